@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// What the REST helper needs of the signed-in session: the API base, the
+// bearer token, the session generation and what to do on a 401.
+class ApiSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ApiSession(QObject *parent = nullptr);
+
+    QString apiBase;               // e.g. "https://api.quorvia.io"
+    QString token;                 // empty when signed out
+    quint64 sessionGeneration = 0; // advanced whenever a session starts or ends
+
+    // Called on a 401 to a request that carried the token of the session that
+    // is still current; expired is true when a token was sent.
+    std::function<void(bool expired)> onUnauthorized;
+};
+
+// The signature pages receive: path (may carry a query), method, optional
+// JSON body; returns the decoded JSON reply.
+using ApiCall = std::function<QCoro::Task<QJsonValue>(QString path, QString method,
+                                                      std::optional<QJsonValue> body)>;
+
+namespace rest {
+
+// Sends apiBase + "/api/v1" + path with the bearer token (when not empty),
+// "Content-Type: application/json", "X-Quorvia-Client: native" and
+// "Accept-Language" of the interface language. Decodes the reply as JSON
+// before looking at the status (any top-level value; FormatException when it
+// is not JSON); 401 ends the session (see ApiSession::onUnauthorized);
+// 400 and more throw APIRequestException.
+QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString method = QStringLiteral("GET"),
+                             std::optional<QJsonValue> body = std::nullopt);
+
+// An ApiCall bound to a session.
+ApiCall bind(ApiSession *session);
+
+} // namespace rest

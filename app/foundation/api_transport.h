@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <QCoroTask>
+
+#include <chrono>
+
+namespace api_transport {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+struct APIRequest
+{
+    QByteArray method = "GET";
+    QUrl url;
+    HeaderList headers;   // sent in this order, exactly as given
+    QByteArray body;      // sent only when hasBody
+    bool hasBody = false;
+};
+
+struct APIReply
+{
+    int statusCode = 0;
+    HeaderList headers;
+    QByteArray body;
+    // Case-insensitive header lookup; empty when absent.
+    QByteArray header(const QByteArray &name) const;
+};
+
+inline constexpr std::chrono::milliseconds kDefaultTimeout{20000};
+// Reply bodies larger than this fail the exchange as a connection error.
+inline constexpr qint64 kMaxReplyBytes = 32 * 1024 * 1024;
+
+// Sends one request with a fresh network client, reads the whole reply and
+// closes the client. The deadline covers the whole exchange; when it passes
+// the exchange is aborted and TransportException(Timeout) is thrown.
+// Connection failures throw TransportException(Connection). Every HTTP status
+// is returned as a reply; redirects are not followed.
+QCoro::Task<APIReply> sendAPIRequest(APIRequest request,
+                                     std::chrono::milliseconds timeout = kDefaultTimeout);
+
+// An id from outside, percent-encoded as one path segment: "/", "?", "#",
+// "%" and ".." can never change the path it is put into.
+QString pathSegment(const QString &id);
+
+} // namespace api_transport

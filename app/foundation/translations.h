@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArrayView>
+
+// The translation table, compiled into the library from translations.json:
+// one JSON object whose members are the seven language codes, each a map from
+// the English key to the text in that language.
+namespace translations_g {
+QByteArrayView translationsJson();
+}

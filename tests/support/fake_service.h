@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrlQuery>
+
+#include <functional>
+#include <memory>
+
+// A real HTTP and WebSocket server on 127.0.0.1 that tests script. Every
+// network test talks to one of these; nothing in the transport is mocked.
+namespace fake {
+
+struct Request
+{
+    QByteArray method;
+    QString path;    // decoded path without the query, e.g. "/api/v1/me"
+    QString rawPath; // the request target exactly as sent, query included
+    QString query;   // the raw query text without "?"
+    QList<QPair<QByteArray, QByteArray>> headers; // in the order received
+    QByteArray body;
+
+    QByteArray header(const QByteArray &name) const; // case-insensitive, empty when absent
+    bool hasHeader(const QByteArray &name) const;
+    QJsonValue json() const; // the body decoded as JSON (any top-level value), Undefined when not JSON
+};
+
+struct Reply
+{
+    enum class Mode {
+        Normal,          // send status, headers and body (after delayMs)
+        CloseMidReply,   // send the status line and part of the body, then close
+        CloseAtOnce,     // close the connection without answering
+        Hang,            // never answer (until the test ends or the client gives up)
+    };
+
+    int status = 200;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers; // Content-Type is added when absent
+    int delayMs = 0;
+    Mode mode = Mode::Normal;
+
+    static Reply json(int status, const QJsonValue &value, int delayMs = 0);
+    static Reply raw(int status, QByteArray body, QByteArray contentType = "text/plain", int delayMs = 0);
+    static Reply empty(int status);
+    static Reply closeMidReply();
+    static Reply closeAtOnce();
+    static Reply hang();
+};
+
+using Handler = std::function<Reply(const Request &)>;
+
+class Service : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Service(QObject *parent = nullptr);
+    ~Service() override;
+
+    // Listens on 127.0.0.1 on a free port. Returns false on failure.
+    bool start();
+    quint16 port() const;
+    QString baseUrl() const; // "http://127.0.0.1:<port>"
+    QString wsUrl() const;   // "ws://127.0.0.1:<port>"
+
+    // While refusing, the port is closed (connections are refused); resuming
+    // listens on the same port again.
+    void refuseConnections();
+    void resumeConnections();
+
+    // Scripted replies by method and path (no query). A later route for the
+    // same method and path replaces the earlier one. A queued reply is used
+    // once, before the route, in the order queued. Unrouted requests get
+    // 404 {"error": "Not found"}.
+    void route(const QByteArray &method, const QString &path, Reply reply);
+    void route(const QByteArray &method, const QString &path, Handler handler);
+    void queue(const QByteArray &method, const QString &path, Reply reply);
+    // Matches any path that starts with prefix (after exact routes).
+    void routePrefix(const QByteArray &method, const QString &prefix, Handler handler);
+    void clearRoutes();
+
+    // Every request in arrival order (WebSocket upgrades are not requests).
+    const QList<Request> &requests() const;
+    QList<Request> requests(const QByteArray &method, const QString &path) const;
+    int count(const QByteArray &method, const QString &path) const;
+    void clearLog();
+    // Spins the event loop until a matching request arrives (counting those
+    // already logged: waits until at least n exist). False on time-out.
+    bool waitForRequests(const QByteArray &method, const QString &path, int n = 1, int timeoutMs = 5000);
+
+    // WebSocket: connections are accepted on every path; socketPaths() tells
+    // which were asked for. Frames received are logged per connection.
+    int socketCount() const;            // currently open sockets
+    int socketsAccepted() const;        // all sockets ever accepted
+    QStringList socketPaths() const;    // path of each accepted socket, in order
+    QList<QString> framesReceived() const;           // all text frames, all sockets, in order
+    QList<QString> framesReceived(int socketIndex) const; // by accept order (0-based)
+    void pushText(const QString &frame, int socketIndex = -1);     // -1: every open socket
+    void pushBinary(const QByteArray &frame, int socketIndex = -1);
+    void closeSockets();      // close every open socket cleanly
+    void abortSockets();      // drop every open socket's TCP connection
+    // When false, WebSocket upgrades are answered with 503.
+    void acceptSockets(bool accept);
+    bool waitForSockets(int acceptedAtLeast, int timeoutMs = 5000);
+    bool waitForFrames(int atLeast, int timeoutMs = 5000);
+
+Q_SIGNALS:
+    void requestReceived(const fake::Request &request);
+    void socketAccepted(int socketIndex);
+    void frameReceived(int socketIndex, const QString &frame);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace fake

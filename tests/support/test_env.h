@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace testenv {
+
+// Keeps a test off the real profile: QStandardPaths test mode plus fresh
+// temporary XDG config, data, cache and runtime folders for this process.
+// Call first in initTestCase(). Returns the temporary root.
+QString isolateProfile();
+
+} // namespace testenv
