@@ -43,9 +43,13 @@ inline constexpr qint64 kMaxReplyBytes = 32 * 1024 * 1024;
 // is returned as a reply; redirects are not followed.
 QCoro::Task<APIReply> sendAPIRequest(APIRequest request,
                                      std::chrono::milliseconds timeout = kDefaultTimeout);
+// Same, with another cap on the reply body (a smaller one for tests).
+QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::milliseconds timeout,
+                                     qint64 maxReplyBytes);
 
 // An id from outside, percent-encoded as one path segment: "/", "?", "#",
-// "%" and ".." can never change the path it is put into.
+// "%" and ".." can never change the path it is put into. ("." and ".." come
+// out as "%252E" per dot: the URL parser decodes "%2E" back into a dot.)
 QString pathSegment(const QString &id);
 
 } // namespace api_transport
