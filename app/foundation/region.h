@@ -6,6 +6,10 @@
 
 #include <QCoroTask>
 
+#include <chrono>
+#include <functional>
+#include <optional>
+
 // One of the service's two regions. There are exactly two instances,
 // QuorviaRegion::ru() and QuorviaRegion::global(); compare them by address.
 class QuorviaRegion
@@ -30,6 +34,10 @@ public:
     // Reads the stored choice (waiting at most 2 s for the store); failures
     // leave the current region unchanged.
     static QCoro::Task<> restore();
+    // Same rule with another source of the stored code, giving up after limit.
+    using StoredCodeReader = std::function<QCoro::Task<std::optional<QString>>()>;
+    static QCoro::Task<> restore(StoredCodeReader read, std::chrono::milliseconds limit);
+    static constexpr std::chrono::milliseconds kRestoreLimit{2000};
 
     QString code;
     QString domain;
