@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QMetaObject>
 #include <QObject>
 #include <QPair>
@@ -29,6 +30,10 @@ QString normalizeLanguage(const QString &tag);
 // The platform locale's tag from LC_ALL, LC_MESSAGES, LANG (first set), with
 // codeset and modifier stripped ("de_AT"); "C" and "POSIX" give "en".
 QString platformLocaleTag();
+
+// The locale of the interface language ("pt-BR" -> pt_BR), for formatting
+// numbers and dates the way the interface reads.
+QLocale interfaceLocale();
 
 // ISO-8601 timestamp to local time of day / date and time, formatted for the
 // interface language. Throw FormatException for a text that is no timestamp.

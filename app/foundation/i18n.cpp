@@ -1,0 +1,312 @@
+#include "foundation/i18n.h"
+
+#include "foundation/api_error.h"
+#include "foundation/translations.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTime>
+
+namespace i18n {
+
+namespace {
+
+// The translation table, decoded once from the embedded JSON text.
+struct Table
+{
+    // language code -> English key -> text in that language
+    QHash<QString, QHash<QString, QString>> texts;
+    // language code -> every text of that language (for errorText)
+    QHash<QString, QSet<QString>> values;
+    // texts["en"], kept so the English fall-back costs one hash read
+    const QHash<QString, QString> *english = nullptr;
+};
+
+Table decodeTable()
+{
+    Table table;
+    const QByteArrayView json = translations_g::translationsJson();
+    // The text is a constant of the library: wrap it without copying.
+    const QByteArray raw = QByteArray::fromRawData(json.data(), json.size());
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(raw, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        qWarning("Translation table cannot be read: %s", qPrintable(error.errorString()));
+    }
+    const QJsonObject languages = document.object();
+    for (auto language = languages.begin(); language != languages.end(); ++language) {
+        if (!language.value().isObject())
+            continue;
+        const QJsonObject rows = language.value().toObject();
+        QHash<QString, QString> &texts = table.texts[language.key()];
+        QSet<QString> &values = table.values[language.key()];
+        texts.reserve(rows.size());
+        values.reserve(rows.size());
+        for (auto row = rows.begin(); row != rows.end(); ++row) {
+            if (!row.value().isString())
+                continue;
+            const QString text = row.value().toString();
+            texts.insert(row.key(), text);
+            values.insert(text);
+        }
+    }
+    const auto english = table.texts.constFind(QStringLiteral("en"));
+    if (english != table.texts.constEnd())
+        table.english = &english.value();
+    return table;
+}
+
+const Table &table()
+{
+    static const Table decoded = decodeTable();
+    return decoded;
+}
+
+// A placeholder value's text: a string as it is, anything else in its
+// ordinary text form (numbers in decimal).
+QString valueText(const QVariant &value)
+{
+    return value.toString();
+}
+
+// The CLDR "yMMMd" pattern of each interface language, in QLocale's syntax.
+QString datePattern(const QString &code)
+{
+    static const QHash<QString, QString> patterns = {
+        {QStringLiteral("en"), QStringLiteral("MMM d, yyyy")},
+        {QStringLiteral("ru"), QStringLiteral("d MMM yyyy 'г'.")},
+        {QStringLiteral("fr"), QStringLiteral("d MMM yyyy")},
+        {QStringLiteral("de"), QStringLiteral("d. MMM yyyy")},
+        {QStringLiteral("it"), QStringLiteral("d MMM yyyy")},
+        {QStringLiteral("es"), QStringLiteral("d MMM yyyy")},
+        {QStringLiteral("pt-BR"), QStringLiteral("d 'de' MMM 'de' yyyy")},
+    };
+    return patterns.value(code, patterns.value(QStringLiteral("en")));
+}
+
+QLocale localeFor(const QString &code)
+{
+    QString name = code;
+    name.replace(u'-', u'_');
+    return QLocale(name);
+}
+
+// ISO-8601 forms that QDateTime's own reader refuses: the basic format
+// without separators and a space before the zone, e.g.
+// "20261214T225400Z", "2026-12-14 22:54:00 +03:00".
+QDateTime parseIsoFallback(const QString &text)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
+        R"((\d{4})-?(\d\d)-?(\d\d))"
+        R"((?:[Tt ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
+        R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?)")));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return {};
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const int hour = match.captured(4).toInt();
+    const int minute = match.captured(5).toInt();
+    const int second = match.captured(6).toInt();
+    const int millisecond = match.captured(7).left(3).leftJustified(3, u'0').toInt();
+    bool nextDay = false;
+    QTime time(hour, minute, second, millisecond);
+    if (hour == 24 && minute == 0 && second == 0 && millisecond == 0) {
+        time = QTime(0, 0);
+        nextDay = true;
+    }
+    if (!date.isValid() || !time.isValid())
+        return {};
+    const QDate day = nextDay ? date.addDays(1) : date;
+    const QString zone = match.captured(8).trimmed();
+    if (zone.isEmpty())
+        return QDateTime(day, time, Qt::LocalTime);
+    if (zone.compare(u"z", Qt::CaseInsensitive) == 0)
+        return QDateTime(day, time, Qt::UTC);
+    const int offsetHours = match.captured(10).toInt();
+    const int offsetMinutes = match.captured(11).toInt();
+    if (offsetHours > 23 || offsetMinutes > 59)
+        return {};
+    const int sign = match.captured(9) == u"-" ? -1 : 1;
+    return QDateTime(day, time, Qt::OffsetFromUTC, sign * (offsetHours * 3600 + offsetMinutes * 60));
+}
+
+// The moment an ISO-8601 text names, in the device's local time.
+QDateTime parseTimestamp(const QString &iso)
+{
+    // Qt rounds a longer fraction to milliseconds ("59.9999" becomes the next
+    // minute); cut it to milliseconds instead, so the shown minute is the
+    // one the moment lies in.
+    static const QRegularExpression longFraction(QStringLiteral(R"(([.,]\d{3})\d+)"));
+    QString text = iso;
+    text.replace(longFraction, QStringLiteral("\\1"));
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        moment = parseIsoFallback(text);
+    if (!moment.isValid())
+        throw FormatException(QStringLiteral("Invalid date format: ") + iso.left(64));
+    return moment.toLocalTime();
+}
+
+QString formatTime(const QLocale &locale, const QTime &time)
+{
+    return locale.toString(time, QLocale::ShortFormat);
+}
+
+} // namespace
+
+QString t(const QString &key, const Params &params)
+{
+    const Table &tables = table();
+    QString result;
+    bool found = false;
+    const auto language = tables.texts.constFind(appLanguage().value());
+    if (language != tables.texts.constEnd()) {
+        const auto text = language->constFind(key);
+        if (text != language->constEnd()) {
+            result = *text;
+            found = true;
+        }
+    }
+    if (!found && tables.english) {
+        const auto text = tables.english->constFind(key);
+        if (text != tables.english->constEnd()) {
+            result = *text;
+            found = true;
+        }
+    }
+    if (!found)
+        result = key;
+    for (const auto &[name, value] : params)
+        result.replace(u'{' + name + u'}', valueText(value));
+    return result;
+}
+
+QString errorText(const QString &failureText)
+{
+    static const QString prefix = QStringLiteral("Exception: ");
+    QString text = failureText;
+    const qsizetype at = text.indexOf(prefix);
+    if (at >= 0)
+        text.remove(at, prefix.size());
+
+    const Table &tables = table();
+    if (tables.english && tables.english->contains(text))
+        return t(text);
+    const auto values = tables.values.constFind(appLanguage().value());
+    if (values != tables.values.constEnd() && values->contains(text))
+        return text;
+    return t(QStringLiteral("Please try again"));
+}
+
+QString errorText(const std::exception &error)
+{
+    return errorText(QString::fromUtf8(error.what()));
+}
+
+QString normalizeLanguage(const QString &tag)
+{
+    const QString lower = QString(tag).replace(u'_', u'-').toLower();
+    if (lower == u"pt" || lower.startsWith(u"pt-"))
+        return QStringLiteral("pt-BR");
+    const QString primary = lower.section(u'-', 0, 0);
+    for (const auto &language : supportedLanguages()) {
+        if (language.first == primary)
+            return language.first;
+    }
+    return QStringLiteral("en");
+}
+
+QString platformLocaleTag()
+{
+    QString value;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            break;
+    }
+    // "de_AT.UTF-8@euro" -> "de_AT"
+    for (const QChar separator : {u'.', u'@'}) {
+        const qsizetype cut = value.indexOf(separator);
+        if (cut >= 0)
+            value.truncate(cut);
+    }
+    value = value.trimmed();
+    if (value.isEmpty() || value == u"C" || value == u"POSIX")
+        return QStringLiteral("en");
+    return value;
+}
+
+QLocale interfaceLocale()
+{
+    return localeFor(normalizeLanguage(appLanguage().value()));
+}
+
+QString localizedTime(const QString &iso)
+{
+    const QDateTime local = parseTimestamp(iso);
+    return formatTime(interfaceLocale(), local.time());
+}
+
+QString localizedDate(const QString &iso)
+{
+    const QDateTime local = parseTimestamp(iso);
+    const QString code = normalizeLanguage(appLanguage().value());
+    const QLocale locale = localeFor(code);
+    return locale.toString(local.date(), datePattern(code)) + u' ' + formatTime(locale, local.time());
+}
+
+QString visitorName(const QString &name)
+{
+    if (name == u"Website visitor" || name == u"Visitor")
+        return t(name);
+    return name;
+}
+
+const QList<QPair<QString, QString>> &supportedLanguages()
+{
+    static const QList<QPair<QString, QString>> languages = {
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("ru"), QStringLiteral("Русский")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("it"), QStringLiteral("Italiano")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")},
+    };
+    return languages;
+}
+
+void AppLanguage::set(const QString &code)
+{
+    if (code == value_)
+        return;
+    value_ = code;
+    Q_EMIT changed(value_);
+}
+
+AppLanguage &appLanguage()
+{
+    static AppLanguage language;
+    return language;
+}
+
+} // namespace i18n
+
+LocaleUpdates::LocaleUpdates()
+{
+    // The connection only fires on a later change, when the mixing class is
+    // fully built, so calling the virtual from it is safe.
+    connection_ = QObject::connect(&i18n::appLanguage(), &i18n::AppLanguage::changed,
+                                   [this](const QString &) { retranslate(); });
+}
+
+LocaleUpdates::~LocaleUpdates()
+{
+    QObject::disconnect(connection_);
+}
