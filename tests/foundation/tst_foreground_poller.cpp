@@ -1,0 +1,233 @@
+#include "foundation/foreground_poller.h"
+#include "support/test_env.h"
+
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Counts warnings about reload failures while it lives.
+class WarningCounter
+{
+public:
+    WarningCounter()
+    {
+        count_ = 0;
+        previous_ = qInstallMessageHandler(&WarningCounter::handle);
+    }
+    ~WarningCounter() { qInstallMessageHandler(previous_); }
+    int count() const { return count_; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String("Unhandled error")))
+            ++count_;
+    }
+    static inline int count_ = 0;
+    QtMessageHandler previous_ = nullptr;
+};
+
+// A reload whose behaviour each test sets: how long it takes, whether it
+// waits for the test to open a gate, whether it fails.
+class Work : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Failure { None, BeforeWaiting, AfterWaiting };
+
+    std::chrono::milliseconds duration{0};
+    int gatedCalls = 0;  // the first this many calls wait for open()
+    Failure failure = Failure::None;
+
+    int calls = 0;
+    int finished = 0;
+    int active = 0;
+    int maxActive = 0;
+    QList<qint64> starts; // ms since clock started
+    QElapsedTimer clock;
+
+    void open() { Q_EMIT gateOpened(); }
+
+    QCoro::Task<> reload()
+    {
+        const int call = ++calls;
+        starts.append(clock.elapsed());
+        ++active;
+        maxActive = std::max(maxActive, active);
+        if (failure == Failure::BeforeWaiting) {
+            --active;
+            throw std::runtime_error("reload failed at once");
+        }
+        if (call <= gatedCalls)
+            co_await qCoro(this, &Work::gateOpened);
+        else if (duration > 0ms)
+            co_await QCoro::sleepFor(duration);
+        --active;
+        ++finished;
+        if (failure == Failure::AfterWaiting)
+            throw std::runtime_error("reload failed later");
+    }
+
+Q_SIGNALS:
+    void gateOpened();
+};
+
+// The way an owner holds its poller.
+class Owner
+{
+public:
+    explicit Owner(Work &work) : work_(work) {}
+    ForegroundPoller poller_{std::chrono::seconds(15), [this] { return work_.reload(); }};
+
+private:
+    Work &work_;
+};
+
+} // namespace
+
+class ForegroundPollerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { testenv::isolateProfile(); }
+
+    void memberConstruction()
+    {
+        Work work;
+        Owner owner(work);
+        QCOMPARE(owner.poller_.interval(), 15000ms);
+        QVERIFY(!owner.poller_.cancelled());
+        QTest::qWait(50);
+        QCOMPARE(work.calls, 0);
+    }
+
+    void firstReloadAfterOneInterval()
+    {
+        Work work;
+        work.clock.start();
+        ForegroundPoller poller(300ms, [&work] { return work.reload(); });
+        QTest::qWait(200);
+        QCOMPARE(work.calls, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 1, 1000);
+        QVERIFY2(work.starts.at(0) >= 290, qPrintable(QString::number(work.starts.at(0))));
+    }
+
+    // Interval 300 ms, every reload 700 ms: reloads start at about 300, 1000,
+    // 1700 and 2400 ms, each owed one right after the previous, never two at once.
+    void slowReloadsRunBackToBack()
+    {
+        Work work;
+        work.duration = 700ms;
+        work.clock.start();
+        ForegroundPoller poller(300ms, [&work] { return work.reload(); });
+        QTRY_VERIFY_WITH_TIMEOUT(work.calls >= 4, 5000);
+        poller.cancel();
+        const QList<qint64> expected{300, 1000, 1700, 2400};
+        for (int i = 0; i < expected.size(); ++i) {
+            const qint64 late = work.starts.at(i) - expected.at(i);
+            QVERIFY2(late >= -20 && late <= 150,
+                     qPrintable(QStringLiteral("reload %1 started at %2 ms").arg(i).arg(work.starts.at(i))));
+        }
+        QCOMPARE(work.maxActive, 1);
+    }
+
+    // Several ticks during one reload owe exactly one more, which starts as
+    // soon as the running one ends; the next comes with the timer again.
+    void ticksDuringReloadOweOneExtra()
+    {
+        Work work;
+        work.gatedCalls = 1;
+        work.clock.start();
+        ForegroundPoller poller(200ms, [&work] { return work.reload(); });
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 1, 1000);
+        QVERIFY(poller.busy());
+        QTest::qWait(650); // three ticks come meanwhile
+        QCOMPARE(work.calls, 1);
+
+        const qint64 openedAt = work.clock.elapsed();
+        work.open();
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 2, 100);
+        QVERIFY(work.starts.at(1) - openedAt < 60);
+        QTest::qWait(40);
+        QCOMPARE(work.calls, 2); // one extra, not three
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 3, 400);
+        QCOMPARE(work.maxActive, 1);
+    }
+
+    void cancelDuringReloadStopsForGood()
+    {
+        Work work;
+        work.gatedCalls = 1;
+        work.clock.start();
+        ForegroundPoller poller(100ms, [&work] { return work.reload(); });
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 1, 1000);
+        QTest::qWait(250); // a reload is owed now
+        poller.cancel();
+        poller.cancel();
+        QVERIFY(poller.cancelled());
+        work.open();
+        QTRY_COMPARE_WITH_TIMEOUT(work.finished, 1, 500); // the running one finishes
+        QVERIFY(!poller.busy());
+        QTest::qWait(350);
+        QCOMPARE(work.calls, 1);
+    }
+
+    void destroyedDuringReload()
+    {
+        Work work;
+        work.gatedCalls = 1;
+        work.clock.start();
+        auto poller = std::make_unique<ForegroundPoller>(100ms, [&work] { return work.reload(); });
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 1, 1000);
+        QTest::qWait(150);
+        poller.reset();
+        work.open();
+        QTRY_COMPARE_WITH_TIMEOUT(work.finished, 1, 500);
+        QTest::qWait(300);
+        QCOMPARE(work.calls, 1);
+    }
+
+    void failingReloadKeepsTicking_data()
+    {
+        QTest::addColumn<Work::Failure>("failure");
+        QTest::newRow("at once") << Work::Failure::BeforeWaiting;
+        QTest::newRow("after waiting") << Work::Failure::AfterWaiting;
+    }
+
+    void failingReloadKeepsTicking()
+    {
+        QFETCH(Work::Failure, failure);
+        WarningCounter warnings;
+        Work work;
+        work.failure = failure;
+        work.duration = 10ms;
+        work.clock.start();
+        ForegroundPoller poller(100ms, [&work] { return work.reload(); });
+        QTRY_VERIFY_WITH_TIMEOUT(work.calls >= 5, 2000);
+        poller.cancel();
+        QTest::qWait(50);
+        QCOMPARE(warnings.count(), work.calls); // each failure reported once
+        for (int i = 1; i < work.starts.size(); ++i)
+            QVERIFY(work.starts.at(i) - work.starts.at(i - 1) >= 80);
+    }
+
+    // An empty reload counts as a failing one.
+    void missingReloadIsReported()
+    {
+        WarningCounter warnings;
+        ForegroundPoller poller(50ms, ForegroundPoller::Reload());
+        QTRY_VERIFY_WITH_TIMEOUT(warnings.count() >= 2, 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(ForegroundPollerTest)
+#include "tst_foreground_poller.moc"
