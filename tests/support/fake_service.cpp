@@ -314,6 +314,9 @@ void Service::Impl::onReadyRead(QTcpSocket *socket)
         }
         socket->read(end + 4);
         c.headDone = true;
+        const bool expectsBody = c.chunked || c.contentLength > 0;
+        if (expectsBody && c.request.header("Expect").compare("100-continue", Qt::CaseInsensitive) == 0)
+            socket->write("HTTP/1.1 100 Continue\r\n\r\n");
     }
 
     c.raw += socket->readAll();
@@ -393,14 +396,8 @@ void Service::Impl::handOverUpgrade(QTcpSocket *socket)
         return;
     }
     // The WebSocket server takes the socket over and performs the handshake
-    // from the still unread request.
+    // from the still unread request (it re-emits readyRead for buffered data).
     wsServer->handleConnection(socket);
-    // The request is already buffered, so no further readyRead may come.
-    QPointer<QTcpSocket> guard(socket);
-    QTimer::singleShot(0, q, [guard] {
-        if (guard && guard->bytesAvailable() > 0)
-            Q_EMIT guard->readyRead();
-    });
 }
 
 void Service::Impl::dispatch(QTcpSocket *socket, Request request)
@@ -555,7 +552,7 @@ void Service::Impl::shutdown()
     if (wsServer) {
         QObject::disconnect(wsServer, nullptr, q, nullptr);
         wsServer->close();
-        delete wsServer; // also drops sockets still in their handshake
+        delete wsServer;
         wsServer = nullptr;
     }
     if (server) {

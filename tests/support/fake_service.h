@@ -35,13 +35,16 @@ struct Reply
     enum class Mode {
         Normal,          // send status, headers and body (after delayMs)
         CloseMidReply,   // send the status line and part of the body, then close
-        CloseAtOnce,     // close the connection without answering
+        CloseAtOnce,     // close the connection without answering (Qt's HTTP client
+                         // retries once on that, so one call logs two requests)
         Hang,            // never answer (until the test ends or the client gives up)
     };
 
     int status = 200;
     QByteArray body;
-    QList<QPair<QByteArray, QByteArray>> headers; // Content-Type is added when absent
+    QList<QPair<QByteArray, QByteArray>> headers; // Content-Type (application/json) is added when
+                                                  // absent and the body is not empty; Content-Length
+                                                  // and Connection are always the server's own
     int delayMs = 0;
     Mode mode = Mode::Normal;
 
@@ -69,7 +72,8 @@ public:
     QString wsUrl() const;   // "ws://127.0.0.1:<port>"
 
     // While refusing, the port is closed (connections are refused); resuming
-    // listens on the same port again.
+    // listens on the same port again. Connections already open stay open
+    // (abortSockets() drops the WebSocket ones).
     void refuseConnections();
     void resumeConnections();
 

@@ -107,23 +107,24 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<bool>("transportError");
         QTest::addColumn<int>("minElapsedMs");
+        QTest::addColumn<int>("requests");
 
         QTest::newRow("json object") << fake::Reply::json(201, QJsonObject{{"id", "7"}}) << 201
-                                     << QByteArray(R"({"id":"7"})") << QByteArray("application/json") << false << 0;
+                                     << QByteArray(R"({"id":"7"})") << QByteArray("application/json") << false << 0 << 1;
         QTest::newRow("json scalar") << fake::Reply::json(200, true) << 200 << QByteArray("true")
-                                     << QByteArray("application/json") << false << 0;
-        QTest::newRow("no content") << fake::Reply::empty(204) << 204 << QByteArray() << QByteArray() << false << 0;
-        QTest::newRow("empty 200") << fake::Reply::raw(200, {}, {}) << 200 << QByteArray() << QByteArray() << false << 0;
+                                     << QByteArray("application/json") << false << 0 << 1;
+        QTest::newRow("no content") << fake::Reply::empty(204) << 204 << QByteArray() << QByteArray() << false << 0 << 1;
+        QTest::newRow("empty 200") << fake::Reply::raw(200, {}, {}) << 200 << QByteArray() << QByteArray() << false << 0 << 1;
         QTest::newRow("html error") << fake::Reply::raw(502, "<html>bad gateway</html>", "text/html") << 502
-                                    << QByteArray("<html>bad gateway</html>") << QByteArray("text/html") << false << 0;
+                                    << QByteArray("<html>bad gateway</html>") << QByteArray("text/html") << false << 0 << 1;
         QTest::newRow("broken json") << fake::Reply::raw(200, "{\"a\":", "application/json") << 200
-                                     << QByteArray("{\"a\":") << QByteArray("application/json") << false << 0;
+                                     << QByteArray("{\"a\":") << QByteArray("application/json") << false << 0 << 1;
         QTest::newRow("delayed") << fake::Reply::json(200, QJsonArray{1, 2}, 300) << 200 << QByteArray("[1,2]")
-                                 << QByteArray("application/json") << false << 280;
+                                 << QByteArray("application/json") << false << 280 << 1;
         fake::Reply midReply = fake::Reply::closeMidReply();
         midReply.delayMs = 100;
-        QTest::newRow("close mid reply") << midReply << -1 << QByteArray() << QByteArray() << true << 90;
-        QTest::newRow("close at once") << fake::Reply::closeAtOnce() << -1 << QByteArray() << QByteArray() << true << 0;
+        QTest::newRow("close mid reply") << midReply << -1 << QByteArray() << QByteArray() << true << 90 << 1;
+        QTest::newRow("close at once") << fake::Reply::closeAtOnce() << -1 << QByteArray() << QByteArray() << true << 0 << 2;
     }
 
     void replyModes()
@@ -134,12 +135,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, contentType);
         QFETCH(bool, transportError);
         QFETCH(int, minElapsedMs);
+        QFETCH(int, requests); // Qt's client retries once when a fresh connection closes unanswered
 
         service->route("GET", "/thing", reply);
         const Result r = fetch("GET", url("/thing"));
         QCOMPARE(r.transportError(), transportError);
         QVERIFY2(r.elapsedMs >= minElapsedMs, qPrintable(QString::number(r.elapsedMs)));
-        QVERIFY(service->count("GET", "/thing") >= 1);
+        QCOMPARE(service->count("GET", "/thing"), requests);
         if (transportError) {
             QVERIFY(r.body.size() < fake::Reply::closeMidReply().body.size());
             return;
@@ -228,15 +230,15 @@ private Q_SLOTS:
         QCOMPARE(fetch("POST", url("/api/v1/items"), "{}").status, 404);
     }
 
-    void chunkedAndPipelinedPieces()
+    void requestInPieces()
     {
         // A request that arrives in pieces, with a chunked body.
         const QByteArray answer = rawExchange(
             service->port(),
-            {"POST /up HTTP/1.1\r\nHost: x\r\nTransfer-", "Encoding: chunked\r\n\r\n5\r\nhello\r\n",
+            {"POST /up HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nTransfer-", "Encoding: chunked\r\n\r\n5\r\nhello\r\n",
              "6\r\n world\r\n0\r\n\r\n"},
             "Not found\"}");
-        QVERIFY2(answer.startsWith("HTTP/1.1 404 Not Found\r\n"), answer.constData());
+        QVERIFY2(answer.startsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\n"), answer.constData());
         QCOMPARE(service->requests().size(), 1);
         QCOMPARE(service->requests().first().body, QByteArray("hello world"));
     }
@@ -286,7 +288,14 @@ private Q_SLOTS:
         QCOMPARE(fetch("GET", url("/ok")).body, QByteArray("ok"));
 
         // A client that leaves mid-request is no request at all.
-        rawExchange(service->port(), {"POST /ok HTTP/1.1\r\nContent-Length: 100\r\n\r\nabc"}, "never");
+        {
+            QTcpSocket quitter;
+            quitter.connectToHost(QHostAddress::LocalHost, service->port());
+            QVERIFY(quitter.waitForConnected(2000));
+            quitter.write("POST /ok HTTP/1.1\r\nContent-Length: 100\r\n\r\nabc");
+            QVERIFY(quitter.waitForBytesWritten(2000));
+            QTest::qWait(20);
+        }
         QTest::qWait(20);
         QCOMPARE(service->count("POST", "/ok"), 0);
     }
