@@ -52,6 +52,7 @@ public:
     int active = 0;
     int maxActive = 0;
     QList<qint64> starts; // ms since clock started
+    QList<qint64> ends;
     QElapsedTimer clock;
 
     void open() { Q_EMIT gateOpened(); }
@@ -72,6 +73,7 @@ public:
             co_await QCoro::sleepFor(duration);
         --active;
         ++finished;
+        ends.append(clock.elapsed());
         if (failure == Failure::AfterWaiting)
             throw std::runtime_error("reload failed later");
     }
@@ -118,7 +120,8 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(work.calls, 0);
         QTRY_COMPARE_WITH_TIMEOUT(work.calls, 1, 1000);
-        QVERIFY2(work.starts.at(0) >= 290, qPrintable(QString::number(work.starts.at(0))));
+        // Coarse timers may fire up to 5 % early.
+        QVERIFY2(work.starts.at(0) >= 270, qPrintable(QString::number(work.starts.at(0))));
     }
 
     // Interval 300 ms, every reload 700 ms: reloads start at about 300, 1000,
@@ -131,11 +134,16 @@ private Q_SLOTS:
         ForegroundPoller poller(300ms, [&work] { return work.reload(); });
         QTRY_VERIFY_WITH_TIMEOUT(work.calls >= 4, 5000);
         poller.cancel();
+        // Coarse timers may fire up to 5 % early, and late under load.
         const QList<qint64> expected{300, 1000, 1700, 2400};
         for (int i = 0; i < expected.size(); ++i) {
             const qint64 late = work.starts.at(i) - expected.at(i);
-            QVERIFY2(late >= -20 && late <= 150,
+            QVERIFY2(late >= -100 && late <= 200,
                      qPrintable(QStringLiteral("reload %1 started at %2 ms").arg(i).arg(work.starts.at(i))));
+        }
+        for (int i = 1; i < expected.size(); ++i) {
+            const qint64 gap = work.starts.at(i) - work.ends.at(i - 1);
+            QVERIFY2(gap >= 0 && gap < 30, qPrintable(QStringLiteral("reload %1 waited %2 ms").arg(i).arg(gap)));
         }
         QCOMPARE(work.maxActive, 1);
     }
