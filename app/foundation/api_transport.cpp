@@ -54,12 +54,14 @@ struct Watch
     bool oversized = false;
 };
 
-// Replies whose error comes from an HTTP status the server sent (4xx, 5xx)
-// are replies like any other; everything else broke the exchange itself.
-bool isStatusError(QNetworkReply::NetworkError error)
+// Qt reports 4xx and 5xx replies as errors too (400 even as a protocol
+// error); those carry a status and are replies like any other. What breaks
+// the exchange itself is a network-layer error (refused, closed early, cut
+// off, TLS) or a reply Qt could not decode.
+bool brokeTheExchange(QNetworkReply::NetworkError error)
 {
     const int code = static_cast<int>(error);
-    return error == QNetworkReply::NoError || (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
+    return (code >= 1 && code <= 99) || error == QNetworkReply::ProtocolFailure;
 }
 
 } // namespace
@@ -132,7 +134,7 @@ QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::millisecon
                                  QStringLiteral("reply body larger than %1 bytes").arg(maxReplyBytes));
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || status.toInt() <= 0 || !isStatusError(reply->error()))
+    if (!status.isValid() || status.toInt() <= 0 || brokeTheExchange(reply->error()))
         throw TransportException(TransportException::Kind::Connection, reply->errorString());
 
     watch->body += reply->readAll();

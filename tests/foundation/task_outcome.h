@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QCoroTask>
+
+#include <exception>
+#include <optional>
+
+// QCoro::waitFor never returns when the awaited task throws; tests wait for
+// the outcome instead: the value or the exception, never both.
+template<typename T>
+struct TaskOutcome
+{
+    std::optional<T> value;
+    std::exception_ptr error;
+
+    // The failure as E, or nothing when the task succeeded or failed otherwise.
+    template<typename E>
+    std::optional<E> errorAs() const
+    {
+        if (!error)
+            return std::nullopt;
+        try {
+            std::rethrow_exception(error);
+        } catch (const E &e) {
+            return e;
+        } catch (...) {
+        }
+        return std::nullopt;
+    }
+};
+
+template<typename T>
+QCoro::Task<TaskOutcome<T>> captureOutcome(QCoro::Task<T> task)
+{
+    TaskOutcome<T> outcome;
+    try {
+        outcome.value = co_await task;
+    } catch (...) {
+        outcome.error = std::current_exception();
+    }
+    co_return outcome;
+}
+
+template<typename T>
+TaskOutcome<T> outcomeOf(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(captureOutcome(std::move(task)));
+}
