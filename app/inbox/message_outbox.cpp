@@ -104,11 +104,11 @@ QCoro::Task<QJsonObject> postForSession(QPointer<ApiSession> session, quint64 ge
 }
 
 QCoro::Task<QJsonObject> uploadForSession(QPointer<ApiSession> session, quint64 generation, QString kind,
-                                          QString chatId, QJsonObject record)
+                                          QString chatId, QJsonObject record, std::chrono::milliseconds timeout)
 {
     if (!session || session->sessionGeneration != generation)
         throw QuorviaException(QStringLiteral("Session ended"));
-    co_return co_await outbox_media_io::uploadQueuedMedia(session, kind, chatId, record);
+    co_return co_await outbox_media_io::uploadQueuedMedia(session, kind, chatId, record, timeout);
 }
 
 } // namespace
@@ -132,7 +132,8 @@ std::chrono::seconds MessageOutbox::retryDelay(int attempts)
     return std::chrono::seconds(std::min(60, 2 << shift));
 }
 
-OutboxHooks MessageOutbox::sessionHooks(ApiSession *session, std::function<bool()> viewShown)
+OutboxHooks MessageOutbox::sessionHooks(ApiSession *session, std::function<bool()> viewShown,
+                                        std::chrono::milliseconds uploadTimeout)
 {
     const QPointer<ApiSession> guarded(session);
     const quint64 generation = session ? session->sessionGeneration : 0;
@@ -141,8 +142,9 @@ OutboxHooks MessageOutbox::sessionHooks(ApiSession *session, std::function<bool(
         return guarded && guarded->sessionGeneration == generation && !guarded->token.isEmpty()
             && (!viewShown || viewShown());
     };
-    hooks.upload = [guarded, generation](QString kind, QString chatId, QJsonObject record) {
-        return uploadForSession(guarded, generation, std::move(kind), std::move(chatId), std::move(record));
+    hooks.upload = [guarded, generation, uploadTimeout](QString kind, QString chatId, QJsonObject record) {
+        return uploadForSession(guarded, generation, std::move(kind), std::move(chatId), std::move(record),
+                                uploadTimeout);
     };
     hooks.post = [guarded, generation](QString kind, QString chatId, QJsonObject body) {
         return postForSession(guarded, generation, std::move(kind), std::move(chatId), std::move(body));

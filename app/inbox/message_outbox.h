@@ -69,7 +69,8 @@ public:
     // "/team-chats/<id>/messages" through the REST helper and uploads of
     // staged files; both fail with "Session ended" once the session's
     // generation moved on. viewShown adds the screen's own condition.
-    static OutboxHooks sessionHooks(ApiSession *session, std::function<bool()> viewShown = {});
+    static OutboxHooks sessionHooks(ApiSession *session, std::function<bool()> viewShown = {},
+                                    std::chrono::milliseconds uploadTimeout = std::chrono::milliseconds(90000));
 
     ~MessageOutbox() override;
 
