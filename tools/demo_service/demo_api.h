@@ -1,0 +1,15 @@
+#pragma once
+
+namespace demo {
+
+class DemoState;
+class Router;
+
+// Sign-in, the operator's profile, workspaces and the team.
+void addAccountRoutes(Router &router, DemoState &state);
+// The conversation list, threads and the actions on a conversation.
+void addInboxRoutes(Router &router, DemoState &state);
+// Uploading files and handing out their addresses.
+void addAttachmentRoutes(Router &router, DemoState &state);
+
+} // namespace demo

@@ -1,0 +1,59 @@
+#include "demo_service.h"
+
+#include "demo_api.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+
+namespace demo {
+
+DemoService::DemoService(Options options, QObject *parent)
+    : QObject(parent)
+    , options_(std::move(options))
+    , state_(seedData(QDateTime::currentDateTimeUtc()))
+    , router_(state_)
+    , realtime_(service_, state_, options_.syncInterval)
+{
+    addAccountRoutes(router_, state_);
+    addInboxRoutes(router_, state_);
+    addAttachmentRoutes(router_, state_);
+
+    service_.routePrefix("*", QStringLiteral("/api/v1/"), [this](const fake::Request &request) {
+        fake::Reply reply = router_.answer(request);
+        if (options_.log)
+            options_.log(QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(request.method), request.path).arg(reply.status));
+        return reply;
+    });
+    // The service keeps every request for tests to inspect; a long demo run
+    // has no use for that.
+    connect(&service_, &fake::Service::requestReceived, this, [this] { service_.clearLog(); });
+}
+
+bool DemoService::listen(quint16 port, QString *error)
+{
+    if (port == 0) {
+        if (!service_.start()) {
+            *error = QStringLiteral("no free port on 127.0.0.1");
+            return false;
+        }
+        port_ = service_.port();
+        return true;
+    }
+    // fake::Service picks a free port itself. For a fixed one, its listening
+    // socket (its only direct QTcpServer child) is opened here first; start()
+    // then finds it listening and keeps it.
+    auto *server = service_.findChild<QTcpServer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!server) {
+        *error = QStringLiteral("cannot choose the port");
+        return false;
+    }
+    if (!server->listen(QHostAddress::LocalHost, port)) {
+        *error = server->errorString();
+        return false;
+    }
+    service_.start();
+    port_ = server->serverPort();
+    return true;
+}
+
+} // namespace demo

@@ -1,0 +1,99 @@
+// quorvia-demo-service: the local demo service that `scripts/run --demo`
+// starts the console against.
+
+#include "demo_data.h"
+#include "demo_service.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QTime>
+
+#include <cstdio>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+bool writePortFile(const QString &path, quint16 port)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QByteArray::number(port) + '\n');
+    return file.commit();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvia-demo-service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Serves a seeded demo workspace on 127.0.0.1 for the Quorvia console.\n"
+        "Sign in with %1 and the password %2.")
+                                         .arg(QString::fromUtf16(demo::kDemoEmail),
+                                              QString::fromUtf16(demo::kDemoPassword)));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free one)."),
+                                        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption portFileOption(QStringLiteral("port-file"),
+                                            QStringLiteral("Write the port there once listening."),
+                                            QStringLiteral("PATH"));
+    const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Print nothing but errors."));
+    const QCommandLineOption syncOption(QStringLiteral("sync-interval"),
+                                        QStringLiteral("Milliseconds between sync events on the event socket."),
+                                        QStringLiteral("MS"),
+                                        QString::number(demo::DemoRealtime::kSyncInterval.count()));
+    parser.addOptions({portOption, portFileOption, quietOption, syncOption});
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    bool syncOk = false;
+    const int syncMs = parser.value(syncOption).toInt(&syncOk);
+    if (!portOk || port > 65535 || !syncOk || syncMs < 10) {
+        err() << "quorvia-demo-service: bad --port or --sync-interval\n";
+        return 2;
+    }
+    const bool quiet = parser.isSet(quietOption);
+
+    demo::DemoService::Options options;
+    options.syncInterval = std::chrono::milliseconds(syncMs);
+    if (!quiet) {
+        options.log = [](const QString &line) {
+            out() << QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) << ' ' << line << Qt::endl;
+        };
+    }
+    demo::DemoService service(std::move(options));
+
+    QString error;
+    if (!service.listen(quint16(port), &error)) {
+        err() << "quorvia-demo-service: cannot listen: " << error << Qt::endl;
+        return 1;
+    }
+    if (parser.isSet(portFileOption) && !writePortFile(parser.value(portFileOption), service.port())) {
+        err() << "quorvia-demo-service: cannot write " << parser.value(portFileOption) << Qt::endl;
+        return 1;
+    }
+    if (!quiet) {
+        out() << "Quorvia demo service on http://127.0.0.1:" << service.port() << '\n'
+              << "Sign in with " << QString::fromUtf16(demo::kDemoEmail) << " / "
+              << QString::fromUtf16(demo::kDemoPassword) << Qt::endl;
+    }
+    return app.exec();
+}
