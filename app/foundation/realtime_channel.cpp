@@ -47,6 +47,11 @@ OwnedChannel::OwnedChannel(const QUrl &address, ChannelTimings timings, QObject 
     connect(pingTimer_, &QTimer::timeout, this, &OwnedChannel::onPingDue);
     connect(socket_, &QWebSocket::connected, this, &OwnedChannel::onConnected);
     connect(socket_, &QWebSocket::disconnected, this, &OwnedChannel::onDisconnected);
+    // A socket closed from this side goes down without disconnected().
+    connect(socket_, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        if (state == QAbstractSocket::UnconnectedState)
+            onDisconnected();
+    });
     connect(socket_, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
             &OwnedChannel::onError);
     connect(socket_, &QWebSocket::pong, this, [this] { awaitingPong_ = false; });
@@ -100,9 +105,10 @@ void OwnedChannel::close()
     connectTimer_->stop();
     pingTimer_->stop();
     if (state_ == State::Open && socket_->state() == QAbstractSocket::ConnectedState) {
-        // A clean close; the channel ends when the socket reports it is down.
-        socket_->close();
+        // A clean close; the channel ends when the socket reports it is down,
+        // which may happen within close() itself.
         QTimer::singleShot(kCloseGrace, this, [this] { finish(false, QString()); });
+        socket_->close();
         return;
     }
     // Still connecting (or already dropping): give the attempt up. The end is
@@ -137,18 +143,27 @@ void OwnedChannel::onDisconnected()
 {
     if (state_ == State::Finished)
         return;
+    if (closedByOwner_) {
+        // Never report from inside the owner's close().
+        QTimer::singleShot(0, this, [this] { finish(false, QString()); });
+        return;
+    }
     QString reason = socket_->errorString();
     if (reason.isEmpty())
         reason = QStringLiteral("Connection closed");
-    finish(state_ == State::Connecting && !closedByOwner_, reason);
+    finish(state_ == State::Connecting, reason);
 }
 
 void OwnedChannel::onError()
 {
     if (state_ == State::Finished)
         return;
-    // After the owner closed the socket, an error only means it is down.
-    finish(state_ == State::Connecting && !closedByOwner_, socket_->errorString());
+    if (closedByOwner_) {
+        // After the owner closed the socket, an error only means it is down.
+        onDisconnected();
+        return;
+    }
+    finish(state_ == State::Connecting, socket_->errorString());
 }
 
 void OwnedChannel::onPingDue()
