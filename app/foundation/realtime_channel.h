@@ -71,7 +71,7 @@ public:
 
     QUrl address() const { return address_; }
     State state() const { return state_; }
-    bool isOpen() const { return state_ == State::Open; }
+    bool isOpen() const { return state_ == State::Open && !closedByOwner_; }
 
     OwnedSink &sink();
 
