@@ -1,0 +1,570 @@
+#include "support/test_env.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QSet>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+
+// Runs the demo service program and talks to it as the console would.
+class TstDemoService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void profileWithDemoToken();
+    void accessRules_data();
+    void accessRules();
+    void signIn_data();
+    void signIn();
+    void signInSessionEndsAtSignOut();
+    void accountRequests();
+    void conversationList();
+    void conversationThread();
+    void postingIsDeduplicatedByClientId();
+    void attachmentsRoundTrip();
+    void conversationActions();
+    void workspaceSwitch();
+    void realtimeSyncs();
+    void fixedPortAndBadOptions();
+
+private:
+    struct Answer
+    {
+        int status = 0;
+        QJsonValue json;
+        QJsonObject object() const { return json.toObject(); }
+        QJsonArray array() const { return json.toArray(); }
+    };
+
+    Answer call(const QByteArray &method, const QString &path, const QJsonValue &body = {},
+                const QString &token = QStringLiteral("demo-token")) const;
+    QString signInToken() const;
+    QJsonObject row(const QString &id, const QString &token = QStringLiteral("demo-token")) const;
+    static QString program();
+    static bool startService(QProcess &process, const QString &portFile, const QStringList &extra);
+
+    QTemporaryDir dir_;
+    QProcess service_;
+    QString base_;
+    quint16 port_ = 0;
+};
+
+namespace {
+
+const QString kEmail = QStringLiteral("demo@quorvia.io");
+const QString kPassword = QStringLiteral("demo-operator");
+
+QString syncFrame()
+{
+    return QStringLiteral(R"({"type":"sync"})");
+}
+
+} // namespace
+
+QString TstDemoService::program()
+{
+    return qEnvironmentVariable("QUORVIA_OUTPUT_DIR") + QStringLiteral("/quorvia-demo-service");
+}
+
+bool TstDemoService::startService(QProcess &process, const QString &portFile, const QStringList &extra)
+{
+    QFile::remove(portFile);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program(), QStringList{QStringLiteral("--port-file"), portFile, QStringLiteral("--quiet")} + extra);
+    if (!process.waitForStarted(5000))
+        return false;
+    return QTest::qWaitFor([&] {
+        QFile file(portFile);
+        return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toUInt() > 0;
+    }, 5000);
+}
+
+void TstDemoService::initTestCase()
+{
+    testenv::isolateProfile();
+    QVERIFY2(QFile::exists(program()), qPrintable(program()));
+    QVERIFY(dir_.isValid());
+    const QString portFile = dir_.filePath(QStringLiteral("port"));
+    QVERIFY(startService(service_, portFile, {QStringLiteral("--sync-interval"), QStringLiteral("300")}));
+    QFile file(portFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    port_ = quint16(file.readAll().trimmed().toUInt());
+    base_ = QStringLiteral("http://127.0.0.1:%1").arg(port_);
+}
+
+void TstDemoService::cleanupTestCase()
+{
+    if (service_.state() != QProcess::NotRunning) {
+        service_.terminate();
+        if (!service_.waitForFinished(3000))
+            service_.kill();
+    }
+}
+
+TstDemoService::Answer TstDemoService::call(const QByteArray &method, const QString &path, const QJsonValue &body,
+                                            const QString &token) const
+{
+    QNetworkAccessManager nam;
+    QNetworkRequest request(QUrl(base_ + path));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    QByteArray payload;
+    if (body.isObject())
+        payload = QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
+    QNetworkReply *reply = nam.sendCustomRequest(request, method, payload);
+    Answer answer;
+    if (QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000)) {
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray bytes = reply->readAll();
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        answer.json = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    } else {
+        reply->abort();
+    }
+    delete reply;
+    return answer;
+}
+
+QString TstDemoService::signInToken() const
+{
+    const Answer login = call("POST", QStringLiteral("/api/v1/auth/login"),
+                              QJsonObject{{"email", kEmail}, {"password", kPassword}}, {});
+    return login.object().value("token").toString();
+}
+
+QJsonObject TstDemoService::row(const QString &id, const QString &token) const
+{
+    return call("GET", QStringLiteral("/api/v1/conversations/%1/source").arg(id), {}, token).object();
+}
+
+void TstDemoService::profileWithDemoToken()
+{
+    const Answer me = call("GET", QStringLiteral("/api/v1/me"));
+    QCOMPARE(me.status, 200);
+    const QJsonObject profile = me.object();
+    QCOMPARE(profile.value("email").toString(), kEmail);
+    QCOMPARE(profile.value("email_verified"), QJsonValue(true));
+    QCOMPARE(profile.value("role").toString(), QStringLiteral("owner"));
+    QCOMPARE(profile.value("language").toString(), QStringLiteral("en"));
+    for (const char *key : {"user_id", "name", "company", "org_id"})
+        QVERIFY2(!profile.value(QLatin1String(key)).toString().isEmpty(), key);
+    QCOMPARE(profile.value("platform_reviewer"), QJsonValue(false));
+}
+
+void TstDemoService::accessRules_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+
+    const QString demo = QStringLiteral("demo-token");
+    const auto row = [](const char *name, const char *method, const char *path, const QString &token, int status,
+                        const char *error) {
+        QTest::newRow(name) << QByteArray(method) << QString::fromLatin1(path) << token << status
+                            << QString::fromLatin1(error);
+    };
+    row("no token", "GET", "/api/v1/me", QString(), 401, "Unauthorized");
+    row("wrong token", "GET", "/api/v1/conversations", QStringLiteral("nope"), 401, "Unauthorized");
+    row("unknown endpoint", "GET", "/api/v1/unknown", demo, 404, "Not found");
+    row("wrong method", "DELETE", "/api/v1/me/language", demo, 404, "Not found");
+    row("outside the api", "GET", "/index.html", demo, 404, "Not found");
+    row("trailing slash", "GET", "/api/v1/me/", demo, 404, "Not found");
+    row("unknown conversation", "GET", "/api/v1/conversations/nope/messages", demo, 404, "Not found");
+}
+
+void TstDemoService::accessRules()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QString, token);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    const Answer answer = call(method, path, {}, token);
+    QCOMPARE(answer.status, status);
+    QCOMPARE(answer.object().value("error").toString(), error);
+}
+
+void TstDemoService::signIn_data()
+{
+    QTest::addColumn<QJsonValue>("body");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("demo operator") << QJsonValue(QJsonObject{{"email", kEmail}, {"password", kPassword}}) << 200;
+    QTest::newRow("e-mail in capitals with blanks")
+        << QJsonValue(QJsonObject{{"email", "  DEMO@Quorvia.io "}, {"password", kPassword}}) << 200;
+    QTest::newRow("wrong password") << QJsonValue(QJsonObject{{"email", kEmail}, {"password", "demo"}}) << 400;
+    QTest::newRow("password with a blank")
+        << QJsonValue(QJsonObject{{"email", kEmail}, {"password", kPassword + " "}}) << 400;
+    QTest::newRow("unknown e-mail") << QJsonValue(QJsonObject{{"email", "x@quorvia.io"}, {"password", kPassword}})
+                                    << 400;
+    QTest::newRow("no body") << QJsonValue() << 400;
+}
+
+void TstDemoService::signIn()
+{
+    QFETCH(QJsonValue, body);
+    QFETCH(int, status);
+    const Answer login = call("POST", QStringLiteral("/api/v1/auth/login"), body, {});
+    QCOMPARE(login.status, status);
+    if (status != 200) {
+        QCOMPARE(login.object(), QJsonObject({{"error", "Bad credentials"}}));
+        return;
+    }
+    const QJsonObject reply = login.object();
+    QVERIFY(!reply.value("token").toString().isEmpty());
+    QCOMPARE(reply.value("email").toString(), kEmail);
+    QCOMPARE(reply.value("role").toString(), QStringLiteral("owner"));
+    QVERIFY(!reply.value("org_id").toString().isEmpty());
+}
+
+void TstDemoService::signInSessionEndsAtSignOut()
+{
+    const QString token = signInToken();
+    QVERIFY(!token.isEmpty());
+    QVERIFY(token != signInToken()); // every sign-in is a session of its own
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/me"), {}, token).status, 200);
+    const Answer logout = call("POST", QStringLiteral("/api/v1/auth/logout"), {}, token);
+    QCOMPARE(logout.status, 200);
+    QCOMPARE(logout.object(), QJsonObject());
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/me"), {}, token).status, 401);
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/me")).status, 200); // other sessions stay
+}
+
+void TstDemoService::accountRequests()
+{
+    const Answer forgot = call("POST", QStringLiteral("/api/v1/auth/forgot-password"),
+                               QJsonObject{{"email", "someone@example.com"}}, {});
+    QCOMPARE(forgot.status, 200);
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/auth/forgot-password"), QJsonObject{{"email", "  "}}, {}).status,
+             400);
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/auth/verification")).status, 200);
+
+    const QString token = signInToken();
+    const Answer language = call("PATCH", QStringLiteral("/api/v1/me/language"), QJsonObject{{"language", "pt-BR"}},
+                                 token);
+    QCOMPARE(language.status, 200);
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/me"), {}, token).object().value("language").toString(),
+             QStringLiteral("pt-BR"));
+    QCOMPARE(call("PATCH", QStringLiteral("/api/v1/me/language"), QJsonObject{{"language", "../x"}}, token).status,
+             400);
+    QCOMPARE(call("PATCH", QStringLiteral("/api/v1/me/language"), QJsonObject{{"language", "en"}}, token).status,
+             200);
+}
+
+void TstDemoService::conversationList()
+{
+    const Answer list = call("GET", QStringLiteral("/api/v1/conversations"));
+    QCOMPARE(list.status, 200);
+    const QJsonArray rows = list.array();
+    QVERIFY2(rows.size() >= 12, qPrintable(QString::number(rows.size())));
+
+    QSet<QString> ids;
+    QSet<QString> kinds;
+    QSet<QString> projects;
+    QSet<QString> folders;
+    QDateTime previous;
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        for (const char *key : {"id", "name", "updated_at", "status", "channel_kind", "project", "project_id"})
+            QVERIFY2(!row.value(QLatin1String(key)).toString().isEmpty(), key);
+        for (const char *key : {"is_mine", "automation", "can_take", "blocked", "project_archived", "channel_enabled"})
+            QVERIFY2(row.value(QLatin1String(key)).isBool(), key);
+        QVERIFY(row.value("unread").isDouble());
+        ids.insert(row.value("id").toString());
+        kinds.insert(row.value("channel_kind").toString());
+        projects.insert(row.value("project_id").toString());
+        if (row.value("status") == QLatin1String("resolved"))
+            folders.insert(QStringLiteral("resolved"));
+        else if (row.value("is_mine").toBool())
+            folders.insert(QStringLiteral("mine"));
+        else if (row.value("agent_id").toString().isEmpty() && !row.value("automation").toBool())
+            folders.insert(QStringLiteral("queue"));
+        // Newest first.
+        const QDateTime updated = QDateTime::fromString(row.value("updated_at").toString(), Qt::ISODateWithMs);
+        QVERIFY(updated.isValid());
+        QVERIFY(!previous.isValid() || updated <= previous);
+        previous = updated;
+    }
+    QCOMPARE(ids.size(), rows.size());
+    QCOMPARE(projects.size(), 2);
+    for (const char *kind : {"website", "telegram", "email", "whatsapp", "sdk"})
+        QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
+    QCOMPARE(folders.size(), 3); // every folder has something to show
+
+    const Answer unread = call("GET", QStringLiteral("/api/v1/conversations/unread"));
+    QCOMPARE(unread.status, 200);
+    QVERIFY(unread.object().value("mine").isDouble());
+    QVERIFY(unread.object().value("queue").toInt() > 0);
+
+    // Search: form-encoded query, matched in names and messages.
+    const QJsonArray shoes = call("GET", QStringLiteral("/api/v1/conversations?q=trail+shoes")).array();
+    QCOMPARE(shoes.size(), 1);
+    QCOMPARE(shoes.first().toObject().value("name").toString(), QStringLiteral("Emma Schultz"));
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/conversations?q=%C3%B6glich%20nothing")).array().size(), 0);
+}
+
+void TstDemoService::conversationThread()
+{
+    const QString id = call("GET", QStringLiteral("/api/v1/conversations")).array().first().toObject().value("id").toString();
+    const Answer messages = call("GET", QStringLiteral("/api/v1/conversations/%1/messages").arg(id));
+    QCOMPARE(messages.status, 200);
+    QVERIFY(!messages.array().isEmpty());
+    for (const QJsonValue &value : messages.array()) {
+        const QJsonObject m = value.toObject();
+        QVERIFY(m.value("id").isDouble());
+        QVERIFY(!m.value("author").toString().isEmpty());
+        QVERIFY(m.value("content").isString());
+        QVERIFY(QDateTime::fromString(m.value("created_at").toString(), Qt::ISODateWithMs).isValid());
+    }
+
+    const Answer state = call("GET", QStringLiteral("/api/v1/conversations/%1/state").arg(id));
+    QCOMPARE(state.status, 200);
+    QVERIFY(state.object().value("events").isArray());
+    QVERIFY(state.object().value("support").toObject().value("auto_close").toObject().value("hold").isBool());
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/conversations/%1/scenario").arg(id)).status, 200);
+}
+
+void TstDemoService::postingIsDeduplicatedByClientId()
+{
+    const QString path = QStringLiteral("/api/v1/conversations/1001/messages");
+    const QJsonObject body{{"client_id", "c0ffee0000000000000000aa"}, {"content", "  Yes, send me the new address. "},
+                           {"internal", false}, {"attachments", QJsonArray()}};
+    const Answer first = call("POST", path, body);
+    QVERIFY2(first.status == 200 || first.status == 201, qPrintable(QString::number(first.status)));
+    const QJsonObject posted = first.object();
+    QCOMPARE(posted.value("content").toString(), QStringLiteral("Yes, send me the new address."));
+    QCOMPARE(posted.value("author").toString(), QStringLiteral("operator"));
+    QCOMPARE(posted.value("client_id").toString(), body.value("client_id").toString());
+
+    const Answer again = call("POST", path, body);
+    QVERIFY(again.status == 200 || again.status == 201);
+    QCOMPARE(again.object().value("id"), posted.value("id"));
+
+    int copies = 0;
+    for (const QJsonValue &m : call("GET", path).array())
+        copies += m.toObject().value("client_id") == body.value("client_id") ? 1 : 0;
+    QCOMPARE(copies, 1);
+    QCOMPARE(row("1001").value("preview").toString(), QStringLiteral("Yes, send me the new address."));
+
+    QCOMPARE(call("POST", path, QJsonObject{{"client_id", "e1"}, {"content", "   "}}).status, 400);
+    QCOMPARE(call("POST", path, QJsonObject{{"content", "x"}, {"attachments", QJsonArray{"missing"}}}).status, 400);
+    // A blocked customer gets no replies, notes still work.
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/conversations/1012/messages"), QJsonObject{{"content", "hi"}}).status,
+             403);
+    QVERIFY(call("POST", QStringLiteral("/api/v1/conversations/1012/messages"),
+                 QJsonObject{{"content", "spam"}, {"internal", true}})
+                .status < 300);
+}
+
+void TstDemoService::attachmentsRoundTrip()
+{
+    // The upload the outbox sends: multipart with "kind" and "file".
+    const QByteArray bytes("%PDF-1.4 demo invoice");
+    QNetworkAccessManager nam;
+    QNetworkRequest request(QUrl(base_ + QStringLiteral("/api/v1/conversations/1003/attachments")));
+    request.setRawHeader("Authorization", "Bearer demo-token");
+    auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart kind;
+    kind.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"kind\""));
+    kind.setBody("file");
+    QHttpPart file;
+    file.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"file\"; filename=\"invoice 47990.pdf\""));
+    file.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    file.setBody(bytes);
+    form->append(kind);
+    form->append(file);
+    QNetworkReply *reply = nam.post(request, form);
+    form->setParent(reply);
+    QVERIFY(QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 201);
+    const QJsonObject record = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    const QString id = record.value("id").toString();
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(record.value("name").toString(), QStringLiteral("invoice 47990.pdf"));
+    QCOMPARE(record.value("kind").toString(), QStringLiteral("file"));
+    QCOMPARE(record.value("size").toInt(), bytes.size());
+
+    const Answer posted = call("POST", QStringLiteral("/api/v1/conversations/1003/messages"),
+                               QJsonObject{{"client_id", "with-file"}, {"content", ""},
+                                           {"attachments", QJsonArray{id}}});
+    QVERIFY(posted.status < 300);
+    QCOMPARE(posted.object().value("attachments").toArray().first().toObject().value("id").toString(), id);
+
+    // The access address works without the token, and only with its key.
+    const QString preview = call("GET", QStringLiteral("/api/v1/attachments/%1/access").arg(id))
+                                .object().value("preview").toString();
+    QVERIFY(preview.startsWith(QLatin1Char('/')));
+    QNetworkReply *download = nam.get(QNetworkRequest(QUrl(base_ + preview)));
+    QVERIFY(QTest::qWaitFor([download] { return download->isFinished(); }, 5000));
+    QCOMPARE(download->readAll(), bytes);
+    delete download;
+    QCOMPARE(call("GET", QUrl(base_ + preview).path() + QStringLiteral("?key=wrong"), {}, {}).status, 404);
+}
+
+void TstDemoService::conversationActions()
+{
+    const QString me = call("GET", QStringLiteral("/api/v1/me")).object().value("user_id").toString();
+    // Ivan Petrov waits in the queue.
+    QJsonObject ivan = row("1002");
+    QVERIFY(ivan.value("agent_id").toString().isEmpty());
+    QCOMPARE(ivan.value("can_take"), QJsonValue(true));
+
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/conversations/1002/take")).status, 200);
+    ivan = row("1002");
+    QCOMPARE(ivan.value("agent_id").toString(), me);
+    QCOMPARE(ivan.value("is_mine"), QJsonValue(true));
+    QCOMPARE(ivan.value("can_take"), QJsonValue(false));
+
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/conversations/1002/read"), QJsonObject{{"id", 999999}}).status, 200);
+    QCOMPARE(row("1002").value("unread").toInt(), 0);
+
+    QCOMPARE(call("PATCH", QStringLiteral("/api/v1/conversations/1002"), QJsonObject{{"status", "resolved"}}).status,
+             200);
+    QCOMPARE(row("1002").value("status").toString(), QStringLiteral("resolved"));
+    QCOMPARE(call("PATCH", QStringLiteral("/api/v1/conversations/1002"), QJsonObject{{"status", "open"}}).status, 200);
+    QCOMPARE(row("1002").value("status").toString(), QStringLiteral("open"));
+    QCOMPARE(call("PATCH", QStringLiteral("/api/v1/conversations/1002"), QJsonObject{{"status", "gone"}}).status, 400);
+
+    const QJsonArray events = call("GET", QStringLiteral("/api/v1/conversations/1002/state"))
+                                  .object().value("events").toArray();
+    QStringList kinds;
+    for (const QJsonValue &e : events)
+        kinds.append(e.toObject().value("kind").toString());
+    QCOMPARE(kinds, QStringList({"joined", "resolved", "reopened"}));
+
+    const QJsonArray team = call("GET", QStringLiteral("/api/v1/team?project_id=p-northwind"))
+                                .object().value("members").toArray();
+    QVERIFY(team.size() >= 2);
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/conversations/1002/assign"), QJsonObject{{"user_id", "u-priya"}})
+                 .status,
+             200);
+    QCOMPARE(row("1002").value("agent_name").toString(), QStringLiteral("Priya Nair"));
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/conversations/1002/assign"), QJsonObject{{"user_id", "u-nobody"}})
+                 .status,
+             400);
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/conversations/1002/take")).status, 409);
+}
+
+void TstDemoService::workspaceSwitch()
+{
+    const QString token = signInToken();
+    const QJsonArray workspaces = call("GET", QStringLiteral("/api/v1/workspaces"), {}, token).array();
+    QCOMPARE(workspaces.size(), 2);
+    const QString current = call("GET", QStringLiteral("/api/v1/me"), {}, token).object().value("org_id").toString();
+    QString other;
+    for (const QJsonValue &w : workspaces) {
+        QVERIFY(!w.toObject().value("name").toString().isEmpty());
+        if (w.toObject().value("id").toString() != current)
+            other = w.toObject().value("id").toString();
+    }
+    QVERIFY(!other.isEmpty());
+
+    const Answer switched = call("POST", QStringLiteral("/api/v1/auth/workspace"), QJsonObject{{"org_id", other}}, token);
+    QCOMPARE(switched.status, 200);
+    const QString otherToken = switched.object().value("token").toString();
+    QVERIFY(!otherToken.isEmpty());
+    QCOMPARE(switched.object().value("org_id").toString(), other);
+
+    // Each workspace sees only its own conversations.
+    const QJsonArray rows = call("GET", QStringLiteral("/api/v1/conversations"), {}, otherToken).array();
+    QVERIFY(!rows.isEmpty());
+    for (const QJsonValue &r : rows)
+        QVERIFY(r.toObject().value("id").toString() != QLatin1String("1001"));
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/conversations/1001/messages"), {}, otherToken).status, 404);
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/auth/workspace"), QJsonObject{{"org_id", "org-elsewhere"}}, token)
+                 .status,
+             403);
+}
+
+void TstDemoService::realtimeSyncs()
+{
+    const auto open = [this](QWebSocket &socket, const QString &token) {
+        QObject::connect(&socket, &QWebSocket::connected, &socket, [&socket, token] {
+            socket.sendTextMessage(QString::fromUtf8(QJsonDocument(QJsonObject{{"token", token}}).toJson()));
+        });
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/v1/events").arg(port_)));
+    };
+
+    QWebSocket stranger;
+    QStringList strangerFrames;
+    connect(&stranger, &QWebSocket::textMessageReceived, this, [&](const QString &f) { strangerFrames.append(f); });
+    open(stranger, QStringLiteral("not-a-token"));
+
+    QWebSocket console;
+    QStringList frames;
+    connect(&console, &QWebSocket::textMessageReceived, this, [&](const QString &f) { frames.append(f); });
+    open(console, QStringLiteral("demo-token"));
+
+    // The first event follows the token frame at once.
+    QVERIFY(QTest::qWaitFor([&] { return !frames.isEmpty(); }, 3000));
+    QCOMPARE(QJsonDocument::fromJson(frames.first().toUtf8()).object(), QJsonObject({{"type", "sync"}}));
+
+    // Then one every interval (300 ms here).
+    QVERIFY(QTest::qWaitFor([&] { return frames.size() >= 3; }, 3000));
+
+    // And one after a posted reply.
+    const qsizetype before = frames.size();
+    QVERIFY(call("POST", QStringLiteral("/api/v1/conversations/1003/messages"),
+                 QJsonObject{{"client_id", "sync-test"}, {"content", "Thanks Olivia!"}})
+                .status < 300);
+    QVERIFY(QTest::qWaitFor([&] { return frames.size() > before; }, 1000));
+    for (const QString &frame : std::as_const(frames))
+        QCOMPARE(frame, syncFrame());
+
+    QVERIFY(stranger.state() == QAbstractSocket::ConnectedState);
+    QVERIFY(strangerFrames.isEmpty());
+}
+
+void TstDemoService::fixedPortAndBadOptions()
+{
+    quint16 freePort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        freePort = probe.serverPort();
+    }
+    QProcess fixed;
+    const QString portFile = dir_.filePath(QStringLiteral("fixed-port"));
+    QVERIFY(startService(fixed, portFile, {QStringLiteral("--port"), QString::number(freePort)}));
+    QFile file(portFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().trimmed().toUInt(), uint(freePort));
+    fixed.terminate();
+    QVERIFY(fixed.waitForFinished(3000));
+
+    // A port already taken: the program says so and ends.
+    QProcess taken;
+    taken.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    taken.start(program(), {QStringLiteral("--quiet"), QStringLiteral("--port"), QString::number(port_)});
+    QVERIFY(taken.waitForFinished(5000));
+    QCOMPARE(taken.exitCode(), 1);
+    QVERIFY(taken.readAllStandardError().contains("cannot listen"));
+
+    QProcess bad;
+    bad.start(program(), {QStringLiteral("--port"), QStringLiteral("70000")});
+    QVERIFY(bad.waitForFinished(5000));
+    QCOMPARE(bad.exitCode(), 2);
+}
+
+QTEST_GUILESS_MAIN(TstDemoService)
+#include "tst_demo_service.moc"
