@@ -220,7 +220,7 @@ private:
             c.unread = 0;
         }
         c.messages.append(m);
-        Q_EMIT state_.conversationChanged(c.id);
+        state_.announceChange(c.id);
         return ok(state_.message(c, m), 201);
     }
 
@@ -252,7 +252,7 @@ private:
                                 ? QString()
                                 : body.value(QStringLiteral("original_content")).toString();
         const QJsonObject reply = state_.message(c, m);
-        Q_EMIT state_.conversationChanged(c.id);
+        state_.announceChange(c.id);
         return ok(reply);
     }
 

@@ -70,11 +70,13 @@ public:
     QString storeAttachment(QJsonObject record, QByteArray bytes); // the new id
     const StoredAttachment *attachment(const QString &id) const;
 
+    // Tells listeners (the event socket) that a conversation's thread changed.
+    void announceChange(const QString &conversationId) { Q_EMIT conversationChanged(conversationId); }
+
     static QString isoTime(const QDateTime &time);
 
 Q_SIGNALS:
-    // A message was added to a conversation (or edited): the realtime socket
-    // tells the signed-in consoles to reload.
+    // A message was added to a conversation or edited.
     void conversationChanged(const QString &conversationId);
 
 private:
