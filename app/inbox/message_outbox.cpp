@@ -163,8 +163,8 @@ std::unique_ptr<MessageOutbox> MessageOutbox::open(Preferences &store, const QSt
     std::unique_ptr<MessageOutbox> outbox(
         new MessageOutbox(store, storageKey(cacheKey), std::move(hooks), std::move(options)));
     outbox->load();
-    // Staged files that no stored queue names any more (drafts of an earlier
-    // run, items of a queue that is gone) can never be sent.
+    // Staged files that no stored queue names (drafts of an earlier session
+    // or run, items of a queue that is gone) can never be sent any more.
     outbox_media_io::removeUnreferenced(store);
     return outbox;
 }

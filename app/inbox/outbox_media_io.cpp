@@ -33,9 +33,8 @@ constexpr QFileDevice::Permissions kFilePermissions = QFileDevice::ReadOwner | Q
 
 const QString kTmpSuffix = QStringLiteral(".tmp");
 
-// Ids staged by this process: their drafts may still be open, so the sweep
-// of unreferenced files leaves them alone.
-QSet<QString> &stagedHere()
+// Ids whose staging is still under way: the sweep leaves them alone.
+QSet<QString> &stagingNow()
 {
     static QSet<QString> ids;
     return ids;
@@ -156,16 +155,13 @@ QCoro::Task<> removeOutboxMedia(QString id)
     const QString path = filePath(id);
     if (QFileInfo::exists(path) && !QFile::remove(path))
         throw QuorviaException(QStringLiteral("Cannot delete a staged file"));
-    stagedHere().remove(id);
     co_return;
 }
 
 void discardOutboxMedia(const QString &id)
 {
     try {
-        const QString path = filePath(id);
-        QFile::remove(path);
-        stagedHere().remove(id);
+        QFile::remove(filePath(id));
     } catch (...) {
         // An id that names no file has nothing to delete.
     }
@@ -183,13 +179,14 @@ void discardStagedFiles(const QJsonArray &records)
 QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes)
 {
     const QString id = MessageOutbox::newID();
-    stagedHere().insert(id);
+    stagingNow().insert(id);
     try {
         co_await saveOutboxMedia(id, bytes);
     } catch (...) {
-        stagedHere().remove(id);
+        stagingNow().remove(id);
         throw;
     }
+    stagingNow().remove(id);
     StagedMedia staged;
     const QString kind = attachment_upload::uploadKind(name);
     staged.record = QJsonObject{
@@ -240,7 +237,7 @@ QSet<QString> referencedIds(const QString &storedText)
 
 void removeUnreferenced(Preferences &store)
 {
-    QSet<QString> keep = stagedHere();
+    QSet<QString> keep = stagingNow();
     try {
         for (const QString &key : store.keys(QStringLiteral("quorvia.outbox."))) {
             if (const auto text = store.getString(key))

@@ -65,8 +65,10 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString
                                            std::chrono::milliseconds timeout = std::chrono::milliseconds(90000));
 
 // Deletes staged files that nothing can still send: files that no stored
-// outbox of any account names and that this process has not staged. Run
-// when an outbox opens; staged files of drafts of an earlier run go then.
+// outbox of any account names (a staging still under way is left alone).
+// Run when an outbox opens: no draft of an earlier session or run is alive
+// then, so the staged files of dropped drafts go at the latest with the next
+// session. Within a session, whoever drops a draft discards its files.
 void removeUnreferenced(Preferences &store);
 // The ids a stored outbox text names (read as text, so unreadable queues
 // that were kept aside still protect their files).

@@ -396,9 +396,14 @@ private Q_SLOTS:
         QVERIFY(folder.exists("local-100-2"));
         QVERIFY(!folder.exists("local-100-3"));
         QVERIFY(!folder.exists("local-100-4"));
-        QVERIFY(folder.exists(staged.record.value("id").toString())); // a draft of this run
-        outbox_media_io::discardOutboxMedia(staged.record.value("id").toString());
+        // A draft that no queue names belongs to no session any more when an
+        // outbox opens.
         QVERIFY(!folder.exists(staged.record.value("id").toString()));
+
+        const auto dropped = await(outbox_media_io::stageMedia("dropped.txt", "d"));
+        QVERIFY(folder.exists(dropped.record.value("id").toString()));
+        outbox_media_io::discardStagedFiles({dropped.record, QJsonObject{{"id", "att-1"}}});
+        QVERIFY(!folder.exists(dropped.record.value("id").toString()));
     }
 };
 
