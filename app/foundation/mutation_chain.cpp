@@ -32,9 +32,12 @@ struct Gate
     }
 };
 
+// Holds a plain pointer: the coroutine that waits keeps the gate alive in a
+// local of its own. (g++ 12 may destroy an awaiter temporary that owns
+// something twice.)
 struct GateAwaiter
 {
-    std::shared_ptr<Gate> gate;
+    Gate *gate = nullptr;
 
     bool await_ready() const noexcept { return !gate || gate->open; }
     void await_suspend(std::coroutine_handle<> waiter) { gate->waiters.push_back(waiter); }
@@ -57,7 +60,8 @@ QCoro::Task<> runChained(std::shared_ptr<MutationChain::State> state, MutationCh
     const auto mine = std::make_shared<Gate>();
     state->pending = mine;
 
-    co_await GateAwaiter{previous};
+    GateAwaiter afterPrevious{previous.get()};
+    co_await afterPrevious;
 
     std::exception_ptr failure;
     try {
@@ -74,7 +78,8 @@ QCoro::Task<> runChained(std::shared_ptr<MutationChain::State> state, MutationCh
 
 QCoro::Task<> waitSettled(std::shared_ptr<Gate> pending)
 {
-    co_await GateAwaiter{std::move(pending)};
+    GateAwaiter afterPending{pending.get()};
+    co_await afterPending;
 }
 
 } // namespace
