@@ -135,9 +135,19 @@ QColor color(QuorColorRole role)
 
 QColor color(QuorColorRole role, const QWidget *widget)
 {
-    if (role == QuorColorRole::foreground && widget)
+    if (role == QuorColorRole::foreground && widget) {
+        // The nearest container that chose a foreground (a button for its
+        // kind and state) decides; else the palette's text colour.
+        for (const QWidget *holder = widget; holder; holder = holder->parentWidget()) {
+            const QVariant chosen = holder->property(kForegroundProperty);
+            if (chosen.isValid())
+                return chosen.value<QColor>();
+            if (holder->isWindow())
+                break;
+        }
         return widget->palette().color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::WindowText);
+    }
     return color(role);
 }
 

@@ -35,9 +35,9 @@ class QPainter;
 // The five looks of a QuorButton.
 enum class QuorButtonKind { primary, secondary, quiet, danger, dangerFilled };
 
-// The named colours a self-drawn widget may use. `foreground` is the text
-// colour of the widget's palette: inside a QuorButton that is the colour the
-// button chose for its kind and state.
+// The named colours a self-drawn widget may use. `foreground` is the colour
+// its container chose: inside a QuorButton the one for the button's kind and
+// state; elsewhere the palette's text colour.
 enum class QuorColorRole {
     foreground,
     ink,
@@ -151,10 +151,15 @@ QColor fieldFill();         // the theme's plain input fields
 QColor tooltipBackground();
 QColor tooltipText();
 
+// The dynamic property (a QColor) by which a container sets the
+// `foreground` of the widgets inside it.
+inline constexpr const char *kForegroundProperty = "quorForeground";
+
 // The colour of a role now; `foreground` has no fixed colour and gives ink.
 QColor color(QuorColorRole role);
-// The colour of a role as seen by a widget: `foreground` reads the widget's
-// palette, every other role the current appearance.
+// The colour of a role as seen by a widget: `foreground` is the colour the
+// nearest enclosing container set under kForegroundProperty (else the
+// palette's text colour), every other role the current appearance.
 QColor color(QuorColorRole role, const QWidget *widget);
 
 // The colours of a button of this kind in this state (the look table of the

@@ -100,8 +100,9 @@ public:
     int maxLines() const { return maxLines_; }
     void setAlignment(Qt::Alignment alignment);
 
-    // The colour the text is drawn in now.
+    // The colour and the font the text is drawn in now.
     QColor textColor() const;
+    QFont textFont() const;
     // Whether the text is cut at the current width.
     bool isElided() const;
 
@@ -127,6 +128,7 @@ private:
 
     QuorText text_;
     QString resolved_;
+    std::optional<QFont> ownFont_;
     qreal pixelSize_ = 0; // 0: the inherited font's size
     QFont::Weight weight_ = QFont::Normal;
     qreal letterSpacing_ = 0;
@@ -165,7 +167,7 @@ private:
 // enabled state (quorvia_style::buttonColors). Content, left to right: an
 // optional leading icon or widget, the label (with an optional subtitle under
 // it) or a custom content widget, an optional trailing widget. Child widgets
-// inherit the button's foreground through the palette (colour role
+// draw in the button's foreground (colour role
 // `foreground`) and never take mouse or focus.
 class QuorButton : public QAbstractButton, private LocaleUpdates, private StyleUpdates
 {
@@ -659,6 +661,7 @@ public:
 private:
     bool value_;
     ChangeCallback onChanged_;
+    QWidget *box_ = nullptr;
 };
 
 // A switch: the muted status text ("Enabled" / "Disabled") and a 40 by 24

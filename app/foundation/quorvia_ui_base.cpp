@@ -202,12 +202,9 @@ void QuorLabel::setTextSize(qreal pixelSize, QFont::Weight weight, qreal letterS
     pixelSize_ = pixelSize;
     weight_ = weight;
     letterSpacing_ = letterSpacing;
-    QFont f = font();
+    ownFont_.reset();
     if (pixelSize > 0)
-        f = quorvia_style::font(pixelSize, weight, letterSpacing);
-    else
-        f.setWeight(weight);
-    setFont(f);
+        ownFont_ = quorvia_style::font(pixelSize, weight, letterSpacing);
     updateGeometry();
     update();
 }
@@ -216,7 +213,7 @@ void QuorLabel::setTextStyle(const QuorTextStyle &style, QuorColorRole role)
 {
     role_ = role;
     lineHeight_ = style.lineHeight;
-    setFont(quorvia_style::font(style, font()));
+    ownFont_ = quorvia_style::font(style, textFont());
     pixelSize_ = style.pixelSize;
     weight_ = style.weight.value_or(weight_);
     letterSpacing_ = style.letterSpacing.value_or(0);
@@ -226,14 +223,25 @@ void QuorLabel::setTextStyle(const QuorTextStyle &style, QuorColorRole role)
 
 void QuorLabel::setWeight(QFont::Weight weight)
 {
-    if (weight == weight_ && font().weight() == weight)
+    if (weight == weight_ && textFont().weight() == weight)
         return;
     weight_ = weight;
-    QFont f = font();
+    QFont f = textFont();
     f.setWeight(weight);
-    setFont(f);
+    ownFont_ = f;
     updateGeometry();
     update();
+}
+
+QFont QuorLabel::textFont() const
+{
+    // The label keeps its own font: style sheets re-resolve widget fonts
+    // from their parents, which would undo the design system's sizes.
+    if (ownFont_)
+        return *ownFont_;
+    QFont inherited = font();
+    inherited.setWeight(weight_);
+    return inherited;
 }
 
 void QuorLabel::setLineHeight(qreal factor)
@@ -272,7 +280,7 @@ QColor QuorLabel::textColor() const
 
 qreal QuorLabel::lineHeight() const
 {
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(textFont());
     if (lineHeight_ <= 0)
         return std::ceil(metrics.height());
     const qreal size = pixelSize_ > 0 ? pixelSize_ : metrics.height() / 1.17;
@@ -284,7 +292,7 @@ QList<QuorLabel::Line> QuorLabel::layoutLines(qreal width, bool *elided) const
     QList<Line> lines;
     if (elided)
         *elided = false;
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(textFont());
     if (resolved_.isEmpty())
         return lines;
     width = std::max<qreal>(width, 1);
@@ -296,7 +304,7 @@ QList<QuorLabel::Line> QuorLabel::layoutLines(qreal width, bool *elided) const
         return lines;
     }
 
-    QTextLayout layout(resolved_, font());
+    QTextLayout layout(resolved_, textFont());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -334,7 +342,7 @@ bool QuorLabel::isElided() const
 
 QSize QuorLabel::sizeHint() const
 {
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(textFont());
     const qreal natural = std::ceil(metrics.horizontalAdvance(resolved_)) + 1;
     if (maxLines_ == 1)
         return QSize(int(natural), int(lineHeight()));
@@ -346,7 +354,7 @@ QSize QuorLabel::sizeHint() const
 
 QSize QuorLabel::minimumSizeHint() const
 {
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(textFont());
     if (maxLines_ == 1) {
         const qreal natural = std::ceil(metrics.horizontalAdvance(resolved_)) + 1;
         const qreal ellipsis = std::ceil(metrics.horizontalAdvance(QStringLiteral("W…")));
@@ -383,7 +391,7 @@ void QuorLabel::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font());
+    painter.setFont(textFont());
     painter.setPen(textColor());
     const QList<Line> lines = layoutLines(width());
     const qreal step = lineHeight();
@@ -722,13 +730,8 @@ bool QuorButton::focusHighlight() const
 void QuorButton::refreshLook()
 {
     const QuorButtonColors look = colors();
-    QPalette p = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::WindowText, look.foreground);
-        p.setColor(group, QPalette::ButtonText, look.foreground);
-        p.setColor(group, QPalette::Text, look.foreground);
-    }
-    setPalette(p);
+    if (property(quorvia_style::kForegroundProperty).value<QColor>() != look.foreground)
+        setProperty(quorvia_style::kForegroundProperty, look.foreground);
     setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();
 }

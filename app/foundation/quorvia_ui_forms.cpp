@@ -681,6 +681,7 @@ QuorCheck::QuorCheck(const QuorText &label, bool value, ChangeCallback onChanged
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *box = new CheckBox18;
     box->setOn(value);
+    box_ = box;
     setLeadingWidget(box);
     setLeadingGap(10);
     setLabel(label);
@@ -695,8 +696,7 @@ void QuorCheck::setValue(bool value)
     if (value_ == value)
         return;
     value_ = value;
-    if (auto *box = findChild<CheckBox18 *>())
-        box->setOn(value);
+    static_cast<CheckBox18 *>(box_)->setOn(value);
     QAccessible::State changed;
     changed.checked = true;
     notifyAccessibleState(changed);
