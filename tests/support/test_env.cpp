@@ -15,6 +15,9 @@ QString isolateProfile()
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(name, folder.toLocal8Bit());
     }
+    // In test mode Qt puts the app data folder under $HOME/.qttest: move HOME
+    // too, so test programs running side by side never share a profile.
+    qputenv("HOME", root.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     return root.path();
 }
