@@ -315,7 +315,7 @@ void paintLogo(QPainter &painter, const QRectF &rect)
     const qreal radius = side * 0.26;
     painter.drawRoundedRect(tile, radius, radius);
 
-    // A ring with a tail: the letter Q that is also a speech bubble.
+    // A ring with a tail: the letter Q.
     const qreal stroke = side * 0.12;
     const QPointF centre = tile.center() - QPointF(side * 0.02, side * 0.02);
     const qreal ringRadius = side * 0.25;
@@ -323,8 +323,9 @@ void paintLogo(QPainter &painter, const QRectF &rect)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, ringRadius, ringRadius);
-    const QPointF tailStart = centre + QPointF(ringRadius * 0.62, ringRadius * 0.62);
-    const QPointF tailEnd = centre + QPointF(side * 0.30, side * 0.30);
+    // The tail crosses the bowl, as in the letter, rather than hanging off it.
+    const QPointF tailStart = centre + QPointF(ringRadius * 0.42, ringRadius * 0.42);
+    const QPointF tailEnd = centre + QPointF(ringRadius * 1.12, ringRadius * 1.12);
     painter.drawLine(tailStart, tailEnd);
     painter.restore();
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +27,10 @@
 #include <functional>
 
 using namespace std::chrono_literals;
+
+#ifndef QUORVIA_TEST_SOURCE_DIR
+#define QUORVIA_TEST_SOURCE_DIR "."
+#endif
 
 namespace {
 
@@ -442,6 +447,31 @@ void TestQuorviaStyle::productIconIsDrawnAtEverySize()
         QCOMPARE(qRed(edge), 0x19);
         QCOMPARE(qBlue(edge), 0xFF);
     }
+
+    // The committed product icon is the same drawing.
+    const QString source = qEnvironmentVariable("QUORVIA_SOURCE_DIR", QStringLiteral(QUORVIA_TEST_SOURCE_DIR));
+    const QImage asset(source + QStringLiteral("/assets/brand/quorvia-icon.png"));
+    QVERIFY(!asset.isNull());
+    QCOMPARE(asset.size(), QSize(512, 512));
+    QImage drawn(512, 512, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    quorvia_style::paintLogo(painter, QRectF(0, 0, 512, 512));
+    painter.end();
+    // Compared in one format; edge pixels may differ by rounding only.
+    const QImage a = asset.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = drawn.convertToFormat(QImage::Format_ARGB32);
+    int different = 0;
+    for (int y = 0; y < 512; y += 4) {
+        for (int x = 0; x < 512; x += 4) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int delta = std::max({qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                        qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
+            different += delta > 3 ? 1 : 0;
+        }
+    }
+    QCOMPARE(different, 0);
 }
 
 QTEST_MAIN(TestQuorviaStyle)
