@@ -341,7 +341,9 @@ private:
 // A select: a secondary button showing the label of the current value and a
 // chevron; pressing it opens a menu of the options (250 px wide entries, the
 // current one selected). Choosing an entry closes the menu and then calls
-// the change callback with its value, also when it is the current one.
+// the change callback with its value, also when it is the current one (from
+// the event loop, once the entry's click has finished: the menu is gone by
+// then). The owner shows the new value with setValue().
 // setEnabled(false) disables the opener. A value not among the options shows
 // an empty label and selects no entry.
 class QuorSelect : public QuorButton
@@ -392,8 +394,9 @@ struct QuorMenuAction
 
 // An overflow menu: an icon-only quiet button (or, compact, a small 24 px
 // icon button in the muted colour) that opens a menu of actions (260 px
-// entries). An enabled entry closes the menu and then runs its action. With
-// no actions the opener does nothing. The tooltip is also its accessible name.
+// entries). An enabled entry closes the menu and then runs its action (from
+// the event loop, as QuorSelect does). With no actions the opener does
+// nothing. The tooltip is also its accessible name.
 class QuorActionMenu : public QuorButton
 {
     Q_OBJECT

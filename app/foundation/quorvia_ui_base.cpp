@@ -479,7 +479,11 @@ QuorButton::QuorButton(QuorButtonKind kind, QWidget *parent) : QAbstractButton(p
     adopt(column_);
 
     glow_ = new QuorFocusGlow(this, quorvia_style::kButtonRadius);
-    connect(&QuorFocusHighlight::instance(), &QuorFocusHighlight::changed, this, [this] { refreshFocus(); });
+    connect(&QuorFocusHighlight::instance(), &QuorFocusHighlight::changed, this, [this] {
+        // Only the focused button (or one still showing its glow) changes.
+        if (hasFocus() || (glow_ && glow_->isVisible()))
+            refreshFocus();
+    });
     connect(this, &QAbstractButton::clicked, this, &QuorButton::runAction);
 
     setEnabled(false);
