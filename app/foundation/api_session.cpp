@@ -101,7 +101,7 @@ QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString
         request.hasBody = true;
     }
 
-    const api_transport::APIReply reply = co_await api_transport::sendAPIRequest(std::move(request));
+    const api_transport::APIReply reply = co_await api_transport::sendAPIRequest(std::move(request), session->requestTimeout);
 
     // The body is read before the status: a reply that is not JSON is a
     // format error whatever its status, and it ends no session.

@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -21,6 +22,8 @@ public:
     QString apiBase;               // e.g. "https://api.quorvia.io"
     QString token;                 // empty when signed out
     quint64 sessionGeneration = 0; // advanced whenever a session starts or ends
+    // Deadline of each whole exchange (the transport's default, 20 s).
+    std::chrono::milliseconds requestTimeout{20000};
 
     // Called on a 401 to a request that carried the token of the session that
     // is still current; expired is true when a token was sent.

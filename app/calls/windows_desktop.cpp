@@ -1,0 +1,22 @@
+#include "calls/windows_desktop.h"
+
+QCoro::Task<> WindowsDesktop::initialize()
+{
+    if (initialized_)
+        co_return;
+    initialized_ = true;
+    if (setUpNotifications) {
+        const auto setUp = setUpNotifications;
+        co_await setUp();
+    }
+}
+
+namespace windows_desktop {
+
+WindowsDesktop &windowsDesktop()
+{
+    static WindowsDesktop *instance = new WindowsDesktop;
+    return *instance;
+}
+
+} // namespace windows_desktop
