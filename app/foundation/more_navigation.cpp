@@ -45,34 +45,6 @@ protected:
     }
 };
 
-// The square holding an initial; profile squares are larger and filled.
-class IdentitySquare : public QWidget
-{
-public:
-    IdentitySquare(const QString &name, bool profile) : name_(name), profile_(profile)
-    {
-        const int side = profile ? 34 : 30;
-        setFixedSize(side, side);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        QuorButtonColors look;
-        look.fill = profile_ ? QuorColors::brandBlue() : QuorColors::accentSoft();
-        quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, profile_ ? 11 : 9);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(quorvia_style::font(13, QFont::Medium));
-        painter.setPen(profile_ ? QuorColors::white() : QuorColors::accent());
-        painter.drawText(QRectF(rect()), Qt::AlignCenter, OperatorMorePanel::initials(name_));
-    }
-
-private:
-    QString name_;
-    bool profile_;
-};
-
 // The icon square of a destination entry.
 class EntryIcon : public QWidget
 {
@@ -149,6 +121,40 @@ private:
 
 } // namespace
 
+// The square holding an initial; profile squares are larger and filled.
+class OperatorMorePanel::Identity : public QWidget
+{
+public:
+    Identity(const QString &name, bool profile) : name_(name), profile_(profile)
+    {
+        const int side = profile ? 34 : 30;
+        setFixedSize(side, side);
+    }
+
+    void setName(const QString &name)
+    {
+        name_ = name;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QuorButtonColors look;
+        look.fill = profile_ ? QuorColors::brandBlue() : QuorColors::accentSoft();
+        quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, profile_ ? 11 : 9);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(quorvia_style::font(13, QFont::Medium));
+        painter.setPen(profile_ ? QuorColors::white() : QuorColors::accent());
+        painter.drawText(QRectF(rect()), Qt::AlignCenter, OperatorMorePanel::initials(name_));
+    }
+
+private:
+    QString name_;
+    bool profile_;
+};
+
 // A band of the panel with a line on one edge and an optional tint.
 class OperatorMorePanel::Section : public QWidget
 {
@@ -214,7 +220,7 @@ QString OperatorMorePanel::initials(const QString &name)
 
 QWidget *OperatorMorePanel::identity(const QString &name, bool profile)
 {
-    return new IdentitySquare(name, profile);
+    return new Identity(name, profile);
 }
 
 QuorButton *OperatorMorePanel::detail(const QString &title, const QString &subtitle, QWidget *identity,
@@ -262,7 +268,8 @@ OperatorMorePanel::OperatorMorePanel(bool compact, QWidget *parent) : QWidget(pa
     auto *box = new TintBox(m.workspaceRadius);
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(1, 1, 1, 1);
-    workspaceCard_ = detail({}, {}, identity({}), {}, true);
+    workspaceIdentity_ = new Identity({}, false);
+    workspaceCard_ = detail({}, {}, workspaceIdentity_, {}, true);
     boxLayout->addWidget(workspaceCard_);
     topLayout->addWidget(box);
     column->addWidget(top);
@@ -282,13 +289,16 @@ OperatorMorePanel::OperatorMorePanel(bool compact, QWidget *parent) : QWidget(pa
     listColumn_->setContentsMargins(8, 8, 8, 8);
     listColumn_->setSpacing(2);
     scroll_->setWidget(list_);
+    // The panel's surface shows through the list.
+    list_->setAutoFillBackground(false);
     column->addWidget(scroll_, 1);
 
     // The profile card.
     auto *bottom = new Section(false, true);
     auto *bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(kSideMargin - 4, 9, kSideMargin - 4, 8);
-    profileCard_ = detail({}, {}, identity({}, true), {});
+    profileIdentity_ = new Identity({}, true);
+    profileCard_ = detail({}, {}, profileIdentity_, {});
     bottomLayout->addWidget(profileCard_);
     column->addWidget(bottom);
 
@@ -315,14 +325,14 @@ void OperatorMorePanel::setWorkspace(const QString &workspaceName, const QString
     domain_ = domain;
     workspaceCard_->setLabel(QuorText::literal(workspaceName));
     workspaceCard_->setSubtitle(QuorText::literal(domain));
-    workspaceCard_->setLeadingWidget(identity(workspaceName));
+    workspaceIdentity_->setName(workspaceName);
 }
 
 void OperatorMorePanel::setOperatorName(const QString &operatorName)
 {
     operatorName_ = operatorName;
     profileCard_->setLabel(QuorText::literal(operatorName));
-    profileCard_->setLeadingWidget(identity(operatorName, true));
+    profileIdentity_->setName(operatorName);
 }
 
 void OperatorMorePanel::setOnWorkspace(QuorAction onWorkspace)
@@ -408,6 +418,14 @@ void OperatorMorePanel::rebuildList()
         }
     }
     listColumn_->addStretch(1);
+    // Tab goes from the workspace card through the entries to the profile
+    // card, also for entries made after the cards.
+    QWidget *previous = workspaceCard_;
+    for (QuorButton *entry : std::as_const(entries_)) {
+        QWidget::setTabOrder(previous, entry);
+        previous = entry;
+    }
+    QWidget::setTabOrder(previous, profileCard_);
 }
 
 QList<QWidget *> OperatorMorePanel::listWidgets() const

@@ -115,6 +115,7 @@ protected:
 
 private:
     class Section;
+    class Identity;
     void rebuildList();
 
     bool compact_;
@@ -130,6 +131,8 @@ private:
     QuorButton *handle_ = nullptr;
     QuorButton *workspaceCard_ = nullptr;
     QuorButton *profileCard_ = nullptr;
+    Identity *workspaceIdentity_ = nullptr;
+    Identity *profileIdentity_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     QWidget *list_ = nullptr;
     QVBoxLayout *listColumn_ = nullptr;

@@ -1,0 +1,414 @@
+#include "foundation/i18n.h"
+#include "foundation/more_navigation.h"
+#include "foundation/platform_brightness.h"
+#include "foundation/preferences.h"
+#include "foundation/quorvia_style.h"
+#include "foundation/quorvia_theme.h"
+#include "support/test_env.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <QCoroTask>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class FakeBrightness : public PlatformBrightness
+{
+    Q_OBJECT
+public:
+    bool isDark() const override { return false; }
+};
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Counts the runs of each named action.
+struct Runs
+{
+    QStringList log;
+    QuorAction action(const QString &name)
+    {
+        return [this, name] { log.append(name); };
+    }
+};
+
+// The list as text: "entry:Team chats", "divider", "heading:Administration".
+QStringList describe(const OperatorMorePanel &panel)
+{
+    QStringList lines;
+    for (QWidget *widget : panel.listWidgets()) {
+        if (auto *entry = qobject_cast<OperatorNavigationEntry *>(widget))
+            lines.append(QStringLiteral("entry:") + entry->textLabel()->text());
+        else if (widget->objectName() == QLatin1String("moreDivider"))
+            lines.append(QStringLiteral("divider"));
+        else if (auto *heading = qobject_cast<QuorLabel *>(widget))
+            lines.append(QStringLiteral("heading:") + heading->text());
+        else
+            lines.append(QStringLiteral("?"));
+    }
+    return lines;
+}
+
+MoreDestination destination(const QString &label, const QString &group)
+{
+    return {label, group, OperatorIcons::teamChats, [] {}, false};
+}
+
+} // namespace
+
+class TestMoreNavigation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void destinationsFollowTheRole_data();
+    void destinationsFollowTheRole();
+    void destinationSelection_data();
+    void destinationSelection();
+    void listGroupsDestinationsUnderHeadings_data();
+    void listGroupsDestinationsUnderHeadings();
+    void initialsTakeTheFirstCharacterOfTheFirstWord_data();
+    void initialsTakeTheFirstCharacterOfTheFirstWord();
+
+    void panelShowsCardsAndStatus();
+    void panelRetranslatesInPlace();
+    void compactAndWideForms();
+    void keyboardReachesAndActivatesEveryEntry();
+    void panelIsAnnouncedAsMore();
+    void emptyPanel();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestMoreNavigation::initTestCase()
+{
+    testenv::isolateProfile();
+    QVERIFY(dir_.isValid());
+    Preferences::setShared(std::make_unique<Preferences>(dir_.filePath(QStringLiteral("preferences.sqlite"))));
+    quorvia_theme::quorviaAppearance().setPlatformBrightness(std::make_unique<FakeBrightness>());
+    QuorviaStyle::instance().setTransition(0ms);
+    QuorviaStyle::instance().install();
+}
+
+void TestMoreNavigation::init()
+{
+    i18n::appLanguage().set(QStringLiteral("en"));
+    QuorFocusHighlight::instance().setKeyboardMode(false);
+}
+
+// ---------------------------------------------------------------------------
+
+void TestMoreNavigation::destinationsFollowTheRole_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("groups");
+    const QStringList everyone{QStringLiteral("Team chats")};
+    QTest::newRow("operator") << "operator" << everyone << QStringList{QString()};
+    QTest::newRow("admin") << "admin" << everyone << QStringList{QString()};
+    QTest::newRow("no role") << "" << everyone << QStringList{QString()};
+    QTest::newRow("Owner (case counts)") << "Owner" << everyone << QStringList{QString()};
+    QTest::newRow("owner") << "owner"
+                           << QStringList{QStringLiteral("Team chats"), QStringLiteral("Team"),
+                                          QStringLiteral("Manage in browser")}
+                           << QStringList{QString(), QStringLiteral("Administration"), QStringLiteral("Administration")};
+}
+
+void TestMoreNavigation::destinationsFollowTheRole()
+{
+    QFETCH(QString, role);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, groups);
+
+    Runs runs;
+    more_navigation::ShellView view;
+    view.role = role;
+    const QList<MoreDestination> destinations = more_navigation::consoleDestinations(
+        view, {runs.action(QStringLiteral("team chats")), runs.action(QStringLiteral("team")),
+               runs.action(QStringLiteral("browser"))});
+    QStringList shownLabels;
+    QStringList shownGroups;
+    for (const MoreDestination &d : destinations) {
+        shownLabels.append(d.label);
+        shownGroups.append(d.group);
+    }
+    QCOMPARE(shownLabels, labels);
+    QCOMPARE(shownGroups, groups);
+
+    // The panel shows exactly these, and each runs its own action.
+    OperatorMorePanel panel;
+    panel.setDestinations(destinations);
+    QCOMPARE(panel.entries().size(), labels.size());
+    for (QuorButton *entry : panel.entries())
+        entry->click();
+    const QStringList expected = role == QLatin1String("owner")
+        ? QStringList{QStringLiteral("team chats"), QStringLiteral("team"), QStringLiteral("browser")}
+        : QStringList{QStringLiteral("team chats")};
+    QCOMPARE(runs.log, expected);
+}
+
+void TestMoreNavigation::destinationSelection_data()
+{
+    QTest::addColumn<bool>("showTeamChats");
+    QTest::addColumn<bool>("showTeam");
+    QTest::addColumn<bool>("showAccount");
+    QTest::addColumn<QList<bool>>("selected");
+    QTest::newRow("inbox") << false << false << false << QList<bool>{false, false, false};
+    QTest::newRow("team chats") << true << false << false << QList<bool>{true, false, false};
+    QTest::newRow("team") << false << true << false << QList<bool>{false, true, false};
+    QTest::newRow("team under account settings") << false << true << true << QList<bool>{false, false, false};
+}
+
+void TestMoreNavigation::destinationSelection()
+{
+    QFETCH(bool, showTeamChats);
+    QFETCH(bool, showTeam);
+    QFETCH(bool, showAccount);
+    QFETCH(QList<bool>, selected);
+
+    more_navigation::ShellView view{QStringLiteral("owner"), showTeamChats, showTeam, showAccount};
+    const QList<MoreDestination> destinations = more_navigation::consoleDestinations(view, {});
+    QList<bool> shown;
+    for (const MoreDestination &d : destinations)
+        shown.append(d.selected);
+    QCOMPARE(shown, selected);
+
+    OperatorMorePanel panel;
+    panel.setDestinations(destinations);
+    for (int i = 0; i < selected.size(); ++i) {
+        QCOMPARE(panel.entries()[i]->isSelected(), selected[i]);
+        QCOMPARE(bool(accessible(panel.entries()[i])->state().selected), selected[i]);
+    }
+}
+
+void TestMoreNavigation::listGroupsDestinationsUnderHeadings_data()
+{
+    QTest::addColumn<QList<QStringList>>("destinations"); // {label, group}
+    QTest::addColumn<QStringList>("lines");
+    const QString admin = QStringLiteral("Administration");
+    QTest::newRow("console of an owner")
+        << QList<QStringList>{{"Team chats", ""}, {"Team", admin}, {"Manage in browser", admin}}
+        << QStringList{"entry:Team chats", "divider", "heading:Administration", "entry:Team", "entry:Manage in browser"};
+    QTest::newRow("first has a group")
+        << QList<QStringList>{{"Team", admin}, {"Manage in browser", admin}}
+        << QStringList{"heading:Administration", "entry:Team", "entry:Manage in browser"};
+    QTest::newRow("back to no group")
+        << QList<QStringList>{{"Team", admin}, {"Team chats", ""}}
+        << QStringList{"heading:Administration", "entry:Team", "divider", "entry:Team chats"};
+    QTest::newRow("group returns")
+        << QList<QStringList>{{"Team", admin}, {"Contacts", "Workspace"}, {"Events", admin}}
+        << QStringList{"heading:Administration", "entry:Team",    "divider",     "heading:Workspace",
+                       "entry:Contacts",         "divider",       "heading:Administration", "entry:Events"};
+    QTest::newRow("one without group") << QList<QStringList>{{"Team chats", ""}} << QStringList{"entry:Team chats"};
+    QTest::newRow("none") << QList<QStringList>{} << QStringList{};
+}
+
+void TestMoreNavigation::listGroupsDestinationsUnderHeadings()
+{
+    QFETCH(QList<QStringList>, destinations);
+    QFETCH(QStringList, lines);
+    QList<MoreDestination> list;
+    for (const QStringList &d : destinations)
+        list.append(destination(d[0], d[1]));
+
+    OperatorMorePanel panel;
+    panel.setDestinations(list);
+    QCOMPARE(describe(panel), lines);
+}
+
+void TestMoreNavigation::initialsTakeTheFirstCharacterOfTheFirstWord_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("initial");
+    QTest::newRow("blanks around and between") << "  anna \t  maria  " << "A";
+    QTest::newRow("accented") << "émile zola" << "É";
+    QTest::newRow("combining mark stays whole") << QStringLiteral("e\u0301clair") << QStringLiteral("E\u0301");
+    QTest::newRow("emoji sequence stays whole") << QStringLiteral("👩‍💻 Dev") << QStringLiteral("👩‍💻");
+    QTest::newRow("cyrillic") << "анна" << "А";
+    QTest::newRow("newline first") << "\nbob" << "B";
+    QTest::newRow("blanks only") << " \t\n " << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestMoreNavigation::initialsTakeTheFirstCharacterOfTheFirstWord()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, initial);
+    QCOMPARE(OperatorMorePanel::initials(name), initial);
+    // The avatar shows the same initial, or "?" for a blank name.
+    MobileInitialAvatar avatar(name);
+    QCOMPARE(avatar.initial(), initial.isEmpty() ? QStringLiteral("?") : initial);
+}
+
+// ---------------------------------------------------------------------------
+
+void TestMoreNavigation::panelShowsCardsAndStatus()
+{
+    Runs runs;
+    OperatorMorePanel panel;
+    panel.setWorkspace(QStringLiteral("Northwind <b>Support</b>"), QStringLiteral("quorvia.io"));
+    panel.setOperatorName(QStringLiteral("Anna Smirnova"));
+    panel.setOnWorkspace(runs.action(QStringLiteral("workspace")));
+    panel.setOnProfile(runs.action(QStringLiteral("profile")));
+
+    // Names are shown as they are, never as markup.
+    QCOMPARE(panel.workspaceCard()->labelWidget()->text(), QStringLiteral("Northwind <b>Support</b>"));
+    QCOMPARE(panel.workspaceCard()->subtitleWidget()->text(), QStringLiteral("quorvia.io"));
+    QCOMPARE(panel.profileCard()->labelWidget()->text(), QStringLiteral("Anna Smirnova"));
+    QCOMPARE(panel.profileCard()->subtitleWidget()->text(), QStringLiteral("Profile · Reconnecting"));
+    panel.setConnected(true);
+    QCOMPARE(panel.profileCard()->subtitleWidget()->text(), QStringLiteral("Profile · Connected"));
+    panel.setConnected(false);
+    QCOMPARE(panel.statusLine(), QStringLiteral("Profile · Reconnecting"));
+
+    // The cards are quiet buttons that never look selected.
+    QCOMPARE(panel.workspaceCard()->kind(), QuorButtonKind::quiet);
+    QVERIFY(!panel.workspaceCard()->isSelected());
+    panel.workspaceCard()->click();
+    panel.profileCard()->click();
+    QCOMPARE(runs.log, (QStringList{QStringLiteral("workspace"), QStringLiteral("profile")}));
+
+    // A card without an action does nothing.
+    panel.setOnProfile({});
+    QVERIFY(!panel.profileCard()->isEnabled());
+}
+
+void TestMoreNavigation::panelRetranslatesInPlace()
+{
+    OperatorMorePanel panel;
+    panel.setConnected(true);
+    more_navigation::ShellView view;
+    view.role = QStringLiteral("owner");
+    panel.setDestinations(more_navigation::consoleDestinations(view, {[] {}, [] {}, [] {}}));
+    const QList<QuorButton *> entries = panel.entries();
+    QuorButton *profile = panel.profileCard();
+
+    i18n::appLanguage().set(QStringLiteral("ru"));
+    // The same widgets, now in Russian.
+    QCOMPARE(panel.entries(), entries);
+    QCOMPARE(panel.profileCard(), profile);
+    QCOMPARE(describe(panel), (QStringList{QStringLiteral("entry:Командные чаты"), QStringLiteral("divider"),
+                                           QStringLiteral("heading:Администрирование"), QStringLiteral("entry:Команда"),
+                                           QStringLiteral("entry:Управлять в браузере")}));
+    QCOMPARE(profile->subtitleWidget()->text(), QStringLiteral("Профиль · Подключено"));
+    QCOMPARE(accessible(&panel)->text(QAccessible::Name), QStringLiteral("Ещё"));
+    QCOMPARE(accessible(entries[1])->text(QAccessible::Name), QStringLiteral("Команда"));
+}
+
+void TestMoreNavigation::compactAndWideForms()
+{
+    const QList<MoreDestination> destinations = more_navigation::consoleDestinations({QStringLiteral("owner")}, {});
+    Runs runs;
+
+    OperatorMorePanel wide(false);
+    wide.setDestinations(destinations);
+    QVERIFY(wide.handle() == nullptr);
+    auto *wideEntry = qobject_cast<OperatorNavigationEntry *>(wide.entries().first());
+    QVERIFY(wideEntry);
+    QCOMPARE(wideEntry->iconSquare()->size(), QSize(28, 28));
+
+    OperatorMorePanel compact(true);
+    compact.setDestinations(destinations);
+    compact.setOnClose(runs.action(QStringLiteral("close")));
+    QVERIFY(compact.handle());
+    QCOMPARE(compact.handle()->minimumSizeHint().height(), 22);
+    auto *compactEntry = qobject_cast<OperatorNavigationEntry *>(compact.entries().first());
+    QCOMPARE(compactEntry->iconSquare()->size(), QSize(34, 34));
+    QVERIFY(compactEntry->textLabel()->textFont().pointSizeF() > wideEntry->textLabel()->textFont().pointSizeF());
+
+    // The handle closes the sheet and says so.
+    QCOMPARE(accessible(compact.handle())->text(QAccessible::Name), QStringLiteral("Close"));
+    QCOMPARE(accessible(compact.handle())->role(), QAccessible::Button);
+    compact.handle()->click();
+    QCOMPARE(runs.log, QStringList{QStringLiteral("close")});
+}
+
+void TestMoreNavigation::keyboardReachesAndActivatesEveryEntry()
+{
+    Runs runs;
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *panel = new OperatorMorePanel(true);
+    panel->setWorkspace(QStringLiteral("Northwind"), QStringLiteral("quorvia.io"));
+    panel->setOperatorName(QStringLiteral("Anna"));
+    panel->setOnClose(runs.action(QStringLiteral("close")));
+    panel->setOnWorkspace(runs.action(QStringLiteral("workspace")));
+    panel->setOnProfile(runs.action(QStringLiteral("profile")));
+    more_navigation::ShellView view;
+    view.role = QStringLiteral("owner");
+    panel->setDestinations(more_navigation::consoleDestinations(
+        view, {runs.action(QStringLiteral("team chats")), runs.action(QStringLiteral("team")),
+               runs.action(QStringLiteral("browser"))}));
+    column->addWidget(panel);
+    window.resize(420, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+
+    // Tab walks handle, workspace card, the entries and the profile card;
+    // Enter and Space alternate to run each.
+    QList<QWidget *> expected{panel->handle(), panel->workspaceCard()};
+    for (QuorButton *entry : panel->entries())
+        expected.append(entry);
+    expected.append(panel->profileCard());
+    panel->handle()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < expected.size(); ++i) {
+        QVERIFY2(QApplication::focusWidget() == expected[i],
+                 qPrintable(QStringLiteral("step %1: %2").arg(i).arg(QApplication::focusWidget()->accessibleName())));
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Space : Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(runs.log, (QStringList{QStringLiteral("close"), QStringLiteral("workspace"), QStringLiteral("team chats"),
+                                    QStringLiteral("team"), QStringLiteral("browser"), QStringLiteral("profile")}));
+    // Keyboard navigation shows the ring.
+    expected.last()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(expected.last(), Qt::Key_Shift);
+    QVERIFY(QuorFocusHighlight::instance().keyboardMode());
+    QVERIFY(qobject_cast<QuorButton *>(expected.last())->focusHighlight());
+}
+
+void TestMoreNavigation::panelIsAnnouncedAsMore()
+{
+    OperatorMorePanel panel;
+    panel.setWorkspace(QStringLiteral("Northwind"), QStringLiteral("quorvia.io"));
+    panel.setOperatorName(QStringLiteral("Anna"));
+    panel.setDestinations(more_navigation::consoleDestinations({QStringLiteral("operator")}, {[] {}, {}, {}}));
+    QAccessibleInterface *iface = accessible(&panel);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("More"));
+    QCOMPARE(iface->role(), QAccessible::Pane);
+    // Cards and entries are buttons named by what they show.
+    QCOMPARE(accessible(panel.workspaceCard())->role(), QAccessible::Button);
+    QCOMPARE(accessible(panel.workspaceCard())->text(QAccessible::Name), QStringLiteral("Northwind"));
+    QCOMPARE(accessible(panel.profileCard())->text(QAccessible::Name), QStringLiteral("Anna"));
+    QCOMPARE(accessible(panel.entries().first())->text(QAccessible::Name), QStringLiteral("Team chats"));
+    QCOMPARE(accessible(panel.entries().first())->role(), QAccessible::Button);
+}
+
+void TestMoreNavigation::emptyPanel()
+{
+    OperatorMorePanel panel;
+    panel.setDestinations({});
+    QVERIFY(panel.entries().isEmpty());
+    QVERIFY(describe(panel).isEmpty());
+    QCOMPARE(OperatorMorePanel::initials(QString()), QString());
+    // The two cards stay.
+    QVERIFY(panel.workspaceCard());
+    QVERIFY(panel.profileCard());
+}
+
+QTEST_MAIN(TestMoreNavigation)
+#include "tst_more_navigation.moc"
