@@ -1,0 +1,310 @@
+#include "foundation/language_shell.h"
+
+#include "foundation/language_hook.h"
+#include "foundation/preferences.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+bool isSupported(const QString &code)
+{
+    for (const auto &language : i18n::supportedLanguages()) {
+        if (language.first == code)
+            return true;
+    }
+    return false;
+}
+
+// The session's language hook, when one is set: it tells the service about
+// the new language before the device stores it.
+QCoro::Task<> runLanguageHook(QString code)
+{
+    // A copy: the session may replace or clear the hook while it runs.
+    const i18n::LanguageHook hook = i18n::onLanguageChosen;
+    if (hook)
+        co_await hook(std::move(code));
+}
+
+// A menu entry with the slot for the check mark; announced as a checkable
+// menu item.
+class LanguageEntry : public QuorNavItem
+{
+public:
+    LanguageEntry(const QString &name, bool current, QuorAction onTap)
+        : QuorNavItem(QuorText::literal(name), std::move(onTap)), current_(current)
+    {
+        setLeadingWidget(new QuorIconView(current ? QuorIcons::check : QuorIcons::none, 18, QuorColorRole::foreground));
+        setSelected(current);
+    }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::MenuItem; }
+    void addAccessibleState(QAccessible::State &state) const override
+    {
+        QuorNavItem::addAccessibleState(state);
+        state.checkable = true;
+        state.checked = current_;
+    }
+
+private:
+    bool current_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// LanguagePicker
+
+LanguagePicker::LanguagePicker(ChangeAction onChange, bool busy, QWidget *parent)
+    : QuorButton(QuorButtonKind::quiet, parent), onChange_(std::move(onChange))
+{
+    setPadding(QMargins(10, 8, 12, 8));
+    setLeadingIcon(QuorIcons::language, 18);
+    setLeadingGap(6);
+    setTooltip(QuorText("Language"));
+    setAccessibleLabel(QuorText("Language"));
+    setBusy(busy);
+    retranslate();
+}
+
+QString LanguagePicker::codeText(const QString &code)
+{
+    return code.toUpper();
+}
+
+QString LanguagePicker::buttonText() const
+{
+    return codeText(i18n::appLanguage().value());
+}
+
+void LanguagePicker::setBusy(bool busy)
+{
+    busy_ = busy;
+    if (busy)
+        closeMenu();
+    setOnPressed(busy ? QuorAction() : QuorAction([this] { toggleMenu(); }));
+}
+
+void LanguagePicker::retranslate()
+{
+    // setLabel() retranslates the button again: only the base's part then.
+    if (!retranslating_) {
+        retranslating_ = true;
+        const QString code = buttonText();
+        if (label().source() != code)
+            setLabel(QuorText::literal(code));
+        // The button reads its code; assistive technology hears "Language"
+        // and the language's own name.
+        QString name;
+        for (const auto &language : i18n::supportedLanguages()) {
+            if (language.first == i18n::appLanguage().value())
+                name = language.second;
+        }
+        setAccessibleDescription(name);
+        retranslating_ = false;
+    }
+    QuorButton::retranslate();
+}
+
+bool LanguagePicker::isMenuOpen() const
+{
+    return menu_ && menu_->isVisible();
+}
+
+void LanguagePicker::toggleMenu()
+{
+    if (isMenuOpen())
+        closeMenu();
+    else
+        openMenu();
+}
+
+void LanguagePicker::openMenu()
+{
+    if (busy_ || !isEnabled() || isMenuOpen())
+        return;
+    menu_ = new QuorMenuPopup(this);
+    menu_->setAccessibleName(i18n::t(QStringLiteral("Language")));
+    const QString current = i18n::appLanguage().value();
+    for (const auto &language : i18n::supportedLanguages()) {
+        const QString code = language.first;
+        auto *entry = new LanguageEntry(language.second, code == current, [this, code] { choose(code); });
+        entry->setFixedWidth(240);
+        menu_->addItem(entry);
+    }
+    menu_->popup();
+}
+
+void LanguagePicker::closeMenu()
+{
+    if (menu_)
+        menu_->close();
+}
+
+void LanguagePicker::choose(const QString &code)
+{
+    closeMenu();
+    // The entry that called us goes away with the menu: act once its click
+    // has finished.
+    QMetaObject::invokeMethod(
+        this,
+        [this, code] {
+            const ChangeAction action = onChange_;
+            if (action)
+                action(code);
+        },
+        Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------------------
+// LanguageShell
+
+// The short message at the bottom of the shell (a snack bar).
+class LanguageShell::Message : public QWidget
+{
+public:
+    Message()
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(16, 12, 16, 12);
+        text_ = new QuorLabel({}, 14, QFont::Normal, QuorColorRole::foreground, this);
+        text_->setObjectName(QStringLiteral("languageShellMessage"));
+        text_->setMaxLines(3);
+        row->addWidget(text_);
+        hide();
+    }
+
+    QuorLabel *text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QColor ink = quorvia_style::tooltipText();
+        if (property(quorvia_style::kForegroundProperty).value<QColor>() != ink)
+            setProperty(quorvia_style::kForegroundProperty, ink);
+        QPainter painter(this);
+        QuorButtonColors look;
+        look.fill = quorvia_style::tooltipBackground();
+        quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, 8);
+    }
+
+private:
+    QuorLabel *text_;
+};
+
+LanguageShell::LanguageShell(QWidget *child, QWidget *parent) : QWidget(parent), child_(child)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(12, 8, 12, 0);
+    bar->addStretch(1);
+    picker_ = new LanguagePicker([this](const QString &code) { choose(code); });
+    picker_->setObjectName(QStringLiteral("languagePicker"));
+    bar->addWidget(picker_);
+    column->addLayout(bar);
+
+    if (child) {
+        child->setParent(this);
+        column->addWidget(child, 1);
+    } else {
+        column->addStretch(1);
+    }
+
+    message_ = new Message;
+    message_->setParent(this);
+    messageTimer_ = new QTimer(this);
+    messageTimer_->setSingleShot(true);
+    messageTimer_->setInterval(std::chrono::seconds(4));
+    connect(messageTimer_, &QTimer::timeout, this, [this] {
+        messageKey_.clear();
+        message_->hide();
+    });
+}
+
+LanguageShell::~LanguageShell() = default;
+
+void LanguageShell::choose(const QString &code)
+{
+    // The task runs on by itself; change() catches its own failures.
+    change(code);
+}
+
+QCoro::Task<> LanguageShell::change(QString code)
+{
+    if (busy_ || code == i18n::appLanguage().value() || !isSupported(code))
+        co_return;
+    setBusy(true);
+    QPointer<LanguageShell> self(this);
+    bool failed = false;
+    try {
+        co_await runLanguageHook(code);
+        Preferences::shared().setString(QString::fromLatin1(language_shell::kLanguageKey), code);
+        i18n::appLanguage().set(code);
+    } catch (...) {
+        // Nothing is undone: the failed step leaves what it left.
+        failed = true;
+    }
+    if (!self)
+        co_return;
+    if (failed)
+        showMessage(QString::fromLatin1(language_shell::kSaveFailedKey));
+    setBusy(false);
+}
+
+void LanguageShell::setBusy(bool busy)
+{
+    busy_ = busy;
+    picker_->setBusy(busy);
+}
+
+void LanguageShell::showMessage(const QString &key)
+{
+    messageKey_ = key;
+    message_->text()->setText(QuorText(key));
+    message_->show();
+    message_->raise();
+    resizeEvent(nullptr);
+    messageTimer_->start();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(message_->text(), QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString LanguageShell::message() const
+{
+    return messageKey_.isEmpty() ? QString() : message_->text()->text();
+}
+
+void LanguageShell::setMessageDuration(std::chrono::milliseconds duration)
+{
+    messageTimer_->setInterval(duration);
+}
+
+void LanguageShell::resizeEvent(QResizeEvent *event)
+{
+    if (event)
+        QWidget::resizeEvent(event);
+    const int maxWidth = std::min(560, width() - 32);
+    const int textWidth = std::max(1, maxWidth - 32);
+    const int natural = message_->text()->sizeHint().width();
+    const int w = std::min(maxWidth, natural + 32);
+    const int h = message_->text()->heightForWidth(std::min(textWidth, natural)) + 24;
+    message_->setGeometry((width() - w) / 2, height() - h - 16, w, h);
+}
+
+void LanguageShell::retranslate()
+{
+    // The picker and the message retranslate themselves; keep the message
+    // placed for its new length.
+    if (!messageKey_.isEmpty())
+        resizeEvent(nullptr);
+}
