@@ -1,0 +1,101 @@
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Runs quorvia-gallery from the build's output folder and checks the
+// pictures it promises.
+class TestGallery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void rendersEveryPageInBothAppearancesLanguagesAndScales();
+    void refusesAMissingFolderArgument();
+
+private:
+    QString program_;
+};
+
+void TestGallery::initTestCase()
+{
+    testenv::isolateProfile();
+    const QString outputDir = qEnvironmentVariable("QUORVIA_OUTPUT_DIR");
+    QVERIFY2(!outputDir.isEmpty(), "QUORVIA_OUTPUT_DIR is not set");
+    program_ = QDir(outputDir).filePath(QStringLiteral("quorvia-gallery"));
+    QVERIFY2(QFileInfo(program_).isExecutable(), qPrintable(program_ + QStringLiteral(" is missing")));
+}
+
+void TestGallery::rendersEveryPageInBothAppearancesLanguagesAndScales()
+{
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QString folder = out.filePath(QStringLiteral("pictures/nested"));
+
+    QProcess gallery;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    gallery.setProcessEnvironment(env);
+    gallery.start(program_, {QStringLiteral("--languages"), QStringLiteral("en,ru"), folder});
+    QVERIFY(gallery.waitForFinished(60000));
+    QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(gallery.exitCode() == 0, gallery.readAllStandardError().constData());
+
+    const QStringList pages{QStringLiteral("buttons"),        QStringLiteral("forms"),
+                            QStringLiteral("cards"),          QStringLiteral("dialog"),
+                            QStringLiteral("select-menu"),    QStringLiteral("action-menu"),
+                            QStringLiteral("more-panel"),     QStringLiteral("navigation"),
+                            QStringLiteral("compact"),        QStringLiteral("language-shell"),
+                            QStringLiteral("language-menu")};
+    QSet<QString> expected;
+    for (const QString &page : pages) {
+        for (const QString &appearance : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            QSize single;
+            for (const QString &language : {QStringLiteral("en"), QStringLiteral("ru")}) {
+                for (const QString &scale : {QStringLiteral("1"), QStringLiteral("2")}) {
+                    const QString name = QStringLiteral("%1-%2-%3-%4x.png").arg(page, appearance, language, scale);
+                    expected.insert(name);
+                    const QString path = QDir(folder).filePath(name);
+                    QImage image;
+                    QVERIFY2(image.load(path, "PNG"), qPrintable(name));
+                    QVERIFY2(image.width() > 40 && image.height() > 40, qPrintable(name));
+                    if (scale == QLatin1String("1")) {
+                        single = image.size();
+                    } else {
+                        // 2x is the same layout at twice the pixels.
+                        QVERIFY2(std::abs(image.width() - 2 * single.width()) <= 2, qPrintable(name));
+                        QVERIFY2(std::abs(image.height() - 2 * single.height()) <= 2, qPrintable(name));
+                    }
+                }
+            }
+        }
+    }
+    const QStringList written = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+    QCOMPARE(QSet<QString>(written.begin(), written.end()), expected);
+
+    // Light and dark differ: the page background follows the appearance.
+    QImage light(QDir(folder).filePath(QStringLiteral("buttons-light-en-1x.png")));
+    QImage dark(QDir(folder).filePath(QStringLiteral("buttons-dark-en-1x.png")));
+    QVERIFY(qGray(light.pixel(2, 2)) > 200);
+    QVERIFY(qGray(dark.pixel(2, 2)) < 60);
+}
+
+void TestGallery::refusesAMissingFolderArgument()
+{
+    QProcess gallery;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    gallery.setProcessEnvironment(env);
+    gallery.start(program_, {});
+    QVERIFY(gallery.waitForFinished(30000));
+    QCOMPARE(gallery.exitCode(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestGallery)
+#include "tst_gallery.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+// The pages of the control gallery: each builds a fresh widget showing a
+// group of controls with sample texts of the console (English keys, so they
+// appear in the interface language).
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace gallery {
+
+// A picture to take: a name for the file and how to make the widget. A
+// page whose widget opens a pop-up returns the pop-up as its picture.
+struct Page
+{
+    QString name;
+    std::function<QWidget *()> build;
+};
+
+QList<Page> pages();
+
+} // namespace gallery
