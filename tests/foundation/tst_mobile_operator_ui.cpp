@@ -91,6 +91,7 @@ private Q_SLOTS:
 
     void headerTitleTap();
     void avatarIsHiddenFromAssistiveTechnology();
+    void controlsRecolourInPlace();
 
 private:
     QTemporaryDir dir_;
@@ -383,6 +384,33 @@ void TestMobileOperatorUi::avatarIsHiddenFromAssistiveTechnology()
     QCOMPARE(iface->text(QAccessible::Name), QString());
     avatar.setName(QStringLiteral("   "));
     QCOMPARE(avatar.initial(), QStringLiteral("?"));
+}
+
+void TestMobileOperatorUi::controlsRecolourInPlace()
+{
+    QList<int> runs;
+    Window window;
+    auto *bar = new MobileOperatorNavigation(items(0, &runs));
+    auto *chip = new OperatorFilterChip(QuorText("Queue"), false, [] {}, 4);
+    window.column->addWidget(bar);
+    window.column->addWidget(chip);
+    window.show();
+    bar->tiles()[2]->setFocus(Qt::TabFocusReason);
+
+    selectAppearance(AppearanceMode::dark);
+    // The same widgets in the dark values; focus stays.
+    QCOMPARE(foregroundOf(chip->textLabel()).rgba(), QRgb(0xFFE7EBF2));
+    QCOMPARE(foregroundOf(chip->countLabel()).rgba(), QRgb(0xFF86A6FF));
+    QCOMPARE(foregroundOf(bar->tiles()[1]->titleLabel()).rgba(), QRgb(0xFF8E98AA));
+    QCOMPARE(foregroundOf(bar->tiles()[0]->titleLabel()), QuorColors::white());
+    QCOMPARE(QApplication::focusWidget(), bar->tiles()[2]);
+    // Drawn as it says: the bar's surface in the dark value.
+    const QImage picture = bar->grab().toImage();
+    QCOMPARE(QColor(picture.pixel(picture.width() / 2, picture.height() - 2)).rgb(), QColor(0xFF161C26).rgb());
+
+    selectAppearance(AppearanceMode::light);
+    QCOMPARE(foregroundOf(chip->textLabel()).rgba(), QRgb(0xFF25272B));
+    QCOMPARE(foregroundOf(bar->tiles()[1]->titleLabel()).rgba(), QRgb(0xFF777777));
 }
 
 QTEST_MAIN(TestMobileOperatorUi)
