@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDir>
 #include <QLayout>
 #include <QPainter>
@@ -40,6 +41,9 @@ void settle()
 // limit it (adjustSize() keeps windows within two thirds of the screen).
 void fitContent(QWidget *widget)
 {
+    // Dialogs and menus place and size themselves when shown.
+    if (qobject_cast<QDialog *>(widget) || widget->windowType() == Qt::Popup)
+        return;
     if (QLayout *layout = widget->layout())
         layout->activate();
     QSize size = widget->sizeHint().expandedTo(widget->minimumSizeHint());
@@ -55,6 +59,8 @@ void fitContent(QWidget *widget)
 // Drops the room below the last child that an estimate left over.
 void trimBottom(QWidget *widget)
 {
+    if (qobject_cast<QDialog *>(widget) || widget->windowType() == Qt::Popup)
+        return;
     QLayout *layout = widget->layout();
     if (!layout || widget->minimumHeight() == widget->maximumHeight())
         return;
