@@ -1,7 +1,6 @@
 #include "foundation/workspace_picker.h"
 
 #include "foundation/json_util.h"
-#include "foundation/quorvia_app.h"
 #include "foundation/quorvia_style.h"
 
 #include <QDebug>
@@ -11,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -126,7 +126,12 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
     auto *bodyHolder = new QWidget(this);
     stack_ = new QStackedLayout(bodyHolder);
 
-    spinner_ = new QuorSpinner(36);
+    // A busy indicator: no range, so it runs until the load ends.
+    spinner_ = new QProgressBar;
+    spinner_->setObjectName(QStringLiteral("workspace-progress"));
+    spinner_->setRange(0, 0);
+    spinner_->setTextVisible(false);
+    spinner_->setFixedWidth(160);
     auto *spinnerPage = new QWidget;
     auto *spinnerLayout = new QVBoxLayout(spinnerPage);
     spinnerLayout->addWidget(spinner_, 0, Qt::AlignCenter);

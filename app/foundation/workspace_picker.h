@@ -23,7 +23,7 @@
 class QScrollArea;
 class QStackedLayout;
 class QVBoxLayout;
-class QuorSpinner;
+class QProgressBar;
 
 // Fetches the workspaces: records with "id" and "name", in the service's order.
 using WorkspaceLoader = std::function<QCoro::Task<QJsonArray>()>;
@@ -121,7 +121,7 @@ private:
     QuorButton *close_ = nullptr;
     QuorField *search_ = nullptr;
     QStackedLayout *stack_ = nullptr;
-    QuorSpinner *spinner_ = nullptr;
+    QProgressBar *spinner_ = nullptr;
     QWidget *errorPage_ = nullptr;
     QuorLabel *errorLabel_ = nullptr;
     QuorButton *retry_ = nullptr;
