@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kPageMargin = 24;
-constexpr int kCardPadding = 32;
+constexpr int kPageMargin = 16;
+constexpr int kCardPadding = 28;
 } // namespace
 
 AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
@@ -31,7 +31,8 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
     auto *content = new QWidget;
     content->setAutoFillBackground(false);
     auto *rows = new QVBoxLayout(content);
-    rows->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    // The card keeps its own space below it.
+    rows->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, 0);
     rows->setSpacing(0);
     rows->addStretch(1);
     auto *centre = new QHBoxLayout;
@@ -49,7 +50,7 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
     scroll_->setWidget(content);
 
     column_ = card_->contentLayout();
-    column_->setSpacing(14);
+    column_->setSpacing(12);
 }
 
 AuthLinkButton::AuthLinkButton(const QuorText &label, QuorAction onPressed, QWidget *parent)

@@ -70,7 +70,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     // Wordmark, title and the line under it.
     auto *wordmark = new QuorWordmark(card);
     column->addWidget(wordmark);
-    column->addSpacing(6);
+    column->addSpacing(2);
     auto *title = new QuorLabel("Welcome back", card);
     title->setObjectName(QStringLiteral("authTitle"));
     title->setTextStyle(QuorType::title(22), QuorColorRole::ink);
@@ -80,7 +80,6 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     auto *subtitle = auth_card::paragraph("Sign in to your workspace to continue.", 13.5, QuorColorRole::muted, true, card);
     subtitle->setObjectName(QStringLiteral("authSubtitle"));
     column->addWidget(subtitle);
-    column->addSpacing(4);
 
     // Region.
     auto *regionBlock = new QWidget(card);
@@ -169,7 +168,6 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     accounts_->setTrailing(new QuorIconView(QuorIcons::chevronRight, 18, QuorColorRole::muted));
     column->addWidget(accounts_);
 
-    column->addSpacing(4);
     auto *invitation = auth_card::paragraph("Sign in with your work account. Ask your administrator for an invitation.",
                                             12.5, QuorColorRole::muted, true, card);
     invitation->setObjectName(QStringLiteral("authInvitation"));

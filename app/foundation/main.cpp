@@ -6,6 +6,7 @@
 #include "foundation/i18n.h"
 #include "foundation/inbox_state.h"
 #include "foundation/preferences.h"
+#include "foundation/quorvia_app.h"
 #include "foundation/quorvia_theme.h"
 
 #include <QApplication>
@@ -180,7 +181,7 @@ namespace {
 QCoro::Task<> runStartup()
 {
     try {
-        co_await quorvia_main::startQuorvia();
+        co_await quorvia_main::startQuorvia(&quorvia_app::run);
     } catch (const std::exception &error) {
         qCritical("Quorvia could not start: %s", error.what());
         QCoreApplication::exit(1);
@@ -199,5 +200,6 @@ extern "C" int quorvia_run(int argc, char **argv)
     runStartup();
     const int code = QApplication::exec();
     delete quorvia_main::placeholderWindow().data();
+    delete quorvia_app::window();
     return code;
 }

@@ -1,0 +1,446 @@
+#include "foundation/quorvia_app.h"
+
+#include "foundation/account_flow_screen.h"
+#include "foundation/api_session.h"
+#include "foundation/auth_card.h"
+#include "foundation/auth_screen.h"
+#include "foundation/email_confirmation_banner.h"
+#include "foundation/i18n.h"
+#include "foundation/language_shell.h"
+#include "foundation/quorvia_style.h"
+#include "foundation/quorvia_theme.h"
+#include "foundation/region.h"
+
+#include <QDebug>
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QShowEvent>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// A request of the signed-out screens: the address of the chosen region and
+// never a token, so a failure there can never end or forget a saved session.
+QCoro::Task<QJsonValue> callSignedOut(QString apiBase, QString path, QString method, std::optional<QJsonValue> body)
+{
+    ApiSession anonymous;
+    anonymous.apiBase = std::move(apiBase);
+    co_return co_await rest::call(&anonymous, std::move(path), std::move(method), std::move(body));
+}
+
+ApiCall signedOutApi(QPointer<InboxState> state)
+{
+    return [state](QString path, QString method, std::optional<QJsonValue> body) {
+        QString base = state ? state->apiBase() : QString();
+        if (base.isEmpty())
+            base = region::current().api();
+        return callSignedOut(base, std::move(path), std::move(method), std::move(body));
+    };
+}
+
+// Fire-and-forget actions of the console catch what they let through.
+QCoro::Task<> refreshQuietly(QPointer<InboxState> state)
+{
+    if (!state || !state->refresh)
+        co_return;
+    try {
+        co_await state->refresh();
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Inbox refresh failed:" << QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+}
+
+QCoro::Task<> signOutQuietly(QPointer<InboxState> state)
+{
+    if (!state)
+        co_return;
+    try {
+        co_await state->logout(); // shows its own failure as the notice
+    } catch (...) {
+    }
+}
+
+QCoro::Task<> selectRegionQuietly(QPointer<InboxState> state, const QuorviaRegion *region)
+{
+    if (!state)
+        co_return;
+    try {
+        co_await state->selectRegion(*region);
+    } catch (...) {
+    }
+}
+
+QPointer<QuorviaApp> &appWindow()
+{
+    static QPointer<QuorviaApp> window;
+    return window;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// QuorSpinner
+
+QuorSpinner::QuorSpinner(int size, QWidget *parent) : QWidget(parent), size_(size)
+{
+    setObjectName(QStringLiteral("startSpinner"));
+    setAccessibleName(i18n::t(QStringLiteral("Please wait…")));
+    setFixedSize(sizeHint());
+}
+
+QSize QuorSpinner::sizeHint() const
+{
+    return QSize(size_, size_);
+}
+
+void QuorSpinner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal stroke = std::max(3.0, size_ / 10.0);
+    const QRectF ring = QRectF(rect()).adjusted(stroke, stroke, -stroke, -stroke);
+    QColor track = QuorColors::line();
+    painter.setPen(QPen(track, stroke));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(QuorColors::brandBlue(), stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, -angle_ * 16, 100 * 16);
+}
+
+void QuorSpinner::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!timerId_)
+        timerId_ = startTimer(16);
+}
+
+void QuorSpinner::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (timerId_) {
+        killTimer(timerId_);
+        timerId_ = 0;
+    }
+}
+
+void QuorSpinner::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != timerId_)
+        return QWidget::timerEvent(event);
+    angle_ = (angle_ + 6) % 360;
+    update();
+}
+
+// ---------------------------------------------------------------------------
+// ConsoleHome
+
+ConsoleHome::ConsoleHome(InboxState *state, QWidget *parent) : QWidget(parent), state_(state)
+{
+    setObjectName(QStringLiteral("console"));
+    quorvia_style::setRole(this, QStringLiteral("page"));
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+
+    // The notice with its "Retry".
+    noticeBar_ = new QWidget(this);
+    noticeBar_->setObjectName(QStringLiteral("noticeBar"));
+    quorvia_style::setRole(noticeBar_, QStringLiteral("card"));
+    auto *noticeRow = new QHBoxLayout(noticeBar_);
+    noticeRow->setContentsMargins(16, 8, 10, 8);
+    noticeText_ = auth_card::paragraph({}, 13, QuorColorRole::danger, false, noticeBar_);
+    noticeText_->setObjectName(QStringLiteral("noticeText"));
+    noticeRow->addWidget(noticeText_, 1);
+    auto *retry = new QuorButton("Retry", QuorButtonKind::secondary, [this] { refreshQuietly(state_); }, noticeBar_);
+    retry->setObjectName(QStringLiteral("noticeRetry"));
+    noticeRow->addWidget(retry);
+    column_->addWidget(noticeBar_);
+
+    // The body: who is signed in.
+    auto *body = new QWidget(this);
+    auto *rows = new QVBoxLayout(body);
+    rows->addStretch(1);
+    auto *card = new QuorSection({}, body);
+    card->setPadding(32);
+    card->setMaximumWidth(440);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *tile = new QuorLogoTile(34, card);
+    card->contentLayout()->addWidget(tile, 0, Qt::AlignHCenter);
+    name_ = new QuorLabel({}, card);
+    name_->setObjectName(QStringLiteral("consoleOperatorName"));
+    name_->setTextStyle(QuorType::title(22), QuorColorRole::ink);
+    name_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    card->addWidget(name_);
+    detail_ = auth_card::paragraph({}, 13, QuorColorRole::muted, true, card);
+    detail_->setObjectName(QStringLiteral("consoleWorkspace"));
+    card->addWidget(detail_);
+    auto *signOut = new QuorButton("Sign out", QuorButtonKind::secondary, [this] { signOutQuietly(state_); }, card);
+    signOut->setObjectName(QStringLiteral("consoleSignOut"));
+    signOut->setLeadingIcon(QuorIcons::logout);
+    card->contentLayout()->addWidget(signOut, 0, Qt::AlignHCenter);
+    auto *centre = new QHBoxLayout;
+    centre->addStretch(1);
+    centre->addWidget(card, 1000);
+    centre->addStretch(1);
+    rows->addLayout(centre);
+    rows->addStretch(1);
+    column_->addWidget(body, 1);
+
+    render();
+}
+
+EmailConfirmationBanner *ConsoleHome::banner() const
+{
+    return banner_.data();
+}
+
+void ConsoleHome::render()
+{
+    if (!state_)
+        return;
+    const bool wantBanner = state_->signedIn() && !state_->emailVerified();
+    if (wantBanner && !banner_) {
+        const QPointer<InboxState> state = state_;
+        banner_ = new EmailConfirmationBanner(
+            state_->email(),
+            [state]() -> QCoro::Task<> {
+                if (!state)
+                    throw std::runtime_error("Session ended");
+                return state->resendEmailConfirmation();
+            },
+            [state]() -> QCoro::Task<bool> {
+                if (!state)
+                    throw std::runtime_error("Session ended");
+                return state->checkEmailConfirmation();
+            },
+            this);
+        column_->insertWidget(0, banner_);
+    } else if (!wantBanner && banner_) {
+        banner_->hide();
+        banner_->deleteLater();
+        banner_ = nullptr;
+    }
+
+    const QString notice = state_->notice();
+    noticeText_->setText(QuorText::literal(notice.isEmpty() ? QString() : i18n::errorText(notice)));
+    noticeBar_->setVisible(!notice.isEmpty());
+
+    name_->setText(QuorText::literal(state_->operatorName()));
+    QStringList detail;
+    if (!state_->company().isEmpty())
+        detail.append(state_->company());
+    if (!state_->email().isEmpty())
+        detail.append(state_->email());
+    detail_->setText(QuorText::literal(detail.join(QStringLiteral(" · "))));
+}
+
+// ---------------------------------------------------------------------------
+// Inbox
+
+Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timings, QWidget *parent)
+    : QWidget(parent), state_(new InboxState(std::move(openChannel), timings, this))
+{
+    setObjectName(QStringLiteral("inbox"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    connect(state_, &InboxState::changed, this, &Inbox::follow);
+    connect(state_, &InboxState::message, this, &Inbox::showMessage);
+    follow();
+}
+
+Inbox::~Inbox()
+{
+    // The screens go first; then the state, which stops its work.
+    delete current_.data();
+    state_->dispose();
+}
+
+AuthScreen *Inbox::authScreen() const
+{
+    const auto *shell = languageShell();
+    return shell ? qobject_cast<AuthScreen *>(shell->child()) : nullptr;
+}
+
+AccountFlowScreen *Inbox::accountFlowScreen() const
+{
+    return qobject_cast<AccountFlowScreen *>(current_.data());
+}
+
+LanguageShell *Inbox::languageShell() const
+{
+    return qobject_cast<LanguageShell *>(current_.data());
+}
+
+ConsoleHome *Inbox::console() const
+{
+    return qobject_cast<ConsoleHome *>(current_.data());
+}
+
+void Inbox::setAccountsAction(QuorAction action)
+{
+    accounts_ = std::move(action);
+    if (screen_ == FirstScreen::SignIn && current_) {
+        // The sign-in screen reads its callbacks when it is made.
+        built_ = false;
+        follow();
+    }
+}
+
+void Inbox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+
+    // Set-up once, when the console is first shown.
+    state_->initState();
+}
+
+void Inbox::follow()
+{
+    const FirstScreen wanted = state_->firstScreen();
+    const bool sameFlow = wanted != FirstScreen::AccountFlow || shownFlow_ == state_->flowKind();
+    if (!built_ || wanted != screen_ || !sameFlow || !current_) {
+        if (current_) {
+            // The old screen may be the one whose button led here.
+            current_->hide();
+            layout_->removeWidget(current_);
+            current_->deleteLater();
+        }
+        screen_ = wanted;
+        shownFlow_ = wanted == FirstScreen::AccountFlow ? state_->flowKind() : QString();
+        current_ = build(wanted);
+        layout_->addWidget(current_);
+        current_->show();
+        built_ = true;
+        Q_EMIT screenShown(wanted);
+    }
+
+    // The inputs of the screen shown.
+    if (AuthScreen *auth = authScreen()) {
+        auth->setBusy(state_->signingIn());
+        auth->setError(state_->notice());
+    } else if (ConsoleHome *home = console()) {
+        home->render();
+    }
+}
+
+QWidget *Inbox::build(FirstScreen screen)
+{
+    switch (screen) {
+    case FirstScreen::Spinner: {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("startPage"));
+        quorvia_style::setRole(page, QStringLiteral("page"));
+        auto *centre = new QVBoxLayout(page);
+        centre->addStretch(1);
+        centre->addWidget(new QuorSpinner(36, page), 0, Qt::AlignCenter);
+        centre->addStretch(1);
+        return page;
+    }
+    case FirstScreen::AccountFlow:
+        return buildAccountFlow();
+    case FirstScreen::Console:
+        return new ConsoleHome(state_);
+    case FirstScreen::SignIn:
+        break;
+    }
+    return buildSignIn();
+}
+
+QWidget *Inbox::buildSignIn()
+{
+    const QPointer<InboxState> state = state_;
+    AuthScreen::Callbacks callbacks;
+    callbacks.signIn = [state](bool registerFlag, QString email, QString password, QString name,
+                               QString company) -> QCoro::Task<> {
+        if (!state)
+            throw std::runtime_error("The console has closed");
+        return state->authenticate(registerFlag, std::move(email), std::move(password), std::move(name),
+                                   std::move(company));
+    };
+    callbacks.forgotPassword = [state] {
+        if (state)
+            state->setFlow(QStringLiteral("forgot"));
+    };
+    callbacks.changeRegion = [state](const QuorviaRegion &region) -> QCoro::Task<> {
+        return selectRegionQuietly(state, &region);
+    };
+    callbacks.accounts = accounts_;
+    auto *auth = new AuthScreen(std::move(callbacks));
+    auto *shell = new LanguageShell(auth);
+    shell->setObjectName(QStringLiteral("languageShell"));
+    const QPointer<LanguageShell> guardedShell = shell;
+    auth->setShowMessage([guardedShell](const QString &key) {
+        if (guardedShell)
+            guardedShell->showMessage(key);
+    });
+    return shell;
+}
+
+QWidget *Inbox::buildAccountFlow()
+{
+    const QPointer<InboxState> state = state_;
+    return new AccountFlowScreen(state_->flowKind(), signedOutApi(state), [state] {
+        if (state)
+            state->setFlow(QString());
+    });
+}
+
+void Inbox::showMessage(const QString &text)
+{
+    if (LanguageShell *shell = languageShell())
+        shell->showMessage(text);
+    else
+        qDebug().noquote() << text;
+}
+
+// ---------------------------------------------------------------------------
+// QuorviaApp
+
+QuorviaApp::QuorviaApp(realtime_channel::ChannelOpener openChannel, InboxStateTimings timings, QWidget *parent)
+    : QWidget(parent), openChannel_(std::move(openChannel))
+{
+    QuorviaStyle::instance().install();
+    setObjectName(QStringLiteral("quorviaApp"));
+    setWindowTitle(QStringLiteral("Quorvia"));
+    // The icon is drawn at eight sizes: after the first frame.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(quorvia_style::productIcon()); });
+    setMinimumSize(360, 520);
+    resize(1280, 800);
+
+    const auto applyLocale = [] { QLocale::setDefault(localeFor(i18n::appLanguage().value())); };
+    applyLocale();
+    connect(&i18n::appLanguage(), &i18n::AppLanguage::changed, this, applyLocale);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    inbox_ = new Inbox(openChannel_, timings, this);
+    column->addWidget(inbox_);
+}
+
+QLocale QuorviaApp::localeFor(const QString &language)
+{
+    if (language == QLatin1String("pt-BR"))
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    return QLocale(language.section(QLatin1Char('-'), 0, 0));
+}
+
+namespace quorvia_app {
+
+void run(realtime_channel::ChannelOpener openChannel)
+{
+    delete appWindow().data();
+    auto *window = new QuorviaApp(std::move(openChannel));
+    appWindow() = window;
+    window->show();
+}
+
+QuorviaApp *window()
+{
+    return appWindow().data();
+}
+
+} // namespace quorvia_app

@@ -1,0 +1,138 @@
+#pragma once
+
+// The application root: the one window of the console, with the app-wide
+// style and locale, holding the Inbox view. The Inbox owns the session state
+// and shows the first screen that state calls for: a spinner while starting,
+// the password-reset flow, the sign-in screen inside the language shell, or
+// the signed-in console.
+
+#include "foundation/inbox_state.h"
+#include "foundation/quorvia_ui.h"
+#include "foundation/realtime_channel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class AccountFlowScreen;
+class AuthScreen;
+class EmailConfirmationBanner;
+class LanguageShell;
+class QVBoxLayout;
+
+// A centred, turning progress ring.
+class QuorSpinner : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QuorSpinner(int size = 36, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    int size_;
+    int angle_ = 0;
+    int timerId_ = 0;
+    void timerEvent(QTimerEvent *event) override;
+};
+
+// The signed-in console until the shell exists: the e-mail confirmation
+// banner while the address is unconfirmed, the notice with "Retry", and a
+// card with the operator's name and "Sign out".
+class ConsoleHome : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ConsoleHome(InboxState *state, QWidget *parent = nullptr);
+    // Follows the state: banner, notice, names.
+    void render();
+
+    EmailConfirmationBanner *banner() const;
+
+private:
+    QPointer<InboxState> state_;
+    QVBoxLayout *column_;
+    QPointer<EmailConfirmationBanner> banner_;
+    QWidget *noticeBar_;
+    QuorLabel *noticeText_;
+    QuorLabel *name_;
+    QuorLabel *detail_;
+};
+
+// The console's view of the session state: picks the first screen and hands
+// each screen its inputs and callbacks.
+class Inbox : public QWidget
+{
+    Q_OBJECT
+public:
+    using FirstScreen = InboxState::FirstScreen;
+
+    explicit Inbox(realtime_channel::ChannelOpener openChannel = {}, InboxStateTimings timings = {},
+                   QWidget *parent = nullptr);
+    ~Inbox() override;
+
+    InboxState *state() const { return state_; }
+    // What is shown now.
+    FirstScreen screen() const { return screen_; }
+    QWidget *currentScreen() const { return current_; }
+    AuthScreen *authScreen() const;
+    AccountFlowScreen *accountFlowScreen() const;
+    LanguageShell *languageShell() const;
+    ConsoleHome *console() const;
+
+    // The saved-accounts dialog of the sign-in screen ("Accounts and
+    // regions"); without one that row is disabled.
+    void setAccountsAction(QuorAction action);
+
+Q_SIGNALS:
+    // A new first screen replaced the previous one.
+    void screenShown(InboxState::FirstScreen screen);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void follow();
+    QWidget *build(FirstScreen screen);
+    QWidget *buildSignIn();
+    QWidget *buildAccountFlow();
+    void showMessage(const QString &text);
+
+    InboxState *state_;
+    QVBoxLayout *layout_;
+    QPointer<QWidget> current_;
+    FirstScreen screen_ = FirstScreen::Spinner;
+    QString shownFlow_;
+    bool built_ = false;
+    QuorAction accounts_;
+};
+
+// The root window.
+class QuorviaApp : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QuorviaApp(realtime_channel::ChannelOpener openChannel, InboxStateTimings timings = {},
+                        QWidget *parent = nullptr);
+
+    realtime_channel::ChannelOpener openChannel() const { return openChannel_; }
+    Inbox *inbox() const { return inbox_; }
+
+    // The locale of the interface language: the part before "-", country BR
+    // only for "pt-BR".
+    static QLocale localeFor(const QString &language);
+
+private:
+    realtime_channel::ChannelOpener openChannel_;
+    Inbox *inbox_;
+};
+
+namespace quorvia_app {
+// Builds and shows the root window (the start-up's last step).
+void run(realtime_channel::ChannelOpener openChannel);
+// The window run() made, while it exists.
+QuorviaApp *window();
+} // namespace quorvia_app
