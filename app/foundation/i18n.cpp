@@ -187,13 +187,19 @@ QString t(const QString &key, const Params &params)
     return result;
 }
 
-QString errorText(const QString &failureText)
+QString withoutExceptionPrefix(const QString &failureText)
 {
     static const QString prefix = QStringLiteral("Exception: ");
     QString text = failureText;
     const qsizetype at = text.indexOf(prefix);
     if (at >= 0)
         text.remove(at, prefix.size());
+    return text;
+}
+
+QString errorText(const QString &failureText)
+{
+    const QString text = withoutExceptionPrefix(failureText);
 
     const Table &tables = table();
     if (tables.english && tables.english->contains(text))

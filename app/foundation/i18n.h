@@ -21,6 +21,8 @@ QString t(const QString &key, const Params &params = {});
 // "Exception: " removed, an English key translated, a text already in the
 // interface language kept, anything else "Please try again".
 QString errorText(const QString &failureText);
+// The failure's text with its first "Exception: " removed, wherever it stands.
+QString withoutExceptionPrefix(const QString &failureText);
 // Same, for a caught exception.
 QString errorText(const std::exception &error);
 

@@ -30,17 +30,6 @@ QString sessionEndedNotice()
     return i18n::t(QString::fromLatin1(kSessionEndedNotice));
 }
 
-// A failure's text without its first "Exception: ".
-QString failureText(const QString &text)
-{
-    static const QString prefix = QStringLiteral("Exception: ");
-    QString result = text;
-    const qsizetype at = result.indexOf(prefix);
-    if (at >= 0)
-        result.remove(at, prefix.size());
-    return result;
-}
-
 // Runs a hook of another part to its end; whatever it throws is only noted.
 QCoro::Task<> runQuietly(std::function<QCoro::Task<>()> action, const char *what)
 {
@@ -382,7 +371,7 @@ QCoro::Task<> InboxState::authenticate(bool registerFlag, QString email, QString
             : i18n::t(QStringLiteral(
                 "Could not connect to the sign-in server. Check your connection or VPN and try again."));
     } catch (const std::exception &error) {
-        failure = failureText(QString::fromUtf8(error.what()));
+        failure = i18n::withoutExceptionPrefix(QString::fromUtf8(error.what()));
     } catch (...) {
         failure = i18n::t(QStringLiteral("Please try again"));
     }

@@ -32,12 +32,7 @@ WorkspaceLoader workspaceLoader(ApiCall api)
 
 QString noticeText(const QString &failure)
 {
-    static const QString prefix = QStringLiteral("Exception: ");
-    QString result = failure;
-    const qsizetype at = result.indexOf(prefix);
-    if (at >= 0)
-        result.remove(at, prefix.size());
-    return result;
+    return i18n::withoutExceptionPrefix(failure);
 }
 
 QCoro::Task<> enterWorkspace(InboxState &state, QString orgId)

@@ -1,5 +1,6 @@
 #include "inbox/message_outbox.h"
 
+#include "foundation/i18n.h"
 #include "foundation/api_error.h"
 #include "foundation/api_session.h"
 #include "foundation/api_transport.h"
@@ -60,17 +61,6 @@ bool isItem(const QJsonValue &value)
     const QString kind = item.value(kKind).toString();
     return value.isObject() && !item.value(kClientId).toString().isEmpty() && (kind == u"customer" || kind == u"team")
         && item.value(kChat).isString() && item.value(kBody).isObject();
-}
-
-// A failure's text without its first "Exception: ".
-QString failureText(const QString &text)
-{
-    static const QString prefix = QStringLiteral("Exception: ");
-    QString result = text;
-    const qsizetype at = result.indexOf(prefix);
-    if (at >= 0)
-        result.remove(at, prefix.size());
-    return result;
 }
 
 // Only a request error the service will answer the same way again fails a
@@ -510,7 +500,7 @@ QCoro::Task<> MessageOutbox::drainPass()
             if (index >= 0) {
                 QJsonObject &failed = items_[index];
                 failed[kStatus] = failed.contains(kAck) ? kSent : (permanent ? kFailed : kQueued);
-                failed[kError] = failureText(failure);
+                failed[kError] = i18n::withoutExceptionPrefix(failure);
                 const int attempts = static_cast<int>(integer(failed.value(kAttempts))) + 1;
                 failed[kAttempts] = attempts;
                 failed[kNext] = now() + std::chrono::milliseconds(retryDelay(attempts)).count();
