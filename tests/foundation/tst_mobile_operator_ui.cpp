@@ -1,3 +1,4 @@
+#include "support/theme_fixture.h"
 #include "foundation/i18n.h"
 #include "foundation/mobile_operator_ui.h"
 #include "foundation/platform_brightness.h"
@@ -19,24 +20,11 @@ using namespace std::chrono_literals;
 using ColorGetter = QColor (*)();
 Q_DECLARE_METATYPE(ColorGetter)
 
+using uifixture::FakeBrightness;
+using uifixture::selectAppearance;
+using uifixture::accessible;
+
 namespace {
-
-class FakeBrightness : public PlatformBrightness
-{
-    Q_OBJECT
-public:
-    bool isDark() const override { return false; }
-};
-
-void selectAppearance(AppearanceMode mode)
-{
-    QCoro::waitFor(quorvia_theme::quorviaAppearance().select(mode));
-}
-
-QAccessibleInterface *accessible(QObject *object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
 
 QColor foregroundOf(const QWidget *widget)
 {

@@ -1,3 +1,4 @@
+#include "support/theme_fixture.h"
 #include "foundation/i18n.h"
 #include "foundation/more_navigation.h"
 #include "foundation/platform_brightness.h"
@@ -17,19 +18,10 @@
 
 using namespace std::chrono_literals;
 
+using uifixture::FakeBrightness;
+using uifixture::accessible;
+
 namespace {
-
-class FakeBrightness : public PlatformBrightness
-{
-    Q_OBJECT
-public:
-    bool isDark() const override { return false; }
-};
-
-QAccessibleInterface *accessible(QObject *object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
 
 // Counts the runs of each named action.
 struct Runs

@@ -1,3 +1,4 @@
+#include "support/theme_fixture.h"
 #include "foundation/platform_brightness.h"
 #include "foundation/preferences.h"
 #include "foundation/quorvia_style.h"
@@ -32,19 +33,10 @@ using namespace std::chrono_literals;
 #define QUORVIA_TEST_SOURCE_DIR "."
 #endif
 
+using uifixture::FakeBrightness;
+using uifixture::selectAppearance;
+
 namespace {
-
-class FakeBrightness : public PlatformBrightness
-{
-    Q_OBJECT
-public:
-    bool isDark() const override { return false; }
-};
-
-void selectAppearance(AppearanceMode mode)
-{
-    QCoro::waitFor(quorvia_theme::quorviaAppearance().select(mode));
-}
 
 QRgb pixelAt(QWidget *widget, QPoint point)
 {

@@ -1,3 +1,4 @@
+#include "support/theme_fixture.h"
 #include "foundation/i18n.h"
 #include "foundation/platform_brightness.h"
 #include "foundation/preferences.h"
@@ -20,24 +21,11 @@
 
 using namespace std::chrono_literals;
 
+using uifixture::FakeBrightness;
+using uifixture::selectAppearance;
+using uifixture::accessible;
+
 namespace {
-
-class FakeBrightness : public PlatformBrightness
-{
-    Q_OBJECT
-public:
-    bool isDark() const override { return false; }
-};
-
-void selectAppearance(AppearanceMode mode)
-{
-    QCoro::waitFor(quorvia_theme::quorviaAppearance().select(mode));
-}
-
-QAccessibleInterface *accessible(QObject *object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
 
 // A window that shows one control at a given width.
 struct Stage

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/platform_brightness.h"
+#include "foundation/quorvia_theme.h"
+
+class QAccessibleInterface;
+class QObject;
+
+// Shared by the tests of themed controls.
+namespace uifixture {
+
+// A platform that always says light, so "system" mode is predictable.
+class FakeBrightness : public PlatformBrightness
+{
+    Q_OBJECT
+public:
+    bool isDark() const override { return false; }
+};
+
+// Selects an appearance and waits until it has been applied.
+void selectAppearance(AppearanceMode mode);
+
+QAccessibleInterface *accessible(QObject *object);
+
+} // namespace uifixture
