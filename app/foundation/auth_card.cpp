@@ -56,7 +56,8 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
 AuthLinkButton::AuthLinkButton(const QuorText &label, QuorAction onPressed, QWidget *parent)
     : QuorButton(label, QuorButtonKind::quiet, std::move(onPressed), parent)
 {
-    setPadding(QMargins(10, 8, 10, 8));
+    setPadding(QMargins(10, 6, 10, 6));
+    setMinimumButtonHeight(34);
     labelWidget()->setWeight(QFont::Medium);
     refreshLook();
 }

@@ -6,7 +6,6 @@
 #include "settings/account_settings.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -129,20 +128,18 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     password_->setSuffix(passwordToggle_);
     column->addWidget(password_);
 
-    // Legal documents.
-    auto *legal = new QHBoxLayout;
-    legal->setContentsMargins(0, 0, 0, 0);
-    legal->setSpacing(4);
-    legal->addStretch(1);
-    auto *terms = new AuthLinkButton("Terms of Service", [] { account_settings::openLegal(QStringLiteral("terms")); }, card);
+    // Legal documents, side by side while they fit.
+    auto *legal = new QWidget(card);
+    auto *legalFlow = new QuorFlowLayout(legal, 4, Qt::AlignHCenter);
+    legalFlow->setContentsMargins(0, 0, 0, 0);
+    auto *terms = new AuthLinkButton("Terms of Service", [] { account_settings::openLegal(QStringLiteral("terms")); }, legal);
     terms->setObjectName(QStringLiteral("authTerms"));
-    legal->addWidget(terms);
+    legalFlow->addWidget(terms);
     auto *privacy =
-        new AuthLinkButton("Privacy Policy", [] { account_settings::openLegal(QStringLiteral("privacy")); }, card);
+        new AuthLinkButton("Privacy Policy", [] { account_settings::openLegal(QStringLiteral("privacy")); }, legal);
     privacy->setObjectName(QStringLiteral("authPrivacy"));
-    legal->addWidget(privacy);
-    legal->addStretch(1);
-    column->addLayout(legal);
+    legalFlow->addWidget(privacy);
+    column->addWidget(legal);
 
     // The error line.
     errorLine_ = auth_card::paragraph({}, 13, QuorColorRole::danger, false, card);
