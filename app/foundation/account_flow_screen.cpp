@@ -12,17 +12,6 @@ namespace {
 
 const char *const kSentNotice = "If an account exists, we will send a reset link.";
 
-// A failure's text without its first "Exception: ".
-QString withoutExceptionPrefix(const QString &text)
-{
-    static const QString prefix = QStringLiteral("Exception: ");
-    QString result = text;
-    const qsizetype at = result.indexOf(prefix);
-    if (at >= 0)
-        result.remove(at, prefix.size());
-    return result;
-}
-
 } // namespace
 
 AccountFlowScreen::AccountFlowScreen(QString kind, ApiCall api, QuorAction back, QWidget *parent)
@@ -127,7 +116,7 @@ QCoro::Task<> AccountFlowScreen::submit()
         co_await api_(QStringLiteral("/auth/forgot-password"), QStringLiteral("POST"), QJsonValue(body));
         sent = true;
     } catch (const std::exception &error) {
-        failure = withoutExceptionPrefix(QString::fromUtf8(error.what()));
+        failure = i18n::withoutExceptionPrefix(QString::fromUtf8(error.what()));
     } catch (...) {
         failure = QStringLiteral("Please try again");
     }

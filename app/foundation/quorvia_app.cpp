@@ -12,7 +12,6 @@
 #include "foundation/region.h"
 
 #include <QDebug>
-
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QShowEvent>
