@@ -670,6 +670,18 @@ private:
     bool on_ = false;
 };
 
+// A press of a check or switch asks its owner for the flipped value; without
+// a callback the control is disabled.
+template<typename Toggle>
+void wireFlip(Toggle *toggle, const std::function<void(bool)> &onChanged)
+{
+    if (!onChanged) {
+        toggle->setOnPressed({});
+        return;
+    }
+    toggle->setOnPressed([toggle, onChanged] { onChanged(!toggle->value()); });
+}
+
 } // namespace
 
 QuorCheck::QuorCheck(const QuorText &label, bool value, ChangeCallback onChanged, QWidget *parent)
@@ -705,14 +717,7 @@ void QuorCheck::setValue(bool value)
 void QuorCheck::setOnChanged(ChangeCallback onChanged)
 {
     onChanged_ = std::move(onChanged);
-    if (!onChanged_) {
-        setOnPressed({});
-        return;
-    }
-    setOnPressed([this] {
-        const ChangeCallback callback = onChanged_;
-        callback(!value_);
-    });
+    wireFlip(this, onChanged_);
 }
 
 void QuorCheck::addAccessibleState(QAccessible::State &state) const
@@ -810,14 +815,7 @@ void QuorSwitch::setValue(bool value)
 void QuorSwitch::setOnChanged(ChangeCallback onChanged)
 {
     onChanged_ = std::move(onChanged);
-    if (!onChanged_) {
-        setOnPressed({});
-        return;
-    }
-    setOnPressed([this] {
-        const ChangeCallback callback = onChanged_;
-        callback(!value_);
-    });
+    wireFlip(this, onChanged_);
 }
 
 qreal QuorSwitch::knobPosition() const
