@@ -178,6 +178,29 @@ void InboxState::setNotice(const QString &notice)
     Q_EMIT changed();
 }
 
+void InboxState::setSigningIn(bool signingIn)
+{
+    if (signingIn_ == signingIn)
+        return;
+    signingIn_ = signingIn;
+    Q_EMIT changed();
+}
+
+void InboxState::setStarting(bool starting)
+{
+    if (starting_ == starting)
+        return;
+    starting_ = starting;
+    Q_EMIT changed();
+}
+
+void InboxState::setApiBaseAndToken(const QString &apiBase, const QString &token)
+{
+    setApiBase(apiBase);
+    setToken(token);
+    Q_EMIT changed();
+}
+
 void InboxState::setFlow(const QString &kind, const QString &token)
 {
     flowKind_ = kind;

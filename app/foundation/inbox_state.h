@@ -109,6 +109,12 @@ public:
     void setFlow(const QString &kind, const QString &token = {});
     void setPendingLink(std::optional<QJsonObject> link);
     void setDeferredPush(std::optional<QJsonObject> target);
+    // An account switch holds the sign-in flag for its whole run.
+    void setSigningIn(bool signingIn);
+    // Clears the start-up spinner ("Add account" while it still shows).
+    void setStarting(bool starting);
+    // Points the session at another service address (an account switch).
+    void setApiBaseAndToken(const QString &apiBase, const QString &token);
 
     // ---- Operations -------------------------------------------------------
     // Set-up, once when the console is first shown: creates the realtime
