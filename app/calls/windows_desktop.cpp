@@ -11,6 +11,12 @@ QCoro::Task<> WindowsDesktop::initialize()
     }
 }
 
+void WindowsDesktop::attachAll(QList<SavedAccount> accounts, windows_desktop::AccountRequestFactory factory)
+{
+    accounts_ = std::move(accounts);
+    factory_ = std::move(factory);
+}
+
 namespace windows_desktop {
 
 WindowsDesktop &windowsDesktop()
