@@ -580,6 +580,11 @@ void InboxState::clearSession(bool expired, bool forget)
     }
 }
 
+void InboxState::advanceViewGeneration()
+{
+    ++viewGeneration_;
+}
+
 QCoro::Task<> InboxState::logout()
 {
     QPointer<InboxState> self(this);

@@ -111,6 +111,9 @@ public:
     void setDeferredPush(std::optional<QJsonObject> target);
     // An account switch holds the sign-in flag for its whole run.
     void setSigningIn(bool signingIn);
+    // A conversation was opened or closed: late results for the previous
+    // view are dropped.
+    void advanceViewGeneration();
     // Clears the start-up spinner ("Add account" while it still shows).
     void setStarting(bool starting);
     // Points the session at another service address (an account switch).

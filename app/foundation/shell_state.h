@@ -106,8 +106,19 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The open conversation was closed by an opener or the session's end;
+    // what belongs to it (thread, scenario) goes too.
+    void conversationClosed();
 
 private:
+    template<typename T>
+    bool assign(T &field, const T &value);
+    bool leaveSection();
+    bool leaveTeamChats();
+    bool closeConversation(bool &changed);
+    void finish(bool changed, bool conversationClosed = false);
+    void onViewReset();
+
     QPointer<InboxState> state_;
     QString section_;
     std::optional<QString> contactTarget_;
