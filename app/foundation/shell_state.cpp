@@ -28,17 +28,8 @@ QString ShellState::selectedId() const
 
 void ShellState::showInbox()
 {
-    if (cancelMessageEdit)
-        cancelMessageEdit();
-    if (leaveInput)
-        leaveInput();
-    if (state_)
-        state_->advanceViewGeneration();
-    bool changed = leaveSection();
-    changed |= leaveTeamChats();
-    changed |= assign(showTeam_, false);
-    changed |= assign(showAccount_, false);
-    const bool closed = closeConversation(changed);
+    bool closed = false;
+    const bool changed = returnToInbox(closed);
     finish(changed, closed);
 }
 
@@ -58,18 +49,28 @@ void ShellState::openTeamChats(std::optional<QString> chatId)
 
 void ShellState::openContacts(std::optional<QString> contactId)
 {
-    showInbox();
-    bool changed = assign(section_, QStringLiteral("contacts"));
+    bool closed = false;
+    bool changed = returnToInbox(closed);
+    changed |= assign(section_, QStringLiteral("contacts"));
     changed |= assign(contactTarget_, contactId);
-    finish(changed);
+    finish(changed, closed);
 }
 
 void ShellState::openEvents(std::optional<QString> eventId)
 {
-    showInbox();
-    bool changed = assign(section_, QStringLiteral("events"));
+    bool closed = false;
+    bool changed = returnToInbox(closed);
+    changed |= assign(section_, QStringLiteral("events"));
     changed |= assign(eventTarget_, eventId);
-    finish(changed);
+    finish(changed, closed);
+}
+
+void ShellState::openSection(const QString &name)
+{
+    bool closed = false;
+    bool changed = returnToInbox(closed);
+    changed |= assign(section_, name);
+    finish(changed, closed);
 }
 
 void ShellState::openTeam()
@@ -172,6 +173,23 @@ bool ShellState::assign(T &field, const T &value)
         return false;
     field = value;
     return true;
+}
+
+// What showInbox() does, without telling anyone yet.
+bool ShellState::returnToInbox(bool &closed)
+{
+    if (cancelMessageEdit)
+        cancelMessageEdit();
+    if (leaveInput)
+        leaveInput();
+    if (state_)
+        state_->advanceViewGeneration();
+    bool changed = leaveSection();
+    changed |= leaveTeamChats();
+    changed |= assign(showTeam_, false);
+    changed |= assign(showAccount_, false);
+    closed = closeConversation(changed);
+    return changed;
 }
 
 // Empties the section. A page opened again starts on its own report, so the

@@ -72,6 +72,9 @@ public:
     // The contacts / events section, on one item when given.
     void openContacts(std::optional<QString> contactId = {});
     void openEvents(std::optional<QString> eventId = {});
+    // The page of a further section ("service-mail", "analytics",
+    // "grant-review" or a settings hub's mode), like openEvents() on its list.
+    void openSection(const QString &name);
     // The owner's team page.
     void openTeam();
     // The account settings inside the shell (wide layouts).
@@ -113,6 +116,7 @@ Q_SIGNALS:
 private:
     template<typename T>
     bool assign(T &field, const T &value);
+    bool returnToInbox(bool &closed);
     bool leaveSection();
     bool leaveTeamChats();
     bool closeConversation(bool &changed);
