@@ -107,7 +107,7 @@ QCoro::Task<QVariant> PageStack::push(QWidget *page)
             target->finish(result);
     });
     QObject::connect(page, &QObject::destroyed, target, [target] { target->finish(QVariant()); });
-    QObject::connect(page, &QObject::destroyed, this, [this] { forget(); });
+    QObject::connect(page, &QObject::destroyed, this, [this, page] { forget(page); });
 
     pages_.append(page);
     page->installEventFilter(this);
@@ -188,11 +188,12 @@ bool PageStack::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void PageStack::forget()
+void PageStack::forget(QWidget *gone)
 {
-    // A pushed page was deleted without being closed.
+    // A pushed page was deleted without being closed (a widget tells it
+    // while its guards still point at it).
     const auto before = pages_.size();
-    pages_.removeAll(QPointer<QWidget>());
+    pages_.removeIf([gone](const QPointer<QWidget> &page) { return !page || page.data() == gone; });
     if (pages_.size() != before) {
         if (QWidget *now = top())
             layout_->setCurrentWidget(now);

@@ -40,7 +40,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void forget();
+    void forget(QWidget *gone);
 
     QStackedLayout *layout_;
     QPointer<QWidget> root_;
