@@ -2,17 +2,17 @@
 
 #include "foundation/account_flow_screen.h"
 #include "foundation/api_session.h"
-#include "foundation/auth_card.h"
 #include "foundation/auth_screen.h"
-#include "foundation/email_confirmation_banner.h"
+#include "foundation/console_shell.h"
 #include "foundation/i18n.h"
 #include "foundation/language_shell.h"
+#include "foundation/page_stack.h"
 #include "foundation/quorvia_style.h"
 #include "foundation/quorvia_theme.h"
 #include "foundation/region.h"
+#include "foundation/shell_state.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
@@ -38,29 +38,6 @@ ApiCall signedOutApi(QPointer<InboxState> state)
             base = region::current().api();
         return callSignedOut(base, std::move(path), std::move(method), std::move(body));
     };
-}
-
-// Fire-and-forget actions of the console catch what they let through.
-QCoro::Task<> refreshQuietly(QPointer<InboxState> state)
-{
-    if (!state || !state->refresh)
-        co_return;
-    try {
-        co_await state->refresh();
-    } catch (const std::exception &error) {
-        qDebug().noquote() << "Inbox refresh failed:" << QString::fromUtf8(error.what());
-    } catch (...) {
-    }
-}
-
-QCoro::Task<> signOutQuietly(QPointer<InboxState> state)
-{
-    if (!state)
-        co_return;
-    try {
-        co_await state->logout(); // shows its own failure as the notice
-    } catch (...) {
-    }
 }
 
 QCoro::Task<> selectRegionQuietly(QPointer<InboxState> state, const QuorviaRegion *region)
@@ -134,118 +111,24 @@ void QuorSpinner::timerEvent(QTimerEvent *event)
 }
 
 // ---------------------------------------------------------------------------
-// ConsoleHome
-
-ConsoleHome::ConsoleHome(InboxState *state, QWidget *parent) : QWidget(parent), state_(state)
-{
-    setObjectName(QStringLiteral("console"));
-    quorvia_style::setRole(this, QStringLiteral("page"));
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(0);
-
-    // The notice with its "Retry".
-    noticeBar_ = new QWidget(this);
-    noticeBar_->setObjectName(QStringLiteral("noticeBar"));
-    quorvia_style::setRole(noticeBar_, QStringLiteral("card"));
-    auto *noticeRow = new QHBoxLayout(noticeBar_);
-    noticeRow->setContentsMargins(16, 8, 10, 8);
-    noticeText_ = auth_card::paragraph({}, 13, QuorColorRole::danger, false, noticeBar_);
-    noticeText_->setObjectName(QStringLiteral("noticeText"));
-    noticeRow->addWidget(noticeText_, 1);
-    auto *retry = new QuorButton("Retry", QuorButtonKind::secondary, [this] { refreshQuietly(state_); }, noticeBar_);
-    retry->setObjectName(QStringLiteral("noticeRetry"));
-    noticeRow->addWidget(retry);
-    column_->addWidget(noticeBar_);
-
-    // The body: who is signed in.
-    auto *body = new QWidget(this);
-    auto *rows = new QVBoxLayout(body);
-    rows->addStretch(1);
-    auto *card = new QuorSection({}, body);
-    card->setPadding(32);
-    card->setMaximumWidth(440);
-    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *tile = new QuorLogoTile(34, card);
-    card->contentLayout()->addWidget(tile, 0, Qt::AlignHCenter);
-    name_ = new QuorLabel({}, card);
-    name_->setObjectName(QStringLiteral("consoleOperatorName"));
-    name_->setTextStyle(QuorType::title(22), QuorColorRole::ink);
-    name_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    card->addWidget(name_);
-    detail_ = auth_card::paragraph({}, 13, QuorColorRole::muted, true, card);
-    detail_->setObjectName(QStringLiteral("consoleWorkspace"));
-    card->addWidget(detail_);
-    auto *signOut = new QuorButton("Sign out", QuorButtonKind::secondary, [this] { signOutQuietly(state_); }, card);
-    signOut->setObjectName(QStringLiteral("consoleSignOut"));
-    signOut->setLeadingIcon(QuorIcons::logout);
-    card->contentLayout()->addWidget(signOut, 0, Qt::AlignHCenter);
-    auto *centre = new QHBoxLayout;
-    centre->addStretch(1);
-    centre->addWidget(card, 1000);
-    centre->addStretch(1);
-    rows->addLayout(centre);
-    rows->addStretch(1);
-    column_->addWidget(body, 1);
-
-    render();
-}
-
-EmailConfirmationBanner *ConsoleHome::banner() const
-{
-    return banner_.data();
-}
-
-void ConsoleHome::render()
-{
-    if (!state_)
-        return;
-    const bool wantBanner = state_->signedIn() && !state_->emailVerified();
-    if (wantBanner && !banner_) {
-        const QPointer<InboxState> state = state_;
-        banner_ = new EmailConfirmationBanner(
-            state_->email(),
-            [state]() -> QCoro::Task<> {
-                if (!state)
-                    throw std::runtime_error("Session ended");
-                return state->resendEmailConfirmation();
-            },
-            [state]() -> QCoro::Task<bool> {
-                if (!state)
-                    throw std::runtime_error("Session ended");
-                return state->checkEmailConfirmation();
-            },
-            this);
-        column_->insertWidget(0, banner_);
-    } else if (!wantBanner && banner_) {
-        banner_->hide();
-        banner_->deleteLater();
-        banner_ = nullptr;
-    }
-
-    const QString notice = state_->notice();
-    noticeText_->setText(QuorText::literal(notice.isEmpty() ? QString() : i18n::errorText(notice)));
-    noticeBar_->setVisible(!notice.isEmpty());
-
-    name_->setText(QuorText::literal(state_->operatorName()));
-    QStringList detail;
-    if (!state_->company().isEmpty())
-        detail.append(state_->company());
-    if (!state_->email().isEmpty())
-        detail.append(state_->email());
-    detail_->setText(QuorText::literal(detail.join(QStringLiteral(" · "))));
-}
-
-// ---------------------------------------------------------------------------
 // Inbox
 
 Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timings, QWidget *parent)
-    : QWidget(parent), state_(new InboxState(std::move(openChannel), timings, this))
+    : QWidget(parent)
+    , state_(new InboxState(std::move(openChannel), timings, this))
+    , shell_(new ShellState(state_, this))
 {
     setObjectName(QStringLiteral("inbox"));
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
+    // Leaving the input also closes the "More" sheet, so every opener of
+    // the shell closes it.
+    const QPointer<ShellState> shell = shell_;
+    shell_->leaveInput = [shell] {
+        if (shell)
+            shell->setMoreOpen(false);
+    };
     connect(state_, &InboxState::changed, this, &Inbox::follow);
     connect(state_, &InboxState::message, this, &Inbox::showMessage);
     follow();
@@ -274,9 +157,9 @@ LanguageShell *Inbox::languageShell() const
     return qobject_cast<LanguageShell *>(current_.data());
 }
 
-ConsoleHome *Inbox::console() const
+ConsoleShell *Inbox::console() const
 {
-    return qobject_cast<ConsoleHome *>(current_.data());
+    return qobject_cast<ConsoleShell *>(current_.data());
 }
 
 void Inbox::setAccountsAction(QuorAction action)
@@ -317,12 +200,10 @@ void Inbox::follow()
         Q_EMIT screenShown(wanted);
     }
 
-    // The inputs of the screen shown.
+    // The inputs of the screen shown (the console follows the state itself).
     if (AuthScreen *auth = authScreen()) {
         auth->setBusy(state_->signingIn());
         auth->setError(state_->notice());
-    } else if (ConsoleHome *home = console()) {
-        home->render();
     }
 }
 
@@ -342,7 +223,7 @@ QWidget *Inbox::build(FirstScreen screen)
     case FirstScreen::AccountFlow:
         return buildAccountFlow();
     case FirstScreen::Console:
-        return new ConsoleHome(state_);
+        return new ConsoleShell(state_, shell_);
     case FirstScreen::SignIn:
         break;
     }
@@ -416,8 +297,11 @@ QuorviaApp::QuorviaApp(realtime_channel::ChannelOpener openChannel, InboxStateTi
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    inbox_ = new Inbox(openChannel_, timings, this);
-    column->addWidget(inbox_);
+    pages_ = new PageStack(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    column->addWidget(pages_);
+    inbox_ = new Inbox(openChannel_, timings);
+    pages_->setRoot(inbox_);
 }
 
 QLocale QuorviaApp::localeFor(const QString &language)

@@ -15,9 +15,11 @@
 
 class AccountFlowScreen;
 class AuthScreen;
-class EmailConfirmationBanner;
+class ConsoleShell;
 class LanguageShell;
+class PageStack;
 class QVBoxLayout;
+class ShellState;
 
 // A centred, turning progress ring.
 class QuorSpinner : public QWidget
@@ -39,29 +41,6 @@ private:
     void timerEvent(QTimerEvent *event) override;
 };
 
-// The signed-in console until the shell exists: the e-mail confirmation
-// banner while the address is unconfirmed, the notice with "Retry", and a
-// card with the operator's name and "Sign out".
-class ConsoleHome : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit ConsoleHome(InboxState *state, QWidget *parent = nullptr);
-    // Follows the state: banner, notice, names.
-    void render();
-
-    EmailConfirmationBanner *banner() const;
-
-private:
-    QPointer<InboxState> state_;
-    QVBoxLayout *column_;
-    QPointer<EmailConfirmationBanner> banner_;
-    QWidget *noticeBar_;
-    QuorLabel *noticeText_;
-    QuorLabel *name_;
-    QuorLabel *detail_;
-};
-
 // The console's view of the session state: picks the first screen and hands
 // each screen its inputs and callbacks.
 class Inbox : public QWidget
@@ -75,13 +54,16 @@ public:
     ~Inbox() override;
 
     InboxState *state() const { return state_; }
+    // What the signed-in console shows; follows the sessions of state().
+    ShellState *shell() const { return shell_; }
     // What is shown now.
     FirstScreen screen() const { return screen_; }
     QWidget *currentScreen() const { return current_; }
     AuthScreen *authScreen() const;
     AccountFlowScreen *accountFlowScreen() const;
     LanguageShell *languageShell() const;
-    ConsoleHome *console() const;
+    // The signed-in console, while it is shown.
+    ConsoleShell *console() const;
 
     // The saved-accounts dialog of the sign-in screen ("Accounts and
     // regions"); without one that row is disabled.
@@ -102,6 +84,7 @@ private:
     void showMessage(const QString &text);
 
     InboxState *state_;
+    ShellState *shell_;
     QVBoxLayout *layout_;
     QPointer<QWidget> current_;
     FirstScreen screen_ = FirstScreen::Spinner;
@@ -120,6 +103,8 @@ public:
 
     realtime_channel::ChannelOpener openChannel() const { return openChannel_; }
     Inbox *inbox() const { return inbox_; }
+    // The window's pages: the Inbox at the bottom, pushed pages over it.
+    PageStack *pages() const { return pages_; }
 
     // The locale of the interface language: the part before "-", country BR
     // only for "pt-BR".
@@ -127,6 +112,7 @@ public:
 
 private:
     realtime_channel::ChannelOpener openChannel_;
+    PageStack *pages_;
     Inbox *inbox_;
 };
 

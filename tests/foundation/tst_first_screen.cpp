@@ -1,5 +1,6 @@
 #include "foundation/account_flow_screen.h"
 #include "foundation/auth_screen.h"
+#include "foundation/console_shell.h"
 #include "foundation/email_confirmation_banner.h"
 #include "foundation/i18n.h"
 #include "foundation/json_util.h"
@@ -353,7 +354,8 @@ private slots:
         QCOMPARE(logins.size(), 1);
         QCOMPARE(logins.first().json(), QJsonValue(QJsonObject{{"email", "dana@example.com"}, {"password", "pw"}}));
         QVERIFY(!logins.first().hasHeader("Authorization"));
-        QCOMPARE(find<QuorLabel>("consoleOperatorName")->text(), QStringLiteral("Dana"));
+        QCOMPARE(inbox().state()->operatorName(), QStringLiteral("Dana"));
+        QCOMPARE(inbox().console()->workspaceButton()->toolTip(), QStringLiteral("Acme"));
         QVERIFY(!inbox().console()->banner());
         QVERIFY(find<QWidget>("noticeBar")->isHidden());
         // The realtime socket opens with the token first.
@@ -375,7 +377,8 @@ private slots:
         QCOMPARE(me.size(), 1);
         QCOMPARE(me.first().header("Authorization"), QByteArray("Bearer T9"));
         QCOMPARE(service_.count("POST", "/api/v1/auth/login"), 0);
-        QCOMPARE(find<QuorLabel>("consoleOperatorName")->text(), QStringLiteral("Dana"));
+        QCOMPARE(inbox().state()->operatorName(), QStringLiteral("Dana"));
+        QVERIFY(inbox().console());
     }
 
     void anExpiredSessionShowsTheSignInScreenWithTheNotice()
@@ -477,7 +480,8 @@ private slots:
         signIn(QStringLiteral("dana@example.com"), QStringLiteral("pw"));
         QTRY_COMPARE(inbox().screen(), FirstScreen::Console);
 
-        click(find("consoleSignOut"));
+        // Signed out as the account settings do it.
+        inbox().state()->logout();
         QVERIFY(service_.waitForRequests("POST", "/api/v1/auth/logout"));
         if (status == 500) {
             QTRY_VERIFY(find<QWidget>("noticeBar")->isVisible());
