@@ -5,6 +5,7 @@
 #include "foundation/inbox_state.h"
 #include "foundation/more_navigation.h"
 #include "foundation/page_slot.h"
+#include "foundation/page_stack.h"
 #include "foundation/quorvia_theme.h"
 #include "foundation/region.h"
 #include "foundation/workspace_picker.h"
@@ -1004,7 +1005,25 @@ ConsoleShell::Actions ConsoleShell::ownActions()
     Actions own;
     own.chooseWorkspace = [self]() -> QCoro::Task<> { return self ? self->chooseWorkspaceHere() : nothing(); };
     own.refresh = [self]() -> QCoro::Task<> { return self ? self->refreshHere() : nothing(); };
+    own.accountSettings = [self]() -> QCoro::Task<> {
+        return self ? side_panels::accountSettings(self->sidePanelHost()) : nothing();
+    };
+    own.manageInBrowser = [self]() -> QCoro::Task<> {
+        return self ? side_panels::manageInBrowser(self->sidePanelHost()) : nothing();
+    };
     return own;
+}
+
+side_panels::Host ConsoleShell::sidePanelHost()
+{
+    const QPointer<ConsoleShell> self(this);
+    side_panels::Host host;
+    host.state = state_;
+    host.shell = shell_;
+    host.pages = PageStack::of(this);
+    host.windowWidth = [self] { return self ? self->width() : 0; };
+    host.onScreen = [self] { return !self.isNull(); };
+    return host;
 }
 
 QCoro::Task<> ConsoleShell::chooseWorkspaceHere()

@@ -15,6 +15,7 @@
 #include "foundation/mobile_operator_ui.h"
 #include "foundation/quorvia_ui.h"
 #include "foundation/shell_state.h"
+#include "foundation/side_panels.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -79,6 +80,11 @@ public:
     // The actions in effect.
     const Actions &actions() const { return actions_; }
     void setPanels(Panels panels);
+
+    // What the side panels and pushed pages opened from this console reach:
+    // the session, the shell state, the window's page stack and this
+    // console's width.
+    side_panels::Host sidePanelHost();
 
     // The on-screen keyboard's cover at the bottom (0 on the desktop).
     void setBottomInset(int inset);

@@ -4,8 +4,11 @@
 #include "foundation/inbox_state.h"
 #include "foundation/more_navigation.h"
 #include "foundation/page_slot.h"
+#include "foundation/page_stack.h"
 #include "foundation/preferences.h"
 #include "foundation/quorvia_style.h"
+#include "foundation/region.h"
+#include "foundation/url_opener.h"
 #include "support/test_env.h"
 
 #include <QJsonObject>
@@ -119,6 +122,10 @@ private Q_SLOTS:
     void backRequests_data();
     void backRequests();
     void noticeAndBanner();
+    void profileCardOpensTheAccountSettings_data();
+    void profileCardOpensTheAccountSettings();
+    void manageInBrowserOpensTheWebApplication_data();
+    void manageInBrowserOpensTheWebApplication();
 
 private:
     void enter(const QString &role, bool emailVerified = true);
@@ -128,7 +135,8 @@ private:
     QTemporaryDir preferencesDir_;
     std::unique_ptr<InboxState> state_;
     std::unique_ptr<ShellState> shell_;
-    std::unique_ptr<ConsoleShell> console_;
+    std::unique_ptr<PageStack> stack_;
+    ConsoleShell *console_ = nullptr; // the stack's root
 };
 
 void TestConsoleShell::initTestCase()
@@ -150,28 +158,33 @@ void TestConsoleShell::init()
 
 void TestConsoleShell::cleanup()
 {
-    console_.reset();
+    url_opener::setHandler({});
+    stack_.reset();
+    console_ = nullptr;
     shell_.reset();
     state_.reset();
 }
 
 void TestConsoleShell::enter(const QString &role, bool emailVerified)
 {
-    console_.reset();
+    stack_.reset();
     shell_.reset();
     state_ = std::make_unique<InboxState>();
     shell_ = std::make_unique<ShellState>(state_.get());
     QCoro::waitFor(state_->enter(profile(role, emailVerified)));
     QVERIFY(state_->signedIn());
-    console_ = std::make_unique<ConsoleShell>(state_.get(), shell_.get());
-    console_->resize(1100, 700);
-    console_->show();
+    // The console as the window holds it: at the bottom of the page stack.
+    console_ = new ConsoleShell(state_.get(), shell_.get());
+    stack_ = std::make_unique<PageStack>();
+    stack_->setRoot(console_);
+    stack_->resize(1100, 700);
+    stack_->show();
     settle();
 }
 
 void TestConsoleShell::resizeTo(int width, int height)
 {
-    console_->resize(width, height);
+    stack_->resize(width, height);
     settle();
     console_->render();
     settle();
@@ -411,6 +424,12 @@ void TestConsoleShell::pagesFillTheFreeWidth_data()
     QTest::newRow("account settings") << "account" << "agent" << "Profile";
     QTest::newRow("team") << "team" << "owner" << "Team";
     QTest::newRow("team, not an owner") << "team" << "agent" << "";
+    QTest::newRow("service mail") << "service-mail" << "owner" << "Service mail";
+    QTest::newRow("analytics") << "analytics" << "agent" << "Analytics";
+    QTest::newRow("grant review, not a reviewer") << "grant-review" << "owner" << "Workspace";
+    QTest::newRow("admin hub") << "working-hours" << "owner" << "Workspace";
+    QTest::newRow("admin hub settings") << "settings" << "owner" << "Settings";
+    QTest::newRow("admin hub knowledge") << "knowledge" << "owner" << "Knowledge base";
 }
 
 void TestConsoleShell::pagesFillTheFreeWidth()
@@ -431,6 +450,8 @@ void TestConsoleShell::pagesFillTheFreeWidth()
         shell_->showAccountSettings();
     else if (page == QLatin1String("team"))
         shell_->openTeam();
+    else
+        shell_->openSection(page);
     settle();
     QVERIFY(!console_->listPane()->isVisible());
     QVERIFY(!console_->conversationPane()->isVisible());
@@ -546,7 +567,7 @@ void TestConsoleShell::everyEntryClosesTheSheetBeforeActing()
     });
 
     console_->openMoreNavigation();
-    QSignalSpy closed(console_.get(), &ConsoleShell::moreSheetClosed);
+    QSignalSpy closed(console_, &ConsoleShell::moreSheetClosed);
     const QPointer<MoreSheet> sheet = console_->moreSheet();
     OperatorMorePanel *panel = sheet->panel();
     QuorButton *button = entry == QLatin1String("workspace") ? panel->workspaceCard()
@@ -588,7 +609,7 @@ void TestConsoleShell::sheetClosesOnBarrierEscapeAndOpeners()
     // Tab stays inside the sheet.
     console_->openMoreNavigation();
     MoreSheet *sheet = console_->moreSheet();
-    QApplication::setActiveWindow(console_.get());
+    QApplication::setActiveWindow(console_);
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget());
@@ -664,7 +685,7 @@ void TestConsoleShell::panesSurviveCrossingThresholds()
     shell_->setSelected(conversation(QStringLiteral("c1")));
     draft->moveCursor(QTextCursor::End);
 
-    QSignalSpy layouts(console_.get(), &ConsoleShell::layoutChanged);
+    QSignalSpy layouts(console_, &ConsoleShell::layoutChanged);
     for (const int width : {1300, 800, 1300}) {
         resizeTo(width);
         QCOMPARE(guardedDraft.data(), draft);
@@ -697,7 +718,7 @@ void TestConsoleShell::narrowConversationHidesListAndBarUntilBack()
     QVERIFY(slot && slot->isVisible());
     QCOMPARE(slot->titleLabel()->text(), QStringLiteral("Maria Lopez"));
 
-    QTest::keyClick(console_.get(), Qt::Key_Escape);
+    QTest::keyClick(console_, Qt::Key_Escape);
     QVERIFY(!shell_->selected());
     QVERIFY(console_->listPane()->isVisible());
     QVERIFY(console_->mobileNavigation()->isVisible());
@@ -768,7 +789,69 @@ void TestConsoleShell::noticeAndBanner()
     QVERIFY(banner);
     QVERIFY(banner->isVisible());
     QVERIFY(banner->textLabel()->text().contains(QStringLiteral("dana@example.com")));
-    QVERIFY(banner->geometry().bottom() < console_->navigation()->mapTo(console_.get(), QPoint(0, 0)).y());
+    QVERIFY(banner->geometry().bottom() < console_->navigation()->mapTo(console_, QPoint(0, 0)).y());
+}
+
+void TestConsoleShell::profileCardOpensTheAccountSettings_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("embedded");
+    QTest::newRow("850: inside the console") << 850 << true;
+    QTest::newRow("849: a pushed page") << 849 << false;
+}
+
+void TestConsoleShell::profileCardOpensTheAccountSettings()
+{
+    QFETCH(int, width);
+    QFETCH(bool, embedded);
+    resizeTo(width);
+    console_->openMoreNavigation();
+    QuorButton *profile = console_->moreSheet()->panel()->profileCard();
+    QTest::mouseClick(profile, Qt::LeftButton, {}, profile->rect().center());
+    settle();
+    QVERIFY(!shell_->moreOpen());
+    QCOMPARE(shell_->showAccount(), embedded);
+    QCOMPARE(stack_->depth(), embedded ? 1 : 2);
+    if (embedded) {
+        QVERIFY(console_->pageWidget()->isVisible());
+        return;
+    }
+    // A back request closes the page and changes nothing.
+    QWidget *page = stack_->top();
+    QTest::keyClick(page, Qt::Key_Escape);
+    settle();
+    QCOMPARE(stack_->depth(), 1);
+    QVERIFY(state_->signedIn());
+    QVERIFY(shell_->noPage());
+    QVERIFY(console_->isVisible());
+}
+
+void TestConsoleShell::manageInBrowserOpensTheWebApplication_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("opened") << true;
+    QTest::newRow("no browser") << false;
+}
+
+void TestConsoleShell::manageInBrowserOpensTheWebApplication()
+{
+    QFETCH(bool, opens);
+    QList<QUrl> opened;
+    url_opener::setHandler([&opened, opens](const QUrl &url) {
+        opened.append(url);
+        return opens;
+    });
+    console_->openMoreNavigation();
+    OperatorNavigationEntry *manage = entry(console_->moreSheet()->panel(), QStringLiteral("Manage in browser"));
+    QVERIFY(manage);
+    QTest::mouseClick(manage, Qt::LeftButton, {}, manage->rect().center());
+    settle();
+    QVERIFY(!shell_->moreOpen());
+    QCOMPARE(opened, (QList<QUrl>{QUrl(region::current().app() + QStringLiteral("/#action=manage&lang=en"))}));
+    QCOMPARE(console_->noticeBar()->isVisible(), !opens);
+    if (!opens)
+        QCOMPARE(console_->findChild<QuorLabel *>(QStringLiteral("noticeText"))->text(),
+                 QStringLiteral("Could not open browser"));
 }
 
 QTEST_MAIN(TestConsoleShell)
