@@ -474,7 +474,7 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     rail_->setObjectName(QStringLiteral("navigationRail"));
     rail_->setFixedWidth(shell_layout::kRailWidth);
     auto *railColumn = new QVBoxLayout(rail_);
-    railColumn->setContentsMargins(8, 14, 9, 14);
+    railColumn->setContentsMargins(4, 14, 5, 14);
     railColumn->setSpacing(6);
     workspaceButton_ = new QuorButton(QuorButtonKind::quiet, rail_);
     workspaceButton_->setObjectName(QStringLiteral("workspaceButton"));

@@ -283,10 +283,13 @@ ContextPanel::ContextPanel(ShellState *shell, QWidget *parent) : QWidget(parent)
     }
     column->addWidget(bar_);
 
-    customerTitle_ = new QuorLabel("Customer information", 14.5, QFont::DemiBold, QuorColorRole::ink, this);
+    titleRow_ = new QWidget(this);
+    auto *titleRow = new QHBoxLayout(titleRow_);
+    titleRow->setContentsMargins(16, 14, 16, 0);
+    customerTitle_ = new QuorLabel("Customer information", 14.5, QFont::DemiBold, QuorColorRole::ink, titleRow_);
     customerTitle_->setObjectName(QStringLiteral("contextPanelTitle"));
-    customerTitle_->setContentsMargins(16, 14, 16, 0);
-    column->addWidget(customerTitle_);
+    titleRow->addWidget(customerTitle_);
+    column->addWidget(titleRow_);
 
     bodyHolder_ = new QVBoxLayout;
     bodyHolder_->setContentsMargins(0, 0, 0, 0);
@@ -317,7 +320,7 @@ void ContextPanel::render()
     copilot_ = !id.isEmpty() && shell_->copilotConversationId() == id;
     customer_->setSelected(!copilot_);
     suggest_->setSelected(copilot_);
-    customerTitle_->setVisible(!copilot_);
+    titleRow_->setVisible(!copilot_);
     if (id.isEmpty())
         return; // nothing to show; the shell hides the panel
 

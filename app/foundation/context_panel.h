@@ -136,6 +136,7 @@ private:
     QWidget *bar_;
     QuorButton *customer_;
     QuorButton *suggest_;
+    QWidget *titleRow_;
     QuorLabel *customerTitle_;
     QVBoxLayout *bodyHolder_;
     QPointer<QWidget> body_;

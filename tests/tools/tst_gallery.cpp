@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -52,7 +53,12 @@ void TestGallery::rendersEveryPageInBothAppearancesLanguagesAndScales()
                             QStringLiteral("select-menu"),    QStringLiteral("action-menu"),
                             QStringLiteral("more-panel"),     QStringLiteral("navigation"),
                             QStringLiteral("compact"),        QStringLiteral("language-shell"),
-                            QStringLiteral("language-menu")};
+                            QStringLiteral("language-menu"),  QStringLiteral("shell-wide"),
+                            QStringLiteral("shell-narrow"),   QStringLiteral("shell-more")};
+    // The signed-in console is taken at the window sizes it is shown at.
+    const QHash<QString, QSize> windowSizes{{QStringLiteral("shell-wide"), QSize(1280, 720)},
+                                            {QStringLiteral("shell-narrow"), QSize(800, 700)},
+                                            {QStringLiteral("shell-more"), QSize(1280, 720)}};
     QSet<QString> expected;
     for (const QString &page : pages) {
         for (const QString &appearance : {QStringLiteral("light"), QStringLiteral("dark")}) {
@@ -67,6 +73,8 @@ void TestGallery::rendersEveryPageInBothAppearancesLanguagesAndScales()
                     QVERIFY2(image.width() > 40 && image.height() > 40, qPrintable(name));
                     if (scale == QLatin1String("1")) {
                         single = image.size();
+                        if (windowSizes.contains(page))
+                            QCOMPARE(single, windowSizes.value(page));
                     } else {
                         // 2x is the same layout at twice the pixels.
                         QVERIFY2(std::abs(image.width() - 2 * single.width()) <= 2, qPrintable(name));
@@ -84,6 +92,14 @@ void TestGallery::rendersEveryPageInBothAppearancesLanguagesAndScales()
     QImage dark(QDir(folder).filePath(QStringLiteral("buttons-dark-en-1x.png")));
     QVERIFY(qGray(light.pixel(2, 2)) > 200);
     QVERIFY(qGray(dark.pixel(2, 2)) < 60);
+
+    // The open "More" sheet dims the console beside it.
+    const auto picture = [&folder](const char *name) {
+        return QImage(QDir(folder).filePath(QString::fromLatin1(name)));
+    };
+    const QImage wide = picture("shell-wide-light-en-1x.png");
+    const QImage more = picture("shell-more-light-en-1x.png");
+    QVERIFY(qGray(wide.pixel(1000, 600)) > qGray(more.pixel(1000, 600)));
 }
 
 void TestGallery::refusesAMissingFolderArgument()

@@ -1,11 +1,17 @@
 #include "gallery_pages.h"
 
+#include "foundation/console_shell.h"
+#include "foundation/i18n.h"
+#include "foundation/inbox_state.h"
 #include "foundation/language_shell.h"
 #include "foundation/mobile_operator_ui.h"
 #include "foundation/more_navigation.h"
 #include "foundation/quorvia_ui.h"
 
+#include <QCoroTask>
+
 #include <QGridLayout>
+#include <QJsonObject>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -499,6 +505,49 @@ QWidget *languageMenuPage()
 
 } // namespace
 
+// The signed-in console of an owner, without a service: the session is
+// entered from a profile. The console owns the session it shows.
+QWidget *consoleShell(QSize size, bool conversationOpen, bool moreOpen)
+{
+    auto *state = new InboxState;
+    auto *shell = new ShellState(state);
+    const QJsonObject profile{
+        {"user_id", 1},          {"email", "dana@example.com"},   {"name", "Dana Whitfield"},
+        {"company", "Northwind Support"}, {"role", "owner"},      {"org_id", "org-1"},
+        {"email_verified", true}, {"platform_reviewer", false},   {"language", i18n::appLanguage().value()},
+    };
+    try {
+        QCoro::waitFor(state->enter(profile));
+    } catch (const std::exception &error) {
+        qWarning("gallery: the session was not entered: %s", error.what());
+    }
+    auto *console = new ConsoleShell(state, shell);
+    state->setParent(console);
+    shell->setParent(console);
+    console->setFixedSize(size);
+    if (conversationOpen) {
+        shell->setSelected(QJsonObject{{"id", "c-1042"}, {"name", "Maria Lopez"}, {"channel_kind", "website"}});
+    }
+    if (moreOpen)
+        console->openMoreNavigation();
+    return console;
+}
+
+QWidget *shellWidePage()
+{
+    return consoleShell(QSize(1280, 720), true, false);
+}
+
+QWidget *shellNarrowPage()
+{
+    return consoleShell(QSize(800, 700), false, false);
+}
+
+QWidget *shellMorePage()
+{
+    return consoleShell(QSize(1280, 720), false, true);
+}
+
 QList<Page> pages()
 {
     return {
@@ -513,6 +562,9 @@ QList<Page> pages()
         {QStringLiteral("compact"), compactPage},
         {QStringLiteral("language-shell"), languagePage},
         {QStringLiteral("language-menu"), languageMenuPage},
+        {QStringLiteral("shell-wide"), shellWidePage},
+        {QStringLiteral("shell-narrow"), shellNarrowPage},
+        {QStringLiteral("shell-more"), shellMorePage},
     };
 }
 

@@ -205,5 +205,7 @@ int main(int argc, char *argv[])
         }
     }
     QTextStream(stdout) << written << " pictures in " << QDir::toNativeSeparators(folder.absolutePath()) << "\n";
+    // The store closes its database while the SQL layer still exists.
+    Preferences::setShared(nullptr);
     return 0;
 }
