@@ -11,6 +11,7 @@
 //   poll every saved account.
 
 #include "calls/windows_desktop.h"
+#include "foundation/api_transport.h"
 #include "foundation/saved_account.h"
 
 #include <QJsonObject>
@@ -86,7 +87,7 @@ QCoro::Task<> syncAccountPushes(InboxState &state);
 // the body; below that the body must be JSON. It never touches the signed-in
 // session.
 AccountRequest accountPushAPI(const SavedAccount &account,
-                              std::chrono::milliseconds timeout = std::chrono::milliseconds(20000));
+                              std::chrono::milliseconds timeout = api_transport::kDefaultTimeout);
 
 // The desktop's foreground test of a new notification: true (show no
 // desktop notification) exactly when signed in and the target names the
