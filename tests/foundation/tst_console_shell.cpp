@@ -93,6 +93,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase() { Preferences::setShared(nullptr); }
 
     void layoutFollowsTheWidth_data();
     void layoutFollowsTheWidth();
