@@ -20,7 +20,7 @@
 
 // The drag handle on the panel's left edge: a vertical line with a grip in
 // the middle, in the accent while hovered, dragged or focused.
-class ResizableCustomerPanel::Handle : public QWidget
+class ResizableCustomerPanel::Handle : public QWidget, private LocaleUpdates
 {
 public:
     explicit Handle(ResizableCustomerPanel *panel) : QWidget(panel), panel_(panel)
@@ -30,10 +30,12 @@ public:
         setCursor(Qt::SplitHCursor);
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover);
-        setAccessibleName(i18n::t(QStringLiteral("Customer information")));
+        retranslate();
     }
 
 protected:
+    void retranslate() override { setAccessibleName(i18n::t(QStringLiteral("Customer information"))); }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
