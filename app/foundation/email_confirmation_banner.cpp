@@ -145,12 +145,14 @@ QCoro::Task<> EmailConfirmationBanner::run(Action action)
 
 QCoro::Task<> EmailConfirmationBanner::resendEmail()
 {
-    co_await run([this] { return resendStep(); });
+    const std::function<QCoro::Task<>()> step = [this] { return resendStep(); };
+    co_await run(step);
 }
 
 QCoro::Task<> EmailConfirmationBanner::confirmEmail()
 {
-    co_await run([this] { return checkStep(); });
+    const std::function<QCoro::Task<>()> step = [this] { return checkStep(); };
+    co_await run(step);
 }
 
 QCoro::Task<> EmailConfirmationBanner::resendStep()

@@ -508,8 +508,9 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
             hasTarget(link, "event_id") || hasTarget(link, "team_chat_id") || hasTarget(link, "contact_id");
         const auto &opener = pushTarget ? openPushConversation : openCustomerSource;
         if (opener) {
-            const auto open = opener;
-            co_await runQuietly([open, link] { return open(link); }, "Opening a link");
+            // Named: g++ 12 destroys a closure built inside co_await twice.
+            const std::function<QCoro::Task<>()> openLink = [open = opener, link] { return open(link); };
+            co_await runQuietly(openLink, "Opening a link");
             if (!self || before != sessionGeneration())
                 co_return;
         }

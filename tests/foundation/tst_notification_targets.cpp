@@ -647,11 +647,6 @@ private Q_SLOTS:
     // switching to the workspace it names.
     void linkWhileSignedOutOpensAfterSignIn()
     {
-        // InboxState::enter hands the pending link to its opener through a
-        // capturing lambda built inside a co_await expression, which g++ 12
-        // destroys twice (the link's data is freed while still in use).
-        // Remove this line once enter() binds that lambda to a named local.
-        QSKIP("InboxState::enter destroys the pending link's opener twice");
         InboxState &state = signedOut();
         const QUrl link(region::current().app() + "#conversation=c-7&message=m-1&workspace=org-2");
         const auto taken = outcomeOf(deep_links::didPushRouteInformation(state, link));
