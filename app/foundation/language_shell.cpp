@@ -2,6 +2,7 @@
 
 #include "foundation/language_hook.h"
 #include "foundation/preferences.h"
+#include "foundation/snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -164,38 +165,6 @@ void LanguagePicker::choose(const QString &code)
 // LanguageShell
 
 // The short message at the bottom of the shell (a snack bar).
-class LanguageShell::Message : public QWidget
-{
-public:
-    Message()
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 12, 16, 12);
-        text_ = new QuorLabel({}, 14, QFont::Normal, QuorColorRole::foreground, this);
-        text_->setObjectName(QStringLiteral("languageShellMessage"));
-        text_->setMaxLines(3);
-        row->addWidget(text_);
-        hide();
-    }
-
-    QuorLabel *text() const { return text_; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const QColor ink = quorvia_style::tooltipText();
-        if (property(quorvia_style::kForegroundProperty).value<QColor>() != ink)
-            setProperty(quorvia_style::kForegroundProperty, ink);
-        QPainter painter(this);
-        QuorButtonColors look;
-        look.fill = quorvia_style::tooltipBackground();
-        quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, 8);
-    }
-
-private:
-    QuorLabel *text_;
-};
 
 LanguageShell::LanguageShell(QWidget *child, QWidget *parent) : QWidget(parent), child_(child)
 {
@@ -218,15 +187,7 @@ LanguageShell::LanguageShell(QWidget *child, QWidget *parent) : QWidget(parent),
         column->addStretch(1);
     }
 
-    message_ = new Message;
-    message_->setParent(this);
-    messageTimer_ = new QTimer(this);
-    messageTimer_->setSingleShot(true);
-    messageTimer_->setInterval(std::chrono::seconds(4));
-    connect(messageTimer_, &QTimer::timeout, this, [this] {
-        messageKey_.clear();
-        message_->hide();
-    });
+    message_ = new QuorSnackBar(this, QStringLiteral("languageShellMessage"));
 }
 
 LanguageShell::~LanguageShell() = default;
@@ -267,44 +228,16 @@ void LanguageShell::setBusy(bool busy)
 
 void LanguageShell::showMessage(const QString &key)
 {
-    messageKey_ = key;
-    message_->text()->setText(QuorText(key));
-    message_->show();
-    message_->raise();
-    resizeEvent(nullptr);
-    messageTimer_->start();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(message_->text(), QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
-    }
+    message_->showMessage(key);
 }
 
 QString LanguageShell::message() const
 {
-    return messageKey_.isEmpty() ? QString() : message_->text()->text();
+    return message_->message();
 }
 
 void LanguageShell::setMessageDuration(std::chrono::milliseconds duration)
 {
-    messageTimer_->setInterval(duration);
+    message_->setDuration(duration);
 }
 
-void LanguageShell::resizeEvent(QResizeEvent *event)
-{
-    if (event)
-        QWidget::resizeEvent(event);
-    const int maxWidth = std::min(560, width() - 32);
-    const int textWidth = std::max(1, maxWidth - 32);
-    const int natural = message_->text()->sizeHint().width();
-    const int w = std::min(maxWidth, natural + 32);
-    const int h = message_->text()->heightForWidth(std::min(textWidth, natural)) + 24;
-    message_->setGeometry((width() - w) / 2, height() - h - 16, w, h);
-}
-
-void LanguageShell::retranslate()
-{
-    // The picker and the message retranslate themselves; keep the message
-    // placed for its new length.
-    if (!messageKey_.isEmpty())
-        resizeEvent(nullptr);
-}

@@ -17,6 +17,8 @@
 #include <chrono>
 #include <functional>
 
+class QuorSnackBar;
+
 class QTimer;
 
 namespace language_shell {
@@ -66,7 +68,7 @@ private:
 };
 
 // The language shell around a child widget (the sign-in screen).
-class LanguageShell : public QWidget, private LocaleUpdates
+class LanguageShell : public QWidget
 {
     Q_OBJECT
 public:
@@ -91,19 +93,12 @@ public:
     // How long a message stays (4 s by default).
     void setMessageDuration(std::chrono::milliseconds duration);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void retranslate() override;
-
 private:
-    class Message;
     void choose(const QString &code);
     void setBusy(bool busy);
 
     QPointer<QWidget> child_;
     LanguagePicker *picker_;
-    Message *message_;
-    QTimer *messageTimer_;
-    QString messageKey_;
+    QuorSnackBar *message_;
     bool busy_ = false;
 };
