@@ -1,5 +1,7 @@
 #include "foundation/secure_store.h"
 
+#include "foundation/session_bus.h"
+
 #include <QDebug>
 #include <QHash>
 #include <QObject>
@@ -49,6 +51,9 @@ private:
 struct KeychainState
 {
     QString service;
+    // Whether the session bus (where every keychain of this platform lives)
+    // has been looked for yet.
+    bool busChecked = false;
     // Set once no keychain answered; from then on entries live only here.
     bool inMemory = false;
     MemorySecureStore memory;
@@ -104,6 +109,20 @@ void switchToMemory(KeychainState &state, const QKeychain::Job &job)
                               .arg(QString::fromLatin1(errorName(job.error())), job.errorString());
 }
 
+// Without a session bus no keychain can answer, and asking one costs a
+// blocking, failing connection attempt per operation: the entries live in
+// memory from the first operation on, without trying.
+void checkBus(KeychainState &state)
+{
+    if (state.busChecked)
+        return;
+    state.busChecked = true;
+    if (state.inMemory || session_bus::reachable())
+        return;
+    state.inMemory = true;
+    qDebug("Secure storage: no session bus; secrets stay in memory for this run");
+}
+
 struct DeleteLater
 {
     void operator()(QObject *object) const { object->deleteLater(); }
@@ -143,6 +162,7 @@ QCoro::Task<> run(QKeychain::Job *job)
 
 QCoro::Task<std::optional<QString>> keychainRead(std::shared_ptr<KeychainState> state, QString key)
 {
+    checkBus(*state);
     if (state->inMemory)
         co_return state->memory.lookup(key);
     auto job = makeJob<QKeychain::ReadPasswordJob>(*state, key);
@@ -165,6 +185,7 @@ QCoro::Task<std::optional<QString>> keychainRead(std::shared_ptr<KeychainState> 
 
 QCoro::Task<> keychainWrite(std::shared_ptr<KeychainState> state, QString key, QString value)
 {
+    checkBus(*state);
     if (!state->inMemory) {
         auto job = makeJob<QKeychain::WritePasswordJob>(*state, key);
         job->setTextData(value);
@@ -182,6 +203,7 @@ QCoro::Task<> keychainWrite(std::shared_ptr<KeychainState> state, QString key, Q
 
 QCoro::Task<> keychainRemove(std::shared_ptr<KeychainState> state, QString key)
 {
+    checkBus(*state);
     if (!state->inMemory) {
         auto job = makeJob<QKeychain::DeletePasswordJob>(*state, key);
         co_await run(job.get());

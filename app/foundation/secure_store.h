@@ -26,7 +26,8 @@ public:
     virtual QCoro::Task<> remove(QString key) = 0;
 
     // The app's store: the system keychain (service "Quorvia"); when no
-    // keychain is reachable the entries live in memory for this run only.
+    // keychain is reachable (no session bus at all, or no keychain service
+    // on it) the entries live in memory for this run only.
     static SecureStore &shared();
     static void setShared(std::unique_ptr<SecureStore> store);
 };
@@ -34,5 +35,6 @@ public:
 // Entries in memory only: tests, and the app when no keychain answers.
 std::unique_ptr<SecureStore> makeMemorySecureStore();
 // The system keychain through QtKeychain, falling back to memory for the rest
-// of the run when the keychain cannot be reached.
+// of the run when the keychain cannot be reached. Without a session bus it
+// does not try: every operation completes at once, in memory.
 std::unique_ptr<SecureStore> makeKeychainSecureStore(const QString &service = QStringLiteral("Quorvia"));
