@@ -1,5 +1,7 @@
 #include "foundation/platform_brightness.h"
 
+#include "foundation/session_bus.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
@@ -42,8 +44,7 @@ std::optional<bool> colorSchemeIsDark(const QVariant &value)
 } // namespace platform_brightness
 
 PortalBrightness::PortalBrightness(QObject *parent)
-    : PortalBrightness(QDBusConnection::sessionBus(), paletteLooksDark(), std::chrono::milliseconds(500),
-                       parent)
+    : PortalBrightness(session_bus::connection(), paletteLooksDark(), kDefaultReadWait, parent)
 {
 }
 

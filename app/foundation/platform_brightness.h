@@ -35,6 +35,9 @@ Q_SIGNALS:
 // ("org.freedesktop.appearance" / "color-scheme": 1 dark, 2 light, 0 no
 // preference). The value is read once, without blocking, when the source is
 // made and then kept up to date from the portal's SettingChanged signal.
+// Without a session bus nothing is asked at all. ready() waits only briefly
+// for the first answer: a portal that answers later turns the appearance
+// through changed(), so a slow portal never holds up the first screen.
 // Without a portal, or while it states no preference, the window colour of
 // the application palette as it was when the source was made decides (our
 // own theme may replace the palette later; reading it back then would only
@@ -43,11 +46,16 @@ class PortalBrightness : public PlatformBrightness
 {
     Q_OBJECT
 public:
+    // How long ready() waits for the portal's first answer by default: a
+    // running portal answers within a few milliseconds.
+    static constexpr std::chrono::milliseconds kDefaultReadWait{100};
+
+    // The session bus when this run has one (session_bus::connection()),
+    // the palette as the fall-back, the default wait.
     explicit PortalBrightness(QObject *parent = nullptr);
     // bus: where to find the portal; fallbackDark: the answer without one;
     // readWait: how long ready() waits for the first reading.
-    PortalBrightness(QDBusConnection bus, bool fallbackDark,
-                     std::chrono::milliseconds readWait = std::chrono::milliseconds(500),
+    PortalBrightness(QDBusConnection bus, bool fallbackDark, std::chrono::milliseconds readWait = kDefaultReadWait,
                      QObject *parent = nullptr);
     ~PortalBrightness() override;
 

@@ -140,6 +140,7 @@ private Q_SLOTS:
     void portalDecides();
     void portalChangeSignal();
     void portalAbsentUsesFallback();
+    void withoutSessionBusNothingIsAsked();
     void paletteFallback();
 
 private:
@@ -672,6 +673,32 @@ void TestQuorviaTheme::portalAbsentUsesFallback()
     PortalBrightness unconnected(QDBusConnection(QStringLiteral("theme-test-no-such-bus")), true, 5s);
     QCoro::waitFor(unconnected.ready());
     QVERIFY(unconnected.isDark());
+}
+
+void TestQuorviaTheme::withoutSessionBusNothingIsAsked()
+{
+    // The app's own source with a session bus address that leads nowhere:
+    // no portal is asked, the palette answers, and waiting for the first
+    // reading takes no time. (This is the first look for the session bus in
+    // this process.)
+    const bool hadAddress = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray previous = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir_.filePath(QStringLiteral("no-such-bus")).toLocal8Bit());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    PortalBrightness source;
+    QCoro::waitFor(source.ready());
+    const qint64 took = elapsed.elapsed();
+    if (hadAddress)
+        qputenv("DBUS_SESSION_BUS_ADDRESS", previous);
+    else
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QVERIFY2(took < 50, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QCOMPARE(source.portalDark(), std::optional<bool>());
+    QCOMPARE(source.isDark(), PortalBrightness::paletteLooksDark());
+
+    // With a bus, the first screen waits at most this long for the portal.
+    QCOMPARE(PortalBrightness::kDefaultReadWait, 100ms);
 }
 
 void TestQuorviaTheme::paletteFallback()
