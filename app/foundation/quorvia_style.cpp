@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGraphicsOpacityEffect>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTimer>
 
 namespace {
 
@@ -30,6 +32,39 @@ struct FontState
     bool icons = false;
     QString iconFamily;
 };
+
+// Runs work once, on the turn of the event loop after the first widget paint
+// of the run: for what the first frame can do without.
+class AfterFirstPaint : public QObject
+{
+public:
+    explicit AfterFirstPaint(std::function<void()> work) : QObject(QCoreApplication::instance()), work_(std::move(work))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && work_) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this, work = std::move(work_)] {
+                deleteLater();
+                work();
+            });
+            work_ = nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+void afterFirstPaint(std::function<void()> work)
+{
+    new AfterFirstPaint(std::move(work));
+}
 
 FontState &fonts()
 {
@@ -183,28 +218,75 @@ QuorButtonColors buttonColors(QuorButtonKind kind, bool enabled, bool selected, 
     return colors;
 }
 
+static QString robotoStyleName(const QString &fileName)
+{
+    // Roboto-BoldItalic.ttf -> "Bold Italic", Roboto-Italic.ttf -> "Italic".
+    QString style = fileName.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0);
+    if (style.size() > 6 && style.endsWith(QLatin1String("Italic")))
+        style.insert(style.size() - 6, QLatin1Char(' '));
+    return style;
+}
+
+bool isStartFace(const QString &fileName)
+{
+    return !robotoStyleName(fileName).contains(QLatin1String("Italic"))
+           && robotoStyleName(fileName) != QLatin1String("Thin");
+}
+
 void loadFonts()
 {
     FontState &state = fonts();
     if (state.loaded)
         return;
     state.loaded = true;
-    if (!QCoreApplication::instance())
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
 
-    for (const QString &folder : robotoFolders()) {
-        const QDir dir(folder);
-        const QStringList files = dir.entryList({QStringLiteral("Roboto-*.ttf")}, QDir::Files, QDir::Name);
-        for (const QString &file : files) {
-            if (QFontDatabase::addApplicationFont(dir.filePath(file)) >= 0)
-                state.roboto = true;
-        }
-        if (state.roboto)
+    QDir folder;
+    QStringList files;
+    for (const QString &path : robotoFolders()) {
+        folder = QDir(path);
+        files = folder.entryList({QStringLiteral("Roboto-*.ttf")}, QDir::Files, QDir::Name);
+        if (!files.isEmpty())
             break;
+    }
+    // Roboto has no 600 or 800 face: those weights fall between two faces,
+    // and Qt takes the face registered first. Bold and Black (and their
+    // italics) go in before the font database is filled, so DemiBold text is
+    // set in Bold and ExtraBold in Black.
+    for (const QString &face : {QStringLiteral("Roboto-Black.ttf"), QStringLiteral("Roboto-BlackItalic.ttf"),
+                                QStringLiteral("Roboto-Bold.ttf"), QStringLiteral("Roboto-BoldItalic.ttf")}) {
+        if (files.contains(face) && QFontDatabase::addApplicationFont(folder.filePath(face)) >= 0)
+            state.roboto = true;
+    }
+    // The other faces are in the database already where fontconfig finds
+    // them (Debian's package); registering them again would only cost
+    // start-up time. Faces it lacks are registered: the upright ones now,
+    // the italics and Thin after the first frame (each registration resets
+    // the font caches).
+    const QStringList known = QFontDatabase::styles(QStringLiteral("Roboto"));
+    QStringList later;
+    for (const QString &file : std::as_const(files)) {
+        if (known.contains(robotoStyleName(file)))
+            continue;
+        if (!isStartFace(file))
+            later.append(folder.filePath(file));
+        else if (QFontDatabase::addApplicationFont(folder.filePath(file)) >= 0)
+            state.roboto = true;
+    }
+    if (!later.isEmpty()) {
+        afterFirstPaint([later] {
+            for (const QString &path : later)
+                QFontDatabase::addApplicationFont(path);
+        });
     }
     if (!state.roboto)
         state.roboto = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
 
+    // The icon font's TrueType file, always, and after the database is
+    // filled: fontconfig also lists the packaged WOFF2 copy under the same
+    // family, and without this the WOFF2 one is used, whose decompression
+    // costs tens of milliseconds at the first icon drawn.
     for (const QString &file : iconFontFiles()) {
         if (!QFileInfo::exists(file))
             continue;
@@ -330,18 +412,46 @@ void paintLogo(QPainter &painter, const QRectF &rect)
     painter.restore();
 }
 
-QIcon productIcon()
+namespace {
+
+// The product icon, drawn at the size asked for when it is asked for: making
+// the icon costs nothing, and a platform that shows no window icons never
+// draws it.
+class ProductIconEngine final : public QIconEngine
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
-        QPixmap pixmap(size, size);
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        paintLogo(*painter, QRectF(rect));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        paintLogo(painter, QRectF(0, 0, size, size));
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
         painter.end();
-        icon.addPixmap(pixmap);
+        return pixmap;
     }
-    return icon;
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : {16, 24, 32, 48, 64, 128, 256, 512})
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new ProductIconEngine; }
+    QString key() const override { return QStringLiteral("QuorviaProductIcon"); }
+};
+
+} // namespace
+
+QIcon productIcon()
+{
+    return QIcon(new ProductIconEngine);
 }
 
 void setStyleProperty(QWidget *widget, const char *name, const QVariant &value)

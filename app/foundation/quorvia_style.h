@@ -178,10 +178,18 @@ QFont iconFont(qreal pixelSize);
 // Sets a fractional pixel size on a font (Qt only stores whole pixels).
 void setPixelSize(QFont &font, qreal pixelSize);
 
-// Loads Roboto and the Material Icons font from the system's font folders
-// into the application font database (once). Missing files are skipped
-// quietly: text then uses the platform's sans serif and icons stay blank.
+// Makes sure Roboto and the Material Icons font are in the font database
+// (once). Roboto Bold and Black (with their italics) are registered from the
+// system's font folders before the database fills, so that 600 resolves to
+// Bold and 800 to Black; the other faces come from fontconfig, and only those
+// it lacks are registered from the files: the upright ones at once, italics
+// and Thin after the first paint. The icon font is registered from its
+// TrueType file. Missing files are skipped quietly: text then uses the
+// platform's sans serif and icons stay blank.
 void loadFonts();
+// Whether a Roboto face file (Roboto-<Style>.ttf) is needed from the first
+// frame: the upright faces from Light to Black.
+bool isStartFace(const QString &fileName);
 bool robotoAvailable();
 bool iconFontAvailable();
 
@@ -191,7 +199,8 @@ void paintButtonFrame(QPainter &painter, const QRectF &rect, const QuorButtonCol
 void paintIcon(QPainter &painter, const QRectF &rect, QuorIcon icon, qreal pixelSize, const QColor &color);
 // The product mark: a brand-blue rounded tile with a white ring and tail.
 void paintLogo(QPainter &painter, const QRectF &rect);
-// The product icon at the usual window-icon sizes, drawn from paintLogo.
+// The product icon at the usual window-icon sizes, drawn from paintLogo when
+// a size is first asked for (making the icon draws nothing).
 QIcon productIcon();
 
 // Gives a standard widget one of the looks of the application style sheet:

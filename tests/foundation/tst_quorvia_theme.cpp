@@ -1,5 +1,6 @@
 #include "foundation/platform_brightness.h"
 #include "foundation/preferences.h"
+#include "foundation/quorvia_style.h"
 #include "foundation/quorvia_theme.h"
 #include "support/test_env.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QProcess>
@@ -142,6 +144,11 @@ private Q_SLOTS:
     void portalAbsentUsesFallback();
     void withoutSessionBusNothingIsAsked();
     void paletteFallback();
+
+    void fontWeightsResolveToFaces_data();
+    void fontWeightsResolveToFaces();
+    void startFaces_data();
+    void startFaces();
 
 private:
     bool startBus();
@@ -699,6 +706,57 @@ void TestQuorviaTheme::withoutSessionBusNothingIsAsked()
 
     // With a bus, the first screen waits at most this long for the portal.
     QCOMPARE(PortalBrightness::kDefaultReadWait, 100ms);
+}
+
+void TestQuorviaTheme::fontWeightsResolveToFaces_data()
+{
+    QTest::addColumn<QFont::Weight>("weight");
+    QTest::addColumn<QString>("face");
+    // Roboto has no 600 or 800 face: the heavier neighbour is used.
+    QTest::newRow("light") << QFont::Light << u"Light"_qs;
+    QTest::newRow("normal") << QFont::Normal << u"Regular"_qs;
+    QTest::newRow("medium") << QFont::Medium << u"Medium"_qs;
+    QTest::newRow("demibold") << QFont::DemiBold << u"Bold"_qs;
+    QTest::newRow("bold") << QFont::Bold << u"Bold"_qs;
+    QTest::newRow("extrabold") << QFont::ExtraBold << u"Black"_qs;
+    QTest::newRow("black") << QFont::Black << u"Black"_qs;
+}
+
+void TestQuorviaTheme::fontWeightsResolveToFaces()
+{
+    QFETCH(QFont::Weight, weight);
+    QFETCH(QString, face);
+    quorvia_style::loadFonts();
+    if (!quorvia_style::robotoAvailable())
+        QSKIP("Roboto is not installed");
+    const QFontInfo info(quorvia_style::font(14, weight));
+    QCOMPARE(info.family(), u"Roboto"_qs);
+    QCOMPARE(info.styleName(), face);
+    QFont italic = quorvia_style::font(14, weight);
+    italic.setItalic(true);
+    const QString italicFace = face == QLatin1String("Regular") ? u"Italic"_qs : face + u" Italic"_qs;
+    QCOMPARE(QFontInfo(italic).styleName(), italicFace);
+
+    // The icons come from the icon font.
+    QVERIFY(quorvia_style::iconFontAvailable());
+    QCOMPARE(QFontInfo(quorvia_style::iconFont(18)).family(), u"Material Icons"_qs);
+}
+
+void TestQuorviaTheme::startFaces_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("atStart");
+    for (const char *upright : {"Light", "Regular", "Medium", "Bold", "Black"})
+        QTest::newRow(upright) << QStringLiteral("Roboto-%1.ttf").arg(QLatin1String(upright)) << true;
+    for (const char *later : {"Thin", "Italic", "ThinItalic", "LightItalic", "MediumItalic", "BoldItalic", "BlackItalic"})
+        QTest::newRow(later) << QStringLiteral("Roboto-%1.ttf").arg(QLatin1String(later)) << false;
+}
+
+void TestQuorviaTheme::startFaces()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, atStart);
+    QCOMPARE(quorvia_style::isStartFace(file), atStart);
 }
 
 void TestQuorviaTheme::paletteFallback()
