@@ -49,6 +49,73 @@ struct Preferences::Impl
     std::optional<QSqlQuery> upsert;
     std::optional<QSqlQuery> removeOne;
 
+    bool opened = false;
+
+    // Opens the file, creating it when needed. Throws when it cannot.
+    void open()
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(filePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        try {
+            if (!db.open())
+                fail(QStringLiteral("Cannot open the preferences store"), db.lastError());
+
+            QSqlQuery pragma(db);
+            if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+                fail(QStringLiteral("Cannot switch the preferences store to WAL"), pragma.lastError());
+            if (!pragma.next() || pragma.value(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0)
+                throw PreferencesError("The preferences store refused WAL mode");
+            pragma.finish();
+            if (!pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+                fail(QStringLiteral("Cannot configure the preferences store"), pragma.lastError());
+            // The key comes first so that listing keys never touches large values.
+            if (!pragma.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS preferences ("
+                                            "key TEXT PRIMARY KEY NOT NULL, "
+                                            "type INTEGER NOT NULL, "
+                                            "value)")))
+                fail(QStringLiteral("Cannot create the preferences table"), pragma.lastError());
+            pragma.finish();
+
+            select = prepare(QStringLiteral("SELECT type, value FROM preferences WHERE key = ?"));
+            upsert = prepare(QStringLiteral("INSERT INTO preferences (key, type, value) VALUES (?, ?, ?) "
+                                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, "
+                                            "value = excluded.value"));
+            removeOne = prepare(QStringLiteral("DELETE FROM preferences WHERE key = ?"));
+        } catch (...) {
+            close();
+            throw;
+        }
+        opened = true;
+    }
+
+    // Every statement and handle must be gone before the connection is removed.
+    void close()
+    {
+        select.reset();
+        upsert.reset();
+        removeOne.reset();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        opened = false;
+    }
+
+    // Whether there is a store to read: false while its file does not exist
+    // (another instance may create it at any time, so this looks again).
+    bool readable()
+    {
+        if (!opened && QFileInfo::exists(filePath))
+            open();
+        return opened;
+    }
+
+    void openForWriting()
+    {
+        if (!opened)
+            open();
+    }
+
     QSqlQuery prepare(const QString &sql)
     {
         QSqlQuery query(db);
@@ -69,6 +136,8 @@ struct Preferences::Impl
     // The stored (type, value) of key, if any.
     std::optional<std::pair<int, QVariant>> lookup(const QString &key)
     {
+        if (!readable())
+            return std::nullopt;
         QSqlQuery &query = *select;
         query.bindValue(0, key);
         exec(query, "Cannot read a preference");
@@ -81,6 +150,7 @@ struct Preferences::Impl
 
     void store(const QString &key, ValueType type, const QVariant &value)
     {
+        openForWriting();
         QSqlQuery &query = *upsert;
         query.bindValue(0, key);
         query.bindValue(1, static_cast<int>(type));
@@ -116,55 +186,19 @@ Preferences::Preferences(const QString &filePath) : d(std::make_unique<Impl>())
     if (!QDir().mkpath(info.absolutePath()))
         throw PreferencesError(("Cannot create the folder of the preferences store: " + info.absolutePath())
                                    .toStdString());
-
-    d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
-    d->db.setDatabaseName(filePath);
-    d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    try {
-        if (!d->db.open())
-            fail(QStringLiteral("Cannot open the preferences store"), d->db.lastError());
-
-        QSqlQuery pragma(d->db);
-        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-            fail(QStringLiteral("Cannot switch the preferences store to WAL"), pragma.lastError());
-        if (!pragma.next() || pragma.value(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0)
-            throw PreferencesError("The preferences store refused WAL mode");
-        pragma.finish();
-        if (!pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
-            fail(QStringLiteral("Cannot configure the preferences store"), pragma.lastError());
-        // The key comes first so that listing keys never touches large values.
-        if (!pragma.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS preferences ("
-                                        "key TEXT PRIMARY KEY NOT NULL, "
-                                        "type INTEGER NOT NULL, "
-                                        "value)")))
-            fail(QStringLiteral("Cannot create the preferences table"), pragma.lastError());
-        pragma.finish();
-
-        d->select = d->prepare(QStringLiteral("SELECT type, value FROM preferences WHERE key = ?"));
-        d->upsert = d->prepare(QStringLiteral("INSERT INTO preferences (key, type, value) VALUES (?, ?, ?) "
-                                              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, "
-                                              "value = excluded.value"));
-        d->removeOne = d->prepare(QStringLiteral("DELETE FROM preferences WHERE key = ?"));
-    } catch (...) {
-        d->select.reset();
-        d->upsert.reset();
-        d->removeOne.reset();
-        d->db.close();
-        d->db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(d->connectionName);
-        throw;
-    }
+    // A store that does not exist yet holds nothing: it is created by the
+    // first write, so a first start reads its defaults without loading the
+    // database driver or creating a file. Qt's list of connections is set up
+    // now all the same: a store kept in a static must outlive it.
+    QSqlDatabase::contains(d->connectionName);
+    if (info.exists())
+        d->open();
 }
 
 Preferences::~Preferences()
 {
-    // Every statement and handle must be gone before the connection is removed.
-    d->select.reset();
-    d->upsert.reset();
-    d->removeOne.reset();
-    d->db.close();
-    d->db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(d->connectionName);
+    if (d->opened)
+        d->close();
 }
 
 QString Preferences::filePath() const
@@ -222,6 +256,8 @@ bool Preferences::contains(const QString &key) const
 
 QStringList Preferences::keys(const QString &prefix) const
 {
+    if (!d->readable())
+        return {};
     QSqlQuery query = d->prepare(QStringLiteral("SELECT key FROM preferences WHERE %1 ORDER BY key")
                                      .arg(QLatin1String(kPrefixCondition)));
     query.bindValue(0, prefix.isNull() ? QStringLiteral("") : prefix);
@@ -261,6 +297,8 @@ void Preferences::setBytes(const QString &key, const QByteArray &value)
 
 void Preferences::remove(const QString &key)
 {
+    if (!d->readable())
+        return;
     QSqlQuery &query = *d->removeOne;
     query.bindValue(0, key);
     d->exec(query, "Cannot remove a preference");
@@ -269,6 +307,8 @@ void Preferences::remove(const QString &key)
 
 void Preferences::removePrefix(const QString &prefix)
 {
+    if (!d->readable())
+        return;
     QSqlQuery query = d->prepare(
         QStringLiteral("DELETE FROM preferences WHERE %1").arg(QLatin1String(kPrefixCondition)));
     query.bindValue(0, prefix.isNull() ? QStringLiteral("") : prefix);

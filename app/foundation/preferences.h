@@ -28,7 +28,8 @@ public:
     // Replaces the shared store (tests, or a profile somewhere else).
     static void setShared(std::unique_ptr<Preferences> preferences);
 
-    // Opens (and creates) the store at the given file.
+    // Opens the store at the given file. A file that does not exist yet is
+    // created by the first write; until then every read finds nothing.
     explicit Preferences(const QString &filePath);
     ~Preferences();
     Preferences(const Preferences &) = delete;
