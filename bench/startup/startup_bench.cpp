@@ -122,11 +122,31 @@ double sample(const QString &program, const char *mode)
     return output.contains("painted\n") ? elapsed : -1;
 }
 
-double median(std::vector<double> values)
+// The value below which the given share of the samples lies (0.5: the
+// median), interpolating between neighbours.
+double quantile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double at = share * double(values.size() - 1);
+    const size_t below = size_t(at);
+    if (below + 1 >= values.size())
+        return values.back();
+    return values[below] + (values[below + 1] - values[below]) * (at - double(below));
+}
+
+double median(const std::vector<double> &values)
+{
+    return quantile(values, 0.5);
+}
+
+// "61.2 ms (median; middle half 55.0 to 70.3)": the machine's load moves
+// single samples a lot, so the spread is shown beside the median.
+QString summary(const std::vector<double> &values)
+{
+    return QStringLiteral("%1 ms (median; middle half %2 to %3)")
+        .arg(median(values), 0, 'f', 1)
+        .arg(quantile(values, 0.25), 0, 'f', 1)
+        .arg(quantile(values, 0.75), 0, 'f', 1);
 }
 
 int runParent(int argc, char **argv)
@@ -158,8 +178,8 @@ int runParent(int argc, char **argv)
     const double consoleMedian = median(console);
     QTextStream out(stdout);
     out << "runs: " << runs << " of each\n";
-    out << "empty Qt window, first paint:     " << QString::number(emptyMedian, 'f', 1) << " ms (median)\n";
-    out << "console sign-in screen, first paint: " << QString::number(consoleMedian, 'f', 1) << " ms (median)\n";
+    out << "empty Qt window, first paint:        " << summary(empty) << "\n";
+    out << "console sign-in screen, first paint: " << summary(console) << "\n";
     out << "ratio console / empty: " << QString::number(consoleMedian / emptyMedian, 'f', 2) << "\n";
     return 0;
 }
