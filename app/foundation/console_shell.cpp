@@ -767,7 +767,7 @@ QWidget *ConsoleShell::pageFor(Page page)
         slot = nullptr;
     }
     if (!slot) {
-        auto *made = new PageSlot(pageTitle(page));
+        auto *made = page == Page::account ? makeProfileSlot(state_) : new PageSlot(pageTitle(page));
         made->setObjectName(QStringLiteral("page-%1").arg(key));
         if (page == Page::team) {
             const QPointer<ShellState> shell = shell_;

@@ -1,5 +1,6 @@
 #include "foundation/page_slot.h"
 
+#include "foundation/inbox_state.h"
 #include "foundation/quorvia_theme.h"
 
 #include <QHBoxLayout>
@@ -8,7 +9,7 @@
 
 PageSlot::PageSlot(const QString &titleKey, QWidget *parent) : QWidget(parent), titleKey_(titleKey)
 {
-    auto *column = new QVBoxLayout(this);
+    auto *column = column_ = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 16);
     column->setSpacing(0);
 
@@ -35,6 +36,41 @@ void PageSlot::setOnBack(QuorAction onBack)
     onBack_ = std::move(onBack);
     back_->setOnPressed(onBack_);
     back_->setVisible(bool(onBack_));
+}
+
+void PageSlot::addContent(QWidget *widget)
+{
+    widget->setParent(this);
+    // Above the closing stretch.
+    column_->insertWidget(column_->count() - 1, widget, 0, Qt::AlignLeft);
+}
+
+namespace {
+
+QCoro::Task<> signOutQuietly(QPointer<InboxState> state)
+{
+    if (!state)
+        co_return;
+    try {
+        co_await state->logout(); // a failure becomes the notice
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+PageSlot *makeProfileSlot(InboxState *state)
+{
+    auto *page = new PageSlot(QStringLiteral("Profile"));
+    const QPointer<InboxState> guarded = state;
+    auto *signOut = new QuorButton("Sign out", QuorButtonKind::secondary, [guarded] { signOutQuietly(guarded); });
+    signOut->setObjectName(QStringLiteral("profileSignOut"));
+    signOut->setLeadingIcon(QuorIcons::logout);
+    auto *gap = new QWidget;
+    gap->setFixedHeight(16);
+    page->addContent(gap);
+    page->addContent(signOut);
+    return page;
 }
 
 void PageSlot::paintEvent(QPaintEvent *)

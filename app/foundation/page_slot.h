@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QVBoxLayout;
+class InboxState;
 
 // A place for a page that a later part of the console fills: the canvas
 // colour with the page's translated title at the top and, when it has a way
@@ -20,6 +22,8 @@ public:
     QString titleKey() const { return titleKey_; }
     // Shows the back arrow, which runs the action; an empty action hides it.
     void setOnBack(QuorAction onBack);
+    // Puts a widget under the title (the slot owns it).
+    void addContent(QWidget *widget);
 
     QuorLabel *titleLabel() const { return title_; }
     QuorButton *backButton() const { return back_; }
@@ -32,4 +36,9 @@ private:
     QuorAction onBack_;
     QuorLabel *title_;
     QuorButton *back_;
+    QVBoxLayout *column_;
 };
+
+// The operator's profile page until the account settings fill it: the
+// title "Profile" and "Sign out", so that signing out stays possible.
+PageSlot *makeProfileSlot(InboxState *state);

@@ -1,16 +1,24 @@
 #include "foundation/quorvia_app.h"
 
 #include "foundation/account_flow_screen.h"
+#include "foundation/account_switching.h"
 #include "foundation/api_session.h"
 #include "foundation/auth_screen.h"
 #include "foundation/console_shell.h"
+#include "foundation/deep_links.h"
 #include "foundation/i18n.h"
 #include "foundation/language_shell.h"
+#include "foundation/notification_targets.h"
 #include "foundation/page_stack.h"
 #include "foundation/quorvia_style.h"
 #include "foundation/quorvia_theme.h"
 #include "foundation/region.h"
+#include "foundation/route_channel.h"
 #include "foundation/shell_state.h"
+#include "foundation/snack_bar.h"
+#include "foundation/workspace_switching.h"
+#include "calls/native_calls.h"
+#include "calls/windows_desktop.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -48,6 +56,25 @@ QCoro::Task<> selectRegionQuietly(QPointer<InboxState> state, const QuorviaRegio
         co_await state->selectRegion(*region);
     } catch (...) {
     }
+}
+
+// Fire-and-forget choices of the console catch what they let through.
+QCoro::Task<> runQuietly(std::function<QCoro::Task<>()> action, const char *what)
+{
+    try {
+        if (action)
+            co_await action();
+    } catch (const std::exception &error) {
+        qDebug().noquote() << what << "failed:" << QString::fromUtf8(error.what());
+    } catch (...) {
+        qDebug().noquote() << what << "failed";
+    }
+}
+
+// Before the program quits from the tray: the active voice call ends.
+QCoro::Task<> endCallsBeforeExit()
+{
+    co_await native_calls::nativeCalls().end();
 }
 
 QPointer<QuorviaApp> &appWindow()
@@ -129,9 +156,63 @@ Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timi
         if (shell)
             shell->setMoreOpen(false);
     };
+    snackBar_ = new QuorSnackBar(this);
     connect(state_, &InboxState::changed, this, &Inbox::follow);
     connect(state_, &InboxState::message, this, &Inbox::showMessage);
+
+    // Notification targets, conversation sources and links; switching to
+    // another saved account on the way when a target needs it.
+    const QPointer<Inbox> self(this);
+    notification_targets::Hooks targets;
+    targets.shell = shell_;
+    targets.switchNativeAccount = [self](SavedAccount account) -> QCoro::Task<> {
+        if (!self)
+            return runQuietly({}, "Account switch");
+        return account_switching::switchNativeAccount(*self->state_, std::move(account), self->accountHooks());
+    };
+    notification_targets::install(*state_, std::move(targets));
+    windows_desktop::windowsDesktop().onExit = [] { return endCallsBeforeExit(); };
+
+    // The sign-in screen's accounts row.
+    accounts_ = [self] {
+        if (self)
+            self->chooseAccounts();
+    };
     follow();
+}
+
+account_switching::Hooks Inbox::accountHooks()
+{
+    const QPointer<Inbox> self(this);
+    account_switching::Hooks hooks;
+    hooks.leaveInput = [self] {
+        if (self && self->shell_->leaveInput)
+            self->shell_->leaveInput();
+    };
+    hooks.closePagesAboveFirst = [self] {
+        if (!self)
+            return;
+        if (PageStack *pages = PageStack::of(self))
+            pages->closeAboveFirst();
+    };
+    hooks.chooseWorkspace = [self]() -> QCoro::Task<> {
+        ConsoleShell *console = self ? self->console() : nullptr;
+        if (!console || !console->actions().chooseWorkspace)
+            return runQuietly({}, "Workspace switch");
+        return console->actions().chooseWorkspace();
+    };
+    hooks.window = window();
+    return hooks;
+}
+
+void Inbox::chooseAccounts()
+{
+    const std::function<QCoro::Task<>()> choose = [self = QPointer<Inbox>(this)]() -> QCoro::Task<> {
+        if (!self)
+            return runQuietly({}, "Accounts");
+        return account_switching::chooseNativeAccount(*self->state_, self->accountHooks());
+    };
+    runQuietly(choose, "Accounts");
 }
 
 Inbox::~Inbox()
@@ -222,8 +303,19 @@ QWidget *Inbox::build(FirstScreen screen)
     }
     case FirstScreen::AccountFlow:
         return buildAccountFlow();
-    case FirstScreen::Console:
-        return new ConsoleShell(state_, shell_);
+    case FirstScreen::Console: {
+        auto *console = new ConsoleShell(state_, shell_);
+        ConsoleShell::Actions actions;
+        const QPointer<Inbox> self(this);
+        // "Accounts and regions" of the workspace picker.
+        actions.chooseAccounts = [self]() -> QCoro::Task<> {
+            if (!self)
+                return runQuietly({}, "Accounts");
+            return account_switching::chooseNativeAccount(*self->state_, self->accountHooks());
+        };
+        console->setActions(std::move(actions));
+        return console;
+    }
     case FirstScreen::SignIn:
         break;
     }
@@ -269,12 +361,17 @@ QWidget *Inbox::buildAccountFlow()
     });
 }
 
+QString Inbox::message() const
+{
+    return snackBar_->message();
+}
+
 void Inbox::showMessage(const QString &text)
 {
     if (LanguageShell *shell = languageShell())
         shell->showMessage(text);
     else
-        qDebug().noquote() << text;
+        snackBar_->showMessage(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -319,6 +416,23 @@ void run(realtime_channel::ChannelOpener openChannel)
     auto *window = new QuorviaApp(std::move(openChannel));
     appWindow() = window;
     window->show();
+
+    // Conversation links handed over by other programs, once the window is up.
+    QTimer::singleShot(0, window, [window] {
+        const QPointer<QuorviaApp> guard(window);
+        auto *channel = new RouteChannel(
+            [guard](const QUrl &link) {
+                if (!guard || !deep_links::conversationSource(link, region::current()))
+                    return false;
+                deep_links::didPushRouteInformation(*guard->inbox()->state(), link);
+                guard->raise();
+                guard->activateWindow();
+                return true;
+            },
+            window);
+        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            channel->registerOn(QDBusConnection::sessionBus());
+    });
 }
 
 QuorviaApp *window()

@@ -6,6 +6,7 @@
 // the password-reset flow, the sign-in screen inside the language shell, or
 // the signed-in console.
 
+#include "foundation/account_switching.h"
 #include "foundation/inbox_state.h"
 #include "foundation/quorvia_ui.h"
 #include "foundation/realtime_channel.h"
@@ -18,6 +19,7 @@ class AuthScreen;
 class ConsoleShell;
 class LanguageShell;
 class PageStack;
+class QuorSnackBar;
 class QVBoxLayout;
 class ShellState;
 
@@ -65,9 +67,11 @@ public:
     // The signed-in console, while it is shown.
     ConsoleShell *console() const;
 
-    // The saved-accounts dialog of the sign-in screen ("Accounts and
-    // regions"); without one that row is disabled.
+    // Replaces what the sign-in screen's accounts row does (by default the
+    // "Accounts and regions" dialog); an empty action disables the row.
     void setAccountsAction(QuorAction action);
+    // The snack bar's message over the console now; empty when none.
+    QString message() const;
 
 Q_SIGNALS:
     // A new first screen replaced the previous one.
@@ -83,8 +87,13 @@ private:
     QWidget *buildAccountFlow();
     void showMessage(const QString &text);
 
+    account_switching::Hooks accountHooks();
+    // The "Accounts and regions" dialog and what was chosen in it.
+    void chooseAccounts();
+
     InboxState *state_;
     ShellState *shell_;
+    QuorSnackBar *snackBar_ = nullptr;
     QVBoxLayout *layout_;
     QPointer<QWidget> current_;
     FirstScreen screen_ = FirstScreen::Spinner;

@@ -124,7 +124,9 @@ QCoro::Task<> accountSettings(Host host)
         if (!host.pages)
             co_return;
         const quint64 generation = host.state->sessionGeneration();
-        const QVariant result = co_await host.pages->push(slotPage(QStringLiteral("Profile"), host.pages));
+        PageSlot *page = makeProfileSlot(host.state);
+        page->setOnBack(closer(host.pages, page));
+        const QVariant result = co_await host.pages->push(page);
         // A back request brings no result: nothing to reload or end.
         if (!result.isValid() || !onScreen(host) || host.state->sessionGeneration() != generation)
             co_return;

@@ -1,12 +1,15 @@
 #include "foundation/account_flow_screen.h"
+#include "foundation/account_switching.h"
 #include "foundation/auth_screen.h"
 #include "foundation/console_shell.h"
+#include "foundation/deep_links.h"
 #include "foundation/email_confirmation_banner.h"
 #include "foundation/i18n.h"
 #include "foundation/json_util.h"
 #include "foundation/language_shell.h"
 #include "foundation/main.h"
 #include "foundation/preferences.h"
+#include "foundation/shell_state.h"
 #include "foundation/quorvia_app.h"
 #include "foundation/quorvia_style.h"
 #include "foundation/region.h"
@@ -262,8 +265,15 @@ private slots:
     {
         startApp();
         QTRY_COMPARE(inbox().screen(), FirstScreen::SignIn);
-        // Saved accounts come with account switching; until then the row waits.
-        QVERIFY(!find("authAccounts")->isEnabled());
+        // The accounts row opens "Accounts and regions" over the window.
+        QVERIFY(find("authAccounts")->isEnabled());
+        click(find("authAccounts"));
+        AccountsDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = app_->findChild<AccountsDialog *>()) && dialog->isVisible());
+        dialog->closeButton()->click();
+        QTRY_VERIFY(!app_->findChild<AccountsDialog *>() || !app_->findChild<AccountsDialog *>()->isVisible());
+        QCOMPARE(inbox().screen(), FirstScreen::SignIn);
+
         int opened = 0;
         inbox().setAccountsAction([&opened] { ++opened; });
         QTRY_VERIFY(find("authAccounts") && find("authAccounts")->isEnabled());
@@ -463,6 +473,32 @@ private slots:
         QCOMPARE(inbox().screen(), FirstScreen::Console);
     }
 
+    // A conversation link while signed in opens its source; one the
+    // operator may not see leaves the console with the snack-bar message.
+    void conversationLinksInTheConsole()
+    {
+        service_.route("GET", "/api/v1/conversations/c1/source",
+                       fake::Reply::json(404, QJsonObject{{"error", "not_found"}}));
+        startApp();
+        QTRY_COMPARE(inbox().screen(), FirstScreen::SignIn);
+        signIn(QStringLiteral("dana@example.com"), QStringLiteral("pw"));
+        QTRY_COMPARE(inbox().screen(), FirstScreen::Console);
+
+        const QUrl link(region::current().app() + QStringLiteral("#conversation=c1&message=m1&workspace=org-1"));
+        QVERIFY(sync(deep_links::didPushRouteInformation(*inbox().state(), link)));
+        QCOMPARE(service_.requests("GET", "/api/v1/conversations/c1/source").size(), 1);
+        QTRY_COMPARE(inbox().message(),
+                     QStringLiteral("Source conversation is unavailable or you do not have project access."));
+        QVERIFY(!inbox().shell()->selected());
+        QCOMPARE(service_.requests("POST", "/api/v1/auth/workspace").size(), 0);
+
+        service_.route("GET", "/api/v1/conversations/c1/source",
+                       fake::Reply::json(200, QJsonObject{{"id", "c1"}, {"name", "Ann"}}));
+        QVERIFY(sync(deep_links::didPushRouteInformation(*inbox().state(), link)));
+        QCOMPARE(inbox().shell()->selectedId(), QStringLiteral("c1"));
+        QCOMPARE(inbox().shell()->sourceMessageId(), QStringLiteral("m1"));
+    }
+
     void signOut_data()
     {
         QTest::addColumn<int>("status");
@@ -480,8 +516,11 @@ private slots:
         signIn(QStringLiteral("dana@example.com"), QStringLiteral("pw"));
         QTRY_COMPARE(inbox().screen(), FirstScreen::Console);
 
-        // Signed out as the account settings do it.
-        inbox().state()->logout();
+        // Signed out from the profile page of the shell.
+        QVERIFY(inbox().console()->actions().accountSettings);
+        inbox().console()->actions().accountSettings();
+        QTRY_VERIFY(find<QuorButton>("profileSignOut") && find<QuorButton>("profileSignOut")->isVisible());
+        click(find<QuorButton>("profileSignOut"));
         QVERIFY(service_.waitForRequests("POST", "/api/v1/auth/logout"));
         if (status == 500) {
             QTRY_VERIFY(find<QWidget>("noticeBar")->isVisible());
