@@ -1,5 +1,6 @@
 #include "foundation/account_switching.h"
 
+#include "foundation/choice_outcome.h"
 #include "foundation/i18n.h"
 #include "foundation/inbox_state.h"
 #include "foundation/json_util.h"
@@ -63,26 +64,6 @@ QCoro::Task<std::optional<QString>> askForAccount(QList<SavedAccount> accounts, 
     QWidget *window = hooks.window ? hooks.window.data() : QApplication::activeWindow();
     co_return co_await showAccountsDialog(window, std::move(accounts), std::move(activeId), signedIn);
 }
-
-// Completes once, with the dialog's result or nothing when it went away.
-class DialogOutcome : public QObject
-{
-    Q_OBJECT
-public:
-    void finish(std::optional<QString> value)
-    {
-        if (finished)
-            return;
-        finished = true;
-        result = std::move(value);
-        Q_EMIT done();
-    }
-    bool finished = false;
-    std::optional<QString> result;
-
-Q_SIGNALS:
-    void done();
-};
 
 } // namespace
 
@@ -189,15 +170,15 @@ QCoro::Task<std::optional<QString>> showAccountsDialog(QWidget *window, QList<Sa
 {
     if (!window)
         co_return std::nullopt;
-    auto outcome = std::make_unique<DialogOutcome>();
+    auto outcome = std::make_unique<ChoiceOutcome>();
     auto *dialog = new AccountsDialog(std::move(accounts), std::move(activeId), signedIn, window->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    DialogOutcome *target = outcome.get();
+    ChoiceOutcome *target = outcome.get();
     QObject::connect(dialog, &QDialog::finished, target, [target, dialog] { target->finish(dialog->choice()); });
     QObject::connect(dialog, &QObject::destroyed, target, [target] { target->finish(std::nullopt); });
     dialog->open();
     if (!outcome->finished)
-        co_await qCoro(target, &DialogOutcome::done);
+        co_await qCoro(target, &ChoiceOutcome::done);
     co_return outcome->result;
 }
 
@@ -314,4 +295,3 @@ void AccountsDialog::choose(const QString &result)
     accept();
 }
 
-#include "account_switching.moc"

@@ -6,6 +6,7 @@
 #include "foundation/more_navigation.h"
 #include "foundation/page_slot.h"
 #include "foundation/page_stack.h"
+#include "foundation/quiet_task.h"
 #include "foundation/quorvia_theme.h"
 #include "foundation/region.h"
 #include "foundation/workspace_picker.h"
@@ -29,20 +30,6 @@ using shell_layout::Page;
 QCoro::Task<> nothing()
 {
     co_return;
-}
-
-// Fire-and-forget work of the shell's controls: failures end here.
-QCoro::Task<> runQuietly(std::function<QCoro::Task<>()> action, QString what)
-{
-    if (!action)
-        co_return;
-    try {
-        co_await action();
-    } catch (const std::exception &error) {
-        qDebug().noquote() << what << "failed:" << QString::fromUtf8(error.what());
-    } catch (...) {
-        qDebug().noquote() << what << "failed";
-    }
 }
 
 QCoro::Task<std::optional<QString>> pickWorkspace(QPointer<ConsoleShell> shell, QString currentId,
@@ -996,7 +983,7 @@ void ConsoleShell::resizeEvent(QResizeEvent *event)
 
 void ConsoleShell::runAction(std::function<QCoro::Task<>()> action, const char *what)
 {
-    runQuietly(std::move(action), QString::fromLatin1(what));
+    quiet_task::run(std::move(action), QString::fromLatin1(what));
 }
 
 ConsoleShell::Actions ConsoleShell::ownActions()

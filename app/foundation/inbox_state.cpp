@@ -8,6 +8,7 @@
 #include "foundation/language_hook.h"
 #include "foundation/operator_realtime.h"
 #include "foundation/preferences.h"
+#include "foundation/quiet_task.h"
 #include "foundation/region.h"
 #include "foundation/saved_account.h"
 #include "foundation/session_store.h"
@@ -28,20 +29,6 @@ const char *const kSessionEndedNotice =
 QString sessionEndedNotice()
 {
     return i18n::t(QString::fromLatin1(kSessionEndedNotice));
-}
-
-// Runs a hook of another part to its end; whatever it throws is only noted.
-QCoro::Task<> runQuietly(std::function<QCoro::Task<>()> action, const char *what)
-{
-    if (!action)
-        co_return;
-    try {
-        co_await action();
-    } catch (const std::exception &error) {
-        qDebug().noquote() << what << "failed:" << QString::fromUtf8(error.what());
-    } catch (...) {
-        qDebug().noquote() << what << "failed";
-    }
 }
 
 // A request of the signed-out screens: the address of the chosen region and
@@ -93,7 +80,7 @@ QCoro::Task<> clearStoredSession(QPointer<InboxState> state, bool expired)
         co_return;
     }
     if (state && state->syncAccountPushes)
-        co_await runQuietly(state->syncAccountPushes, "Notification sync");
+        co_await quiet_task::run(state->syncAccountPushes, "Notification sync");
 }
 
 QCoro::Task<> checkEmailQuietly(QPointer<InboxState> state)
@@ -110,7 +97,7 @@ QCoro::Task<> refreshQuietly(QPointer<InboxState> state)
 {
     if (!state || !state->refresh)
         co_return;
-    co_await runQuietly(state->refresh, "Inbox refresh");
+    co_await quiet_task::run(state->refresh, "Inbox refresh");
 }
 
 bool hasTarget(const QJsonObject &link, const char *key)
@@ -300,7 +287,7 @@ QCoro::Task<> InboxState::restoreNative()
             co_return;
         }
         setApiBase(region::current().api());
-        runQuietly(syncAccountPushes, "Notification sync");
+        quiet_task::run(syncAccountPushes, "Notification sync");
         setToken(storedToken.value_or(QString()));
 
         if (!token().isEmpty()) {
@@ -405,7 +392,7 @@ QCoro::Task<> InboxState::authenticate(bool registerFlag, QString email, QString
     if (attached())
         signingIn_ = false;
     Q_EMIT changed();
-    co_await runQuietly(drainDeferredPush, "Deferred notification");
+    co_await quiet_task::run(drainDeferredPush, "Deferred notification");
 }
 
 QCoro::Task<> InboxState::enter(QJsonObject profile)
@@ -489,7 +476,7 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
     Q_EMIT changed();
 
     outbox_->start();
-    runQuietly(syncAccountPushes, "Notification sync");
+    quiet_task::run(syncAccountPushes, "Notification sync");
     Q_EMIT pagesClosed();
 
     if (!cachedInboxShown || pendingLink_) {
@@ -510,7 +497,7 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
         if (opener) {
             // Named: g++ 12 destroys a closure built inside co_await twice.
             const std::function<QCoro::Task<>()> openLink = [open = opener, link] { return open(link); };
-            co_await runQuietly(openLink, "Opening a link");
+            co_await quiet_task::run(openLink, "Opening a link");
             if (!self || before != sessionGeneration())
                 co_return;
         }
@@ -699,13 +686,13 @@ void InboxState::didChangeAppLifecycleState(Qt::ApplicationState state)
             checkEmailQuietly(QPointer<InboxState>(this));
         connect();
         startRefresh();
-        runQuietly(syncAccountPushes, "Notification sync");
+        quiet_task::run(syncAccountPushes, "Notification sync");
         if (deferredPush_) {
             const QJsonObject target = *deferredPush_;
             deferredPush_.reset();
             if (openPushConversation) {
                 const auto open = openPushConversation;
-                runQuietly([open, target] { return open(target); }, "Opening a notification");
+                quiet_task::run([open, target] { return open(target); }, "Opening a notification");
             }
         }
     }

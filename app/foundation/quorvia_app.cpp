@@ -10,6 +10,7 @@
 #include "foundation/language_shell.h"
 #include "foundation/notification_targets.h"
 #include "foundation/page_stack.h"
+#include "foundation/quiet_task.h"
 #include "foundation/quorvia_style.h"
 #include "foundation/quorvia_theme.h"
 #include "foundation/region.h"
@@ -55,19 +56,6 @@ QCoro::Task<> selectRegionQuietly(QPointer<InboxState> state, const QuorviaRegio
     try {
         co_await state->selectRegion(*region);
     } catch (...) {
-    }
-}
-
-// Fire-and-forget choices of the console catch what they let through.
-QCoro::Task<> runQuietly(std::function<QCoro::Task<>()> action, const char *what)
-{
-    try {
-        if (action)
-            co_await action();
-    } catch (const std::exception &error) {
-        qDebug().noquote() << what << "failed:" << QString::fromUtf8(error.what());
-    } catch (...) {
-        qDebug().noquote() << what << "failed";
     }
 }
 
@@ -167,7 +155,7 @@ Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timi
     targets.shell = shell_;
     targets.switchNativeAccount = [self](SavedAccount account) -> QCoro::Task<> {
         if (!self)
-            return runQuietly({}, "Account switch");
+            return quiet_task::none();
         return account_switching::switchNativeAccount(*self->state_, std::move(account), self->accountHooks());
     };
     notification_targets::install(*state_, std::move(targets));
@@ -198,7 +186,7 @@ account_switching::Hooks Inbox::accountHooks()
     hooks.chooseWorkspace = [self]() -> QCoro::Task<> {
         ConsoleShell *console = self ? self->console() : nullptr;
         if (!console || !console->actions().chooseWorkspace)
-            return runQuietly({}, "Workspace switch");
+            return quiet_task::none();
         return console->actions().chooseWorkspace();
     };
     hooks.window = window();
@@ -209,10 +197,10 @@ void Inbox::chooseAccounts()
 {
     const std::function<QCoro::Task<>()> choose = [self = QPointer<Inbox>(this)]() -> QCoro::Task<> {
         if (!self)
-            return runQuietly({}, "Accounts");
+            return quiet_task::none();
         return account_switching::chooseNativeAccount(*self->state_, self->accountHooks());
     };
-    runQuietly(choose, "Accounts");
+    quiet_task::run(choose, "Accounts");
 }
 
 Inbox::~Inbox()
@@ -310,7 +298,7 @@ QWidget *Inbox::build(FirstScreen screen)
         // "Accounts and regions" of the workspace picker.
         actions.chooseAccounts = [self]() -> QCoro::Task<> {
             if (!self)
-                return runQuietly({}, "Accounts");
+                return quiet_task::none();
             return account_switching::chooseNativeAccount(*self->state_, self->accountHooks());
         };
         console->setActions(std::move(actions));

@@ -1,5 +1,6 @@
 #include "foundation/workspace_picker.h"
 
+#include "foundation/choice_outcome.h"
 #include "foundation/json_util.h"
 #include "foundation/quorvia_style.h"
 
@@ -41,42 +42,21 @@ QJsonArray filter(const QJsonArray &workspaces, const QString &search)
 
 namespace {
 
-// Holds the result until the coroutine reads it; lives in the coroutine, so
-// the signal awaited never belongs to an object that may go away first.
-class PickerOutcome : public QObject
-{
-    Q_OBJECT
-public:
-    void finish(std::optional<QString> value)
-    {
-        if (finished)
-            return;
-        finished = true;
-        result = std::move(value);
-        Q_EMIT done();
-    }
-    bool finished = false;
-    std::optional<QString> result;
-
-Q_SIGNALS:
-    void done();
-};
-
 } // namespace
 
 QCoro::Task<std::optional<QString>> showWorkspacePicker(QWidget *screen, QString currentId, WorkspaceLoader loader)
 {
     if (!screen)
         co_return std::nullopt;
-    auto outcome = std::make_unique<PickerOutcome>();
+    auto outcome = std::make_unique<ChoiceOutcome>();
     auto *host = new WorkspacePickerHost(screen->window(), std::move(currentId), std::move(loader));
     host->setAttribute(Qt::WA_DeleteOnClose);
-    PickerOutcome *target = outcome.get();
+    ChoiceOutcome *target = outcome.get();
     QObject::connect(host, &QDialog::finished, target, [target, host] { target->finish(host->result()); });
     QObject::connect(host, &QObject::destroyed, target, [target] { target->finish(std::nullopt); });
     host->open();
     if (!outcome->finished)
-        co_await qCoro(target, &PickerOutcome::done);
+        co_await qCoro(target, &ChoiceOutcome::done);
     co_return outcome->result;
 }
 
@@ -422,4 +402,3 @@ void WorkspacePickerHost::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), QColor(0, 0, 0, 82));
 }
 
-#include "workspace_picker.moc"

@@ -46,3 +46,17 @@ TaskOutcome<T> outcomeOf(QCoro::Task<T> task)
 {
     return QCoro::waitFor(captureOutcome(std::move(task)));
 }
+
+namespace task_outcome_detail {
+inline QCoro::Task<bool> completes(QCoro::Task<> task)
+{
+    co_await task;
+    co_return true;
+}
+} // namespace task_outcome_detail
+
+// Whether the task ended without an exception.
+inline bool finished(QCoro::Task<> task)
+{
+    return !outcomeOf(task_outcome_detail::completes(std::move(task))).error;
+}

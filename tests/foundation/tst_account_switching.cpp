@@ -88,18 +88,6 @@ QCoro::Task<std::optional<QString>> answer(std::optional<QString> choice)
     co_return choice;
 }
 
-QCoro::Task<bool> completes(QCoro::Task<> task)
-{
-    co_await task;
-    co_return true;
-}
-
-// Whether the task ended without an exception.
-bool finished(QCoro::Task<> task)
-{
-    return !outcomeOf(completes(std::move(task))).error;
-}
-
 QStringList idsOf(const QList<SavedAccount> &accounts)
 {
     QStringList ids;

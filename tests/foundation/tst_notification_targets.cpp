@@ -64,17 +64,6 @@ QCoro::Task<> nothing()
     co_return;
 }
 
-QCoro::Task<bool> completes(QCoro::Task<> task)
-{
-    co_await task;
-    co_return true;
-}
-
-bool finished(QCoro::Task<> task)
-{
-    return !outcomeOf(completes(std::move(task))).error;
-}
-
 // Enough of the saved-account switch for the openers: ends the session,
 // makes the account current and active and enters its profile.
 QCoro::Task<> switchAccount(QPointer<InboxState> state, SavedAccount account)

@@ -55,18 +55,6 @@ QCoro::Task<std::optional<QString>> answerAfterSignOut(QPointer<InboxState> stat
     co_return choice;
 }
 
-QCoro::Task<bool> completes(QCoro::Task<> task)
-{
-    co_await task;
-    co_return true;
-}
-
-// Whether the task ended without an exception.
-bool finished(QCoro::Task<> task)
-{
-    return !outcomeOf(completes(std::move(task))).error;
-}
-
 // What the fake picker saw.
 struct PickerLog
 {
