@@ -15,6 +15,7 @@
 #include "foundation/quorvia_theme.h"
 #include "foundation/region.h"
 #include "foundation/route_channel.h"
+#include "foundation/session_bus.h"
 #include "foundation/shell_state.h"
 #include "foundation/snack_bar.h"
 #include "foundation/workspace_switching.h"
@@ -418,8 +419,7 @@ void run(realtime_channel::ChannelOpener openChannel)
                 return true;
             },
             window);
-        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            channel->registerOn(QDBusConnection::sessionBus());
+        channel->registerOn(session_bus::connection());
     });
 }
 
