@@ -167,6 +167,36 @@ private slots:
         QVERIFY(!reopened.contains(QStringLiteral("gone")));
     }
 
+    void missingStoreIsCreatedByTheFirstWrite()
+    {
+        // Reading, listing and removing in a store that was never written
+        // find nothing and leave no file behind (a first start stays cheap).
+        const QString path = freshPath();
+        Preferences prefs(path);
+        QCOMPARE(prefs.getString(QStringLiteral("quorvia.language")), std::nullopt);
+        QVERIFY(!prefs.contains(QStringLiteral("quorvia.appearance")));
+        QVERIFY(prefs.keys().isEmpty());
+        prefs.remove(QStringLiteral("k"));
+        prefs.removePrefix(QStringLiteral("quorvia."));
+        QVERIFY(!QFile::exists(path));
+
+        // Another instance creates it meanwhile: its writes are seen.
+        Preferences other(path);
+        other.setString(QStringLiteral("k"), QStringLiteral("v"));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(prefs.getString(QStringLiteral("k")), QStringLiteral("v"));
+        QCOMPARE(prefs.keys(), QStringList{QStringLiteral("k")});
+
+        // The first write of a fresh store creates it.
+        const QString second = freshPath();
+        {
+            Preferences fresh(second);
+            fresh.setInt(QStringLiteral("n"), 7);
+        }
+        QVERIFY(QFile::exists(second));
+        QCOMPARE(Preferences(second).getInt(QStringLiteral("n")), std::optional<qint64>(7));
+    }
+
     void twoInstancesOnOneFileSeeEachOthersWrites()
     {
         const QString path = freshPath();
