@@ -330,8 +330,10 @@ QWidget *Inbox::buildSignIn()
         return selectRegionQuietly(state, &region);
     };
     callbacks.accounts = accounts_;
-    auto *auth = new AuthScreen(std::move(callbacks));
-    auto *shell = new LanguageShell(auth);
+    // Made inside the Inbox from the start, so the screen moves to another
+    // parent only once.
+    auto *auth = new AuthScreen(std::move(callbacks), this);
+    auto *shell = new LanguageShell(auth, this);
     shell->setObjectName(QStringLiteral("languageShell"));
     const QPointer<LanguageShell> guardedShell = shell;
     auth->setShowMessage([guardedShell](const QString &key) {
