@@ -2,6 +2,7 @@
 #include "foundation/i18n.h"
 #include "foundation/inbox_state.h"
 #include "foundation/preferences.h"
+#include "foundation/quiet_task.h"
 #include "foundation/region.h"
 #include "foundation/secure_store.h"
 #include "foundation/session_store.h"
@@ -75,11 +76,6 @@ QList<SavedAccount> accountsNamed(const QStringList &names)
                                        QString(), QStringLiteral("R1")));
     }
     return result;
-}
-
-QCoro::Task<> nothing()
-{
-    co_return;
 }
 
 QCoro::Task<std::optional<QString>> answer(std::optional<QString> choice)
@@ -160,7 +156,7 @@ private:
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{},
                                               InboxStateTimings{std::chrono::milliseconds(2000),
                                                                 std::chrono::milliseconds(60000)});
-        state_->refresh = [] { return nothing(); };
+        state_->refresh = [] { return quiet_task::none(); };
         return *state_;
     }
 
@@ -190,11 +186,11 @@ private:
         result.closePagesAboveFirst = [this] { ++pagesClosed_; };
         result.chooseWorkspace = [this] {
             ++workspaceChosen_;
-            return nothing();
+            return quiet_task::none();
         };
         result.drainDeferredPush = [this] {
             drained_.append(state_ && state_->signingIn());
-            return nothing();
+            return quiet_task::none();
         };
         result.showDialog = [this, choice](QList<SavedAccount> accounts, std::optional<QString> active, bool in) {
             ++dialog_.opened;

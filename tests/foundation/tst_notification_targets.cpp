@@ -5,6 +5,7 @@
 #include "foundation/inbox_state.h"
 #include "foundation/notification_targets.h"
 #include "foundation/preferences.h"
+#include "foundation/quiet_task.h"
 #include "foundation/region.h"
 #include "foundation/saved_account.h"
 #include "foundation/secure_store.h"
@@ -57,11 +58,6 @@ QJsonObject row(const QString &id)
 SavedAccount ruAccount()
 {
     return SavedAccount(QuorviaRegion::ru(), "7", "rita@example.com", "Rita", "Rossa", "R1");
-}
-
-QCoro::Task<> nothing()
-{
-    co_return;
 }
 
 // Enough of the saved-account switch for the openers: ends the session,
@@ -129,7 +125,7 @@ private:
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{},
                                               InboxStateTimings{std::chrono::milliseconds(2000),
                                                                 std::chrono::milliseconds(60000)});
-        state_->refresh = [] { return nothing(); };
+        state_->refresh = [] { return quiet_task::none(); };
         shell_ = std::make_unique<ShellState>(state_.get());
         notification_targets::install(*state_, hooks());
         state_->initState();
@@ -368,7 +364,7 @@ private Q_SLOTS:
         shell_->choose = [this](QJsonObject chosen) {
             chosen_.append(chosen);
             shell_->setSelected(chosen);
-            return nothing();
+            return quiet_task::none();
         };
 
         QVERIFY(open(target(items)));
@@ -546,7 +542,7 @@ private Q_SLOTS:
         shell_->choose = [this](QJsonObject chosen) {
             chosen_.append(chosen);
             shell_->setSelected(chosen);
-            return nothing();
+            return quiet_task::none();
         };
         shell_->setSourceMessageId("old");
         shell_->openContacts(QString("k-1"));

@@ -2,6 +2,7 @@
 #include "foundation/i18n.h"
 #include "foundation/inbox_state.h"
 #include "foundation/preferences.h"
+#include "foundation/quiet_task.h"
 #include "foundation/region.h"
 #include "foundation/secure_store.h"
 #include "foundation/session_store.h"
@@ -33,11 +34,6 @@ QJsonObject profile(const QString &orgId, const QString &token = {})
     if (!token.isEmpty())
         result.insert("token", token);
     return result;
-}
-
-QCoro::Task<> nothing()
-{
-    co_return;
 }
 
 QCoro::Task<std::optional<QString>> answer(std::optional<QString> choice)
@@ -81,7 +77,7 @@ private:
     {
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{},
                                               InboxStateTimings{std::chrono::milliseconds(2000), std::chrono::milliseconds(60000)});
-        state_->refresh = [] { return nothing(); };
+        state_->refresh = [] { return quiet_task::none(); };
         state_->initState();
         [&] { QTRY_VERIFY(!state_->starting()); }();
         [&] {
@@ -102,7 +98,7 @@ private:
         };
         result.chooseAccounts = [this] {
             ++accountsChosen_;
-            return nothing();
+            return quiet_task::none();
         };
         result.sending = [this] { return sending_; };
         return result;
