@@ -8,9 +8,11 @@
 #include "foundation/i18n.h"
 #include "foundation/inbox_state.h"
 #include "foundation/preferences.h"
+#include "foundation/quiet_task.h"
 #include "foundation/region.h"
 #include "foundation/secure_store.h"
 #include "support/fake_service.h"
+#include "support/test_env.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -26,8 +28,7 @@ public:
     {
         if (!service_.start() || !preferencesDir_.isValid())
             return false;
-        qputenv("QUORVIA_SERVICE_GLOBAL", service_.baseUrl().toUtf8());
-        qputenv("QUORVIA_SERVICE_RU", service_.baseUrl().toUtf8());
+        testenv::serveRegionsFrom(service_.baseUrl());
         Preferences::setShared(std::make_unique<Preferences>(preferencesDir_.filePath("preferences.sqlite")));
         SecureStore::setShared(makeMemorySecureStore());
         CurrentRegion::instance().set(QuorviaRegion::global());
@@ -41,7 +42,7 @@ public:
     std::unique_ptr<InboxState> makeState()
     {
         auto state = std::make_unique<InboxState>();
-        state->refresh = [] { return nothing(); };
+        state->refresh = [] { return quiet_task::none(); };
         state->initState();
         InboxState *started = state.get();
         [started] { QTRY_VERIFY_WITH_TIMEOUT(!started->starting(), 5000); }();
@@ -68,8 +69,6 @@ public:
     fake::Service &service() { return service_; }
 
 private:
-    static QCoro::Task<> nothing() { co_return; }
-
     fake::Service service_;
     QTemporaryDir preferencesDir_;
 };

@@ -41,6 +41,13 @@ QCoro::Task<TaskOutcome<T>> captureOutcome(QCoro::Task<T> task)
     co_return outcome;
 }
 
+// The value of a task that does not throw.
+template<typename T>
+T sync(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
 template<typename T>
 TaskOutcome<T> outcomeOf(QCoro::Task<T> task)
 {

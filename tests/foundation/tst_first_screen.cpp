@@ -19,6 +19,7 @@
 #include "foundation/url_opener.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
+#include "task_outcome.h"
 
 #include <QJsonObject>
 #include <QLineEdit>
@@ -50,23 +51,6 @@ QJsonObject withToken(QJsonObject object)
 {
     object.insert("token", "T1");
     return object;
-}
-
-// QCoro::waitFor never returns for a task that throws: wait for whether it did.
-QCoro::Task<bool> succeeds(QCoro::Task<> task)
-{
-    try {
-        co_await task;
-    } catch (...) {
-        co_return false;
-    }
-    co_return true;
-}
-
-template<typename T>
-T sync(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
 }
 
 } // namespace
@@ -103,7 +87,7 @@ private:
             app_ = std::make_unique<QuorviaApp>(std::move(openChannel));
             app_->show();
         };
-        QVERIFY2(sync(succeeds(quorvia_main::startQuorvia(runner))), "start-up failed");
+        QVERIFY2(finished(quorvia_main::startQuorvia(runner)), "start-up failed");
         QVERIFY(app_);
     }
 
@@ -150,9 +134,9 @@ private:
 
     static void saveAccount(const QString &token)
     {
-        QVERIFY(sync(succeeds(SessionStore::save(SavedAccount(QuorviaRegion::global(), QStringLiteral("42"),
+        QVERIFY(finished(SessionStore::save(SavedAccount(QuorviaRegion::global(), QStringLiteral("42"),
                                                               QStringLiteral("dana@example.com"), QStringLiteral("Dana"),
-                                                              QStringLiteral("Acme"), token)))));
+                                                              QStringLiteral("Acme"), token))));
     }
 
     static void setLocaleEnvironment(const QByteArray &lang)
@@ -167,8 +151,7 @@ private slots:
     {
         testenv::isolateProfile();
         QVERIFY(service_.start());
-        qputenv("QUORVIA_SERVICE_GLOBAL", service_.baseUrl().toUtf8());
-        qputenv("QUORVIA_SERVICE_RU", service_.baseUrl().toUtf8());
+        testenv::serveRegionsFrom(service_.baseUrl());
         QVERIFY(preferencesDir_.isValid());
         Preferences::setShared(std::make_unique<Preferences>(preferencesDir_.filePath("preferences.sqlite")));
         url_opener::setHandler([](const QUrl &) { return true; });
@@ -200,7 +183,7 @@ private slots:
     void cleanup()
     {
         app_.reset();
-        QVERIFY(sync(succeeds(SessionStore::settled())));
+        QVERIFY(finished(SessionStore::settled()));
     }
 
     void startsInTheLanguageOfThePlatformOrTheStoredChoice_data()

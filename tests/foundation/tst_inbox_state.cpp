@@ -128,12 +128,6 @@ QJsonObject withToken(QJsonObject object, const QString &token = QStringLiteral(
 
 const QJsonValue kAbsent(QJsonValue::Undefined);
 
-template<typename T>
-T sync(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
-
 } // namespace
 
 class InboxStateTest : public QObject
@@ -206,8 +200,7 @@ private slots:
     {
         testenv::isolateProfile();
         QVERIFY(service_.start());
-        qputenv("QUORVIA_SERVICE_GLOBAL", service_.baseUrl().toUtf8());
-        qputenv("QUORVIA_SERVICE_RU", service_.baseUrl().toUtf8());
+        testenv::serveRegionsFrom(service_.baseUrl());
         QVERIFY(preferencesDir_.isValid());
         Preferences::setShared(std::make_unique<Preferences>(preferencesDir_.filePath("preferences.sqlite")));
     }

@@ -114,8 +114,7 @@ private Q_SLOTS:
     {
         testenv::isolateProfile();
         QVERIFY(service_.start());
-        qputenv("QUORVIA_SERVICE_GLOBAL", service_.baseUrl().toUtf8());
-        qputenv("QUORVIA_SERVICE_RU", service_.baseUrl().toUtf8());
+        testenv::serveRegionsFrom(service_.baseUrl());
         QVERIFY(preferencesDir_.isValid());
         Preferences::setShared(std::make_unique<Preferences>(preferencesDir_.filePath("preferences.sqlite")));
     }

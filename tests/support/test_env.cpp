@@ -22,4 +22,10 @@ QString isolateProfile()
     return root.path();
 }
 
+void serveRegionsFrom(const QString &baseUrl)
+{
+    qputenv("QUORVIA_SERVICE_GLOBAL", baseUrl.toUtf8());
+    qputenv("QUORVIA_SERVICE_RU", baseUrl.toUtf8());
+}
+
 } // namespace testenv

@@ -9,4 +9,8 @@ namespace testenv {
 // Call first in initTestCase(). Returns the temporary root.
 QString isolateProfile();
 
+// Points both regions' service addresses at one local service (the
+// development override), e.g. the fake service's base address.
+void serveRegionsFrom(const QString &baseUrl);
+
 } // namespace testenv
