@@ -154,10 +154,9 @@ Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timi
     const QPointer<Inbox> self(this);
     notification_targets::Hooks targets;
     targets.shell = shell_;
-    targets.switchNativeAccount = [self](SavedAccount account) -> QCoro::Task<> {
-        if (!self)
-            return quiet_task::none();
-        return account_switching::switchNativeAccount(*self->state_, std::move(account), self->accountHooks());
+    targets.switchNativeAccount = [self](SavedAccount account) {
+        return self ? account_switching::switchNativeAccount(*self->state_, std::move(account), self->accountHooks())
+                    : quiet_task::none();
     };
     notification_targets::install(*state_, std::move(targets));
     windows_desktop::windowsDesktop().onExit = [] { return endCallsBeforeExit(); };
@@ -194,14 +193,10 @@ account_switching::Hooks Inbox::accountHooks()
     return hooks;
 }
 
-void Inbox::chooseAccounts()
+QCoro::Task<> Inbox::chooseAccounts()
 {
-    const std::function<QCoro::Task<>()> choose = [self = QPointer<Inbox>(this)]() -> QCoro::Task<> {
-        if (!self)
-            return quiet_task::none();
-        return account_switching::chooseNativeAccount(*self->state_, self->accountHooks());
-    };
-    quiet_task::run(choose, "Accounts");
+    // Never fails: a failure becomes the notice.
+    return account_switching::chooseNativeAccount(*state_, accountHooks());
 }
 
 Inbox::~Inbox()
@@ -297,11 +292,7 @@ QWidget *Inbox::build(FirstScreen screen)
         ConsoleShell::Actions actions;
         const QPointer<Inbox> self(this);
         // "Accounts and regions" of the workspace picker.
-        actions.chooseAccounts = [self]() -> QCoro::Task<> {
-            if (!self)
-                return quiet_task::none();
-            return account_switching::chooseNativeAccount(*self->state_, self->accountHooks());
-        };
+        actions.chooseAccounts = [self] { return self ? self->chooseAccounts() : quiet_task::none(); };
         console->setActions(std::move(actions));
         return console;
     }

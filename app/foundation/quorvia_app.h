@@ -89,7 +89,7 @@ private:
 
     account_switching::Hooks accountHooks();
     // The "Accounts and regions" dialog and what was chosen in it.
-    void chooseAccounts();
+    QCoro::Task<> chooseAccounts();
 
     InboxState *state_;
     ShellState *shell_;
