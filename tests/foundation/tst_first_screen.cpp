@@ -160,11 +160,7 @@ private slots:
     void init()
     {
         app_.reset();
-        service_.resumeConnections();
-        service_.acceptSockets(true);
-        service_.closeSockets();
-        service_.clearRoutes();
-        service_.clearLog();
+        service_.reset();
         SecureStore::setShared(makeMemorySecureStore());
         Preferences::shared().removePrefix(QString());
         Preferences::shared().setString(QString::fromLatin1(region::kPreferenceKey), QStringLiteral("global"));

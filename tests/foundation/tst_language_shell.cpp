@@ -7,6 +7,7 @@
 #include "foundation/quorvia_theme.h"
 #include "foundation/quorvia_ui.h"
 #include "support/test_env.h"
+#include "support/theme_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,13 +27,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-class FakeBrightness : public PlatformBrightness
-{
-    Q_OBJECT
-public:
-    bool isDark() const override { return false; }
-};
 
 // Holds a hook until the test opens it.
 class Gate : public QObject
@@ -108,10 +102,7 @@ void TestLanguageShell::initTestCase()
 {
     testenv::isolateProfile();
     QVERIFY(dir_.isValid());
-    Preferences::setShared(std::make_unique<Preferences>(preferencesPath()));
-    quorvia_theme::quorviaAppearance().setPlatformBrightness(std::make_unique<FakeBrightness>());
-    QuorviaStyle::instance().setTransition(0ms);
-    QuorviaStyle::instance().install();
+    uifixture::installStyle(preferencesPath());
 }
 
 void TestLanguageShell::init()

@@ -107,10 +107,7 @@ void TestQuorviaUi::initTestCase()
 {
     testenv::isolateProfile();
     QVERIFY(dir_.isValid());
-    Preferences::setShared(std::make_unique<Preferences>(dir_.filePath(QStringLiteral("preferences.sqlite"))));
-    quorvia_theme::quorviaAppearance().setPlatformBrightness(std::make_unique<FakeBrightness>());
-    QuorviaStyle::instance().setTransition(0ms);
-    QuorviaStyle::instance().install();
+    uifixture::installStyle(dir_.filePath(QStringLiteral("preferences.sqlite")));
     quorvia_ui::installAccessibility();
 }
 

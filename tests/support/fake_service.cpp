@@ -682,6 +682,15 @@ void Service::clearLog()
     d->log.clear();
 }
 
+void Service::reset()
+{
+    resumeConnections();
+    acceptSockets(true);
+    closeSockets();
+    clearRoutes();
+    clearLog();
+}
+
 bool Service::waitForRequests(const QByteArray &method, const QString &path, int n, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return count(method, path) >= n; }, timeoutMs);

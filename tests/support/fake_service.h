@@ -93,6 +93,9 @@ public:
     QList<Request> requests(const QByteArray &method, const QString &path) const;
     int count(const QByteArray &method, const QString &path) const;
     void clearLog();
+    // Between test cases: connections taken again, sockets accepted and the
+    // open ones closed, no routes, an empty log.
+    void reset();
     // Spins the event loop until a matching request arrives (counting those
     // already logged: waits until at least n exist). False on time-out.
     bool waitForRequests(const QByteArray &method, const QString &path, int n = 1, int timeoutMs = 5000);

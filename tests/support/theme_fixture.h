@@ -4,6 +4,7 @@
 #include "foundation/quorvia_theme.h"
 
 class QAccessibleInterface;
+class QString;
 class QObject;
 
 // Shared by the tests of themed controls.
@@ -16,6 +17,10 @@ class FakeBrightness : public PlatformBrightness
 public:
     bool isDark() const override { return false; }
 };
+
+// The app's style over a light platform, with instant appearance changes and
+// the preferences in the given file. Call in initTestCase().
+void installStyle(const QString &preferencesPath);
 
 // Selects an appearance and waits until it has been applied.
 void selectAppearance(AppearanceMode mode);
