@@ -74,12 +74,12 @@ void AccountFlowScreen::render()
     const QString shownError = error_.isEmpty() ? QString() : i18n::errorText(error_);
     errorLine_->setText(QuorText::literal(shownError));
     errorLine_->setAccessibleName(shownError);
-    errorLine_->setVisible(!shownError.isEmpty());
+    quorvia_ui::setShown(errorLine_, !shownError.isEmpty());
 
     const QString shownNotice = notice_.isEmpty() ? QString() : i18n::t(notice_);
     noticeLine_->setText(QuorText::literal(shownNotice));
     noticeLine_->setAccessibleName(shownNotice);
-    noticeLine_->setVisible(!shownNotice.isEmpty());
+    quorvia_ui::setShown(noticeLine_, !shownNotice.isEmpty());
 
     submit_->setLabel(busy_ ? "Please wait…" : "Send reset link");
     submit_->setOnPressed(busy_ ? QuorAction() : QuorAction([this] { startSubmit(); }));

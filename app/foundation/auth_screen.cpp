@@ -204,7 +204,7 @@ void AuthScreen::render()
     const QString shown = error_.isEmpty() ? QString() : i18n::errorText(error_);
     errorLine_->setText(QuorText::literal(shown));
     errorLine_->setAccessibleName(shown);
-    errorLine_->setVisible(!shown.isEmpty());
+    quorvia_ui::setShown(errorLine_, !shown.isEmpty());
 
     submit_->setLabel(busy_ ? "Please wait…" : "Sign in");
     submit_->setOnPressed(busy_ ? QuorAction() : QuorAction([this] { startSubmit(); }));

@@ -626,7 +626,7 @@ void ConsoleShell::renderNotice()
 {
     const QString notice = state_->notice();
     noticeText_->setText(QuorText::literal(notice.isEmpty() ? QString() : i18n::errorText(notice)));
-    noticeBar_->setVisible(!notice.isEmpty());
+    quorvia_ui::setShown(noticeBar_, !notice.isEmpty());
 }
 
 QList<OperatorNavigationItem> ConsoleShell::navigationItems(bool mobile) const
@@ -678,15 +678,15 @@ void ConsoleShell::renderNavigation()
         railTiles_.at(i)->setItem(railItems.at(i));
     bottomBar_->setItems(navigationItems(true));
     bottomBar_->setBottomInset(bottomInset_);
-    rail_->setVisible(layout_.rail);
-    bottomBar_->setVisible(layout_.bottomBar);
+    quorvia_ui::setShown(rail_, layout_.rail);
+    quorvia_ui::setShown(bottomBar_, layout_.bottomBar);
 }
 
 void ConsoleShell::renderPanes()
 {
     showPage(layout_.page);
 
-    listPane_->setVisible(layout_.list);
+    quorvia_ui::setShown(listPane_, layout_.list);
     if (layout_.wide) {
         listPane_->setFixedWidth(layout_.listWidth);
         rowLayout_->setStretchFactor(listPane_, 0);
@@ -696,11 +696,11 @@ void ConsoleShell::renderPanes()
         rowLayout_->setStretchFactor(listPane_, 1);
     }
 
-    conversationPane_->setVisible(layout_.conversation);
+    quorvia_ui::setShown(conversationPane_, layout_.conversation);
     if (auto *standIn = dynamic_cast<ConversationStandIn *>(conversationStandIn_.data()))
         standIn->follow(shell_->selected());
 
-    contextFrame_->setVisible(layout_.contextPanel);
+    quorvia_ui::setShown(contextFrame_, layout_.contextPanel);
     if (layout_.contextPanel)
         contextPanel_->render();
 }
@@ -774,7 +774,7 @@ QWidget *ConsoleShell::pageFor(Page page)
 void ConsoleShell::showPage(Page page)
 {
     QWidget *widget = pageFor(page);
-    pageArea_->setVisible(widget != nullptr);
+    quorvia_ui::setShown(pageArea_, widget != nullptr);
     if (widget)
         pageStack_->setCurrentWidget(widget);
 }

@@ -322,7 +322,7 @@ void ContextPanel::render()
     copilot_ = !id.isEmpty() && shell_->copilotConversationId() == id;
     customer_->setSelected(!copilot_);
     suggest_->setSelected(copilot_);
-    titleRow_->setVisible(!copilot_);
+    quorvia_ui::setShown(titleRow_, !copilot_);
     if (id.isEmpty())
         return; // nothing to show; the shell hides the panel
 

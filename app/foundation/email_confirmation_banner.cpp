@@ -97,7 +97,7 @@ void EmailConfirmationBanner::render()
     confirmedButton_->setOnPressed(enabled ? QuorAction([this] { confirmEmail(); }) : QuorAction());
     if (messageLabel_->text() != message_) {
         messageLabel_->setText(QuorText::literal(message_));
-        messageLabel_->setVisible(!message_.isEmpty());
+        quorvia_ui::setShown(messageLabel_, !message_.isEmpty());
         announce();
     }
 }

@@ -9,62 +9,83 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTime>
+
+#include <map>
+#include <memory>
 
 namespace i18n {
 
 namespace {
 
-// The translation table, decoded once from the embedded JSON text.
-struct Table
+// One language of the translation table.
+struct Language
 {
-    // language code -> English key -> text in that language
-    QHash<QString, QHash<QString, QString>> texts;
-    // language code -> every text of that language (for errorText)
-    QHash<QString, QSet<QString>> values;
-    // texts["en"], kept so the English fall-back costs one hash read
-    const QHash<QString, QString> *english = nullptr;
+    // English key -> text in this language
+    QHash<QString, QString> texts;
+    // every text of this language (for errorText)
+    QSet<QString> values;
 };
 
-Table decodeTable()
+// The translation table, read from the embedded JSON text once; a language's
+// rows are decoded when it is first asked for (start-up needs two of seven).
+class Table
 {
-    Table table;
-    const QByteArrayView json = translations_g::translationsJson();
-    // The text is a constant of the library: wrap it without copying.
-    const QByteArray raw = QByteArray::fromRawData(json.data(), json.size());
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(raw, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qWarning("Translation table cannot be read: %s", qPrintable(error.errorString()));
+public:
+    Table()
+    {
+        const QByteArrayView json = translations_g::translationsJson();
+        // The text is a constant of the library: wrap it without copying.
+        const QByteArray raw = QByteArray::fromRawData(json.data(), json.size());
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(raw, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            qWarning("Translation table cannot be read: %s", qPrintable(error.errorString()));
+        languages_ = document.object();
     }
-    const QJsonObject languages = document.object();
-    for (auto language = languages.begin(); language != languages.end(); ++language) {
-        if (!language.value().isObject())
-            continue;
-        const QJsonObject rows = language.value().toObject();
-        QHash<QString, QString> &texts = table.texts[language.key()];
-        QSet<QString> &values = table.values[language.key()];
-        texts.reserve(rows.size());
-        values.reserve(rows.size());
-        for (auto row = rows.begin(); row != rows.end(); ++row) {
+
+    // Nothing when the table has no such language. Decoded languages stay
+    // as they are for the whole run.
+    const Language *language(const QString &code)
+    {
+        const QMutexLocker lock(&mutex_);
+        auto known = decoded_.find(code);
+        if (known == decoded_.end())
+            known = decoded_.emplace(code, decode(code)).first;
+        return known->second.get();
+    }
+
+private:
+    std::unique_ptr<Language> decode(const QString &code) const
+    {
+        const QJsonValue rows = languages_.value(code);
+        if (!rows.isObject())
+            return nullptr;
+        const QJsonObject object = rows.toObject();
+        auto language = std::make_unique<Language>();
+        language->texts.reserve(object.size());
+        language->values.reserve(object.size());
+        for (auto row = object.begin(); row != object.end(); ++row) {
             if (!row.value().isString())
                 continue;
             const QString text = row.value().toString();
-            texts.insert(row.key(), text);
-            values.insert(text);
+            language->texts.insert(row.key(), text);
+            language->values.insert(text);
         }
+        return language;
     }
-    const auto english = table.texts.constFind(QStringLiteral("en"));
-    if (english != table.texts.constEnd())
-        table.english = &english.value();
-    return table;
-}
 
-const Table &table()
+    QMutex mutex_;
+    QJsonObject languages_;
+    std::map<QString, std::unique_ptr<Language>> decoded_;
+};
+
+Table &table()
 {
-    static const Table decoded = decodeTable();
+    static Table decoded;
     return decoded;
 }
 
@@ -162,26 +183,19 @@ QString formatTime(const QLocale &locale, const QTime &time)
 
 QString t(const QString &key, const Params &params)
 {
-    const Table &tables = table();
-    QString result;
-    bool found = false;
-    const auto language = tables.texts.constFind(appLanguage().value());
-    if (language != tables.texts.constEnd()) {
-        const auto text = language->constFind(key);
-        if (text != language->constEnd()) {
+    Table &tables = table();
+    QString result = key;
+    const Language *language = tables.language(appLanguage().value());
+    const Language *english = tables.language(QStringLiteral("en"));
+    for (const Language *source : {language, english}) {
+        if (!source)
+            continue;
+        const auto text = source->texts.constFind(key);
+        if (text != source->texts.constEnd()) {
             result = *text;
-            found = true;
+            break;
         }
     }
-    if (!found && tables.english) {
-        const auto text = tables.english->constFind(key);
-        if (text != tables.english->constEnd()) {
-            result = *text;
-            found = true;
-        }
-    }
-    if (!found)
-        result = key;
     for (const auto &[name, value] : params)
         result.replace(u'{' + name + u'}', valueText(value));
     return result;
@@ -201,11 +215,12 @@ QString errorText(const QString &failureText)
 {
     const QString text = withoutExceptionPrefix(failureText);
 
-    const Table &tables = table();
-    if (tables.english && tables.english->contains(text))
+    Table &tables = table();
+    const Language *english = tables.language(QStringLiteral("en"));
+    if (english && english->texts.contains(text))
         return t(text);
-    const auto values = tables.values.constFind(appLanguage().value());
-    if (values != tables.values.constEnd() && values->contains(text))
+    const Language *language = tables.language(appLanguage().value());
+    if (language && language->values.contains(text))
         return text;
     return t(QStringLiteral("Please try again"));
 }

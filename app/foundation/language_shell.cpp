@@ -166,8 +166,19 @@ void LanguagePicker::choose(const QString &code)
 
 // The short message at the bottom of the shell (a snack bar).
 
-LanguageShell::LanguageShell(QWidget *child, QWidget *parent) : QWidget(parent), child_(child)
+LanguageShell::LanguageShell(QWidget *child, QWidget *parent) : QWidget(parent)
 {
+    build(child);
+}
+
+LanguageShell::LanguageShell(const ChildMaker &makeChild, QWidget *parent) : QWidget(parent)
+{
+    build(makeChild ? makeChild(this) : nullptr);
+}
+
+void LanguageShell::build(QWidget *child)
+{
+    child_ = child;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -175,13 +186,14 @@ LanguageShell::LanguageShell(QWidget *child, QWidget *parent) : QWidget(parent),
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(12, 8, 12, 0);
     bar->addStretch(1);
-    picker_ = new LanguagePicker([this](const QString &code) { choose(code); });
+    picker_ = new LanguagePicker([this](const QString &code) { choose(code); }, false, this);
     picker_->setObjectName(QStringLiteral("languagePicker"));
     bar->addWidget(picker_);
     column->addLayout(bar);
 
     if (child) {
-        child->setParent(this);
+        if (child->parentWidget() != this)
+            child->setParent(this);
         column->addWidget(child, 1);
     } else {
         column->addStretch(1);

@@ -74,6 +74,10 @@ class LanguageShell : public QWidget
 public:
     // The shell owns the child.
     explicit LanguageShell(QWidget *child = nullptr, QWidget *parent = nullptr);
+    // Makes the child inside the shell: a widget tree that never changes
+    // parent is styled once.
+    using ChildMaker = std::function<QWidget *(QWidget *parent)>;
+    explicit LanguageShell(const ChildMaker &makeChild, QWidget *parent = nullptr);
     ~LanguageShell() override;
 
     QWidget *child() const { return child_; }
@@ -94,6 +98,7 @@ public:
     void setMessageDuration(std::chrono::milliseconds duration);
 
 private:
+    void build(QWidget *child);
     void choose(const QString &code);
     void setBusy(bool busy);
 

@@ -301,7 +301,7 @@ void OperatorFilterChip::setCount(int count)
 {
     count_ = count;
     countView_->setText(QuorText::literal(countText()));
-    countView_->setVisible(count > 0);
+    quorvia_ui::setShown(countView_, count > 0);
     updateGeometry();
     retranslate();
 }

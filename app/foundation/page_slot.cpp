@@ -35,7 +35,7 @@ void PageSlot::setOnBack(QuorAction onBack)
 {
     onBack_ = std::move(onBack);
     back_->setOnPressed(onBack_);
-    back_->setVisible(bool(onBack_));
+    quorvia_ui::setShown(back_, bool(onBack_));
 }
 
 void PageSlot::addContent(QWidget *widget)

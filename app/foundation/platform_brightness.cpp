@@ -48,28 +48,30 @@ PortalBrightness::PortalBrightness(QObject *parent)
 {
 }
 
-PortalBrightness::PortalBrightness(QDBusConnection bus, bool fallbackDark, std::chrono::milliseconds readWait,
-                                   QObject *parent)
+PortalBrightness::PortalBrightness(std::optional<QDBusConnection> bus, bool fallbackDark,
+                                   std::chrono::milliseconds readWait, QObject *parent)
     : PlatformBrightness(parent), bus_(std::move(bus)), fallbackDark_(fallbackDark), readWait_(readWait)
 {
-    if (!bus_.isConnected())
+    if (bus_ && !bus_->isConnected())
+        bus_.reset();
+    if (!bus_)
         return;
     const QString service = QString::fromLatin1(kPortalService);
     const QString path = QString::fromLatin1(kPortalPath);
     const QString interface = QString::fromLatin1(kSettingsInterface);
-    bus_.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
+    bus_->connect(service, path, interface, QStringLiteral("SettingChanged"), this,
                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
 
     QDBusMessage read = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Read"));
     read << QString::fromLatin1(kAppearanceNamespace) << QString::fromLatin1(kColorSchemeKey);
-    firstReading_ = new QDBusPendingCallWatcher(bus_.asyncCall(read), this);
+    firstReading_ = new QDBusPendingCallWatcher(bus_->asyncCall(read), this);
     connect(firstReading_, &QDBusPendingCallWatcher::finished, this, &PortalBrightness::onFirstReading);
 }
 
 PortalBrightness::~PortalBrightness()
 {
-    if (bus_.isConnected()) {
-        bus_.disconnect(QString::fromLatin1(kPortalService), QString::fromLatin1(kPortalPath),
+    if (bus_ && bus_->isConnected()) {
+        bus_->disconnect(QString::fromLatin1(kPortalService), QString::fromLatin1(kPortalPath),
                         QString::fromLatin1(kSettingsInterface), QStringLiteral("SettingChanged"), this,
                         SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     }

@@ -55,8 +55,9 @@ public:
     explicit PortalBrightness(QObject *parent = nullptr);
     // bus: where to find the portal; fallbackDark: the answer without one;
     // readWait: how long ready() waits for the first reading.
-    PortalBrightness(QDBusConnection bus, bool fallbackDark, std::chrono::milliseconds readWait = kDefaultReadWait,
-                     QObject *parent = nullptr);
+    // No bus: the fall-back answers.
+    PortalBrightness(std::optional<QDBusConnection> bus, bool fallbackDark,
+                     std::chrono::milliseconds readWait = kDefaultReadWait, QObject *parent = nullptr);
     ~PortalBrightness() override;
 
     bool isDark() const override;
@@ -77,7 +78,7 @@ private:
     void onFirstReading(QDBusPendingCallWatcher *watcher);
     void apply(std::optional<bool> portalDark);
 
-    QDBusConnection bus_;
+    std::optional<QDBusConnection> bus_;
     bool fallbackDark_;
     std::chrono::milliseconds readWait_;
     std::optional<bool> portalDark_;

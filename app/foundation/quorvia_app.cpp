@@ -260,7 +260,7 @@ void Inbox::follow()
         shownFlow_ = wanted == FirstScreen::AccountFlow ? state_->flowKind() : QString();
         current_ = build(wanted);
         layout_->addWidget(current_);
-        current_->show();
+        quorvia_ui::setShown(current_, true);
         built_ = true;
         Q_EMIT screenShown(wanted);
     }
@@ -321,10 +321,15 @@ QWidget *Inbox::buildSignIn()
         return selectRegionQuietly(state, &region);
     };
     callbacks.accounts = accounts_;
-    // Made inside the Inbox from the start, so the screen moves to another
-    // parent only once.
-    auto *auth = new AuthScreen(std::move(callbacks), this);
-    auto *shell = new LanguageShell(auth, this);
+    // Made inside its shell, which is made inside the Inbox: the screen
+    // never changes parent, so it is styled once.
+    AuthScreen *auth = nullptr;
+    auto *shell = new LanguageShell(
+        [&auth, &callbacks](QWidget *parent) {
+            auth = new AuthScreen(std::move(callbacks), parent);
+            return auth;
+        },
+        this);
     shell->setObjectName(QStringLiteral("languageShell"));
     const QPointer<LanguageShell> guardedShell = shell;
     auth->setShowMessage([guardedShell](const QString &key) {
@@ -412,7 +417,8 @@ void run(realtime_channel::ChannelOpener openChannel)
                 return true;
             },
             window);
-        channel->registerOn(session_bus::connection());
+        if (const std::optional<QDBusConnection> bus = session_bus::connection())
+            channel->registerOn(*bus);
     });
 }
 

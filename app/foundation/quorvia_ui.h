@@ -123,8 +123,14 @@ private:
         qreal width;
     };
     QList<Line> layoutLines(qreal width, bool *elided = nullptr) const;
+    // layoutLines() of the last width asked, kept until the text or the
+    // font changes: layouts ask for the same measures many times.
+    const QList<Line> &linesFor(qreal width, bool *elided = nullptr) const;
     qreal lineHeight() const;
+    qreal naturalWidth() const;
     void textChanged();
+    // The text or its font changed: the measures are taken again.
+    void metricsChanged();
 
     QuorText text_;
     QString resolved_;
@@ -136,6 +142,19 @@ private:
     QuorColorRole role_ = QuorColorRole::foreground;
     int maxLines_ = 1;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+
+    struct Measures
+    {
+        std::optional<qreal> naturalWidth;
+        std::optional<qreal> lineHeight;
+        std::optional<qreal> ellipsisWidth;
+        std::optional<qreal> linesWidth;
+        QList<Line> lines;
+        bool elided = false;
+        // Line counts of the last few widths asked by heightForWidth().
+        QList<QPair<int, int>> lineCounts;
+    };
+    mutable Measures measures_;
 };
 
 // An icon glyph of the given size in a colour role; a square of that size.
@@ -879,4 +898,10 @@ namespace quorvia_ui {
 // Installs the accessibility factory of the controls (done by the first
 // control made; call it early if interfaces may be asked for before).
 void installAccessibility();
+
+// Shows or hides a child widget. A child that is not hidden shows with its
+// parent, so while the parent is off screen showing it does nothing: an
+// explicit show() would polish it and lay it out at once, and again when the
+// window shows.
+void setShown(QWidget *child, bool shown);
 } // namespace quorvia_ui

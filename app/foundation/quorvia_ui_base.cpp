@@ -153,6 +153,20 @@ void installAccessibility()
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(controlsFactory); });
 }
+
+void setShown(QWidget *child, bool shown)
+{
+    if (!child)
+        return;
+    if (!shown) {
+        child->hide();
+        return;
+    }
+    const QWidget *parent = child->parentWidget();
+    if (!child->isWindow() && parent && !parent->isVisible() && !child->isHidden())
+        return;
+    child->show();
+}
 } // namespace quorvia_ui
 
 // ---------------------------------------------------------------------------
@@ -184,8 +198,7 @@ void QuorLabel::textChanged()
     if (resolved == resolved_)
         return;
     resolved_ = resolved;
-    updateGeometry();
-    update();
+    metricsChanged();
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -205,8 +218,7 @@ void QuorLabel::setTextSize(qreal pixelSize, QFont::Weight weight, qreal letterS
     ownFont_.reset();
     if (pixelSize > 0)
         ownFont_ = quorvia_style::font(pixelSize, weight, letterSpacing);
-    updateGeometry();
-    update();
+    metricsChanged();
 }
 
 void QuorLabel::setTextStyle(const QuorTextStyle &style, QuorColorRole role)
@@ -217,8 +229,7 @@ void QuorLabel::setTextStyle(const QuorTextStyle &style, QuorColorRole role)
     pixelSize_ = style.pixelSize;
     weight_ = style.weight.value_or(weight_);
     letterSpacing_ = style.letterSpacing.value_or(0);
-    updateGeometry();
-    update();
+    metricsChanged();
 }
 
 void QuorLabel::setWeight(QFont::Weight weight)
@@ -229,8 +240,7 @@ void QuorLabel::setWeight(QFont::Weight weight)
     QFont f = textFont();
     f.setWeight(weight);
     ownFont_ = f;
-    updateGeometry();
-    update();
+    metricsChanged();
 }
 
 QFont QuorLabel::textFont() const
@@ -247,8 +257,7 @@ QFont QuorLabel::textFont() const
 void QuorLabel::setLineHeight(qreal factor)
 {
     lineHeight_ = factor;
-    updateGeometry();
-    update();
+    metricsChanged();
 }
 
 void QuorLabel::setColorRole(QuorColorRole role)
@@ -263,8 +272,7 @@ void QuorLabel::setMaxLines(int lines)
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(maxLines_ != 1);
     setSizePolicy(policy);
-    updateGeometry();
-    update();
+    metricsChanged();
 }
 
 void QuorLabel::setAlignment(Qt::Alignment alignment)
@@ -278,13 +286,43 @@ QColor QuorLabel::textColor() const
     return quorvia_style::color(role_, this);
 }
 
+void QuorLabel::metricsChanged()
+{
+    measures_ = {};
+    updateGeometry();
+    update();
+}
+
 qreal QuorLabel::lineHeight() const
 {
-    const QFontMetricsF metrics(textFont());
-    if (lineHeight_ <= 0)
-        return std::ceil(metrics.height());
-    const qreal size = pixelSize_ > 0 ? pixelSize_ : metrics.height() / 1.17;
-    return std::ceil(std::max(size * lineHeight_, metrics.height()));
+    if (!measures_.lineHeight) {
+        const QFontMetricsF metrics(textFont());
+        if (lineHeight_ <= 0) {
+            measures_.lineHeight = std::ceil(metrics.height());
+        } else {
+            const qreal size = pixelSize_ > 0 ? pixelSize_ : metrics.height() / 1.17;
+            measures_.lineHeight = std::ceil(std::max(size * lineHeight_, metrics.height()));
+        }
+    }
+    return *measures_.lineHeight;
+}
+
+qreal QuorLabel::naturalWidth() const
+{
+    if (!measures_.naturalWidth)
+        measures_.naturalWidth = QFontMetricsF(textFont()).horizontalAdvance(resolved_);
+    return *measures_.naturalWidth;
+}
+
+const QList<QuorLabel::Line> &QuorLabel::linesFor(qreal width, bool *elided) const
+{
+    if (!measures_.linesWidth || *measures_.linesWidth != width) {
+        measures_.lines = layoutLines(width, &measures_.elided);
+        measures_.linesWidth = width;
+    }
+    if (elided)
+        *elided = measures_.elided;
+    return measures_.lines;
 }
 
 QList<QuorLabel::Line> QuorLabel::layoutLines(qreal width, bool *elided) const
@@ -336,14 +374,13 @@ QList<QuorLabel::Line> QuorLabel::layoutLines(qreal width, bool *elided) const
 bool QuorLabel::isElided() const
 {
     bool elided = false;
-    layoutLines(width(), &elided);
+    linesFor(width(), &elided);
     return elided;
 }
 
 QSize QuorLabel::sizeHint() const
 {
-    const QFontMetricsF metrics(textFont());
-    const qreal natural = std::ceil(metrics.horizontalAdvance(resolved_)) + 1;
+    const qreal natural = std::ceil(naturalWidth()) + 1;
     if (maxLines_ == 1)
         return QSize(int(natural), int(lineHeight()));
     // Wrapping text asks for a comfortable width; the layout then gives the
@@ -354,13 +391,14 @@ QSize QuorLabel::sizeHint() const
 
 QSize QuorLabel::minimumSizeHint() const
 {
-    const QFontMetricsF metrics(textFont());
+    if (!measures_.ellipsisWidth)
+        measures_.ellipsisWidth = std::ceil(QFontMetricsF(textFont()).horizontalAdvance(QStringLiteral("W…")));
+    const qreal ellipsis = *measures_.ellipsisWidth;
     if (maxLines_ == 1) {
-        const qreal natural = std::ceil(metrics.horizontalAdvance(resolved_)) + 1;
-        const qreal ellipsis = std::ceil(metrics.horizontalAdvance(QStringLiteral("W…")));
+        const qreal natural = std::ceil(naturalWidth()) + 1;
         return QSize(int(std::min(natural, ellipsis)), int(lineHeight()));
     }
-    return QSize(int(std::ceil(metrics.horizontalAdvance(QStringLiteral("W…")))), int(lineHeight()));
+    return QSize(int(ellipsis), int(lineHeight()));
 }
 
 bool QuorLabel::hasHeightForWidth() const
@@ -372,16 +410,24 @@ int QuorLabel::heightForWidth(int width) const
 {
     if (maxLines_ == 1)
         return int(lineHeight());
-    const int lines = std::max<int>(1, int(layoutLines(width).size()));
+    QList<QPair<int, int>> &counts = measures_.lineCounts;
+    auto known = std::find_if(counts.cbegin(), counts.cend(), [width](const auto &entry) { return entry.first == width; });
+    int lines = 0;
+    if (known != counts.cend()) {
+        lines = known->second;
+    } else {
+        lines = std::max<int>(1, int(layoutLines(width).size()));
+        if (counts.size() >= 4)
+            counts.removeFirst();
+        counts.append({width, lines});
+    }
     return int(lines * lineHeight());
 }
 
 void QuorLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange) {
-        updateGeometry();
-        update();
-    }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
+        metricsChanged();
     QWidget::changeEvent(event);
 }
 
@@ -393,7 +439,7 @@ void QuorLabel::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(textFont());
     painter.setPen(textColor());
-    const QList<Line> lines = layoutLines(width());
+    const QList<Line> lines = linesFor(width());
     const qreal step = lineHeight();
     qreal top = 0;
     const qreal total = step * lines.size();
@@ -514,7 +560,7 @@ void QuorButton::adopt(QWidget *widget)
         child->setFocusPolicy(Qt::NoFocus);
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    widget->show();
+    quorvia_ui::setShown(widget, true);
 }
 
 void QuorButton::arrange()
@@ -528,7 +574,7 @@ void QuorButton::arrange()
     QWidget *leading = iconView_ && !iconView_->icon().isNull() ? iconView_ : leading_.data();
     QWidget *main = content_ ? content_.data() : column_;
     const bool hasText = content_ || !label_.isEmpty() || !subtitle_.isEmpty();
-    column_->setVisible(!content_ && hasText);
+    quorvia_ui::setShown(column_, !content_ && hasText);
     if (leading) {
         row_->addWidget(leading, 0, topAligned_ ? Qt::AlignTop : Qt::AlignVCenter);
         if (hasText)
@@ -613,7 +659,7 @@ void QuorButton::setLabel(const QuorText &label)
 {
     label_ = label;
     labelView_->setText(label);
-    labelView_->setVisible(!label.isEmpty());
+    quorvia_ui::setShown(labelView_, !label.isEmpty());
     arrange();
     retranslate();
 }
@@ -622,7 +668,7 @@ void QuorButton::setSubtitle(const QuorText &subtitle)
 {
     subtitle_ = subtitle;
     subtitleView_->setText(subtitle);
-    subtitleView_->setVisible(!subtitle.isEmpty());
+    quorvia_ui::setShown(subtitleView_, !subtitle.isEmpty());
     arrange();
 }
 
@@ -634,7 +680,7 @@ void QuorButton::setLeadingIcon(QuorIcon icon, qreal pixelSize)
     }
     iconView_->setIcon(icon);
     iconView_->setPixelSize(pixelSize);
-    iconView_->setVisible(!icon.isNull());
+    quorvia_ui::setShown(iconView_, !icon.isNull());
     arrange();
 }
 

@@ -229,7 +229,7 @@ void QuorDisclosure::setExpanded(bool expanded)
     expanded_ = expanded;
     header_->setLeadingIcon(expanded ? QuorIcons::expandMore : QuorIcons::chevronRight, 18);
     if (content_)
-        content_->setVisible(expanded);
+        quorvia_ui::setShown(content_, expanded);
     if (QAccessible::isActive()) {
         QAccessible::State changed;
         changed.expanded = true;

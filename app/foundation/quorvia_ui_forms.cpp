@@ -99,7 +99,7 @@ void QuorDialog::setTitle(const QuorText &title)
 void QuorDialog::setSubtitle(const QuorText &subtitle)
 {
     subtitle_->setText(subtitle);
-    subtitle_->setVisible(!subtitle.isEmpty());
+    quorvia_ui::setShown(subtitle_, !subtitle.isEmpty());
 }
 
 void QuorDialog::setBody(QWidget *body)
@@ -125,10 +125,10 @@ void QuorDialog::setActions(const QList<QWidget *> &actions)
     for (QWidget *action : actions) {
         action->setParent(actionFlow_->parentWidget());
         actionFlow_->addWidget(action);
-        action->show();
+        quorvia_ui::setShown(action, true);
         actions_.append(action);
     }
-    actionBar_->setVisible(!actions.isEmpty());
+    quorvia_ui::setShown(actionBar_, !actions.isEmpty());
     if (isVisible())
         fitToWindow();
 }
@@ -309,7 +309,7 @@ void QuorField::setLabel(const QuorText &label)
 void QuorField::setShowLabel(bool show)
 {
     showLabel_ = show;
-    labelView_->setVisible(show);
+    quorvia_ui::setShown(labelView_, show);
     retranslate();
 }
 
@@ -317,7 +317,7 @@ void QuorField::setDescription(const QuorText &description)
 {
     description_ = description;
     descriptionView_->setText(description);
-    descriptionView_->setVisible(!description.isEmpty());
+    quorvia_ui::setShown(descriptionView_, !description.isEmpty());
 }
 
 void QuorField::setObscure(bool obscure)
@@ -400,7 +400,7 @@ void QuorField::setSuffix(QWidget *suffix)
     suffix_ = suffix;
     if (suffix) {
         suffix->setParent(editor());
-        suffix->show();
+        quorvia_ui::setShown(suffix, true);
     }
     placeSuffix();
 }
@@ -501,7 +501,7 @@ void QuorField::showError(const QString &error)
 {
     error_ = error;
     errorView_->setText(error);
-    errorView_->setVisible(!error.isEmpty());
+    quorvia_ui::setShown(errorView_, !error.isEmpty());
     quorvia_style::setStyleProperty(editor(), "quorError", !error.isEmpty());
 }
 
@@ -576,7 +576,7 @@ QuorSection::QuorSection(const QuorText &title, QWidget *parent) : QWidget(paren
     outer_->setSpacing(12);
     title_ = new QuorLabel(title, 14.5, QFont::DemiBold, QuorColorRole::ink, this);
     title_->setMaxLines(0);
-    title_->setVisible(!title.isEmpty());
+    quorvia_ui::setShown(title_, !title.isEmpty());
     outer_->addWidget(title_);
     content_ = new QVBoxLayout;
     content_->setSpacing(12);
@@ -587,7 +587,7 @@ QuorSection::QuorSection(const QuorText &title, QWidget *parent) : QWidget(paren
 void QuorSection::setTitle(const QuorText &title)
 {
     title_->setText(title);
-    title_->setVisible(!title.isEmpty());
+    quorvia_ui::setShown(title_, !title.isEmpty());
 }
 
 void QuorSection::setPadding(int padding)

@@ -193,7 +193,7 @@ void QuorSelect::showValue()
     setLabel(shown);
     // The label column stays in place even when empty, so the chevron does
     // not jump.
-    labelWidget()->show();
+    quorvia_ui::setShown(labelWidget(), true);
 }
 
 bool QuorSelect::isMenuOpen() const

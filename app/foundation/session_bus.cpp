@@ -30,11 +30,11 @@ bool reachable()
     return answer;
 }
 
-QDBusConnection connection()
+std::optional<QDBusConnection> connection()
 {
     if (reachable())
         return QDBusConnection::sessionBus();
-    return QDBusConnection(QStringLiteral("quorvia-no-session-bus"));
+    return std::nullopt;
 }
 
 } // namespace session_bus

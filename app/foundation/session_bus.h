@@ -3,6 +3,8 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <optional>
+
 // Whether this run has a D-Bus session bus, answered without waiting where
 // possible: the keychain and the desktop portal live on it, and asking Qt for
 // a bus that is not there costs a failed connection (and, with an X11
@@ -20,8 +22,8 @@ QString knownAddress();
 // worked out once per run.
 bool reachable();
 
-// The session bus when reachable(), else a connection that is not connected
-// (so callers never trigger the connection attempt themselves).
-QDBusConnection connection();
+// The session bus when reachable(), else nothing: even a named connection
+// that is not connected starts Qt's D-Bus thread.
+std::optional<QDBusConnection> connection();
 
 } // namespace session_bus

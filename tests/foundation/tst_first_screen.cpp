@@ -255,7 +255,8 @@ private slots:
 
         int opened = 0;
         inbox().setAccountsAction([&opened] { ++opened; });
-        QTRY_VERIFY(find("authAccounts") && find("authAccounts")->isEnabled());
+        // The screen is made again; clicked once it is laid out.
+        QTRY_VERIFY(find("authAccounts") && find("authAccounts")->isEnabled() && find("authAccounts")->height() > 0);
         click(find("authAccounts"));
         QCOMPARE(opened, 1);
 
