@@ -250,20 +250,11 @@ void loadFonts()
         if (!files.isEmpty())
             break;
     }
-    // Roboto has no 600 or 800 face: those weights fall between two faces,
-    // and Qt takes the face registered first. Bold and Black (and their
-    // italics) go in before the font database is filled, so DemiBold text is
-    // set in Bold and ExtraBold in Black.
-    for (const QString &face : {QStringLiteral("Roboto-Black.ttf"), QStringLiteral("Roboto-BlackItalic.ttf"),
-                                QStringLiteral("Roboto-Bold.ttf"), QStringLiteral("Roboto-BoldItalic.ttf")}) {
-        if (files.contains(face) && QFontDatabase::addApplicationFont(folder.filePath(face)) >= 0)
-            state.roboto = true;
-    }
-    // The other faces are in the database already where fontconfig finds
-    // them (Debian's package); registering them again would only cost
-    // start-up time. Faces it lacks are registered: the upright ones now,
-    // the italics and Thin after the first frame (each registration resets
-    // the font caches).
+    // The faces are in the database already where fontconfig finds them
+    // (Debian's package); registering them again would only cost start-up
+    // time. Faces it lacks are registered: the upright ones now, the italics
+    // and Thin after the first frame (each registration resets the font
+    // caches).
     const QStringList known = QFontDatabase::styles(QStringLiteral("Roboto"));
     QStringList later;
     for (const QString &file : std::as_const(files)) {
@@ -327,11 +318,23 @@ void setPixelSize(QFont &font, qreal pixelSize)
         font.setPointSizeF(pixelSize * 72.0 / logicalDpi());
 }
 
+QFont::Weight faceWeight(QFont::Weight weight)
+{
+    switch (weight) {
+    case QFont::DemiBold:
+        return QFont::Bold;
+    case QFont::ExtraBold:
+        return QFont::Black;
+    default:
+        return weight;
+    }
+}
+
 QFont font(qreal pixelSize, QFont::Weight weight, qreal letterSpacing)
 {
     QFont result(fontFamily());
     setPixelSize(result, pixelSize);
-    result.setWeight(weight);
+    result.setWeight(faceWeight(weight));
     if (letterSpacing != 0)
         result.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     result.setHintingPreference(QFont::PreferNoHinting);
@@ -346,7 +349,7 @@ QFont font(const QuorTextStyle &style, const QFont &base)
     if (style.pixelSize > 0)
         setPixelSize(result, style.pixelSize);
     if (style.weight)
-        result.setWeight(*style.weight);
+        result.setWeight(faceWeight(*style.weight));
     if (style.letterSpacing)
         result.setLetterSpacing(QFont::AbsoluteSpacing, *style.letterSpacing);
     return result;
@@ -557,7 +560,7 @@ QString styleSheet()
     // Standard push buttons: outlined by default, filled when default, text
     // buttons when flat.
     sheet += QStringLiteral("QPushButton { color: %1; background-color: transparent; border: 1px solid %2;"
-                            " border-radius: %3px; padding: 9px 14px; font-weight: 600; }\n")
+                            " border-radius: %3px; padding: 9px 14px; font-weight: 700; }\n")
                  .arg(appBarForeground().name(), outline)
                  .arg(kButtonRadius);
     sheet += QStringLiteral("QPushButton:hover { background-color: %1; }\n").arg(canvas);

@@ -171,6 +171,10 @@ QuorButtonColors buttonColors(QuorButtonKind kind, bool enabled, bool selected, 
 // family: "Roboto" when it was found, else the platform's default.
 QString fontFamily();
 QFont font(qreal pixelSize, QFont::Weight weight = QFont::Normal, qreal letterSpacing = 0);
+// The weight of the face that sets text of this weight. Roboto has no 600 or
+// 800 face, and a weight between two faces would be decided by the order in
+// which fontconfig lists them: 600 is set in Bold and 800 in Black.
+QFont::Weight faceWeight(QFont::Weight weight);
 // The font of a QuorTextStyle; unset members come from base.
 QFont font(const QuorTextStyle &style, const QFont &base);
 // The Material Icons font at this size.
@@ -179,13 +183,11 @@ QFont iconFont(qreal pixelSize);
 void setPixelSize(QFont &font, qreal pixelSize);
 
 // Makes sure Roboto and the Material Icons font are in the font database
-// (once). Roboto Bold and Black (with their italics) are registered from the
-// system's font folders before the database fills, so that 600 resolves to
-// Bold and 800 to Black; the other faces come from fontconfig, and only those
-// it lacks are registered from the files: the upright ones at once, italics
-// and Thin after the first paint. The icon font is registered from its
-// TrueType file. Missing files are skipped quietly: text then uses the
-// platform's sans serif and icons stay blank.
+// (once). The faces come from fontconfig; only those it lacks are registered
+// from the system's font folders: the upright ones at once, italics and Thin
+// after the first paint. The icon font is registered from its TrueType file.
+// Missing files are skipped quietly: text then uses the platform's sans serif
+// and icons stay blank.
 void loadFonts();
 // Whether a Roboto face file (Roboto-<Style>.ttf) is needed from the first
 // frame: the upright faces from Light to Black.

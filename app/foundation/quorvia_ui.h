@@ -238,7 +238,8 @@ public:
     void setTooltip(const QuorText &tooltip);
 
     QuorLabel *labelWidget() const { return labelView_; }
-    QuorLabel *subtitleWidget() const { return subtitleView_; }
+    // Made when first asked for or given a text.
+    QuorLabel *subtitleWidget() const;
     QuorIconView *leadingIconView() const { return iconView_; }
 
     bool isHovered() const { return hovered_; }
@@ -298,7 +299,7 @@ private:
     QHBoxLayout *row_ = nullptr;
     QWidget *column_ = nullptr;
     QuorLabel *labelView_ = nullptr;
-    QuorLabel *subtitleView_ = nullptr;
+    mutable QuorLabel *subtitleView_ = nullptr;
     QuorIconView *iconView_ = nullptr;
     QPointer<QWidget> leading_;
     QPointer<QWidget> trailing_;

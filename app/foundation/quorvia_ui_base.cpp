@@ -234,11 +234,11 @@ void QuorLabel::setTextStyle(const QuorTextStyle &style, QuorColorRole role)
 
 void QuorLabel::setWeight(QFont::Weight weight)
 {
-    if (weight == weight_ && textFont().weight() == weight)
+    if (weight == weight_ && textFont().weight() == quorvia_style::faceWeight(weight))
         return;
     weight_ = weight;
     QFont f = textFont();
-    f.setWeight(weight);
+    f.setWeight(quorvia_style::faceWeight(weight));
     ownFont_ = f;
     metricsChanged();
 }
@@ -250,7 +250,7 @@ QFont QuorLabel::textFont() const
     if (ownFont_)
         return *ownFont_;
     QFont inherited = font();
-    inherited.setWeight(weight_);
+    inherited.setWeight(quorvia_style::faceWeight(weight_));
     return inherited;
 }
 
@@ -518,13 +518,11 @@ QuorButton::QuorButton(QuorButtonKind kind, QWidget *parent) : QAbstractButton(p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     labelView_ = new QuorLabel({}, 13, QFont::DemiBold, QuorColorRole::foreground, column_);
-    subtitleView_ = new QuorLabel({}, 11, QFont::Normal, QuorColorRole::muted, column_);
-    subtitleView_->hide();
     column->addWidget(labelView_);
-    column->addWidget(subtitleView_);
     adopt(column_);
 
-    glow_ = new QuorFocusGlow(this, quorvia_style::kButtonRadius);
+    // The subtitle and the focus glow are made when first needed: most
+    // buttons never show either.
     connect(&QuorFocusHighlight::instance(), &QuorFocusHighlight::changed, this, [this] {
         // Only the focused button (or one still showing its glow) changes.
         if (hasFocus() || (glow_ && glow_->isVisible()))
@@ -664,10 +662,24 @@ void QuorButton::setLabel(const QuorText &label)
     retranslate();
 }
 
+QuorLabel *QuorButton::subtitleWidget() const
+{
+    if (!subtitleView_) {
+        subtitleView_ = new QuorLabel({}, 11, QFont::Normal, QuorColorRole::muted, column_);
+        subtitleView_->setFocusPolicy(Qt::NoFocus);
+        subtitleView_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        subtitleView_->hide();
+        static_cast<QBoxLayout *>(column_->layout())->addWidget(subtitleView_);
+    }
+    return subtitleView_;
+}
+
 void QuorButton::setSubtitle(const QuorText &subtitle)
 {
     subtitle_ = subtitle;
-    subtitleView_->setText(subtitle);
+    if (subtitle.isEmpty() && !subtitleView_)
+        return arrange();
+    subtitleWidget()->setText(subtitle);
     quorvia_ui::setShown(subtitleView_, !subtitle.isEmpty());
     arrange();
 }
@@ -789,6 +801,8 @@ void QuorButton::refreshLook()
 void QuorButton::refreshFocus()
 {
     const bool ring = focusHighlight();
+    if (ring && !glow_)
+        glow_ = new QuorFocusGlow(this, quorvia_style::kButtonRadius);
     if (glow_)
         glow_->setActive(ring);
     update();
