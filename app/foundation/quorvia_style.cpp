@@ -18,6 +18,8 @@
 #include <QStyleOption>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QColor pick(QRgb light, QRgb dark)
@@ -242,37 +244,48 @@ void loadFonts()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
 
-    QDir folder;
-    QStringList files;
-    for (const QString &path : robotoFolders()) {
-        folder = QDir(path);
-        files = folder.entryList({QStringLiteral("Roboto-*.ttf")}, QDir::Files, QDir::Name);
-        if (!files.isEmpty())
-            break;
-    }
     // The faces are in the database already where fontconfig finds them
     // (Debian's package); registering them again would only cost start-up
-    // time. Faces it lacks are registered: the upright ones now, the italics
-    // and Thin after the first frame (each registration resets the font
-    // caches).
+    // time, and so would reading the folder when none is missing. Faces it
+    // lacks are registered: the upright ones now, the italics and Thin after
+    // the first frame (each registration resets the font caches).
     const QStringList known = QFontDatabase::styles(QStringLiteral("Roboto"));
-    QStringList later;
-    for (const QString &file : std::as_const(files)) {
-        if (known.contains(robotoStyleName(file)))
-            continue;
-        if (!isStartFace(file))
-            later.append(folder.filePath(file));
-        else if (QFontDatabase::addApplicationFont(folder.filePath(file)) >= 0)
-            state.roboto = true;
+    state.roboto = !known.isEmpty();
+    static const QStringList allFaces{
+        QStringLiteral("Roboto-Thin.ttf"),    QStringLiteral("Roboto-ThinItalic.ttf"),
+        QStringLiteral("Roboto-Light.ttf"),   QStringLiteral("Roboto-LightItalic.ttf"),
+        QStringLiteral("Roboto-Regular.ttf"), QStringLiteral("Roboto-Italic.ttf"),
+        QStringLiteral("Roboto-Medium.ttf"),  QStringLiteral("Roboto-MediumItalic.ttf"),
+        QStringLiteral("Roboto-Bold.ttf"),    QStringLiteral("Roboto-BoldItalic.ttf"),
+        QStringLiteral("Roboto-Black.ttf"),   QStringLiteral("Roboto-BlackItalic.ttf"),
+    };
+    const bool complete = std::all_of(allFaces.cbegin(), allFaces.cend(),
+                                      [&known](const QString &file) { return known.contains(robotoStyleName(file)); });
+    if (!complete) {
+        QDir folder;
+        QStringList files;
+        for (const QString &path : robotoFolders()) {
+            folder = QDir(path);
+            files = folder.entryList({QStringLiteral("Roboto-*.ttf")}, QDir::Files, QDir::Name);
+            if (!files.isEmpty())
+                break;
+        }
+        QStringList later;
+        for (const QString &file : std::as_const(files)) {
+            if (known.contains(robotoStyleName(file)))
+                continue;
+            if (!isStartFace(file))
+                later.append(folder.filePath(file));
+            else if (QFontDatabase::addApplicationFont(folder.filePath(file)) >= 0)
+                state.roboto = true;
+        }
+        if (!later.isEmpty()) {
+            afterFirstPaint([later] {
+                for (const QString &path : later)
+                    QFontDatabase::addApplicationFont(path);
+            });
+        }
     }
-    if (!later.isEmpty()) {
-        afterFirstPaint([later] {
-            for (const QString &path : later)
-                QFontDatabase::addApplicationFont(path);
-        });
-    }
-    if (!state.roboto)
-        state.roboto = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
 
     // The icon font's TrueType file, always, and after the database is
     // filled: fontconfig also lists the packaged WOFF2 copy under the same
