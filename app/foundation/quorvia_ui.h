@@ -632,8 +632,11 @@ private:
     QuorLabel *labelView_;
     QLineEdit *line_ = nullptr;
     QPlainTextEdit *multi_ = nullptr;
-    QuorLabel *errorView_;
-    QuorLabel *descriptionView_;
+    // Made when first given a text: most fields never show either.
+    QuorLabel *errorLabel();
+    QuorLabel *descriptionLabel();
+    QuorLabel *errorView_ = nullptr;
+    QuorLabel *descriptionView_ = nullptr;
     QPointer<QWidget> suffix_;
 };
 
@@ -893,6 +896,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The size for the text it was measured for.
+    mutable QString measuredText_;
+    mutable QSize measuredSize_;
 };
 
 namespace quorvia_ui {

@@ -346,10 +346,15 @@ QString QuorWordmark::text()
 
 QSize QuorWordmark::sizeHint() const
 {
-    const QFontMetricsF metrics(wordmarkFont());
-    const qreal width = kWordmarkTile + kWordmarkGap + metrics.horizontalAdvance(text());
-    const qreal height = std::max(kWordmarkTile, metrics.height());
-    return QSize(int(std::ceil(width)) + 1, int(std::ceil(height)));
+    const QString shown = text();
+    if (measuredSize_.isEmpty() || shown != measuredText_) {
+        const QFontMetricsF metrics(wordmarkFont());
+        const qreal width = kWordmarkTile + kWordmarkGap + metrics.horizontalAdvance(shown);
+        const qreal height = std::max(kWordmarkTile, metrics.height());
+        measuredText_ = shown;
+        measuredSize_ = QSize(int(std::ceil(width)) + 1, int(std::ceil(height)));
+    }
+    return measuredSize_;
 }
 
 void QuorWordmark::paintEvent(QPaintEvent *)

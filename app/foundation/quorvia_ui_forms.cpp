@@ -265,16 +265,6 @@ QuorField::QuorField(const QuorText &label, QWidget *parent) : QWidget(parent), 
     connect(line_, &QLineEdit::returnPressed, this, &QuorField::submitted);
     column_->addWidget(line_);
 
-    errorView_ = new QuorLabel({}, 12, QFont::Normal, QuorColorRole::danger, this);
-    errorView_->setMaxLines(3);
-    errorView_->hide();
-    column_->addWidget(errorView_);
-    descriptionView_ = new QuorLabel({}, 11, QFont::Normal, QuorColorRole::muted, this);
-    descriptionView_->setMaxLines(0);
-    descriptionView_->setLineHeight(1.4);
-    descriptionView_->hide();
-    column_->addWidget(descriptionView_);
-
     applyTextOptions();
     retranslate();
 }
@@ -313,10 +303,36 @@ void QuorField::setShowLabel(bool show)
     retranslate();
 }
 
+QuorLabel *QuorField::errorLabel()
+{
+    if (!errorView_) {
+        errorView_ = new QuorLabel({}, 12, QFont::Normal, QuorColorRole::danger, this);
+        errorView_->setMaxLines(3);
+        errorView_->hide();
+        // Under the editor, above the description.
+        column_->insertWidget(column_->indexOf(editor()) + 1, errorView_);
+    }
+    return errorView_;
+}
+
+QuorLabel *QuorField::descriptionLabel()
+{
+    if (!descriptionView_) {
+        descriptionView_ = new QuorLabel({}, 11, QFont::Normal, QuorColorRole::muted, this);
+        descriptionView_->setMaxLines(0);
+        descriptionView_->setLineHeight(1.4);
+        descriptionView_->hide();
+        column_->addWidget(descriptionView_);
+    }
+    return descriptionView_;
+}
+
 void QuorField::setDescription(const QuorText &description)
 {
     description_ = description;
-    descriptionView_->setText(description);
+    if (description.isEmpty() && !descriptionView_)
+        return;
+    descriptionLabel()->setText(description);
     quorvia_ui::setShown(descriptionView_, !description.isEmpty());
 }
 
@@ -500,14 +516,16 @@ bool QuorField::validate()
 void QuorField::showError(const QString &error)
 {
     error_ = error;
-    errorView_->setText(error);
-    quorvia_ui::setShown(errorView_, !error.isEmpty());
+    if (!error.isEmpty() || errorView_) {
+        errorLabel()->setText(error);
+        quorvia_ui::setShown(errorView_, !error.isEmpty());
+    }
     quorvia_style::setStyleProperty(editor(), "quorError", !error.isEmpty());
 }
 
 QString QuorField::errorText() const
 {
-    return errorView_->text();
+    return errorView_ ? errorView_->text() : QString();
 }
 
 bool QuorField::hasError() const
@@ -539,7 +557,7 @@ void QuorField::retranslate()
         multi_->setPlaceholderText(hint);
     // An error written as a key follows the language too.
     if (!error_.isEmpty())
-        errorView_->setText(error_);
+        errorLabel()->setText(error_);
 }
 
 void QuorField::showEvent(QShowEvent *event)
