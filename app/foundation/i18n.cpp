@@ -30,23 +30,12 @@ struct Language
     QSet<QString> values;
 };
 
-// The translation table, read from the embedded JSON text once; a language's
-// rows are decoded when it is first asked for (start-up needs two of seven).
+// The translation table: each language's rows are decoded from their
+// embedded JSON text when the language is first asked for (start-up needs
+// one or two of seven).
 class Table
 {
 public:
-    Table()
-    {
-        const QByteArrayView json = translations_g::translationsJson();
-        // The text is a constant of the library: wrap it without copying.
-        const QByteArray raw = QByteArray::fromRawData(json.data(), json.size());
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(raw, &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
-            qWarning("Translation table cannot be read: %s", qPrintable(error.errorString()));
-        languages_ = document.object();
-    }
-
     // Nothing when the table has no such language. Decoded languages stay
     // as they are for the whole run.
     const Language *language(const QString &code)
@@ -59,12 +48,21 @@ public:
     }
 
 private:
-    std::unique_ptr<Language> decode(const QString &code) const
+    static std::unique_ptr<Language> decode(const QString &code)
     {
-        const QJsonValue rows = languages_.value(code);
-        if (!rows.isObject())
+        const QByteArray name = code.toLatin1();
+        const QByteArrayView json = translations_g::languageJson(name);
+        if (json.isEmpty())
             return nullptr;
-        const QJsonObject object = rows.toObject();
+        // The text is a constant of the library: wrap it without copying.
+        const QByteArray raw = QByteArray::fromRawData(json.data(), json.size());
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(raw, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject()) {
+            qWarning("Translations of %s cannot be read: %s", name.constData(), qPrintable(error.errorString()));
+            return nullptr;
+        }
+        const QJsonObject object = document.object();
         auto language = std::make_unique<Language>();
         language->texts.reserve(object.size());
         language->values.reserve(object.size());
@@ -79,7 +77,6 @@ private:
     }
 
     QMutex mutex_;
-    QJsonObject languages_;
     std::map<QString, std::unique_ptr<Language>> decoded_;
 };
 

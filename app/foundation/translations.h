@@ -7,4 +7,7 @@
 // the English key to the text in that language.
 namespace translations_g {
 QByteArrayView translationsJson();
+// One language's member (an object from English key to text); empty for a
+// code the table does not have.
+QByteArrayView languageJson(QByteArrayView code);
 }
