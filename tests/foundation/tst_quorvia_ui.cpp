@@ -94,6 +94,11 @@ private Q_SLOTS:
     void checkAndSwitchReportTheOppositeValue();
     void disclosureShowsContentWhenExpanded();
     void labelsElideAndWrap();
+    void labelMeasuresFollowEveryChange_data();
+    void labelMeasuresFollowEveryChange();
+    void childrenShowWithTheirParent();
+    void fieldMakesErrorAndDescriptionLinesWhenNeeded();
+    void buttonMakesItsSubtitleWhenNeeded();
     void wordmarkAndLogoAreAnnouncedOnce();
 
     void controlsRetranslateInPlace();
@@ -844,6 +849,154 @@ void TestQuorviaUi::labelsElideAndWrap()
     QVERIFY(!free->isElided());
     QCOMPARE(accessible(one)->text(QAccessible::Name), text);
     QCOMPARE(accessible(one)->role(), QAccessible::StaticText);
+}
+
+// A label measured once keeps its measures until the text or its font
+// changes: after any change it measures like a label made in the new state.
+void TestQuorviaUi::labelMeasuresFollowEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"text", "size", "weight", "lineHeight", "maxLines", "inheritedFont"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void TestQuorviaUi::labelMeasuresFollowEveryChange()
+{
+    QFETCH(QString, change);
+    const QString shortText = QStringLiteral("Short");
+    const QString longText = QStringLiteral("A longer text that wraps over several lines in a narrow column");
+    const auto start = [&](QuorLabel *label) {
+        label->setText(QuorText::literal(shortText));
+        label->setMaxLines(0);
+    };
+    const auto apply = [&](QuorLabel *label) {
+        if (change == QLatin1String("text")) {
+            label->setText(QuorText::literal(longText));
+        } else if (change == QLatin1String("size")) {
+            label->setTextSize(22, QFont::Normal);
+        } else if (change == QLatin1String("weight")) {
+            label->setTextSize(13);
+            label->setWeight(QFont::Black);
+        } else if (change == QLatin1String("lineHeight")) {
+            label->setLineHeight(2.0);
+        } else if (change == QLatin1String("maxLines")) {
+            label->setText(QuorText::literal(longText));
+            label->setMaxLines(1);
+        } else {
+            QFont big = label->font();
+            big.setPixelSize(30);
+            label->setFont(big);
+        }
+    };
+
+    QuorLabel measured;
+    start(&measured);
+    // Fill every measure first.
+    measured.sizeHint();
+    measured.minimumSizeHint();
+    measured.heightForWidth(90);
+    measured.heightForWidth(400);
+    apply(&measured);
+
+    QuorLabel fresh;
+    start(&fresh);
+    apply(&fresh);
+    QVERIFY(measured.sizeHint() != QSize(0, 0));
+    QCOMPARE(measured.sizeHint(), fresh.sizeHint());
+    QCOMPARE(measured.minimumSizeHint(), fresh.minimumSizeHint());
+    for (int width : {90, 400})
+        QCOMPARE(measured.heightForWidth(width), fresh.heightForWidth(width));
+}
+
+void TestQuorviaUi::childrenShowWithTheirParent()
+{
+    QWidget window;
+    window.resize(200, 200);
+    auto *untouched = new QWidget(&window);
+    auto *hiddenFirst = new QWidget(&window);
+    hiddenFirst->hide();
+    auto *hiddenLast = new QWidget(&window);
+
+    // Off screen, showing a child that is not hidden leaves it to the parent.
+    quorvia_ui::setShown(untouched, true);
+    QVERIFY(!untouched->testAttribute(Qt::WA_WState_ExplicitShowHide));
+    quorvia_ui::setShown(hiddenFirst, true);
+    quorvia_ui::setShown(hiddenLast, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(untouched->isVisible());
+    QVERIFY(hiddenFirst->isVisible());
+    QVERIFY(!hiddenLast->isVisible());
+
+    // On screen, a new child shows at once.
+    auto *late = new QWidget(&window);
+    quorvia_ui::setShown(late, true);
+    QVERIFY(late->isVisible());
+    quorvia_ui::setShown(hiddenLast, true);
+    QVERIFY(hiddenLast->isVisible());
+    quorvia_ui::setShown(late, false);
+    QVERIFY(!late->isVisible());
+}
+
+void TestQuorviaUi::fieldMakesErrorAndDescriptionLinesWhenNeeded()
+{
+    Stage stage;
+    auto *field = new QuorField(QuorText::literal(QStringLiteral("Email")));
+    field->setValidator([](const QString &text) {
+        return text.contains(QLatin1Char('@')) ? QString() : QStringLiteral("Enter a valid email");
+    });
+    stage.column->addWidget(field);
+    stage.column->addStretch(1);
+    stage.show();
+    // Only the label until there is more to say.
+    QCOMPARE(field->findChildren<QuorLabel *>().size(), 1);
+    QVERIFY(field->errorText().isEmpty());
+    field->setText(QStringLiteral("a@b.c"));
+    QVERIFY(field->validate());
+    QCOMPARE(field->findChildren<QuorLabel *>().size(), 1);
+
+    // The description comes first here, yet the error sits above it.
+    field->setDescription(QuorText::literal(QStringLiteral("Work address")));
+    field->setText(QStringLiteral("a"));
+    QVERIFY(!field->validate());
+    QTRY_COMPARE(field->errorText(), QStringLiteral("Enter a valid email"));
+    QuorLabel *error = nullptr;
+    QuorLabel *description = nullptr;
+    for (QuorLabel *label : field->findChildren<QuorLabel *>()) {
+        if (label->text() == QLatin1String("Enter a valid email"))
+            error = label;
+        else if (label->text() == QLatin1String("Work address"))
+            description = label;
+    }
+    QVERIFY(error && description);
+    QTRY_VERIFY(error->isVisible() && description->isVisible());
+    QTRY_VERIFY(error->y() > field->lineEdit()->geometry().bottom());
+    QVERIFY(description->y() > error->geometry().bottom());
+
+    field->setText(QStringLiteral("a@b.c"));
+    QVERIFY(field->validate());
+    QTRY_VERIFY(!error->isVisible());
+    QVERIFY(field->errorText().isEmpty());
+}
+
+void TestQuorviaUi::buttonMakesItsSubtitleWhenNeeded()
+{
+    Stage stage;
+    auto *button = new QuorButton(QuorText::literal(QStringLiteral("Workspace")), QuorButtonKind::quiet, {});
+    stage.column->addWidget(button);
+    stage.column->addStretch(1);
+    stage.show();
+    QCOMPARE(button->findChildren<QuorLabel *>().size(), 1);
+    button->setSubtitle(QuorText());
+    QCOMPARE(button->findChildren<QuorLabel *>().size(), 1);
+
+    button->setSubtitle(QuorText::literal(QStringLiteral("quorvia.io")));
+    QuorLabel *subtitle = button->subtitleWidget();
+    QCOMPARE(subtitle->text(), QStringLiteral("quorvia.io"));
+    QTRY_VERIFY(subtitle->isVisible());
+    QTRY_VERIFY(subtitle->y() > button->labelWidget()->mapTo(button, QPoint()).y());
+    button->setSubtitle(QuorText());
+    QTRY_VERIFY(!subtitle->isVisible());
 }
 
 void TestQuorviaUi::wordmarkAndLogoAreAnnouncedOnce()
