@@ -25,7 +25,8 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // Transparent through the application style sheet ("AuthCard QScrollArea"):
+    // a style sheet of its own would be cascaded for every widget inside.
     outer->addWidget(scroll_);
 
     auto *content = new QWidget;

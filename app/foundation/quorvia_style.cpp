@@ -559,6 +559,8 @@ QString styleSheet()
     sheet += QStringLiteral("*[quorRole=\"card\"] { background-color: %1; border: 1px solid %2; border-radius: %3px; }\n")
                  .arg(dialog, line)
                  .arg(kCardRadius);
+    // The sign-in and account screens scroll over the page's own colour.
+    sheet += QStringLiteral("AuthCard QScrollArea { background: transparent; }\n");
     // Dividers.
     sheet += QStringLiteral("*[quorRole=\"divider\"], QFrame[frameShape=\"4\"] { background-color: %1; border: none;"
                             " min-height: 1px; max-height: 1px; }\n")
