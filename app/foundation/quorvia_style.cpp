@@ -477,7 +477,13 @@ void setStyleProperty(QWidget *widget, const char *name, const QVariant &value)
     widget->setProperty(name, value);
     QStyle *style = widget->style();
     style->unpolish(widget);
-    style->polish(widget);
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        style->polish(widget);
+    } else {
+        // Polished once, now, with the property: polishing it through the
+        // style alone would leave it to be polished again when shown.
+        widget->ensurePolished();
+    }
     widget->update();
 }
 
