@@ -274,6 +274,7 @@ protected:
     void notifyAccessibleState(QAccessible::State changed);
 
 private:
+    QuorButton(QuorButtonKind kind, const QuorText &label, QWidget *parent);
     void arrange();
     void adopt(QWidget *widget);
     void runAction();

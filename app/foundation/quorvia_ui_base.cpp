@@ -503,7 +503,14 @@ void QuorIconView::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------
 // QuorButton
 
-QuorButton::QuorButton(QuorButtonKind kind, QWidget *parent) : QAbstractButton(parent), kind_(kind)
+QuorButton::QuorButton(QuorButtonKind kind, QWidget *parent) : QuorButton(kind, QuorText(), parent)
+{
+}
+
+// The label is known before the first arrangement, so a labelled button never
+// hides its text column only to show it again.
+QuorButton::QuorButton(QuorButtonKind kind, const QuorText &label, QWidget *parent)
+    : QAbstractButton(parent), kind_(kind), label_(label)
 {
     quorvia_ui::installAccessibility();
     QuorFocusHighlight::instance();
@@ -517,7 +524,9 @@ QuorButton::QuorButton(QuorButtonKind kind, QWidget *parent) : QAbstractButton(p
     auto *column = new QVBoxLayout(column_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    labelView_ = new QuorLabel({}, 13, QFont::DemiBold, QuorColorRole::foreground, column_);
+    labelView_ = new QuorLabel(label_, 13, QFont::DemiBold, QuorColorRole::foreground, column_);
+    if (label_.isEmpty())
+        labelView_->hide();
     column->addWidget(labelView_);
     adopt(column_);
 
@@ -536,9 +545,9 @@ QuorButton::QuorButton(QuorButtonKind kind, QWidget *parent) : QAbstractButton(p
 }
 
 QuorButton::QuorButton(const QuorText &label, QuorButtonKind kind, QuorAction onPressed, QWidget *parent)
-    : QuorButton(kind, parent)
+    : QuorButton(kind, label, parent)
 {
-    setLabel(label);
+    retranslate();
     setOnPressed(std::move(onPressed));
 }
 
