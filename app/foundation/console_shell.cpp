@@ -616,8 +616,7 @@ void ConsoleShell::renderBanner()
             this);
         column_->insertWidget(0, banner_);
     } else if (!wanted && banner_) {
-        banner_->hide();
-        banner_->deleteLater();
+        quorvia_ui::discard(banner_);
         banner_ = nullptr;
     }
 }
@@ -749,8 +748,7 @@ QWidget *ConsoleShell::pageFor(Page page)
     if (slot && page == Page::adminHub && section != adminHubSection_) {
         // One hub per section name.
         pageStack_->removeWidget(slot);
-        slot->hide();
-        slot->deleteLater();
+        quorvia_ui::discard(slot);
         slot = nullptr;
     }
     if (!slot) {
@@ -790,15 +788,9 @@ void ConsoleShell::setListWidget(QWidget *widget)
 {
     if (widget == listWidget_)
         return;
-    if (listWidget_) {
-        listWidget_->hide();
-        listWidget_->deleteLater();
-    }
-    if (listSlot_) {
-        listSlot_->hide();
-        listSlot_->deleteLater();
-        listSlot_ = nullptr;
-    }
+    quorvia_ui::discard(listWidget_);
+    quorvia_ui::discard(listSlot_);
+    listSlot_ = nullptr;
     listWidget_ = widget;
     if (widget)
         listHolder_->addWidget(widget);
@@ -808,15 +800,9 @@ void ConsoleShell::setConversationWidget(QWidget *widget)
 {
     if (widget == conversationWidget_)
         return;
-    if (conversationWidget_) {
-        conversationWidget_->hide();
-        conversationWidget_->deleteLater();
-    }
-    if (conversationStandIn_) {
-        conversationStandIn_->hide();
-        conversationStandIn_->deleteLater();
-        conversationStandIn_ = nullptr;
-    }
+    quorvia_ui::discard(conversationWidget_);
+    quorvia_ui::discard(conversationStandIn_);
+    conversationStandIn_ = nullptr;
     conversationWidget_ = widget;
     if (widget)
         conversationHolder_->addWidget(widget);
@@ -923,8 +909,7 @@ void ConsoleShell::renderSheet()
         sheet_->setFocus(Qt::OtherFocusReason);
     } else if (!open && sheet_) {
         const bool hadFocus = sheet_->isAncestorOf(focusWidget()) || sheet_->hasFocus();
-        sheet_->hide();
-        sheet_->deleteLater();
+        quorvia_ui::discard(sheet_);
         sheet_ = nullptr;
         if (hadFocus)
             setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,7 @@
 #include "foundation/page_slot.h"
 #include "foundation/preferences.h"
 #include "foundation/quorvia_theme.h"
+#include "foundation/quorvia_ui.h"
 #include "foundation/shell_state.h"
 
 #include <QDebug>
@@ -146,10 +147,7 @@ void ResizableCustomerPanel::setContent(QWidget *content)
 {
     if (content == content_)
         return;
-    if (content_) {
-        content_->hide();
-        content_->deleteLater();
-    }
+    quorvia_ui::discard(content_);
     content_ = content;
     if (content)
         contentHolder_->addWidget(content);
@@ -332,10 +330,7 @@ void ContextPanel::render()
     if (key == bodyKey_ && body_)
         return;
     bodyKey_ = key;
-    if (body_) {
-        body_->hide();
-        body_->deleteLater();
-    }
+    quorvia_ui::discard(body_);
     body_ = makeBody();
     bodyHolder_->addWidget(body_);
 }

@@ -1,5 +1,7 @@
 #include "foundation/page_stack.h"
 
+#include "foundation/quorvia_ui.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -129,8 +131,7 @@ void PageStack::close(QWidget *page, QVariant result)
     QObject::disconnect(page, &QObject::destroyed, this, nullptr);
     pages_.removeAll(page);
     layout_->removeWidget(page);
-    page->hide();
-    page->deleteLater();
+    quorvia_ui::discard(page);
     if (QWidget *now = top()) {
         layout_->setCurrentWidget(now);
         now->setFocus(Qt::OtherFocusReason);

@@ -252,9 +252,8 @@ void Inbox::follow()
     if (!built_ || wanted != screen_ || !sameFlow || !current_) {
         if (current_) {
             // The old screen may be the one whose button led here.
-            current_->hide();
             layout_->removeWidget(current_);
-            current_->deleteLater();
+            quorvia_ui::discard(current_);
         }
         screen_ = wanted;
         shownFlow_ = wanted == FirstScreen::AccountFlow ? state_->flowKind() : QString();

@@ -914,4 +914,8 @@ void installAccessibility();
 // explicit show() would polish it and lay it out at once, and again when the
 // window shows.
 void setShown(QWidget *child, bool shown);
+
+// Hides a widget at once and deletes it on the next turn of the event loop:
+// it may be the one whose signal is being handled. Nothing for null.
+void discard(QWidget *widget);
 } // namespace quorvia_ui

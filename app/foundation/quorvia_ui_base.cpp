@@ -167,6 +167,14 @@ void setShown(QWidget *child, bool shown)
         return;
     child->show();
 }
+
+void discard(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->deleteLater();
+}
 } // namespace quorvia_ui
 
 // ---------------------------------------------------------------------------
