@@ -36,6 +36,11 @@ struct Language
 class Table
 {
 public:
+    Table() : english_(language(QStringLiteral("en"))) {}
+
+    // The fall-back of every other language, decoded with the table.
+    const Language *english() const { return english_; }
+
     // Nothing when the table has no such language. Decoded languages stay
     // as they are for the whole run.
     const Language *language(const QString &code)
@@ -78,6 +83,7 @@ private:
 
     QMutex mutex_;
     std::map<QString, std::unique_ptr<Language>> decoded_;
+    const Language *english_;
 };
 
 Table &table()
@@ -183,8 +189,7 @@ QString t(const QString &key, const Params &params)
     Table &tables = table();
     QString result = key;
     const Language *language = tables.language(appLanguage().value());
-    const Language *english = tables.language(QStringLiteral("en"));
-    for (const Language *source : {language, english}) {
+    for (const Language *source : {language, tables.english()}) {
         if (!source)
             continue;
         const auto text = source->texts.constFind(key);
@@ -213,7 +218,7 @@ QString errorText(const QString &failureText)
     const QString text = withoutExceptionPrefix(failureText);
 
     Table &tables = table();
-    const Language *english = tables.language(QStringLiteral("en"));
+    const Language *english = tables.english();
     if (english && english->texts.contains(text))
         return t(text);
     const Language *language = tables.language(appLanguage().value());

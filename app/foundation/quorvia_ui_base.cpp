@@ -694,10 +694,10 @@ QuorLabel *QuorButton::subtitleWidget() const
 void QuorButton::setSubtitle(const QuorText &subtitle)
 {
     subtitle_ = subtitle;
-    if (subtitle.isEmpty() && !subtitleView_)
-        return arrange();
-    subtitleWidget()->setText(subtitle);
-    quorvia_ui::setShown(subtitleView_, !subtitle.isEmpty());
+    if (!subtitle.isEmpty() || subtitleView_) {
+        subtitleWidget()->setText(subtitle);
+        quorvia_ui::setShown(subtitleView_, !subtitle.isEmpty());
+    }
     arrange();
 }
 
