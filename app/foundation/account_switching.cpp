@@ -170,16 +170,10 @@ QCoro::Task<std::optional<QString>> showAccountsDialog(QWidget *window, QList<Sa
 {
     if (!window)
         co_return std::nullopt;
-    auto outcome = std::make_unique<ChoiceOutcome>();
     auto *dialog = new AccountsDialog(std::move(accounts), std::move(activeId), signedIn, window->window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    ChoiceOutcome *target = outcome.get();
-    QObject::connect(dialog, &QDialog::finished, target, [target, dialog] { target->finish(dialog->choice()); });
-    QObject::connect(dialog, &QObject::destroyed, target, [target] { target->finish(std::nullopt); });
-    dialog->open();
-    if (!outcome->finished)
-        co_await qCoro(target, &ChoiceOutcome::done);
-    co_return outcome->result;
+    std::function<std::optional<QString>()> choice = [dialog] { return dialog->choice(); };
+    QCoro::Task<std::optional<QString>> chosen = choice_outcome::awaitChoice(dialog, std::move(choice));
+    co_return co_await std::move(chosen);
 }
 
 } // namespace account_switching

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QDialog;
 
 // The result of a modal choice (a picker, a dialog), kept until the awaiting
 // coroutine reads it. The coroutine owns it, so the signal it awaits never
@@ -27,3 +31,11 @@ public:
 Q_SIGNALS:
     void done();
 };
+
+namespace choice_outcome {
+
+// Opens the dialog, which deletes itself once closed, and waits for it: what
+// choice() says when the dialog finishes, or nothing when it goes away first.
+QCoro::Task<std::optional<QString>> awaitChoice(QDialog *dialog, std::function<std::optional<QString>()> choice);
+
+} // namespace choice_outcome

@@ -48,16 +48,10 @@ QCoro::Task<std::optional<QString>> showWorkspacePicker(QWidget *screen, QString
 {
     if (!screen)
         co_return std::nullopt;
-    auto outcome = std::make_unique<ChoiceOutcome>();
     auto *host = new WorkspacePickerHost(screen->window(), std::move(currentId), std::move(loader));
-    host->setAttribute(Qt::WA_DeleteOnClose);
-    ChoiceOutcome *target = outcome.get();
-    QObject::connect(host, &QDialog::finished, target, [target, host] { target->finish(host->result()); });
-    QObject::connect(host, &QObject::destroyed, target, [target] { target->finish(std::nullopt); });
-    host->open();
-    if (!outcome->finished)
-        co_await qCoro(target, &ChoiceOutcome::done);
-    co_return outcome->result;
+    std::function<std::optional<QString>()> choice = [host] { return host->result(); };
+    QCoro::Task<std::optional<QString>> chosen = choice_outcome::awaitChoice(host, std::move(choice));
+    co_return co_await std::move(chosen);
 }
 
 } // namespace workspace_picker
