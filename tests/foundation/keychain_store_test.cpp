@@ -25,19 +25,7 @@ namespace {
 constexpr char kProbeArgument[] = "--memory-fallback-probe";
 const QString kService = QStringLiteral("QuorviaTest");
 
-QStringList &capturedMessages()
-{
-    static QStringList messages;
-    return messages;
-}
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    capturedMessages().append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
+using testenv::capturedMessages;
 
 int memoryNotices()
 {
@@ -54,7 +42,7 @@ int memoryNotices()
 int runFallbackProbe()
 {
     const QString secret = qEnvironmentVariable("QUORVIA_PROBE_SECRET");
-    previousHandler = qInstallMessageHandler(captureMessage);
+    capturedMessages();
     QJsonObject result;
     try {
         auto store = makeKeychainSecureStore(kService);
@@ -87,10 +75,8 @@ private slots:
     void initTestCase()
     {
         testenv::isolateProfile();
-        previousHandler = qInstallMessageHandler(captureMessage);
+        capturedMessages();
     }
-
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
     void realKeyringKeepsEntries()
     {

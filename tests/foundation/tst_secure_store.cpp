@@ -14,19 +14,7 @@
 
 namespace {
 
-QStringList &capturedMessages()
-{
-    static QStringList messages;
-    return messages;
-}
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    capturedMessages().append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
+using testenv::capturedMessages;
 
 // Sets or removes an environment variable for one scope.
 class ScopedVariable
@@ -72,10 +60,8 @@ private slots:
         // this process looks for the bus.
         missingBus_ = root_ + QStringLiteral("/no-such-bus");
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + missingBus_.toLocal8Bit());
-        previousHandler = qInstallMessageHandler(captureMessage);
+        capturedMessages();
     }
-
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
     void memoryStoreKeepsEntries()
     {

@@ -28,4 +28,37 @@ void serveRegionsFrom(const QString &baseUrl)
     qputenv("QUORVIA_SERVICE_RU", baseUrl.toUtf8());
 }
 
+namespace {
+
+QStringList &messageList()
+{
+    static QStringList messages;
+    return messages;
+}
+
+QtMessageHandler &previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    messageList().append(message);
+    if (QtMessageHandler previous = previousHandler())
+        previous(type, context, message);
+}
+
+} // namespace
+
+QStringList &capturedMessages()
+{
+    static const bool installed = [] {
+        previousHandler() = qInstallMessageHandler(keepMessage);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    return messageList();
+}
+
 } // namespace testenv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace testenv {
 
@@ -12,5 +13,9 @@ QString isolateProfile();
 // Points both regions' service addresses at one local service (the
 // development override), e.g. the fake service's base address.
 void serveRegionsFrom(const QString &baseUrl);
+
+// Every message logged from the first call on is also kept here (it still
+// reaches the handler installed before). Clear it between cases.
+QStringList &capturedMessages();
 
 } // namespace testenv
