@@ -2,8 +2,8 @@
 // a full cache, the same put when nothing changed, opening a full 4 MiB cache
 // and the first read of a thread after opening. Prints medians in ms.
 
-#include "foundation/preferences.h"
-#include "inbox/chat_cache.h"
+#include "foundation/store/preferences.h"
+#include "inbox/store/chat_cache.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -24,8 +24,8 @@ foreach(index RANGE ${last})
   string(APPEND lookups "    if (code == \"${code}\")\n        return QByteArrayView(kLanguage${index}, sizeof(kLanguage${index}) - 1);\n")
 endforeach()
 
-set(content "// Generated from app/foundation/translations.json. Do not edit.
-#include \"foundation/translations.h\"
+set(content "// Generated from app/foundation/i18n/translations.json. Do not edit.
+#include \"foundation/i18n/translations.h\"
 
 namespace translations_g {
 

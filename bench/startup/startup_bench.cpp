@@ -12,8 +12,8 @@
 // figures are the medians of N samples of each, taken alternately; the ratio
 // is console / empty.
 
-#include "foundation/auth_screen.h"
-#include "foundation/main.h"
+#include "foundation/ui/auth_screen.h"
+#include "foundation/shell/main.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // unlocked GNOME keyring in a temporary home). The fall-back to memory is
 // checked in child processes that have no keychain at all.
 
-#include "foundation/secure_store.h"
+#include "foundation/store/secure_store.h"
 #include "support/test_env.h"
 
 #include <QDirIterator>

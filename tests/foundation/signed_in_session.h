@@ -5,12 +5,12 @@
 // and memory, and a session is entered from a profile (no token, so nothing
 // is stored).
 
-#include "foundation/i18n.h"
-#include "foundation/inbox_state.h"
-#include "foundation/preferences.h"
-#include "foundation/quiet_task.h"
-#include "foundation/region.h"
-#include "foundation/secure_store.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/state/inbox_state.h"
+#include "foundation/store/preferences.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/state/region.h"
+#include "foundation/store/secure_store.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
 

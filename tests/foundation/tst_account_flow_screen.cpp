@@ -1,7 +1,7 @@
-#include "foundation/account_flow_screen.h"
-#include "foundation/api_session.h"
-#include "foundation/i18n.h"
-#include "foundation/quorvia_style.h"
+#include "foundation/ui/account_flow_screen.h"
+#include "foundation/net/api_session.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/design/quorvia_style.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/api_error.h"
-#include "foundation/api_transport.h"
+#include "foundation/net/api_error.h"
+#include "foundation/net/api_transport.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
 #include "task_outcome.h"

@@ -1,9 +1,9 @@
-#include "foundation/auth_screen.h"
-#include "foundation/i18n.h"
-#include "foundation/quorvia_style.h"
-#include "foundation/region.h"
-#include "foundation/url_opener.h"
-#include "settings/account_settings.h"
+#include "foundation/ui/auth_screen.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/design/quorvia_style.h"
+#include "foundation/state/region.h"
+#include "foundation/platform/url_opener.h"
+#include "settings/state/account_settings.h"
 #include "support/test_env.h"
 
 #include <QLineEdit>

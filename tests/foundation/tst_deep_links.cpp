@@ -1,6 +1,6 @@
-#include "foundation/deep_links.h"
-#include "foundation/inbox_state.h"
-#include "foundation/region.h"
+#include "foundation/state/deep_links.h"
+#include "foundation/state/inbox_state.h"
+#include "foundation/state/region.h"
 #include "support/test_env.h"
 
 #include <QJsonDocument>

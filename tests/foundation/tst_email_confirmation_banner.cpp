@@ -1,6 +1,6 @@
-#include "foundation/email_confirmation_banner.h"
-#include "foundation/i18n.h"
-#include "foundation/quorvia_style.h"
+#include "foundation/ui/email_confirmation_banner.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/design/quorvia_style.h"
 #include "support/test_env.h"
 
 #include <QPointer>

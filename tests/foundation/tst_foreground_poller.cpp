@@ -1,4 +1,4 @@
-#include "foundation/foreground_poller.h"
+#include "foundation/base/foreground_poller.h"
 #include "support/test_env.h"
 
 #include <QCoroSignal>

@@ -1,5 +1,5 @@
-#include "foundation/api_error.h"
-#include "foundation/i18n.h"
+#include "foundation/net/api_error.h"
+#include "foundation/i18n/i18n.h"
 #include "support/test_env.h"
 
 #include <QScopeGuard>

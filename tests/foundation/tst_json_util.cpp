@@ -1,5 +1,5 @@
-#include "foundation/api_error.h"
-#include "foundation/json_util.h"
+#include "foundation/net/api_error.h"
+#include "foundation/base/json_util.h"
 #include "support/test_env.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "foundation/mutation_chain.h"
+#include "foundation/base/mutation_chain.h"
 #include "support/test_env.h"
 
 #include <QtTest>

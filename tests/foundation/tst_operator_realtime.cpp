@@ -1,5 +1,5 @@
-#include "foundation/operator_realtime.h"
-#include "foundation/realtime_channel.h"
+#include "foundation/net/operator_realtime.h"
+#include "foundation/net/realtime_channel.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/preferences.h"
+#include "foundation/store/preferences.h"
 #include "support/test_env.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "foundation/platform_brightness.h"
-#include "foundation/preferences.h"
-#include "foundation/quorvia_style.h"
-#include "foundation/quorvia_theme.h"
+#include "foundation/platform/platform_brightness.h"
+#include "foundation/store/preferences.h"
+#include "foundation/design/quorvia_style.h"
+#include "foundation/design/quorvia_theme.h"
 #include "support/test_env.h"
 
 #include <QDBusConnection>

@@ -1,10 +1,10 @@
 #include "support/theme_fixture.h"
-#include "foundation/i18n.h"
-#include "foundation/platform_brightness.h"
-#include "foundation/preferences.h"
-#include "foundation/quorvia_style.h"
-#include "foundation/quorvia_theme.h"
-#include "foundation/quorvia_ui.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/platform/platform_brightness.h"
+#include "foundation/store/preferences.h"
+#include "foundation/design/quorvia_style.h"
+#include "foundation/design/quorvia_theme.h"
+#include "foundation/design/quorvia_ui.h"
 #include "support/test_env.h"
 
 #include <QAccessible>

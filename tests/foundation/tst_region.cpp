@@ -1,5 +1,5 @@
-#include "foundation/preferences.h"
-#include "foundation/region.h"
+#include "foundation/store/preferences.h"
+#include "foundation/state/region.h"
 #include "support/test_env.h"
 
 #include <QCoroTimer>

@@ -1,4 +1,4 @@
-#include "foundation/route_channel.h"
+#include "foundation/platform/route_channel.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,6 +1,6 @@
-#include "foundation/secure_store.h"
-#include "foundation/session_bus.h"
-#include "foundation/session_store.h"
+#include "foundation/store/secure_store.h"
+#include "foundation/platform/session_bus.h"
+#include "foundation/store/session_store.h"
 #include "support/test_env.h"
 
 #include <QDirIterator>

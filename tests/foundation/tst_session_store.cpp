@@ -1,8 +1,8 @@
-#include "foundation/api_error.h"
-#include "foundation/region.h"
-#include "foundation/saved_account.h"
-#include "foundation/secure_store.h"
-#include "foundation/session_store.h"
+#include "foundation/net/api_error.h"
+#include "foundation/state/region.h"
+#include "foundation/store/saved_account.h"
+#include "foundation/store/secure_store.h"
+#include "foundation/store/session_store.h"
 #include "support/test_env.h"
 
 #include <QJsonArray>

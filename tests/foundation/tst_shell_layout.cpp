@@ -1,5 +1,5 @@
-#include "foundation/inbox_state.h"
-#include "foundation/shell_state.h"
+#include "foundation/state/inbox_state.h"
+#include "foundation/state/shell_state.h"
 #include "signed_in_session.h"
 #include "support/test_env.h"
 

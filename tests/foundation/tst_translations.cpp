@@ -3,7 +3,7 @@
 // no repeated key, no empty text, placeholders kept, English equal to the key
 // except for three rows named below.
 
-#include "foundation/translations.h"
+#include "foundation/i18n/translations.h"
 #include "support/test_env.h"
 
 #include <QJsonDocument>

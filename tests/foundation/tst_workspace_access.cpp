@@ -1,4 +1,4 @@
-#include "foundation/workspace_access.h"
+#include "foundation/state/workspace_access.h"
 #include "support/test_env.h"
 
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "foundation/i18n.h"
-#include "foundation/workspace_picker.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/ui/workspace_picker.h"
 #include "support/test_env.h"
 
 #include <QAccessible>

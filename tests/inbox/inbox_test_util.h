@@ -2,7 +2,7 @@
 
 // Helpers shared by the tests of the local stores and the outbox.
 
-#include "foundation/preferences.h"
+#include "foundation/store/preferences.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>

@@ -5,11 +5,11 @@
 //   inbox_outbox_crash_child <service base> <preferences file> enqueue [hold]
 //   inbox_outbox_crash_child <service base> <preferences file> resume
 
-#include "foundation/api_session.h"
-#include "foundation/preferences.h"
-#include "inbox/chat_cache.h"
-#include "inbox/message_outbox.h"
-#include "inbox/outbox_media_io.h"
+#include "foundation/net/api_session.h"
+#include "foundation/store/preferences.h"
+#include "inbox/store/chat_cache.h"
+#include "inbox/store/message_outbox.h"
+#include "inbox/store/outbox_media_io.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

@@ -1,5 +1,5 @@
-#include "foundation/preferences.h"
-#include "inbox/chat_cache.h"
+#include "foundation/store/preferences.h"
+#include "inbox/store/chat_cache.h"
 #include "inbox_test_util.h"
 
 #include <QJsonArray>

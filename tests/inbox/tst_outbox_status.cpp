@@ -1,6 +1,6 @@
-#include "foundation/i18n.h"
-#include "inbox/confirmed_messages.h"
-#include "inbox/outbox_status.h"
+#include "foundation/i18n/i18n.h"
+#include "inbox/state/confirmed_messages.h"
+#include "inbox/state/outbox_status.h"
 #include "inbox_test_util.h"
 
 #include <QJsonArray>

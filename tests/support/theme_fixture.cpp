@@ -1,7 +1,7 @@
 #include "support/theme_fixture.h"
 
-#include "foundation/preferences.h"
-#include "foundation/quorvia_style.h"
+#include "foundation/store/preferences.h"
+#include "foundation/design/quorvia_style.h"
 
 #include <QAccessible>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/platform_brightness.h"
-#include "foundation/quorvia_theme.h"
+#include "foundation/platform/platform_brightness.h"
+#include "foundation/design/quorvia_theme.h"
 
 class QAccessibleInterface;
 class QString;

@@ -1,12 +1,12 @@
 #include "gallery_pages.h"
 
-#include "foundation/console_shell.h"
-#include "foundation/i18n.h"
-#include "foundation/inbox_state.h"
-#include "foundation/language_shell.h"
-#include "foundation/mobile_operator_ui.h"
-#include "foundation/more_navigation.h"
-#include "foundation/quorvia_ui.h"
+#include "foundation/shell/console_shell.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/state/inbox_state.h"
+#include "foundation/ui/language_shell.h"
+#include "foundation/ui/mobile_operator_ui.h"
+#include "foundation/ui/more_navigation.h"
+#include "foundation/design/quorvia_ui.h"
 
 #include <QCoroTask>
 

@@ -6,11 +6,11 @@
 
 #include "gallery_pages.h"
 
-#include "foundation/i18n.h"
-#include "foundation/mobile_operator_ui.h"
-#include "foundation/preferences.h"
-#include "foundation/quorvia_style.h"
-#include "foundation/quorvia_theme.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/ui/mobile_operator_ui.h"
+#include "foundation/store/preferences.h"
+#include "foundation/design/quorvia_style.h"
+#include "foundation/design/quorvia_theme.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,0 +1,900 @@
+#include "foundation/design/quorvia_style.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QGraphicsOpacityEffect>
+#include <QIconEngine>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QColor pick(QRgb light, QRgb dark)
+{
+    return QuorColors::adaptive(light, dark);
+}
+
+struct FontState
+{
+    bool loaded = false;
+    bool roboto = false;
+    bool icons = false;
+    QString iconFamily;
+};
+
+// Runs work once, on the turn of the event loop after the first widget paint
+// of the run: for what the first frame can do without.
+class AfterFirstPaint : public QObject
+{
+public:
+    explicit AfterFirstPaint(std::function<void()> work) : QObject(QCoreApplication::instance()), work_(std::move(work))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && work_) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this, work = std::move(work_)] {
+                deleteLater();
+                work();
+            });
+            work_ = nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+void afterFirstPaint(std::function<void()> work)
+{
+    new AfterFirstPaint(std::move(work));
+}
+
+FontState &fonts()
+{
+    static FontState state;
+    return state;
+}
+
+// Where Debian's font packages put the files.
+const QStringList &robotoFolders()
+{
+    static const QStringList folders{
+        QStringLiteral("/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF"),
+        QStringLiteral("/usr/share/fonts/truetype/roboto/unhinted"),
+        QStringLiteral("/usr/share/fonts/truetype/roboto/hinted"),
+        QStringLiteral("/usr/share/fonts/truetype/roboto"),
+    };
+    return folders;
+}
+
+const QStringList &iconFontFiles()
+{
+    static const QStringList files{
+        QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"),
+        QStringLiteral("/usr/share/fonts/opentype/material-design-icons-iconfont/MaterialIcons-Regular.otf"),
+    };
+    return files;
+}
+
+QString rgba(const QColor &color)
+{
+    if (color.alpha() == 255)
+        return color.name(QColor::HexRgb);
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+qreal logicalDpi()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const qreal dpi = screen->logicalDotsPerInchY();
+        if (dpi > 0)
+            return dpi;
+    }
+    return 96;
+}
+
+} // namespace
+
+QString QuorIcon::text() const
+{
+    if (isNull())
+        return {};
+    const char32_t unit[] = {codepoint};
+    return QString::fromUcs4(unit, 1);
+}
+
+namespace quorvia_style {
+
+QColor appBarBackground() { return pick(0xFFF0F0F1, 0xFF0F141C); }
+QColor appBarForeground() { return pick(0xFF25272B, 0xFFE7EBF2); }
+QColor dialogBackground() { return pick(0xFFFFFFFF, 0xFF161C26); }
+QColor outlineBorder() { return pick(0xFFE5E5E5, 0xFF252D3A); }
+QColor fieldFill() { return pick(0xFFF0F0F1, 0xFF0F141C); }
+QColor tooltipBackground() { return pick(0xFF0E1726, 0xFFE7EBF2); }
+QColor tooltipText() { return pick(0xFFFFFFFF, 0xFF0E1726); }
+
+QColor color(QuorColorRole role)
+{
+    switch (role) {
+    case QuorColorRole::foreground:
+    case QuorColorRole::ink:
+        return QuorColors::ink();
+    case QuorColorRole::muted:
+        return QuorColors::muted();
+    case QuorColorRole::accent:
+        return QuorColors::accent();
+    case QuorColorRole::accentSoft:
+        return QuorColors::accentSoft();
+    case QuorColorRole::line:
+        return QuorColors::line();
+    case QuorColorRole::surface:
+        return QuorColors::surface();
+    case QuorColorRole::canvas:
+        return QuorColors::canvas();
+    case QuorColorRole::brandBlue:
+        return QuorColors::brandBlue();
+    case QuorColorRole::danger:
+        return QuorColors::danger();
+    case QuorColorRole::white:
+        return QuorColors::white();
+    case QuorColorRole::noteInk:
+        return QuorColors::noteInk();
+    case QuorColorRole::successInk:
+        return QuorColors::successInk();
+    case QuorColorRole::warningInk:
+        return QuorColors::warningInk();
+    }
+    return QuorColors::ink();
+}
+
+QColor color(QuorColorRole role, const QWidget *widget)
+{
+    if (role == QuorColorRole::foreground && widget) {
+        // The nearest container that chose a foreground (a button for its
+        // kind and state) decides; else the palette's text colour.
+        for (const QWidget *holder = widget; holder; holder = holder->parentWidget()) {
+            const QVariant chosen = holder->property(kForegroundProperty);
+            if (chosen.isValid())
+                return chosen.value<QColor>();
+            if (holder->isWindow())
+                break;
+        }
+        return widget->palette().color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText);
+    }
+    return color(role);
+}
+
+QuorButtonColors buttonColors(QuorButtonKind kind, bool enabled, bool selected, bool hovered, bool focusRing)
+{
+    QuorButtonColors colors;
+    const bool filled = kind == QuorButtonKind::primary || kind == QuorButtonKind::dangerFilled;
+    if (!enabled) {
+        colors.foreground = QuorColors::muted();
+        colors.fill = QuorColors::canvas();
+        if (kind == QuorButtonKind::secondary)
+            colors.border = QuorColors::line();
+    } else if (filled) {
+        colors.foreground = QuorColors::white();
+        if (kind == QuorButtonKind::primary)
+            colors.fill = hovered ? QuorColors::accentHover() : QuorColors::brandBlue();
+        else
+            colors.fill = hovered ? QuorColors::dangerHover() : QuorColors::danger();
+    } else {
+        if (kind == QuorButtonKind::danger)
+            colors.foreground = QuorColors::danger();
+        else
+            colors.foreground = selected ? QuorColors::accent() : QuorColors::ink();
+        if (selected)
+            colors.fill = QuorColors::accentSoft();
+        else
+            colors.fill = hovered ? QuorColors::canvas() : QColor(Qt::transparent);
+        if (kind == QuorButtonKind::secondary)
+            colors.border = QuorColors::line();
+    }
+    if (focusRing)
+        colors.border = QuorColors::accent();
+    return colors;
+}
+
+static QString robotoStyleName(const QString &fileName)
+{
+    // Roboto-BoldItalic.ttf -> "Bold Italic", Roboto-Italic.ttf -> "Italic".
+    QString style = fileName.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0);
+    if (style.size() > 6 && style.endsWith(QLatin1String("Italic")))
+        style.insert(style.size() - 6, QLatin1Char(' '));
+    return style;
+}
+
+bool isStartFace(const QString &fileName)
+{
+    return !robotoStyleName(fileName).contains(QLatin1String("Italic"))
+           && robotoStyleName(fileName) != QLatin1String("Thin");
+}
+
+void loadFonts()
+{
+    FontState &state = fonts();
+    if (state.loaded)
+        return;
+    state.loaded = true;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+
+    // The faces are in the database already where fontconfig finds them
+    // (Debian's package); registering them again would only cost start-up
+    // time, and so would reading the folder when none is missing. Faces it
+    // lacks are registered: the upright ones now, the italics and Thin after
+    // the first frame (each registration resets the font caches).
+    const QStringList known = QFontDatabase::styles(QStringLiteral("Roboto"));
+    state.roboto = !known.isEmpty();
+    static const QStringList allFaces{
+        QStringLiteral("Roboto-Thin.ttf"),    QStringLiteral("Roboto-ThinItalic.ttf"),
+        QStringLiteral("Roboto-Light.ttf"),   QStringLiteral("Roboto-LightItalic.ttf"),
+        QStringLiteral("Roboto-Regular.ttf"), QStringLiteral("Roboto-Italic.ttf"),
+        QStringLiteral("Roboto-Medium.ttf"),  QStringLiteral("Roboto-MediumItalic.ttf"),
+        QStringLiteral("Roboto-Bold.ttf"),    QStringLiteral("Roboto-BoldItalic.ttf"),
+        QStringLiteral("Roboto-Black.ttf"),   QStringLiteral("Roboto-BlackItalic.ttf"),
+    };
+    const bool complete = std::all_of(allFaces.cbegin(), allFaces.cend(),
+                                      [&known](const QString &file) { return known.contains(robotoStyleName(file)); });
+    if (!complete) {
+        QDir folder;
+        QStringList files;
+        for (const QString &path : robotoFolders()) {
+            folder = QDir(path);
+            files = folder.entryList({QStringLiteral("Roboto-*.ttf")}, QDir::Files, QDir::Name);
+            if (!files.isEmpty())
+                break;
+        }
+        QStringList later;
+        for (const QString &file : std::as_const(files)) {
+            if (known.contains(robotoStyleName(file)))
+                continue;
+            if (!isStartFace(file))
+                later.append(folder.filePath(file));
+            else if (QFontDatabase::addApplicationFont(folder.filePath(file)) >= 0)
+                state.roboto = true;
+        }
+        if (!later.isEmpty()) {
+            afterFirstPaint([later] {
+                for (const QString &path : later)
+                    QFontDatabase::addApplicationFont(path);
+            });
+        }
+    }
+
+    // The icon font's TrueType file, always, and after the database is
+    // filled: fontconfig also lists the packaged WOFF2 copy under the same
+    // family, and without this the WOFF2 one is used, whose decompression
+    // costs tens of milliseconds at the first icon drawn.
+    for (const QString &file : iconFontFiles()) {
+        if (!QFileInfo::exists(file))
+            continue;
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0)
+            continue;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty()) {
+            state.icons = true;
+            state.iconFamily = families.first();
+            break;
+        }
+    }
+}
+
+bool robotoAvailable()
+{
+    loadFonts();
+    return fonts().roboto;
+}
+
+bool iconFontAvailable()
+{
+    loadFonts();
+    return fonts().icons;
+}
+
+QString fontFamily()
+{
+    return robotoAvailable() ? QStringLiteral("Roboto") : QFont().family();
+}
+
+void setPixelSize(QFont &font, qreal pixelSize)
+{
+    // Point sizes keep fractions; convert so that the text is pixelSize
+    // logical pixels high at the screen's logical resolution.
+    if (pixelSize > 0)
+        font.setPointSizeF(pixelSize * 72.0 / logicalDpi());
+}
+
+QFont::Weight faceWeight(QFont::Weight weight)
+{
+    switch (weight) {
+    case QFont::DemiBold:
+        return QFont::Bold;
+    case QFont::ExtraBold:
+        return QFont::Black;
+    default:
+        return weight;
+    }
+}
+
+QFont font(qreal pixelSize, QFont::Weight weight, qreal letterSpacing)
+{
+    QFont result(fontFamily());
+    setPixelSize(result, pixelSize);
+    result.setWeight(faceWeight(weight));
+    if (letterSpacing != 0)
+        result.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+QFont font(const QuorTextStyle &style, const QFont &base)
+{
+    QFont result = base;
+    if (style.family)
+        result.setFamily(*style.family == QLatin1String("Roboto") ? fontFamily() : *style.family);
+    if (style.pixelSize > 0)
+        setPixelSize(result, style.pixelSize);
+    if (style.weight)
+        result.setWeight(faceWeight(*style.weight));
+    if (style.letterSpacing)
+        result.setLetterSpacing(QFont::AbsoluteSpacing, *style.letterSpacing);
+    return result;
+}
+
+QFont iconFont(qreal pixelSize)
+{
+    QFont result(iconFontAvailable() ? fonts().iconFamily : QFont().family());
+    setPixelSize(result, pixelSize);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+void paintButtonFrame(QPainter &painter, const QRectF &rect, const QuorButtonColors &colors, qreal radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal r = std::min(radius, std::min(frame.width(), frame.height()) / 2);
+    painter.setPen(colors.border.isValid() ? QPen(colors.border, 1) : Qt::NoPen);
+    painter.setBrush(colors.fill.isValid() ? QBrush(colors.fill) : Qt::NoBrush);
+    painter.drawRoundedRect(frame, r, r);
+    painter.restore();
+}
+
+void paintIcon(QPainter &painter, const QRectF &rect, QuorIcon icon, qreal pixelSize, const QColor &color)
+{
+    if (icon.isNull() || !iconFontAvailable())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(iconFont(pixelSize));
+    painter.setPen(color);
+    painter.drawText(rect, Qt::AlignCenter, icon.text());
+    painter.restore();
+}
+
+void paintLogo(QPainter &painter, const QRectF &rect)
+{
+    const qreal side = std::min(rect.width(), rect.height());
+    if (side <= 0)
+        return;
+    const QRectF tile(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QuorColors::brandBlue());
+    const qreal radius = side * 0.26;
+    painter.drawRoundedRect(tile, radius, radius);
+
+    // A ring with a tail: the letter Q.
+    const qreal stroke = side * 0.12;
+    const QPointF centre = tile.center() - QPointF(side * 0.02, side * 0.02);
+    const qreal ringRadius = side * 0.25;
+    QPen pen(QuorColors::white(), stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, ringRadius, ringRadius);
+    // The tail crosses the bowl, as in the letter, rather than hanging off it.
+    const QPointF tailStart = centre + QPointF(ringRadius * 0.42, ringRadius * 0.42);
+    const QPointF tailEnd = centre + QPointF(ringRadius * 1.12, ringRadius * 1.12);
+    painter.drawLine(tailStart, tailEnd);
+    painter.restore();
+}
+
+namespace {
+
+// The product icon, drawn at the size asked for when it is asked for: making
+// the icon costs nothing, and a platform that shows no window icons never
+// draws it.
+class ProductIconEngine final : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        paintLogo(*painter, QRectF(rect));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        painter.end();
+        return pixmap;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : {16, 24, 32, 48, 64, 128, 256, 512})
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new ProductIconEngine; }
+    QString key() const override { return QStringLiteral("QuorviaProductIcon"); }
+};
+
+} // namespace
+
+QIcon productIcon()
+{
+    return QIcon(new ProductIconEngine);
+}
+
+void setStyleProperty(QWidget *widget, const char *name, const QVariant &value)
+{
+    if (!widget || widget->property(name) == value)
+        return;
+    widget->setProperty(name, value);
+    QStyle *style = widget->style();
+    style->unpolish(widget);
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        style->polish(widget);
+    } else {
+        // Polished once, now, with the property: polishing it through the
+        // style alone would leave it to be polished again when shown.
+        widget->ensurePolished();
+    }
+    widget->update();
+}
+
+void setRole(QWidget *widget, const QString &role)
+{
+    if (widget && (role == QLatin1String("page") || role == QLatin1String("appBar") || role == QLatin1String("card")
+                   || role == QLatin1String("sheet")))
+        widget->setAttribute(Qt::WA_StyledBackground);
+    setStyleProperty(widget, "quorRole", role.isEmpty() ? QVariant() : QVariant(role));
+}
+
+QPalette palette()
+{
+    QPalette p;
+    const QColor ink = QuorColors::ink();
+    const QColor muted = QuorColors::muted();
+    const QColor surface = QuorColors::surface();
+    const QColor canvas = QuorColors::canvas();
+    const QColor line = QuorColors::line();
+    const QColor brand = QuorColors::brandBlue();
+    const QColor white = QuorColors::white();
+
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        p.setColor(group, QPalette::Window, canvas);
+        p.setColor(group, QPalette::WindowText, disabled ? muted : ink);
+        p.setColor(group, QPalette::Base, disabled ? canvas : surface);
+        p.setColor(group, QPalette::AlternateBase, canvas);
+        p.setColor(group, QPalette::Text, disabled ? muted : ink);
+        p.setColor(group, QPalette::Button, disabled ? canvas : surface);
+        p.setColor(group, QPalette::ButtonText, disabled ? muted : ink);
+        p.setColor(group, QPalette::BrightText, white);
+        p.setColor(group, QPalette::Highlight, brand);
+        p.setColor(group, QPalette::HighlightedText, white);
+        p.setColor(group, QPalette::ToolTipBase, tooltipBackground());
+        p.setColor(group, QPalette::ToolTipText, tooltipText());
+        p.setColor(group, QPalette::PlaceholderText, muted);
+        p.setColor(group, QPalette::Link, QuorColors::accent());
+        p.setColor(group, QPalette::LinkVisited, QuorColors::accent());
+        p.setColor(group, QPalette::Light, surface);
+        p.setColor(group, QPalette::Midlight, line);
+        p.setColor(group, QPalette::Mid, line);
+        p.setColor(group, QPalette::Dark, line);
+        p.setColor(group, QPalette::Shadow, QColor(0, 0, 0, 40));
+    }
+    return p;
+}
+
+QString styleSheet()
+{
+    const QString ink = rgba(QuorColors::ink());
+    const QString muted = rgba(QuorColors::muted());
+    const QString accent = rgba(QuorColors::accent());
+    const QString accentSoft = rgba(QuorColors::accentSoft());
+    const QString surface = rgba(QuorColors::surface());
+    const QString canvas = rgba(QuorColors::canvas());
+    const QString line = rgba(QuorColors::line());
+    const QString brand = rgba(QuorColors::brandBlue());
+    const QString danger = rgba(QuorColors::danger());
+    const QString white = rgba(QuorColors::white());
+    const QString accentHover = rgba(QuorColors::accentHover());
+    const QString outline = rgba(outlineBorder());
+    const QString dialog = rgba(dialogBackground());
+
+    QString sheet;
+    // Pages, app bars, sheets and cards.
+    sheet += QStringLiteral("QMainWindow, *[quorRole=\"page\"] { background-color: %1; }\n").arg(canvas);
+    sheet += QStringLiteral("QDialog { background-color: %1; }\n").arg(dialog);
+    // Our own dialog draws its rounded card itself.
+    sheet += QStringLiteral("QuorDialog { background: transparent; }\n");
+    sheet += QStringLiteral("*[quorRole=\"appBar\"] { background-color: %1; color: %2; border: none;"
+                            " min-height: %3px; max-height: %3px; }\n")
+                 .arg(rgba(appBarBackground()), rgba(appBarForeground()))
+                 .arg(kAppBarHeight);
+    sheet += QStringLiteral("*[quorRole=\"sheet\"] { background-color: %1; border-top-left-radius: %2px;"
+                            " border-top-right-radius: %2px; }\n")
+                 .arg(dialog)
+                 .arg(kDialogRadius);
+    sheet += QStringLiteral("*[quorRole=\"card\"] { background-color: %1; border: 1px solid %2; border-radius: %3px; }\n")
+                 .arg(dialog, line)
+                 .arg(kCardRadius);
+    // The sign-in and account screens scroll over the page's own colour.
+    sheet += QStringLiteral("AuthCard QScrollArea { background: transparent; }\n");
+    // Dividers.
+    sheet += QStringLiteral("*[quorRole=\"divider\"], QFrame[frameShape=\"4\"] { background-color: %1; border: none;"
+                            " min-height: 1px; max-height: 1px; }\n")
+                 .arg(outline);
+    sheet += QStringLiteral("*[quorRole=\"vdivider\"], QFrame[frameShape=\"5\"] { background-color: %1; border: none;"
+                            " min-width: 1px; max-width: 1px; }\n")
+                 .arg(outline);
+    // Text roles for plain labels.
+    sheet += QStringLiteral("QLabel[quorRole=\"caption\"] { color: %1; }\n").arg(muted);
+    sheet += QStringLiteral("QLabel[quorRole=\"title\"] { color: %1; }\n").arg(ink);
+
+    // Standard push buttons: outlined by default, filled when default, text
+    // buttons when flat.
+    sheet += QStringLiteral("QPushButton { color: %1; background-color: transparent; border: 1px solid %2;"
+                            " border-radius: %3px; padding: 9px 14px; font-weight: 700; }\n")
+                 .arg(appBarForeground().name(), outline)
+                 .arg(kButtonRadius);
+    sheet += QStringLiteral("QPushButton:hover { background-color: %1; }\n").arg(canvas);
+    sheet += QStringLiteral("QPushButton:default { color: %1; background-color: %2; border: none; }\n").arg(white, brand);
+    sheet += QStringLiteral("QPushButton:default:hover { background-color: %1; }\n").arg(accentHover);
+    sheet += QStringLiteral("QPushButton:flat { color: %1; border: none; font-weight: 500; }\n").arg(accent);
+    sheet += QStringLiteral("QPushButton:disabled { color: %1; background-color: %2; }\n").arg(muted, canvas);
+
+    // Tooltips.
+    sheet += QStringLiteral("QToolTip { color: %1; background-color: %2; border: none; border-radius: %3px;"
+                            " padding: 4px 8px; font-size: 12px; }\n")
+                 .arg(rgba(tooltipText()), rgba(tooltipBackground()))
+                 .arg(kTooltipRadius);
+
+    // Tab bars: the selected tab is a brand-blue pill; no divider.
+    sheet += QStringLiteral("QTabWidget::pane { border: none; }\n");
+    sheet += QStringLiteral("QTabBar { qproperty-drawBase: 0; }\n");
+    sheet += QStringLiteral("QTabBar::tab { color: %1; background: transparent; border: none; border-radius: 15px;"
+                            " padding: 7px 16px; margin: 2px; font-size: 13px; font-weight: 500; }\n")
+                 .arg(muted);
+    sheet += QStringLiteral("QTabBar::tab:selected { color: %1; background-color: %2; }\n").arg(white, brand);
+
+    // Input fields: filled, outlined with radius 16, labels never float.
+    sheet += QStringLiteral("QLineEdit, QTextEdit, QPlainTextEdit, QAbstractSpinBox { color: %1; background-color: %2;"
+                            " border: 1px solid %3; border-radius: %4px; padding: 8px 12px;"
+                            " selection-background-color: %5; selection-color: %6; }\n")
+                 .arg(ink, rgba(fieldFill()), outline)
+                 .arg(kFieldRadius)
+                 .arg(brand, white);
+    sheet += QStringLiteral("QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QAbstractSpinBox:focus"
+                            " { border-color: %1; }\n")
+                 .arg(brand);
+    sheet += QStringLiteral("QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled { color: %1; }\n").arg(muted);
+    // The design system's labelled field is filled with the surface.
+    sheet += QStringLiteral("*[quorField=\"true\"] { background-color: %1; font-size: 14px; }\n").arg(surface);
+    sheet += QStringLiteral("*[quorField=\"true\"]:disabled { background-color: %1; }\n").arg(canvas);
+    sheet += QStringLiteral("*[quorError=\"true\"], *[quorError=\"true\"]:focus { border-color: %1; }\n").arg(danger);
+
+    // Menus and lists of the standard widgets.
+    sheet += QStringLiteral("QMenu { color: %1; background-color: %2; border: 1px solid %3; border-radius: %4px;"
+                            " padding: 6px; }\n")
+                 .arg(ink, surface, line)
+                 .arg(kMenuRadius);
+    sheet += QStringLiteral("QMenu::item { padding: 8px 14px; border-radius: 10px; }\n");
+    sheet += QStringLiteral("QMenu::item:selected { color: %1; background-color: %2; }\n").arg(accent, accentSoft);
+    sheet += QStringLiteral("QMenu::item:disabled { color: %1; }\n").arg(muted);
+    sheet += QStringLiteral("QMenu::separator { height: 1px; background: %1; margin: 4px 8px; }\n").arg(line);
+
+    // Slim scroll bars.
+    sheet += QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }\n"
+                            "QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }\n");
+    sheet += QStringLiteral("QScrollBar::handle { background: %1; border-radius: 3px; min-height: 28px;"
+                            " min-width: 28px; }\n")
+                 .arg(line);
+    sheet += QStringLiteral("QScrollBar::handle:hover { background: %1; }\n").arg(muted);
+    sheet += QStringLiteral("QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }\n"
+                            "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }\n");
+    return sheet;
+}
+
+} // namespace quorvia_style
+
+// ---------------------------------------------------------------------------
+
+QuorProxyStyle::QuorProxyStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+void QuorProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    // Focus is shown by the controls' own rings, only in keyboard mode.
+    if (element == PE_FrameFocusRect)
+        return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+int QuorProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    switch (metric) {
+    case PM_ButtonIconSize:
+    case PM_SmallIconSize:
+        return 18;
+    case PM_ToolBarIconSize:
+        return 22;
+    default:
+        break;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+int QuorProxyStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                              QStyleHintReturn *returnData) const
+{
+    switch (hint) {
+    case SH_ToolTip_WakeUpDelay:
+        return 500;
+    case SH_Menu_FlashTriggeredItem:
+    case SH_Menu_FadeOutOnHide:
+        return 0;
+    default:
+        break;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+// ---------------------------------------------------------------------------
+
+QuorviaStyle &QuorviaStyle::instance()
+{
+    static QuorviaStyle *const style = new QuorviaStyle;
+    return *style;
+}
+
+QuorviaStyle::QuorviaStyle()
+{
+    appliedDark_ = quorvia_theme::quorviaAppearance().dark();
+    connect(&quorvia_theme::quorviaAppearance(), &QuorviaAppearance::changed, this, &QuorviaStyle::apply);
+}
+
+void QuorviaStyle::install()
+{
+    if (installed_ || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    installed_ = true;
+    quorvia_style::loadFonts();
+    QApplication::setStyle(new QuorProxyStyle);
+    QApplication::setFont(quorvia_style::font(quorvia_style::kBodyTextSize));
+    QApplication::setWindowIcon(quorvia_style::productIcon());
+    QuorFocusHighlight::instance();
+    apply();
+}
+
+void QuorviaStyle::apply()
+{
+    appliedDark_ = quorvia_theme::quorviaAppearance().dark();
+    if (installed_) {
+        crossFade();
+        QApplication::setPalette(quorvia_style::palette());
+        qApp->setStyleSheet(quorvia_style::styleSheet());
+    }
+    Q_EMIT restyled();
+}
+
+void QuorviaStyle::crossFade()
+{
+    // Lay a picture of each window as it is now over it and fade that out,
+    // so the new colours blend in instead of jumping.
+    if (transition_.count() <= 0)
+        return;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->isVisible() || window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup
+            || window->size().isEmpty())
+            continue;
+        auto *veil = new QLabel(window);
+        veil->setObjectName(QStringLiteral("quorThemeVeil"));
+        veil->setAttribute(Qt::WA_TransparentForMouseEvents);
+        veil->setFocusPolicy(Qt::NoFocus);
+        veil->setPixmap(window->grab());
+        veil->setGeometry(window->rect());
+        auto *effect = new QGraphicsOpacityEffect(veil);
+        effect->setOpacity(1);
+        veil->setGraphicsEffect(effect);
+        veil->show();
+        veil->raise();
+        auto *fade = new QPropertyAnimation(effect, "opacity", veil);
+        fade->setDuration(int(transition_.count()));
+        fade->setStartValue(1.0);
+        fade->setEndValue(0.0);
+        fade->setEasingCurve(QEasingCurve::InOutQuad);
+        connect(fade, &QPropertyAnimation::finished, veil, &QObject::deleteLater);
+        fade->start();
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+StyleUpdates::StyleUpdates()
+{
+    // Fires only on a later application, when the mixing class is fully
+    // built, so calling the virtual from it is safe.
+    connection_ = QObject::connect(&QuorviaStyle::instance(), &QuorviaStyle::restyled, [this] { restyle(); });
+}
+
+StyleUpdates::~StyleUpdates()
+{
+    QObject::disconnect(connection_);
+}
+
+// ---------------------------------------------------------------------------
+
+QuorFocusHighlight &QuorFocusHighlight::instance()
+{
+    static QuorFocusHighlight *const highlight = new QuorFocusHighlight;
+    return *highlight;
+}
+
+QuorFocusHighlight::QuorFocusHighlight()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+void QuorFocusHighlight::setKeyboardMode(bool keyboard)
+{
+    if (keyboard_ == keyboard)
+        return;
+    keyboard_ = keyboard;
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->update();
+    Q_EMIT changed(keyboard_);
+}
+
+bool QuorFocusHighlight::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        setKeyboardMode(true);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        setKeyboardMode(false);
+        break;
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+            setKeyboardMode(true);
+        else if (reason == Qt::MouseFocusReason)
+            setKeyboardMode(false);
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+
+QuorFocusGlow::QuorFocusGlow(QWidget *target, qreal radius)
+    : QWidget(target ? target->parentWidget() : nullptr), target_(target), radius_(radius)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    if (target)
+        target->installEventFilter(this);
+}
+
+void QuorFocusGlow::setRadius(qreal radius)
+{
+    radius_ = radius;
+    update();
+}
+
+void QuorFocusGlow::setActive(bool active)
+{
+    active_ = active;
+    follow();
+}
+
+void QuorFocusGlow::follow()
+{
+    if (!target_ || !active_ || !target_->isVisible() || parentWidget() != target_->parentWidget()
+        || !parentWidget()) {
+        hide();
+        return;
+    }
+    const int spread = quorvia_style::kFocusGlowSpread;
+    setGeometry(target_->geometry().adjusted(-spread, -spread, spread, spread));
+    stackUnder(target_);
+    show();
+    update();
+}
+
+bool QuorFocusGlow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == target_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            follow();
+            break;
+        case QEvent::ParentChange:
+            setParent(target_->parentWidget());
+            follow();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QuorFocusGlow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int spread = quorvia_style::kFocusGlowSpread;
+    QColor glow = QuorColors::brandBlue();
+    glow.setAlphaF(0.18);
+    QPainterPath outer;
+    const QRectF all = QRectF(rect());
+    outer.addRoundedRect(all, radius_ + spread, radius_ + spread);
+    QPainterPath inner;
+    const QRectF core = all.adjusted(spread, spread, -spread, -spread);
+    inner.addRoundedRect(core, radius_, radius_);
+    painter.fillPath(outer.subtracted(inner), glow);
+}

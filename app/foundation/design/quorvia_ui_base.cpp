@@ -1,0 +1,1069 @@
+// Texts, labels, icons, the button and the accessibility of the controls.
+#include "foundation/design/quorvia_ui.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <mutex>
+
+// ---------------------------------------------------------------------------
+// QuorText
+
+QuorText::QuorText(const char *key) : source_(QString::fromUtf8(key)) {}
+
+QuorText::QuorText(const QString &key) : source_(key) {}
+
+QuorText::QuorText(const QString &key, const i18n::Params &params) : source_(key), params_(params) {}
+
+QuorText QuorText::literal(const QString &text)
+{
+    QuorText result;
+    result.source_ = text;
+    result.literal_ = true;
+    return result;
+}
+
+QString QuorText::resolve() const
+{
+    if (literal_ || source_.isEmpty())
+        return source_;
+    return i18n::t(source_, params_);
+}
+
+// ---------------------------------------------------------------------------
+// Accessibility
+
+namespace {
+
+// A control that is one button to assistive technology: its own name, role
+// and states, a press action and no children (its texts are its name).
+class ButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ButtonAccessible(QuorButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QuorButton *button() const { return static_cast<QuorButton *>(widget()); }
+
+    QAccessible::Role role() const override { return button()->accessibleRole(); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        button()->addAccessibleState(state);
+        return state;
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name) {
+            const QString name = button()->accessibleName();
+            return name.isEmpty() ? button()->label().resolve() : name;
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (button()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() || actionName == toggleAction())
+            button()->press();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == pressAction())
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+};
+
+// A self-drawn text or picture: static text (or a graphic) with a name.
+class StaticAccessible : public QAccessibleWidget
+{
+public:
+    StaticAccessible(QWidget *widget, QAccessible::Role role, std::function<QString()> name)
+        : QAccessibleWidget(widget, role), name_(std::move(name))
+    {
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name)
+            return name_();
+        return QAccessibleWidget::text(type);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+private:
+    std::function<QString()> name_;
+};
+
+QAccessibleInterface *controlsFactory(const QString &, QObject *object)
+{
+    if (auto *button = qobject_cast<QuorButton *>(object))
+        return new ButtonAccessible(button);
+    if (auto *label = qobject_cast<QuorLabel *>(object)) {
+        QPointer<QuorLabel> guard(label);
+        return new StaticAccessible(label, QAccessible::StaticText,
+                                    [guard] { return guard ? guard->text() : QString(); });
+    }
+    if (auto *badge = qobject_cast<UnreadBadge *>(object)) {
+        QPointer<UnreadBadge> guard(badge);
+        return new StaticAccessible(badge, QAccessible::StaticText,
+                                    [guard] { return guard ? QString::number(guard->count()) : QString(); });
+    }
+    if (auto *wordmark = qobject_cast<QuorWordmark *>(object))
+        return new StaticAccessible(wordmark, QAccessible::StaticText, [] { return QuorWordmark::text(); });
+    if (auto *tile = qobject_cast<QuorLogoTile *>(object))
+        return new StaticAccessible(tile, QAccessible::Graphic, [] { return QuorWordmark::text(); });
+    return nullptr;
+}
+
+} // namespace
+
+namespace quorvia_ui {
+void installAccessibility()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(controlsFactory); });
+}
+
+void setShown(QWidget *child, bool shown)
+{
+    if (!child)
+        return;
+    if (!shown) {
+        child->hide();
+        return;
+    }
+    const QWidget *parent = child->parentWidget();
+    if (!child->isWindow() && parent && !parent->isVisible() && !child->isHidden())
+        return;
+    child->show();
+}
+
+void discard(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->deleteLater();
+}
+} // namespace quorvia_ui
+
+// ---------------------------------------------------------------------------
+// QuorLabel
+
+QuorLabel::QuorLabel(const QuorText &text, QWidget *parent) : QWidget(parent)
+{
+    quorvia_ui::installAccessibility();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setText(text);
+}
+
+QuorLabel::QuorLabel(const QuorText &text, qreal pixelSize, QFont::Weight weight, QuorColorRole role, QWidget *parent)
+    : QuorLabel(text, parent)
+{
+    role_ = role;
+    setTextSize(pixelSize, weight);
+}
+
+void QuorLabel::setText(const QuorText &text)
+{
+    text_ = text;
+    textChanged();
+}
+
+void QuorLabel::textChanged()
+{
+    const QString resolved = text_.resolve();
+    if (resolved == resolved_)
+        return;
+    resolved_ = resolved;
+    metricsChanged();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void QuorLabel::retranslate()
+{
+    textChanged();
+}
+
+void QuorLabel::setTextSize(qreal pixelSize, QFont::Weight weight, qreal letterSpacing)
+{
+    pixelSize_ = pixelSize;
+    weight_ = weight;
+    letterSpacing_ = letterSpacing;
+    ownFont_.reset();
+    if (pixelSize > 0)
+        ownFont_ = quorvia_style::font(pixelSize, weight, letterSpacing);
+    metricsChanged();
+}
+
+void QuorLabel::setTextStyle(const QuorTextStyle &style, QuorColorRole role)
+{
+    role_ = role;
+    lineHeight_ = style.lineHeight;
+    ownFont_ = quorvia_style::font(style, textFont());
+    pixelSize_ = style.pixelSize;
+    weight_ = style.weight.value_or(weight_);
+    letterSpacing_ = style.letterSpacing.value_or(0);
+    metricsChanged();
+}
+
+void QuorLabel::setWeight(QFont::Weight weight)
+{
+    if (weight == weight_ && textFont().weight() == quorvia_style::faceWeight(weight))
+        return;
+    weight_ = weight;
+    QFont f = textFont();
+    f.setWeight(quorvia_style::faceWeight(weight));
+    ownFont_ = f;
+    metricsChanged();
+}
+
+QFont QuorLabel::textFont() const
+{
+    // The label keeps its own font: style sheets re-resolve widget fonts
+    // from their parents, which would undo the design system's sizes.
+    if (ownFont_)
+        return *ownFont_;
+    QFont inherited = font();
+    inherited.setWeight(quorvia_style::faceWeight(weight_));
+    return inherited;
+}
+
+void QuorLabel::setLineHeight(qreal factor)
+{
+    lineHeight_ = factor;
+    metricsChanged();
+}
+
+void QuorLabel::setColorRole(QuorColorRole role)
+{
+    role_ = role;
+    update();
+}
+
+void QuorLabel::setMaxLines(int lines)
+{
+    maxLines_ = std::max(0, lines);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(maxLines_ != 1);
+    setSizePolicy(policy);
+    metricsChanged();
+}
+
+void QuorLabel::setAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+QColor QuorLabel::textColor() const
+{
+    return quorvia_style::color(role_, this);
+}
+
+void QuorLabel::metricsChanged()
+{
+    measures_ = {};
+    updateGeometry();
+    update();
+}
+
+qreal QuorLabel::lineHeight() const
+{
+    if (!measures_.lineHeight) {
+        const QFontMetricsF metrics(textFont());
+        if (lineHeight_ <= 0) {
+            measures_.lineHeight = std::ceil(metrics.height());
+        } else {
+            const qreal size = pixelSize_ > 0 ? pixelSize_ : metrics.height() / 1.17;
+            measures_.lineHeight = std::ceil(std::max(size * lineHeight_, metrics.height()));
+        }
+    }
+    return *measures_.lineHeight;
+}
+
+qreal QuorLabel::naturalWidth() const
+{
+    if (!measures_.naturalWidth)
+        measures_.naturalWidth = QFontMetricsF(textFont()).horizontalAdvance(resolved_);
+    return *measures_.naturalWidth;
+}
+
+const QList<QuorLabel::Line> &QuorLabel::linesFor(qreal width, bool *elided) const
+{
+    if (!measures_.linesWidth || *measures_.linesWidth != width) {
+        measures_.lines = layoutLines(width, &measures_.elided);
+        measures_.linesWidth = width;
+    }
+    if (elided)
+        *elided = measures_.elided;
+    return measures_.lines;
+}
+
+QList<QuorLabel::Line> QuorLabel::layoutLines(qreal width, bool *elided) const
+{
+    QList<Line> lines;
+    if (elided)
+        *elided = false;
+    const QFontMetricsF metrics(textFont());
+    if (resolved_.isEmpty())
+        return lines;
+    width = std::max<qreal>(width, 1);
+    if (maxLines_ == 1) {
+        const QString shown = metrics.elidedText(resolved_, Qt::ElideRight, width);
+        if (elided)
+            *elided = shown != resolved_;
+        lines.append({shown, metrics.horizontalAdvance(shown)});
+        return lines;
+    }
+
+    QTextLayout layout(resolved_, textFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const int start = line.textStart();
+        if (maxLines_ > 1 && lines.size() == maxLines_ - 1) {
+            // The last line allowed takes the rest of the text, cut.
+            const QString rest = resolved_.mid(start).simplified();
+            const QString shown = metrics.elidedText(rest, Qt::ElideRight, width);
+            if (elided)
+                *elided = shown != rest;
+            lines.append({shown, metrics.horizontalAdvance(shown)});
+            break;
+        }
+        QString text = resolved_.mid(start, line.textLength());
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        lines.append({text, line.naturalTextWidth()});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+bool QuorLabel::isElided() const
+{
+    bool elided = false;
+    linesFor(width(), &elided);
+    return elided;
+}
+
+QSize QuorLabel::sizeHint() const
+{
+    const qreal natural = std::ceil(naturalWidth()) + 1;
+    if (maxLines_ == 1)
+        return QSize(int(natural), int(lineHeight()));
+    // Wrapping text asks for a comfortable width; the layout then gives the
+    // height for the width it has.
+    const int width = int(std::min<qreal>(natural, 360));
+    return QSize(width, heightForWidth(width));
+}
+
+QSize QuorLabel::minimumSizeHint() const
+{
+    if (!measures_.ellipsisWidth)
+        measures_.ellipsisWidth = std::ceil(QFontMetricsF(textFont()).horizontalAdvance(QStringLiteral("W…")));
+    const qreal ellipsis = *measures_.ellipsisWidth;
+    if (maxLines_ == 1) {
+        const qreal natural = std::ceil(naturalWidth()) + 1;
+        return QSize(int(std::min(natural, ellipsis)), int(lineHeight()));
+    }
+    return QSize(int(ellipsis), int(lineHeight()));
+}
+
+bool QuorLabel::hasHeightForWidth() const
+{
+    return maxLines_ != 1;
+}
+
+int QuorLabel::heightForWidth(int width) const
+{
+    if (maxLines_ == 1)
+        return int(lineHeight());
+    QList<QPair<int, int>> &counts = measures_.lineCounts;
+    auto known = std::find_if(counts.cbegin(), counts.cend(), [width](const auto &entry) { return entry.first == width; });
+    int lines = 0;
+    if (known != counts.cend()) {
+        lines = known->second;
+    } else {
+        lines = std::max<int>(1, int(layoutLines(width).size()));
+        if (counts.size() >= 4)
+            counts.removeFirst();
+        counts.append({width, lines});
+    }
+    return int(lines * lineHeight());
+}
+
+void QuorLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
+        metricsChanged();
+    QWidget::changeEvent(event);
+}
+
+void QuorLabel::paintEvent(QPaintEvent *)
+{
+    if (resolved_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(textFont());
+    painter.setPen(textColor());
+    const QList<Line> lines = linesFor(width());
+    const qreal step = lineHeight();
+    qreal top = 0;
+    const qreal total = step * lines.size();
+    if (alignment_ & Qt::AlignVCenter)
+        top = (height() - total) / 2;
+    else if (alignment_ & Qt::AlignBottom)
+        top = height() - total;
+    const Qt::Alignment horizontal = alignment_ & Qt::AlignHorizontal_Mask;
+    for (const Line &line : lines) {
+        painter.drawText(QRectF(0, top, width(), step), int(horizontal | Qt::AlignVCenter), line.text);
+        top += step;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// QuorIconView
+
+QuorIconView::QuorIconView(QuorIcon icon, qreal pixelSize, QuorColorRole role, QWidget *parent)
+    : QWidget(parent), icon_(icon), pixelSize_(pixelSize), role_(role)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void QuorIconView::setIcon(QuorIcon icon)
+{
+    icon_ = icon;
+    update();
+}
+
+void QuorIconView::setPixelSize(qreal pixelSize)
+{
+    pixelSize_ = pixelSize;
+    updateGeometry();
+    update();
+}
+
+void QuorIconView::setColorRole(QuorColorRole role)
+{
+    role_ = role;
+    update();
+}
+
+QColor QuorIconView::iconColor() const
+{
+    return quorvia_style::color(role_, this);
+}
+
+QSize QuorIconView::sizeHint() const
+{
+    const int side = int(std::ceil(pixelSize_));
+    return QSize(side, side);
+}
+
+void QuorIconView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    quorvia_style::paintIcon(painter, QRectF(rect()), icon_, pixelSize_, iconColor());
+}
+
+// ---------------------------------------------------------------------------
+// QuorButton
+
+QuorButton::QuorButton(QuorButtonKind kind, QWidget *parent) : QuorButton(kind, QuorText(), parent)
+{
+}
+
+// The label is known before the first arrangement, so a labelled button never
+// hides its text column only to show it again.
+QuorButton::QuorButton(QuorButtonKind kind, const QuorText &label, QWidget *parent)
+    : QAbstractButton(parent), kind_(kind), label_(label)
+{
+    quorvia_ui::installAccessibility();
+    QuorFocusHighlight::instance();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+
+    row_ = new QHBoxLayout(this);
+    row_->setSpacing(0);
+    column_ = new QWidget(this);
+    auto *column = new QVBoxLayout(column_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    labelView_ = new QuorLabel(label_, 13, QFont::DemiBold, QuorColorRole::foreground, column_);
+    if (label_.isEmpty())
+        labelView_->hide();
+    column->addWidget(labelView_);
+    adopt(column_);
+
+    // The subtitle and the focus glow are made when first needed: most
+    // buttons never show either.
+    connect(&QuorFocusHighlight::instance(), &QuorFocusHighlight::changed, this, [this] {
+        // Only the focused button (or one still showing its glow) changes.
+        if (hasFocus() || (glow_ && glow_->isVisible()))
+            refreshFocus();
+    });
+    connect(this, &QAbstractButton::clicked, this, &QuorButton::runAction);
+
+    setEnabled(false);
+    arrange();
+    refreshLook();
+}
+
+QuorButton::QuorButton(const QuorText &label, QuorButtonKind kind, QuorAction onPressed, QWidget *parent)
+    : QuorButton(kind, label, parent)
+{
+    retranslate();
+    setOnPressed(std::move(onPressed));
+}
+
+QuorButton::~QuorButton()
+{
+    delete glow_;
+}
+
+void QuorButton::adopt(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->setParent(this);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QWidget *child : widget->findChildren<QWidget *>()) {
+        child->setFocusPolicy(Qt::NoFocus);
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    quorvia_ui::setShown(widget, true);
+}
+
+void QuorButton::arrange()
+{
+    while (QLayoutItem *item = row_->takeAt(0))
+        delete item;
+    row_->setContentsMargins(padding_);
+    const bool centred = expand_ && !stretchContent_;
+    if (centred)
+        row_->addStretch(1);
+    QWidget *leading = iconView_ && !iconView_->icon().isNull() ? iconView_ : leading_.data();
+    QWidget *main = content_ ? content_.data() : column_;
+    const bool hasText = content_ || !label_.isEmpty() || !subtitle_.isEmpty();
+    quorvia_ui::setShown(column_, !content_ && hasText);
+    if (leading) {
+        row_->addWidget(leading, 0, topAligned_ ? Qt::AlignTop : Qt::AlignVCenter);
+        if (hasText)
+            row_->addSpacing(leadingGap_);
+    }
+    if (hasText)
+        row_->addWidget(main, stretchContent_ ? 1 : 0);
+    if (trailing_) {
+        if (hasText || leading)
+            row_->addSpacing(trailingGap_);
+        row_->addWidget(trailing_, 0, topAligned_ ? Qt::AlignTop : Qt::AlignVCenter);
+    }
+    if (centred)
+        row_->addStretch(1);
+    updateGeometry();
+}
+
+void QuorButton::setOnPressed(QuorAction onPressed)
+{
+    onPressed_ = std::move(onPressed);
+    setEnabled(bool(onPressed_));
+}
+
+void QuorButton::runAction()
+{
+    if (!isEnabled() || !onPressed_)
+        return;
+    // The action may replace itself or delete the button: run a copy.
+    const QuorAction action = onPressed_;
+    action();
+}
+
+void QuorButton::press()
+{
+    if (!isEnabled())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    click();
+}
+
+void QuorButton::setKind(QuorButtonKind kind)
+{
+    if (kind_ == kind)
+        return;
+    kind_ = kind;
+    refreshLook();
+}
+
+void QuorButton::setSelected(bool selected)
+{
+    if (selected_ == selected)
+        return;
+    selected_ = selected;
+    refreshLook();
+    QAccessible::State changed;
+    changed.selected = true;
+    notifyAccessibleState(changed);
+}
+
+void QuorButton::setExpand(bool expand)
+{
+    expand_ = expand;
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(expand ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+    setSizePolicy(policy);
+    arrange();
+}
+
+void QuorButton::setPadding(const QMargins &padding)
+{
+    padding_ = padding;
+    arrange();
+}
+
+void QuorButton::setMinimumButtonHeight(int height)
+{
+    minimumHeight_ = height;
+    updateGeometry();
+}
+
+void QuorButton::setLabel(const QuorText &label)
+{
+    label_ = label;
+    labelView_->setText(label);
+    quorvia_ui::setShown(labelView_, !label.isEmpty());
+    arrange();
+    retranslate();
+}
+
+QuorLabel *QuorButton::subtitleWidget() const
+{
+    if (!subtitleView_) {
+        subtitleView_ = new QuorLabel({}, 11, QFont::Normal, QuorColorRole::muted, column_);
+        subtitleView_->setFocusPolicy(Qt::NoFocus);
+        subtitleView_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        subtitleView_->hide();
+        static_cast<QBoxLayout *>(column_->layout())->addWidget(subtitleView_);
+    }
+    return subtitleView_;
+}
+
+void QuorButton::setSubtitle(const QuorText &subtitle)
+{
+    subtitle_ = subtitle;
+    if (!subtitle.isEmpty() || subtitleView_) {
+        subtitleWidget()->setText(subtitle);
+        quorvia_ui::setShown(subtitleView_, !subtitle.isEmpty());
+    }
+    arrange();
+}
+
+void QuorButton::setLeadingIcon(QuorIcon icon, qreal pixelSize)
+{
+    if (!iconView_) {
+        iconView_ = new QuorIconView(icon, pixelSize, QuorColorRole::foreground, this);
+        adopt(iconView_);
+    }
+    iconView_->setIcon(icon);
+    iconView_->setPixelSize(pixelSize);
+    quorvia_ui::setShown(iconView_, !icon.isNull());
+    arrange();
+}
+
+QuorIcon QuorButton::leadingIcon() const
+{
+    return iconView_ ? iconView_->icon() : QuorIcon{};
+}
+
+void QuorButton::setLeadingWidget(QWidget *widget)
+{
+    if (leading_ && leading_ != widget)
+        leading_->deleteLater();
+    leading_ = widget;
+    adopt(widget);
+    if (iconView_)
+        iconView_->setIcon({});
+    arrange();
+}
+
+void QuorButton::setLeadingGap(int gap)
+{
+    leadingGap_ = gap;
+    arrange();
+}
+
+void QuorButton::setTrailingWidget(QWidget *widget, int gap)
+{
+    if (trailing_ && trailing_ != widget)
+        trailing_->deleteLater();
+    trailing_ = widget;
+    trailingGap_ = gap;
+    adopt(widget);
+    arrange();
+}
+
+void QuorButton::setContent(QWidget *content)
+{
+    if (content_ && content_ != content)
+        content_->deleteLater();
+    content_ = content;
+    adopt(content);
+    arrange();
+}
+
+void QuorButton::setStretchContent(bool stretch)
+{
+    stretchContent_ = stretch;
+    arrange();
+}
+
+void QuorButton::setTopAligned(bool top)
+{
+    topAligned_ = top;
+    arrange();
+}
+
+void QuorButton::setAccessibleLabel(const QuorText &label)
+{
+    accessibleLabel_ = label;
+    retranslate();
+}
+
+void QuorButton::setTooltip(const QuorText &tooltip)
+{
+    tooltip_ = tooltip;
+    retranslate();
+}
+
+void QuorButton::retranslate()
+{
+    QString name = accessibleLabel_.resolve();
+    if (name.isEmpty())
+        name = label_.resolve();
+    if (name.isEmpty())
+        name = tooltip_.resolve();
+    if (name != accessibleName())
+        setAccessibleName(name);
+    const QString tip = tooltip_.resolve();
+    setToolTip(tip.isEmpty() ? QString() : tip.toHtmlEscaped());
+}
+
+void QuorButton::restyle()
+{
+    refreshLook();
+}
+
+QuorButtonColors QuorButton::colors() const
+{
+    return quorvia_style::buttonColors(kind_, isEnabled(), selected_, hovered_, focusHighlight());
+}
+
+bool QuorButton::focusHighlight() const
+{
+    return hasFocus() && QuorFocusHighlight::instance().keyboardMode();
+}
+
+void QuorButton::refreshLook()
+{
+    const QuorButtonColors look = colors();
+    if (property(quorvia_style::kForegroundProperty).value<QColor>() != look.foreground)
+        setProperty(quorvia_style::kForegroundProperty, look.foreground);
+    setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
+}
+
+void QuorButton::refreshFocus()
+{
+    const bool ring = focusHighlight();
+    if (ring && !glow_)
+        glow_ = new QuorFocusGlow(this, quorvia_style::kButtonRadius);
+    if (glow_)
+        glow_->setActive(ring);
+    update();
+}
+
+void QuorButton::notifyAccessibleState(QAccessible::State changed)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+QAccessible::Role QuorButton::accessibleRole() const
+{
+    return QAccessible::Button;
+}
+
+void QuorButton::addAccessibleState(QAccessible::State &state) const
+{
+    if (selected_) {
+        state.selectable = true;
+        state.selected = true;
+    }
+}
+
+QSize QuorButton::sizeHint() const
+{
+    QSize hint = QAbstractButton::sizeHint();
+    if (row_)
+        hint = row_->sizeHint();
+    return hint.expandedTo(QSize(minimumHeight_, minimumHeight_));
+}
+
+QSize QuorButton::minimumSizeHint() const
+{
+    QSize hint = row_ ? row_->minimumSize() : QAbstractButton::minimumSizeHint();
+    hint.setHeight(std::max(hint.height(), minimumHeight_));
+    return hint;
+}
+
+void QuorButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    quorvia_style::paintButtonFrame(painter, QRectF(rect()), colors(), quorvia_style::kButtonRadius);
+}
+
+void QuorButton::enterEvent(QEnterEvent *event)
+{
+    hovered_ = true;
+    refreshLook();
+    QAbstractButton::enterEvent(event);
+}
+
+void QuorButton::leaveEvent(QEvent *event)
+{
+    hovered_ = false;
+    refreshLook();
+    QAbstractButton::leaveEvent(event);
+}
+
+void QuorButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~Qt::KeypadModifier) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        if (!event->isAutoRepeat() && isEnabled())
+            click();
+        return;
+    default:
+        QAbstractButton::keyPressEvent(event);
+    }
+}
+
+void QuorButton::keyReleaseEvent(QKeyEvent *event)
+{
+    // Enter and Space act on press; the release has nothing left to do.
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QAbstractButton::keyReleaseEvent(event);
+    }
+}
+
+void QuorButton::focusInEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusInEvent(event);
+    refreshFocus();
+}
+
+void QuorButton::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusOutEvent(event);
+    refreshFocus();
+}
+
+void QuorButton::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        refreshLook();
+        QAccessible::State changed;
+        changed.disabled = true;
+        notifyAccessibleState(changed);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// QuorFlowLayout
+
+QuorFlowLayout::QuorFlowLayout(QWidget *parent, int spacing, Qt::Alignment alignment)
+    : QLayout(parent), spacing_(spacing), alignment_(alignment)
+{
+    setContentsMargins(0, 0, 0, 0);
+}
+
+QuorFlowLayout::~QuorFlowLayout()
+{
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
+}
+
+void QuorFlowLayout::addItem(QLayoutItem *item)
+{
+    items_.append(item);
+}
+
+int QuorFlowLayout::count() const
+{
+    return int(items_.size());
+}
+
+QLayoutItem *QuorFlowLayout::itemAt(int index) const
+{
+    return items_.value(index);
+}
+
+QLayoutItem *QuorFlowLayout::takeAt(int index)
+{
+    if (index < 0 || index >= items_.size())
+        return nullptr;
+    return items_.takeAt(index);
+}
+
+Qt::Orientations QuorFlowLayout::expandingDirections() const
+{
+    return {};
+}
+
+bool QuorFlowLayout::hasHeightForWidth() const
+{
+    return true;
+}
+
+int QuorFlowLayout::heightForWidth(int width) const
+{
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+QSize QuorFlowLayout::minimumSize() const
+{
+    QSize size;
+    for (const QLayoutItem *item : items_) {
+        if (!item->isEmpty())
+            size = size.expandedTo(item->minimumSize());
+    }
+    const QMargins m = contentsMargins();
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+QSize QuorFlowLayout::sizeHint() const
+{
+    int width = 0;
+    int height = 0;
+    for (const QLayoutItem *item : items_) {
+        if (item->isEmpty())
+            continue;
+        const QSize hint = item->sizeHint();
+        width += (width > 0 ? spacing_ : 0) + hint.width();
+        height = std::max(height, hint.height());
+    }
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+}
+
+void QuorFlowLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int QuorFlowLayout::arrange(const QRect &rect, bool apply) const
+{
+    const QMargins m = contentsMargins();
+    const QRect area = rect.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+    // Break the items into lines first, then place each line aligned.
+    QList<QList<QLayoutItem *>> lines;
+    QList<int> widths;
+    int lineWidth = 0;
+    for (QLayoutItem *item : items_) {
+        if (item->isEmpty())
+            continue;
+        const int w = std::min(item->sizeHint().width(), std::max(area.width(), 1));
+        if (!lines.isEmpty() && lineWidth > 0 && lineWidth + spacing_ + w > area.width()) {
+            lines.append(QList<QLayoutItem *>());
+            widths.append(0);
+            lineWidth = 0;
+        }
+        if (lines.isEmpty()) {
+            lines.append(QList<QLayoutItem *>());
+            widths.append(0);
+        }
+        lineWidth += (lineWidth > 0 ? spacing_ : 0) + w;
+        lines.last().append(item);
+        widths.last() = lineWidth;
+    }
+    int y = area.y();
+    for (int i = 0; i < lines.size(); ++i) {
+        int lineHeight = 0;
+        for (QLayoutItem *item : lines[i])
+            lineHeight = std::max(lineHeight, item->sizeHint().height());
+        int x = area.x();
+        if (alignment_ & Qt::AlignRight)
+            x = area.x() + std::max(0, area.width() - widths[i]);
+        else if (alignment_ & Qt::AlignHCenter)
+            x = area.x() + std::max(0, (area.width() - widths[i]) / 2);
+        for (QLayoutItem *item : lines[i]) {
+            const QSize hint = item->sizeHint();
+            const int w = std::min(hint.width(), std::max(area.width(), 1));
+            if (apply)
+                item->setGeometry(QRect(x, y + (lineHeight - hint.height()) / 2, w, hint.height()));
+            x += w + spacing_;
+        }
+        y += lineHeight + (i + 1 < lines.size() ? spacing_ : 0);
+    }
+    return y - area.y() + m.top() + m.bottom();
+}

@@ -1,0 +1,338 @@
+// List rows, the pop-up menu, the select and the overflow action menu.
+#include "foundation/design/quorvia_ui.h"
+
+#include <QApplication>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+// ---------------------------------------------------------------------------
+// QuorNavItem
+
+QuorNavItem::QuorNavItem(const QuorText &label, QuorAction onTap, QWidget *parent)
+    : QuorButton(QuorButtonKind::quiet, parent)
+{
+    setExpand(true);
+    setStretchContent(true);
+    setPadding(QMargins(10, 8, 10, 8));
+    setLeadingGap(10);
+    setLabel(label);
+    labelWidget()->setTextSize(13, QFont::Medium);
+    setOnPressed(std::move(onTap));
+    refreshLook();
+}
+
+void QuorNavItem::setIcon(QuorIcon icon)
+{
+    setLeadingIcon(icon, 18);
+}
+
+void QuorNavItem::setDanger(bool danger)
+{
+    danger_ = danger;
+    setKind(danger ? QuorButtonKind::danger : QuorButtonKind::quiet);
+}
+
+void QuorNavItem::refreshLook()
+{
+    labelWidget()->setWeight(isSelected() ? QFont::DemiBold : QFont::Medium);
+    QuorButton::refreshLook();
+}
+
+void QuorNavItem::addAccessibleState(QAccessible::State &state) const
+{
+    QuorButton::addAccessibleState(state);
+}
+
+// ---------------------------------------------------------------------------
+// QuorMenuPopup
+
+QuorMenuPopup::QuorMenuPopup(QWidget *opener) : QWidget(opener, Qt::Popup | Qt::FramelessWindowHint), opener_(opener)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    // A press on the opener while the menu is open only closes the menu.
+    setAttribute(Qt::WA_NoMouseReplay);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(6, 6, 6, 6);
+    column_->setSpacing(2);
+    column_->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void QuorMenuPopup::addItem(QuorNavItem *item)
+{
+    items_.append(item);
+    column_->addWidget(item);
+}
+
+void QuorMenuPopup::popup()
+{
+    adjustSize();
+    QPoint position;
+    QRect available;
+    if (opener_) {
+        position = opener_->mapToGlobal(QPoint(0, opener_->height() + 4));
+        if (const QScreen *screen = opener_->screen())
+            available = screen->availableGeometry();
+    }
+    if (available.isValid()) {
+        if (position.y() + height() > available.bottom() && opener_)
+            position.setY(opener_->mapToGlobal(QPoint(0, 0)).y() - height() - 4);
+        position.setX(std::clamp(position.x(), available.left(), std::max(available.left(), available.right() - width())));
+        position.setY(std::max(position.y(), available.top()));
+    }
+    move(position);
+    show();
+    // Start at the current entry, else the first one that can act.
+    QuorNavItem *start = nullptr;
+    for (QuorNavItem *item : items_) {
+        if (item->isEnabled() && (item->isSelected() || !start))
+            start = item;
+        if (item->isEnabled() && item->isSelected())
+            break;
+    }
+    if (start)
+        start->setFocus(Qt::PopupFocusReason);
+    else
+        setFocus(Qt::PopupFocusReason);
+}
+
+void QuorMenuPopup::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QuorButtonColors card;
+    card.fill = QuorColors::surface();
+    card.border = QuorColors::line();
+    quorvia_style::paintButtonFrame(painter, QRectF(rect()), card, quorvia_style::kMenuRadius);
+}
+
+void QuorMenuPopup::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        QList<QuorNavItem *> usable;
+        for (QuorNavItem *item : items_) {
+            if (item->isEnabled())
+                usable.append(item);
+        }
+        if (usable.isEmpty())
+            return;
+        int index = int(usable.indexOf(qobject_cast<QuorNavItem *>(focusWidget())));
+        if (index < 0)
+            index = event->key() == Qt::Key_Down ? -1 : 0;
+        index = (index + (event->key() == Qt::Key_Down ? 1 : -1) + int(usable.size())) % int(usable.size());
+        QuorFocusHighlight::instance().setKeyboardMode(true);
+        usable[index]->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void QuorMenuPopup::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    Q_EMIT closed();
+    deleteLater();
+}
+
+// ---------------------------------------------------------------------------
+// QuorSelect
+
+QuorSelect::QuorSelect(QWidget *parent) : QuorButton(QuorButtonKind::secondary, parent)
+{
+    setStretchContent(true);
+    setTrailingWidget(new QuorIconView(QuorIcons::expandMore, 18, QuorColorRole::foreground), 16);
+    labelWidget()->setTextSize(13, QFont::Medium);
+    setOnPressed([this] { toggleMenu(); });
+    showValue();
+}
+
+QuorSelect::QuorSelect(const Options &options, const QVariant &value, ChangeCallback onChanged, QWidget *parent)
+    : QuorSelect(parent)
+{
+    onChanged_ = std::move(onChanged);
+    options_ = options;
+    value_ = value;
+    showValue();
+}
+
+void QuorSelect::setOptions(const Options &options)
+{
+    options_ = options;
+    showValue();
+}
+
+void QuorSelect::setValue(const QVariant &value)
+{
+    value_ = value;
+    showValue();
+}
+
+void QuorSelect::setLabelStyle(qreal pixelSize, QFont::Weight weight)
+{
+    labelWidget()->setTextSize(pixelSize, weight);
+    updateGeometry();
+}
+
+void QuorSelect::showValue()
+{
+    QuorText shown;
+    for (const auto &option : std::as_const(options_)) {
+        if (option.first == value_) {
+            shown = option.second;
+            break;
+        }
+    }
+    setLabel(shown);
+    // The label column stays in place even when empty, so the chevron does
+    // not jump.
+    quorvia_ui::setShown(labelWidget(), true);
+}
+
+bool QuorSelect::isMenuOpen() const
+{
+    return menu_ && menu_->isVisible();
+}
+
+void QuorSelect::toggleMenu()
+{
+    if (isMenuOpen())
+        closeMenu();
+    else
+        openMenu();
+}
+
+void QuorSelect::openMenu()
+{
+    if (!isEnabled() || isMenuOpen())
+        return;
+    menu_ = new QuorMenuPopup(this);
+    for (const auto &option : std::as_const(options_)) {
+        const QVariant key = option.first;
+        auto *item = new QuorNavItem(option.second, [this, key] { choose(key); });
+        item->setFixedWidth(250);
+        item->setSelected(key == value_);
+        menu_->addItem(item);
+    }
+    menu_->popup();
+}
+
+void QuorSelect::closeMenu()
+{
+    if (menu_)
+        menu_->close();
+}
+
+void QuorSelect::choose(const QVariant &value)
+{
+    closeMenu();
+    // The entry that called us is going away with the menu: report the
+    // choice once its click has finished.
+    QMetaObject::invokeMethod(
+        this,
+        [this, value] {
+            const ChangeCallback callback = onChanged_;
+            if (callback)
+                callback(value);
+        },
+        Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------------------
+// QuorActionMenu
+
+QuorActionMenu::QuorActionMenu(QuorIcon icon, bool compact, QWidget *parent)
+    : QuorButton(QuorButtonKind::quiet, parent), icon_(icon), compact_(compact)
+{
+    setOnPressed([this] { toggleMenu(); });
+    applyShape();
+}
+
+void QuorActionMenu::setActions(const QList<QuorMenuAction> &actions)
+{
+    actions_ = actions;
+}
+
+void QuorActionMenu::setMenuIcon(QuorIcon icon)
+{
+    icon_ = icon;
+    applyShape();
+}
+
+void QuorActionMenu::setCompact(bool compact)
+{
+    compact_ = compact;
+    applyShape();
+}
+
+void QuorActionMenu::applyShape()
+{
+    if (compact_) {
+        setPadding(QMargins(4, 4, 4, 4));
+        setMinimumButtonHeight(24);
+        setLeadingIcon(icon_, 15);
+        leadingIconView()->setColorRole(QuorColorRole::muted);
+    } else {
+        setPadding(QMargins(10, 10, 10, 10));
+        setMinimumButtonHeight(quorvia_style::kButtonMinHeight);
+        setLeadingIcon(icon_, icon_ == QuorIcons::moreHoriz ? 18 : 22);
+        leadingIconView()->setColorRole(QuorColorRole::foreground);
+    }
+    updateGeometry();
+}
+
+void QuorActionMenu::refreshLook()
+{
+    QuorButton::refreshLook();
+}
+
+bool QuorActionMenu::isMenuOpen() const
+{
+    return menu_ && menu_->isVisible();
+}
+
+void QuorActionMenu::toggleMenu()
+{
+    if (isMenuOpen())
+        closeMenu();
+    else
+        openMenu();
+}
+
+void QuorActionMenu::openMenu()
+{
+    if (!isEnabled() || isMenuOpen() || actions_.isEmpty())
+        return;
+    menu_ = new QuorMenuPopup(this);
+    for (const QuorMenuAction &action : std::as_const(actions_)) {
+        QuorAction run;
+        if (action.enabled && action.onSelected) {
+            const QuorAction selected = action.onSelected;
+            run = [this, selected] {
+                closeMenu();
+                // Run once the entry's click has finished: the menu is
+                // going away.
+                QMetaObject::invokeMethod(this, [selected] { selected(); }, Qt::QueuedConnection);
+            };
+        }
+        auto *item = new QuorNavItem(action.label, run);
+        item->setIcon(action.icon);
+        item->setDanger(action.danger);
+        item->setFixedWidth(260);
+        menu_->addItem(item);
+    }
+    menu_->popup();
+}
+
+void QuorActionMenu::closeMenu()
+{
+    if (menu_)
+        menu_->close();
+}

@@ -1,0 +1,33 @@
+#include "foundation/net/api_error.h"
+
+QuorviaException::QuorviaException(QString text)
+    : text_(std::move(text))
+    , utf8_(text_.toUtf8())
+{
+}
+
+const char *QuorviaException::what() const noexcept
+{
+    return utf8_.constData();
+}
+
+APIRequestException::APIRequestException(int statusCode, QString message)
+    : QuorviaException(QStringLiteral("Exception: ") + message)
+    , statusCode(statusCode)
+    , message(std::move(message))
+{
+}
+
+FormatException::FormatException(const QString &detail)
+    : QuorviaException(QStringLiteral("FormatException: ") + detail)
+    , detail(detail)
+{
+}
+
+TransportException::TransportException(Kind kind, const QString &detail)
+    : QuorviaException((kind == Kind::Timeout ? QStringLiteral("TimeoutException: ")
+                                              : QStringLiteral("ConnectionException: "))
+                       + detail)
+    , kind(kind)
+{
+}

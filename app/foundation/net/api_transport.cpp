@@ -1,0 +1,164 @@
+#include "foundation/net/api_transport.h"
+
+#include "foundation/net/api_error.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+#include <QCoroNetworkReply>
+
+namespace api_transport {
+
+QByteArray APIReply::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+namespace {
+
+// The network client of one exchange. Everything it creates (the reply, the
+// deadline timer) is its child, and it is released with deleteLater: the
+// exchange ends inside signals of those very objects.
+struct ClientGuard
+{
+    QNetworkAccessManager *manager = new QNetworkAccessManager;
+    ~ClientGuard()
+    {
+        // Whatever is still in flight is aborted now, not when the event loop
+        // comes round to the deletion.
+        for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>()) {
+            if (!reply->isFinished()) {
+                reply->disconnect();
+                reply->abort();
+            }
+        }
+        manager->deleteLater();
+    }
+    ClientGuard() = default;
+    ClientGuard(const ClientGuard &) = delete;
+    ClientGuard &operator=(const ClientGuard &) = delete;
+};
+
+// What the watchers of one exchange found out while it ran.
+struct Watch
+{
+    QByteArray body;
+    bool timedOut = false;
+    bool oversized = false;
+};
+
+// Qt reports 4xx and 5xx replies as errors too (400 even as a protocol
+// error); those carry a status and are replies like any other. What breaks
+// the exchange itself is a network-layer error (refused, closed early, cut
+// off, TLS) or a reply Qt could not decode.
+bool brokeTheExchange(QNetworkReply::NetworkError error)
+{
+    const int code = static_cast<int>(error);
+    return (code >= 1 && code <= 99) || error == QNetworkReply::ProtocolFailure;
+}
+
+} // namespace
+
+QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::milliseconds timeout)
+{
+    co_return co_await sendAPIRequest(std::move(request), timeout, kMaxReplyBytes);
+}
+
+QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::milliseconds timeout, qint64 maxReplyBytes)
+{
+    ClientGuard client;
+    QNetworkAccessManager *manager = client.manager;
+    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+
+    QNetworkRequest networkRequest(request.url);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    for (const auto &[name, value] : request.headers)
+        networkRequest.setRawHeader(name, value);
+
+    QNetworkReply *reply = request.hasBody
+        ? manager->sendCustomRequest(networkRequest, request.method, request.body)
+        : manager->sendCustomRequest(networkRequest, request.method);
+
+    auto watch = std::make_shared<Watch>();
+    QPointer<QNetworkReply> watched(reply);
+
+    auto *deadline = new QTimer(manager);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [watch, watched] {
+        if (watched && !watched->isFinished()) {
+            watch->timedOut = true;
+            watched->abort();
+        }
+    });
+
+    // The body is collected as it arrives so that an oversized one is cut off
+    // early instead of being buffered in full first.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [watch, watched, maxReplyBytes] {
+        if (!watched)
+            return;
+        const QVariant length = watched->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxReplyBytes && !watched->isFinished()) {
+            watch->oversized = true;
+            watched->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [watch, watched, maxReplyBytes] {
+        if (!watched || watch->oversized || watch->timedOut)
+            return;
+        watch->body += watched->readAll();
+        if (watch->body.size() > maxReplyBytes && !watched->isFinished()) {
+            watch->oversized = true;
+            watch->body.clear();
+            watched->abort();
+        }
+    });
+
+    deadline->start(timeout);
+    co_await reply;
+    deadline->stop();
+
+    if (watch->timedOut)
+        throw TransportException(TransportException::Kind::Timeout,
+                                 QStringLiteral("no complete reply within %1 ms").arg(timeout.count()));
+    if (watch->oversized)
+        throw TransportException(TransportException::Kind::Connection,
+                                 QStringLiteral("reply body larger than %1 bytes").arg(maxReplyBytes));
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || status.toInt() <= 0 || brokeTheExchange(reply->error()))
+        throw TransportException(TransportException::Kind::Connection, reply->errorString());
+
+    watch->body += reply->readAll();
+    if (watch->body.size() > maxReplyBytes)
+        throw TransportException(TransportException::Kind::Connection,
+                                 QStringLiteral("reply body larger than %1 bytes").arg(maxReplyBytes));
+
+    APIReply result;
+    result.statusCode = status.toInt();
+    result.headers = reply->rawHeaderPairs();
+    result.body = std::move(watch->body);
+    co_return result;
+}
+
+QString pathSegment(const QString &id)
+{
+    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(id));
+    // "." and ".." are the only segments that percent-encoding leaves able to
+    // move the path. "%2E" is no help: the URL parser turns it back into a
+    // dot and the network layer then removes the dot segment. Encoding the
+    // escape itself keeps them a literal segment the server cannot resolve.
+    if (encoded == QLatin1String(".") || encoded == QLatin1String(".."))
+        encoded.replace(QLatin1Char('.'), QLatin1String("%252E"));
+    return encoded;
+}
+
+} // namespace api_transport

@@ -1,0 +1,1025 @@
+#include "foundation/shell/console_shell.h"
+
+#include "foundation/ui/email_confirmation_banner.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/state/inbox_state.h"
+#include "foundation/ui/more_navigation.h"
+#include "foundation/shell/page_slot.h"
+#include "foundation/design/page_stack.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/design/quorvia_theme.h"
+#include "foundation/state/region.h"
+#include "foundation/ui/workspace_picker.h"
+#include "foundation/state/workspace_switching.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+using shell_layout::Page;
+
+QCoro::Task<> nothing()
+{
+    co_return;
+}
+
+QCoro::Task<std::optional<QString>> pickWorkspace(QPointer<ConsoleShell> shell, QString currentId,
+                                                  WorkspaceLoader loader)
+{
+    if (!shell)
+        co_return std::nullopt;
+    co_return co_await workspace_picker::showWorkspacePicker(shell, std::move(currentId), std::move(loader));
+}
+
+// A pane's background: a colour, optionally with a line on its right edge.
+class Pane : public QWidget
+{
+public:
+    Pane(QuorColorRole fill, bool rightLine) : fill_(fill), rightLine_(rightLine) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), quorvia_style::color(fill_));
+        if (rightLine_)
+            painter.fillRect(QRect(width() - 1, 0, 1, height()), QuorColors::line());
+    }
+
+private:
+    QuorColorRole fill_;
+    bool rightLine_;
+};
+
+// The navigation rail: the surface with a line on its right edge.
+class Rail : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QuorColors::surface());
+        painter.fillRect(QRect(width() - 1, 0, 1, height()), QuorColors::line());
+    }
+};
+
+// The notice strip above the panes.
+class NoticeStrip : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QuorColors::surface());
+        painter.fillRect(QRect(0, height() - 1, width(), 1), QuorColors::line());
+    }
+};
+
+// The conversation pane until the inbox puts its view there: the empty state
+// with no conversation open, else a slot titled with the conversation's name.
+class ConversationStandIn : public QWidget
+{
+public:
+    ConversationStandIn()
+    {
+        setObjectName(QStringLiteral("conversationStandIn"));
+        stack_ = new QStackedLayout(this);
+
+        empty_ = new QWidget(this);
+        empty_->setObjectName(QStringLiteral("conversationEmpty"));
+        auto *column = new QVBoxLayout(empty_);
+        column->setContentsMargins(32, 32, 32, 32);
+        column->setSpacing(10);
+        column->addStretch(1);
+        auto *icon = new QuorIconView(QuorIcons::forum, 44, QuorColorRole::accent, empty_);
+        column->addWidget(icon, 0, Qt::AlignHCenter);
+        auto *title = new QuorLabel("A little help goes a long way.", 21, QFont::DemiBold, QuorColorRole::ink, empty_);
+        title->setObjectName(QStringLiteral("conversationEmptyTitle"));
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        title->setMaxLines(0);
+        column->addWidget(title);
+        auto *hint = new QuorLabel("Select a conversation to start replying.", 14.5, QFont::Normal,
+                                   QuorColorRole::muted, empty_);
+        hint->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        hint->setMaxLines(0);
+        column->addWidget(hint);
+        column->addStretch(1);
+        stack_->addWidget(empty_);
+
+        slot_ = new PageSlot(QString(), this);
+        slot_->setObjectName(QStringLiteral("conversationSlot"));
+        stack_->addWidget(slot_);
+    }
+
+    void follow(const std::optional<QJsonObject> &conversation)
+    {
+        if (!conversation) {
+            stack_->setCurrentWidget(empty_);
+            return;
+        }
+        // A customer's name is shown as it is, never looked up as a key.
+        slot_->titleLabel()->setText(QuorText::literal(conversation->value(QLatin1String("name")).toString()));
+        stack_->setCurrentWidget(slot_);
+    }
+
+private:
+    QStackedLayout *stack_;
+    QWidget *empty_;
+    PageSlot *slot_;
+};
+
+// Blurs an 8-bit alpha mask in place: three passes of a box blur in each
+// direction, close to a Gaussian of about this radius.
+void blurAlpha(QImage &mask, int radius)
+{
+    if (radius <= 0)
+        return;
+    const int width = mask.width();
+    const int height = mask.height();
+    QList<int> line;
+    const auto pass = [&](int count, int length, auto at) {
+        line.resize(length);
+        for (int i = 0; i < count; ++i) {
+            for (int j = 0; j < length; ++j)
+                line[j] = *at(i, j);
+            int sum = 0;
+            const int window = 2 * radius + 1;
+            for (int j = -radius; j <= radius; ++j)
+                sum += line[std::clamp(j, 0, length - 1)];
+            for (int j = 0; j < length; ++j) {
+                *at(i, j) = uchar(sum / window);
+                sum += line[std::min(j + radius + 1, length - 1)] - line[std::max(j - radius, 0)];
+            }
+        }
+    };
+    const auto horizontal = [&mask](int y, int x) { return mask.scanLine(y) + x; };
+    const auto vertical = [&mask](int x, int y) { return mask.scanLine(y) + x; };
+    for (int round = 0; round < 3; ++round) {
+        pass(height, width, horizontal);
+        pass(width, height, vertical);
+    }
+}
+
+// A soft shadow of a rounded rectangle: the image and where it goes relative
+// to the rectangle's top left.
+struct Shadow
+{
+    QImage image;
+    QPoint offset;
+};
+
+Shadow makeShadow(const QSize &size, qreal radius, qreal blur, QColor colour)
+{
+    // Blur radius to a box radius: sigma = blur * 0.577 + 0.5.
+    const int box = std::max(1, int(std::lround(blur * 0.57735 + 0.5 - 0.5)));
+    const int margin = 3 * box;
+    QImage mask(size + QSize(2 * margin, 2 * margin), QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(margin, margin, size.width(), size.height()), radius, radius);
+    }
+    blurAlpha(mask, box);
+    QImage image(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, mask);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), colour);
+    }
+    return {image, QPoint(-margin, -margin)};
+}
+
+QColor ink(qreal opacity)
+{
+    QColor colour = QuorColors::ink();
+    colour.setAlphaF(float(opacity));
+    return colour;
+}
+
+// The barrier under the sheet: ink at 14 % over the console, the frame's
+// two shadows, and a press anywhere on it closes the sheet.
+class Barrier : public QWidget
+{
+public:
+    Barrier(QuorAction onPress, QWidget *parent) : QWidget(parent), onPress_(std::move(onPress))
+    {
+        setObjectName(QStringLiteral("moreSheetBarrier"));
+        setAccessibleName(i18n::t(QStringLiteral("Close")));
+    }
+
+    void setFrame(const QRect &frame, qreal radius)
+    {
+        if (frame == frame_ && radius == radius_)
+            return;
+        frame_ = frame;
+        radius_ = radius;
+        shadows_.clear();
+        if (!frame.isEmpty()) {
+            shadows_.append({makeShadow(frame.size(), radius, 36, ink(0.14)), QPoint(0, 14)});
+            shadows_.append({makeShadow(frame.size(), radius, 8, ink(0.05)), QPoint(0, 2)});
+        }
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ink(0.14));
+        for (const auto &[shadow, offset] : std::as_const(shadows_))
+            painter.drawImage(frame_.topLeft() + offset + shadow.offset, shadow.image);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && onPress_)
+            onPress_();
+    }
+
+private:
+    QuorAction onPress_;
+    QRect frame_;
+    qreal radius_ = 0;
+    QList<QPair<Shadow, QPoint>> shadows_;
+};
+
+QPainterPath roundedPath(const QRectF &rect, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+// The frame's 1 px border, drawn over the panel.
+class FrameBorder : public QWidget
+{
+public:
+    FrameBorder(qreal radius, QWidget *parent) : QWidget(parent), radius_(radius)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QuorColors::line(), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(roundedPath(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_ - 0.5));
+    }
+
+private:
+    qreal radius_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// MoreSheet
+
+// The rounded frame holding the More panel: the panel is cut to the rounded
+// shape and the border drawn over its edge.
+class MoreSheet::Frame : public QWidget
+{
+public:
+    Frame(OperatorMorePanel *panel, qreal radius, QWidget *parent) : QWidget(parent), panel_(panel), radius_(radius)
+    {
+        setObjectName(QStringLiteral("moreSheetFrame"));
+        panel->setParent(this);
+        border_ = new FrameBorder(radius, this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        panel_->setGeometry(rect());
+        panel_->setMask(QRegion(roundedPath(QRectF(rect()), radius_).toFillPolygon().toPolygon()));
+        border_->setGeometry(rect());
+        border_->raise();
+    }
+
+private:
+    QWidget *panel_;
+    qreal radius_;
+    FrameBorder *border_;
+};
+
+MoreSheet::MoreSheet(OperatorMorePanel *panel, bool compact, QuorAction onClose, QWidget *parent)
+    : QWidget(parent), compact_(compact), onClose_(std::move(onClose)), panel_(panel)
+{
+    setObjectName(QStringLiteral("moreSheet"));
+    setFocusPolicy(Qt::StrongFocus);
+    new Barrier([this] { dismiss(); }, this);
+    frame_ = new Frame(panel, radius(compact), this);
+    if (parent)
+        setGeometry(parent->rect());
+    place();
+}
+
+QWidget *MoreSheet::frame() const
+{
+    return frame_;
+}
+
+QRect MoreSheet::frameGeometry(const QSize &host, bool compact)
+{
+    // The room the frame may take, and its largest size within it.
+    const QRect room = compact ? QRect(8, 14, host.width() - 16, host.height() - 92)
+                               : QRect(92, 14, host.width() - 106, host.height() - 28);
+    const int maxWidth = compact ? 420 : 288;
+    const int maxHeight = compact ? host.height() - 106 : host.height() - 28;
+    const int width = std::max(0, std::min(maxWidth, room.width()));
+    const int height = std::max(0, std::min(maxHeight, room.height()));
+    const int left = compact ? room.left() + (room.width() - width) / 2 : room.left();
+    return QRect(left, room.top() + room.height() - height, width, height);
+}
+
+void MoreSheet::dismiss()
+{
+    if (const QuorAction close = onClose_)
+        close();
+}
+
+void MoreSheet::place()
+{
+    const QRect frame = frameGeometry(size(), compact_);
+    for (QObject *child : children()) {
+        if (auto *barrier = dynamic_cast<Barrier *>(child)) {
+            barrier->setGeometry(rect());
+            barrier->setFrame(frame, radius(compact_));
+        }
+    }
+    frame_->setGeometry(frame);
+    frame_->raise();
+}
+
+void MoreSheet::paintEvent(QPaintEvent *)
+{
+    // The barrier paints everything around the frame.
+}
+
+void MoreSheet::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void MoreSheet::mousePressEvent(QMouseEvent *event)
+{
+    // Presses inside the frame that no control took stay there.
+    event->accept();
+}
+
+void MoreSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {
+        event->accept();
+        dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool MoreSheet::focusNextPrevChild(bool next)
+{
+    // Tab moves among the sheet's own controls only.
+    QList<QWidget *> chain;
+    for (QWidget *widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain()) {
+        if (isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()
+            && widget->isVisibleTo(this))
+            chain.append(widget);
+    }
+    if (chain.isEmpty())
+        return true;
+    const qsizetype at = chain.indexOf(focusWidget());
+    qsizetype target;
+    if (at < 0)
+        target = next ? 0 : chain.size() - 1;
+    else
+        target = (at + (next ? 1 : chain.size() - 1)) % chain.size();
+    chain.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// ConsoleShell
+
+ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent)
+    : QWidget(parent), state_(state), shell_(shell)
+{
+    setObjectName(QStringLiteral("console"));
+    // A press on an empty spot takes the focus from the fields, and back
+    // requests still reach the shell.
+    setFocusPolicy(Qt::ClickFocus);
+    quorvia_style::setRole(this, QStringLiteral("page"));
+
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+
+    // The notice with its "Retry".
+    noticeBar_ = new NoticeStrip;
+    noticeBar_->setObjectName(QStringLiteral("noticeBar"));
+    auto *noticeRow = new QHBoxLayout(noticeBar_);
+    noticeRow->setContentsMargins(16, 8, 10, 8);
+    noticeText_ = new QuorLabel({}, 13, QFont::Normal, QuorColorRole::danger, noticeBar_);
+    noticeText_->setObjectName(QStringLiteral("noticeText"));
+    noticeText_->setMaxLines(0);
+    noticeRow->addWidget(noticeText_, 1);
+    auto *retry = new QuorButton("Retry", QuorButtonKind::secondary, [this] { runAction(actions_.refresh, "Refresh"); },
+                                 noticeBar_);
+    retry->setObjectName(QStringLiteral("noticeRetry"));
+    noticeRow->addWidget(retry);
+    column_->addWidget(noticeBar_);
+
+    // The row of panes.
+    row_ = new QWidget(this);
+    row_->setObjectName(QStringLiteral("consoleRow"));
+    // The row's parts follow the width; the wide layout's parts must never
+    // hold the window wider while it narrows.
+    row_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    rowLayout_ = new QHBoxLayout(row_);
+    rowLayout_->setContentsMargins(0, 0, 0, 0);
+    rowLayout_->setSpacing(0);
+
+    rail_ = new Rail;
+    rail_->setObjectName(QStringLiteral("navigationRail"));
+    rail_->setFixedWidth(shell_layout::kRailWidth);
+    auto *railColumn = new QVBoxLayout(rail_);
+    railColumn->setContentsMargins(4, 14, 5, 14);
+    railColumn->setSpacing(6);
+    workspaceButton_ = new QuorButton(QuorButtonKind::quiet, rail_);
+    workspaceButton_->setObjectName(QStringLiteral("workspaceButton"));
+    workspaceButton_->setLeadingWidget(new QuorLogoTile(34));
+    workspaceButton_->setPadding(QMargins(8, 8, 8, 8));
+    workspaceButton_->setOnPressed([this] { runAction(actions_.chooseWorkspace, "Workspace switch"); });
+    railColumn->addWidget(workspaceButton_, 0, Qt::AlignHCenter);
+    railColumn->addSpacing(8);
+    const QList<OperatorNavigationItem> railItems = navigationItems(false);
+    for (int i = 0; i < railItems.size(); ++i) {
+        if (i == railItems.size() - 1)
+            railColumn->addStretch(1);
+        auto *tile = new OperatorNavigationTile(railItems.at(i), rail_);
+        tile->setObjectName(QStringLiteral("rail-%1").arg(railItems.at(i).label.toLower()));
+        railTiles_.append(tile);
+        railColumn->addWidget(tile);
+    }
+    rowLayout_->addWidget(rail_);
+
+    pageArea_ = new Pane(QuorColorRole::canvas, false);
+    pageArea_->setObjectName(QStringLiteral("pageArea"));
+    pageStack_ = new QStackedLayout(pageArea_);
+    rowLayout_->addWidget(pageArea_, 1);
+
+    listPane_ = new Pane(QuorColorRole::surface, true);
+    listPane_->setObjectName(QStringLiteral("listPane"));
+    listHolder_ = new QVBoxLayout(listPane_);
+    listHolder_->setContentsMargins(0, 0, 1, 0);
+    listSlot_ = new PageSlot(QStringLiteral("Conversations"));
+    listSlot_->setObjectName(QStringLiteral("listSlot"));
+    listHolder_->addWidget(listSlot_);
+    rowLayout_->addWidget(listPane_);
+
+    conversationPane_ = new Pane(QuorColorRole::canvas, false);
+    conversationPane_->setObjectName(QStringLiteral("conversationPane"));
+    conversationHolder_ = new QVBoxLayout(conversationPane_);
+    conversationHolder_->setContentsMargins(0, 0, 0, 0);
+    conversationStandIn_ = new ConversationStandIn;
+    conversationHolder_->addWidget(conversationStandIn_);
+    rowLayout_->addWidget(conversationPane_, 1);
+
+    contextPanel_ = new ContextPanel(shell_);
+    contextFrame_ = new ResizableCustomerPanel(contextPanel_);
+    rowLayout_->addWidget(contextFrame_);
+    connect(contextFrame_, &ResizableCustomerPanel::frameWidthChanged, this, &ConsoleShell::render);
+
+    column_->addWidget(row_, 1);
+
+    bottomBar_ = new MobileOperatorNavigation(navigationItems(true), this);
+    bottomBar_->setObjectName(QStringLiteral("bottomNavigation"));
+    column_->addWidget(bottomBar_);
+
+    setActions({});
+    if (state_)
+        connect(state_, &InboxState::changed, this, &ConsoleShell::render);
+    if (shell_)
+        connect(shell_, &ShellState::changed, this, &ConsoleShell::render);
+    render();
+}
+
+ConsoleShell::~ConsoleShell()
+{
+    // The state outlives the view; it must not call back into it while the
+    // view's parts go.
+    if (state_)
+        disconnect(state_, nullptr, this, nullptr);
+    if (shell_)
+        disconnect(shell_, nullptr, this, nullptr);
+}
+
+void ConsoleShell::setActions(Actions actions)
+{
+    const Actions own = ownActions();
+    const auto pick = [](auto &given, const auto &fallback) {
+        if (!given)
+            given = fallback;
+    };
+    pick(actions.chooseWorkspace, own.chooseWorkspace);
+    pick(actions.chooseAccounts, own.chooseAccounts);
+    pick(actions.accountSettings, own.accountSettings);
+    pick(actions.manageInBrowser, own.manageInBrowser);
+    pick(actions.refresh, own.refresh);
+    actions_ = std::move(actions);
+}
+
+void ConsoleShell::setPanels(Panels panels)
+{
+    panels_ = std::move(panels);
+    contextPanel_->setCopilotFactory(panels_.copilot);
+    contextPanel_->setDetailsFactory(panels_.customerDetails);
+}
+
+void ConsoleShell::setBottomInset(int inset)
+{
+    inset = std::max(0, inset);
+    if (inset == bottomInset_)
+        return;
+    bottomInset_ = inset;
+    render();
+}
+
+EmailConfirmationBanner *ConsoleShell::banner() const
+{
+    return banner_.data();
+}
+
+// ---- Rendering ----------------------------------------------------------------
+
+void ConsoleShell::render()
+{
+    if (rendering_ || !state_ || !shell_)
+        return;
+    rendering_ = true;
+
+    // The context panel's width enters the layout: give the frame its mode
+    // and its room first.
+    const QString open = shell_->selectedId();
+    contextFrame_->setCopilot(!open.isEmpty() && shell_->copilotConversationId() == open);
+    contextFrame_->setMaxWidth(width() - shell_layout::kRightPanelReserve);
+
+    const shell_layout::Layout before = layout_;
+    layout_ = shell_layout::compute(*shell_, {width(), contextFrame_->frameWidth(), bottomInset_});
+
+    renderBanner();
+    renderNotice();
+    renderNavigation();
+    renderPanes();
+    renderSheet();
+
+    rendering_ = false;
+    if (!(layout_ == before))
+        Q_EMIT layoutChanged();
+}
+
+void ConsoleShell::renderBanner()
+{
+    const bool wanted = state_->signedIn() && !state_->emailVerified();
+    if (wanted && !banner_) {
+        const QPointer<InboxState> state = state_;
+        banner_ = new EmailConfirmationBanner(
+            state_->email(),
+            [state]() -> QCoro::Task<> {
+                if (!state)
+                    throw std::runtime_error("Session ended");
+                return state->resendEmailConfirmation();
+            },
+            [state]() -> QCoro::Task<bool> {
+                if (!state)
+                    throw std::runtime_error("Session ended");
+                return state->checkEmailConfirmation();
+            },
+            this);
+        column_->insertWidget(0, banner_);
+    } else if (!wanted && banner_) {
+        quorvia_ui::discard(banner_);
+        banner_ = nullptr;
+    }
+}
+
+void ConsoleShell::renderNotice()
+{
+    const QString notice = state_->notice();
+    noticeText_->setText(QuorText::literal(notice.isEmpty() ? QString() : i18n::errorText(notice)));
+    quorvia_ui::setShown(noticeBar_, !notice.isEmpty());
+}
+
+QList<OperatorNavigationItem> ConsoleShell::navigationItems(bool mobile) const
+{
+    const QPointer<ShellState> shell = shell_;
+    const QPointer<ConsoleShell> self(const_cast<ConsoleShell *>(this));
+    const QString section = shell ? shell->section() : QString();
+    const bool inbox = shell && shell->noPage();
+    const bool moreOpen = shell && shell->moreOpen();
+    const bool events = section == QLatin1String("events");
+    const bool contacts = section == QLatin1String("contacts");
+    // The bottom bar also marks "More" for the pages reached through it.
+    const bool moreSelected = moreOpen || (mobile && !inbox && !events && !contacts);
+    return {
+        {QStringLiteral("Conversations"), OperatorIcons::conversations,
+         [shell] {
+             if (shell)
+                 shell->showInbox();
+         },
+         inbox},
+        {QStringLiteral("Events"), OperatorIcons::events,
+         [shell] {
+             if (shell)
+                 shell->openEvents();
+         },
+         events},
+        {QStringLiteral("Contacts"), OperatorIcons::contacts,
+         [shell] {
+             if (shell)
+                 shell->openContacts();
+         },
+         contacts},
+        {QStringLiteral("More"), OperatorIcons::more,
+         [self] {
+             if (self)
+                 self->openMoreNavigation();
+         },
+         moreSelected},
+    };
+}
+
+void ConsoleShell::renderNavigation()
+{
+    const QString company = state_->company();
+    workspaceButton_->setTooltip(company.isEmpty() ? QuorText("Workspace") : QuorText::literal(company));
+
+    const QList<OperatorNavigationItem> railItems = navigationItems(false);
+    for (int i = 0; i < railTiles_.size() && i < railItems.size(); ++i)
+        railTiles_.at(i)->setItem(railItems.at(i));
+    bottomBar_->setItems(navigationItems(true));
+    bottomBar_->setBottomInset(bottomInset_);
+    quorvia_ui::setShown(rail_, layout_.rail);
+    quorvia_ui::setShown(bottomBar_, layout_.bottomBar);
+}
+
+void ConsoleShell::renderPanes()
+{
+    showPage(layout_.page);
+
+    quorvia_ui::setShown(listPane_, layout_.list);
+    if (layout_.wide) {
+        listPane_->setFixedWidth(layout_.listWidth);
+        rowLayout_->setStretchFactor(listPane_, 0);
+    } else {
+        listPane_->setMinimumWidth(0);
+        listPane_->setMaximumWidth(QWIDGETSIZE_MAX);
+        rowLayout_->setStretchFactor(listPane_, 1);
+    }
+
+    quorvia_ui::setShown(conversationPane_, layout_.conversation);
+    if (auto *standIn = dynamic_cast<ConversationStandIn *>(conversationStandIn_.data()))
+        standIn->follow(shell_->selected());
+
+    quorvia_ui::setShown(contextFrame_, layout_.contextPanel);
+    if (layout_.contextPanel)
+        contextPanel_->render();
+}
+
+QString ConsoleShell::pageTitle(Page page) const
+{
+    switch (page) {
+    case Page::events:
+        return QStringLiteral("Events");
+    case Page::contacts:
+        return QStringLiteral("Contacts");
+    case Page::teamChats:
+        return QStringLiteral("Team chats");
+    case Page::account:
+        return QStringLiteral("Profile");
+    case Page::team:
+        return QStringLiteral("Team");
+    case Page::serviceMail:
+        return QStringLiteral("Service mail");
+    case Page::analytics:
+        return QStringLiteral("Analytics");
+    case Page::grantReview:
+        return QStringLiteral("Free programme applications");
+    case Page::adminHub: {
+        // The hub's form follows the section's name.
+        const QString section = shell_ ? shell_->section() : QString();
+        if (section == QLatin1String("settings"))
+            return QStringLiteral("Settings");
+        if (section == QLatin1String("knowledge"))
+            return QStringLiteral("Knowledge base");
+        return QStringLiteral("Workspace");
+    }
+    case Page::none:
+        break;
+    }
+    return {};
+}
+
+QWidget *ConsoleShell::pageFor(Page page)
+{
+    if (page == Page::none)
+        return nullptr;
+    const int key = int(page);
+    QPointer<QWidget> &slot = pages_[key];
+    const QString section = shell_ ? shell_->section() : QString();
+    if (slot && page == Page::adminHub && section != adminHubSection_) {
+        // One hub per section name.
+        pageStack_->removeWidget(slot);
+        quorvia_ui::discard(slot);
+        slot = nullptr;
+    }
+    if (!slot) {
+        auto *made = page == Page::account ? makeProfileSlot(state_) : new PageSlot(pageTitle(page));
+        made->setObjectName(QStringLiteral("page-%1").arg(key));
+        if (page == Page::team) {
+            const QPointer<ShellState> shell = shell_;
+            made->setOnBack([shell] {
+                if (shell)
+                    shell->setShowTeam(false);
+            });
+        }
+        if (page == Page::adminHub)
+            adminHubSection_ = section;
+        pageStack_->addWidget(made);
+        slot = made;
+    }
+    return slot;
+}
+
+void ConsoleShell::showPage(Page page)
+{
+    QWidget *widget = pageFor(page);
+    quorvia_ui::setShown(pageArea_, widget != nullptr);
+    if (widget)
+        pageStack_->setCurrentWidget(widget);
+}
+
+QWidget *ConsoleShell::pageWidget() const
+{
+    if (layout_.page == Page::none)
+        return nullptr;
+    return pages_.value(int(layout_.page)).data();
+}
+
+void ConsoleShell::setListWidget(QWidget *widget)
+{
+    if (widget == listWidget_)
+        return;
+    quorvia_ui::discard(listWidget_);
+    quorvia_ui::discard(listSlot_);
+    listSlot_ = nullptr;
+    listWidget_ = widget;
+    if (widget)
+        listHolder_->addWidget(widget);
+}
+
+void ConsoleShell::setConversationWidget(QWidget *widget)
+{
+    if (widget == conversationWidget_)
+        return;
+    quorvia_ui::discard(conversationWidget_);
+    quorvia_ui::discard(conversationStandIn_);
+    conversationStandIn_ = nullptr;
+    conversationWidget_ = widget;
+    if (widget)
+        conversationHolder_->addWidget(widget);
+}
+
+// ---- The "More" sheet -------------------------------------------------------------
+
+void ConsoleShell::leaveInput()
+{
+    if (shell_ && shell_->leaveInput) {
+        const auto leave = shell_->leaveInput;
+        leave();
+    }
+    closeNavigationSheet();
+}
+
+void ConsoleShell::openMoreNavigation()
+{
+    if (!shell_ || shell_->moreOpen())
+        return;
+    leaveInput();
+    if (shell_)
+        shell_->setMoreOpen(true);
+}
+
+void ConsoleShell::closeNavigationSheet()
+{
+    if (shell_ && shell_->moreOpen())
+        shell_->setMoreOpen(false);
+}
+
+OperatorMorePanel *ConsoleShell::moreNavigation(bool compact)
+{
+    auto *panel = new OperatorMorePanel(compact);
+    panel->setObjectName(QStringLiteral("more-panel"));
+    const QPointer<ConsoleShell> self(this);
+    const QPointer<ShellState> shell = shell_;
+
+    const QString company = state_ ? state_->company() : QString();
+    panel->setConnected(state_ && state_->live());
+    panel->setWorkspace(company.isEmpty() ? i18n::t(QStringLiteral("Workspace")) : company, region::current().domain);
+    panel->setOperatorName(state_ ? state_->operatorName() : QString());
+
+    // Every entry and card closes the sheet before it acts.
+    more_navigation::ShellView view;
+    view.role = state_ ? state_->role() : QString();
+    view.showTeamChats = shell && shell->showTeamChats();
+    view.showTeam = shell && shell->showTeam();
+    view.showAccount = shell && shell->showAccount();
+    more_navigation::ShellActions actions;
+    actions.openTeamChats = [self, shell] {
+        if (self)
+            self->closeNavigationSheet();
+        if (shell)
+            shell->openTeamChats();
+    };
+    actions.openTeam = [self, shell] {
+        if (self)
+            self->closeNavigationSheet();
+        if (shell)
+            shell->openTeam();
+    };
+    actions.manageInBrowser = [self] {
+        if (!self)
+            return;
+        self->closeNavigationSheet();
+        self->runAction(self->actions_.manageInBrowser, "Manage in browser");
+    };
+    panel->setDestinations(more_navigation::consoleDestinations(view, actions));
+    panel->setOnWorkspace([self] {
+        if (!self)
+            return;
+        self->closeNavigationSheet();
+        self->runAction(self->actions_.chooseWorkspace, "Workspace switch");
+    });
+    panel->setOnProfile([self] {
+        if (!self)
+            return;
+        self->closeNavigationSheet();
+        self->runAction(self->actions_.accountSettings, "Account settings");
+    });
+    panel->setOnClose([self] {
+        if (self)
+            self->closeNavigationSheet();
+    });
+    return panel;
+}
+
+void ConsoleShell::renderSheet()
+{
+    const bool open = shell_->moreOpen();
+    if (open && !sheet_) {
+        const bool compact = width() < shell_layout::kWide;
+        const QPointer<ConsoleShell> self(this);
+        sheet_ = new MoreSheet(moreNavigation(compact), compact,
+                               [self] {
+                                   if (self)
+                                       self->closeNavigationSheet();
+                               },
+                               this);
+        sheet_->setGeometry(rect());
+        sheet_->show();
+        sheet_->raise();
+        sheet_->setFocus(Qt::OtherFocusReason);
+    } else if (!open && sheet_) {
+        const bool hadFocus = sheet_->isAncestorOf(focusWidget()) || sheet_->hasFocus();
+        quorvia_ui::discard(sheet_);
+        sheet_ = nullptr;
+        if (hadFocus)
+            setFocus(Qt::OtherFocusReason);
+        Q_EMIT moreSheetClosed();
+    } else if (open && sheet_) {
+        sheet_->panel()->setConnected(state_->live());
+    }
+}
+
+// ---- Input ------------------------------------------------------------------------
+
+bool ConsoleShell::handleBackRequest()
+{
+    if (!shell_)
+        return false;
+    if (shell_->moreOpen()) {
+        closeNavigationSheet();
+        return true;
+    }
+    // Wide: let through. Narrow: only with no conversation open and no
+    // compact search.
+    if (layout_.wide)
+        return false;
+    if (shell_->selected()) {
+        shell_->showInbox();
+        return true;
+    }
+    if (shell_->searching()) {
+        setFocus(Qt::OtherFocusReason);
+        shell_->setSearching(false);
+        shell_->setSearchText(QString());
+        return true;
+    }
+    return false;
+}
+
+void ConsoleShell::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) && event->modifiers() == Qt::NoModifier
+        && handleBackRequest()) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ConsoleShell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (sheet_)
+        sheet_->setGeometry(rect());
+    render();
+}
+
+// ---- Actions ------------------------------------------------------------------------
+
+void ConsoleShell::runAction(std::function<QCoro::Task<>()> action, const char *what)
+{
+    quiet_task::run(std::move(action), QString::fromLatin1(what));
+}
+
+ConsoleShell::Actions ConsoleShell::ownActions()
+{
+    const QPointer<ConsoleShell> self(this);
+    Actions own;
+    own.chooseWorkspace = [self]() -> QCoro::Task<> { return self ? self->chooseWorkspaceHere() : nothing(); };
+    own.refresh = [self]() -> QCoro::Task<> { return self ? self->refreshHere() : nothing(); };
+    own.accountSettings = [self]() -> QCoro::Task<> {
+        return self ? side_panels::accountSettings(self->sidePanelHost()) : nothing();
+    };
+    own.manageInBrowser = [self]() -> QCoro::Task<> {
+        return self ? side_panels::manageInBrowser(self->sidePanelHost()) : nothing();
+    };
+    return own;
+}
+
+side_panels::Host ConsoleShell::sidePanelHost()
+{
+    const QPointer<ConsoleShell> self(this);
+    side_panels::Host host;
+    host.state = state_;
+    host.shell = shell_;
+    host.pages = PageStack::of(this);
+    host.windowWidth = [self] { return self ? self->width() : 0; };
+    host.onScreen = [self] { return !self.isNull(); };
+    return host;
+}
+
+QCoro::Task<> ConsoleShell::chooseWorkspaceHere()
+{
+    if (!state_)
+        co_return;
+    const QPointer<ConsoleShell> self(this);
+    workspace_switching::Hooks hooks;
+    hooks.pick = [self](QString currentId, WorkspaceLoader loader) {
+        return pickWorkspace(self, std::move(currentId), std::move(loader));
+    };
+    hooks.chooseAccounts = actions_.chooseAccounts;
+    hooks.leaveInput = [self] {
+        if (self)
+            self->leaveInput();
+    };
+    hooks.onScreen = [self] { return !self.isNull(); };
+    co_await workspace_switching::chooseCurrentWorkspace(*state_, std::move(hooks));
+}
+
+QCoro::Task<> ConsoleShell::refreshHere()
+{
+    if (!state_ || !state_->refresh)
+        co_return;
+    const auto refresh = state_->refresh;
+    co_await refresh();
+}

@@ -1,0 +1,361 @@
+#include "foundation/shell/context_panel.h"
+
+#include "foundation/state/inbox_state.h"
+#include "foundation/shell/page_slot.h"
+#include "foundation/store/preferences.h"
+#include "foundation/design/quorvia_theme.h"
+#include "foundation/design/quorvia_ui.h"
+#include "foundation/state/shell_state.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+// ---------------------------------------------------------------------------
+// ResizableCustomerPanel
+
+// The drag handle on the panel's left edge: a vertical line with a grip in
+// the middle, in the accent while hovered, dragged or focused.
+class ResizableCustomerPanel::Handle : public QWidget, private LocaleUpdates
+{
+public:
+    explicit Handle(ResizableCustomerPanel *panel) : QWidget(panel), panel_(panel)
+    {
+        setObjectName(QStringLiteral("customer-panel-splitter"));
+        setFixedWidth(kHandleWidth);
+        setCursor(Qt::SplitHCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_Hover);
+        retranslate();
+    }
+
+protected:
+    void retranslate() override { setAccessibleName(i18n::t(QStringLiteral("Customer information"))); }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool active = underMouse() || dragging_ || hasFocus();
+        const QColor colour = active ? QuorColors::accent() : QuorColors::line();
+        const qreal lineWidth = active ? 2 : 1;
+        const qreal centre = width() / 2.0;
+        painter.fillRect(QRectF(centre - lineWidth / 2, 0, lineWidth, height()), colour);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(centre - 3, height() / 2.0 - 15, 6, 30), 4, 4);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return QWidget::mousePressEvent(event);
+        setFocus(Qt::MouseFocusReason);
+        dragging_ = true;
+        startX_ = event->globalPosition().x();
+        startWidth_ = panel_->panelWidth();
+        update();
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!dragging_)
+            return QWidget::mouseMoveEvent(event);
+        // Moving left widens the panel.
+        panel_->resizeTo(startWidth_ - (event->globalPosition().x() - startX_));
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (!dragging_ || event->button() != Qt::LeftButton)
+            return QWidget::mouseReleaseEvent(event);
+        dragging_ = false;
+        panel_->save();
+        update();
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return QWidget::mouseDoubleClickEvent(event);
+        dragging_ = false;
+        panel_->resizeTo(mode(panel_->isCopilot()).defaultSize, true);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Left) {
+            panel_->resizeTo(panel_->panelWidth() + kStep, true);
+        } else if (event->key() == Qt::Key_Right) {
+            panel_->resizeTo(panel_->panelWidth() - kStep, true);
+        } else {
+            return QWidget::keyPressEvent(event);
+        }
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+
+private:
+    ResizableCustomerPanel *panel_;
+    bool dragging_ = false;
+    qreal startX_ = 0;
+    qreal startWidth_ = 0;
+};
+
+ResizableCustomerPanel::Mode ResizableCustomerPanel::mode(bool copilot)
+{
+    if (copilot)
+        return {760, 640, QStringLiteral("quorvia.copilot-panel-width")};
+    return {640, 400, QStringLiteral("quorvia.customer-panel-width")};
+}
+
+ResizableCustomerPanel::ResizableCustomerPanel(QWidget *content, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("contextPanelFrame"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    handle_ = new Handle(this);
+    row->addWidget(handle_);
+    contentHolder_ = new QVBoxLayout;
+    contentHolder_->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(contentHolder_, 1);
+    setContent(content);
+    restore();
+}
+
+QWidget *ResizableCustomerPanel::handle() const
+{
+    return handle_;
+}
+
+void ResizableCustomerPanel::setContent(QWidget *content)
+{
+    if (content == content_)
+        return;
+    quorvia_ui::discard(content_);
+    content_ = content;
+    if (content)
+        contentHolder_->addWidget(content);
+}
+
+void ResizableCustomerPanel::setCopilot(bool copilot)
+{
+    if (copilot == copilot_)
+        return;
+    copilot_ = copilot;
+    restore();
+}
+
+void ResizableCustomerPanel::setMaxWidth(qreal maxWidth)
+{
+    if (maxWidth == maxWidth_)
+        return;
+    maxWidth_ = maxWidth;
+    apply();
+}
+
+qreal ResizableCustomerPanel::maximum() const
+{
+    return std::max(kMinimum, std::min(mode(copilot_).limit, maxWidth_));
+}
+
+qreal ResizableCustomerPanel::panelWidth() const
+{
+    return std::clamp(requested_, kMinimum, maximum());
+}
+
+int ResizableCustomerPanel::frameWidth() const
+{
+    return int(std::lround(panelWidth())) + kHandleWidth;
+}
+
+void ResizableCustomerPanel::resizeTo(qreal width, bool persist)
+{
+    if (!std::isfinite(width))
+        return;
+    resized_ = true;
+    requested_ = std::clamp(width, kMinimum, maximum());
+    apply();
+    if (persist)
+        save();
+}
+
+void ResizableCustomerPanel::restore()
+{
+    const Mode current = mode(copilot_);
+    requested_ = current.defaultSize;
+    resized_ = false;
+    try {
+        const std::optional<double> stored = Preferences::shared().getDouble(current.preference);
+        if (stored && std::isfinite(*stored))
+            requested_ = std::clamp(qreal(*stored), kMinimum, current.limit);
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Panel width not read:" << QString::fromUtf8(error.what());
+    }
+    apply();
+}
+
+void ResizableCustomerPanel::save() const
+{
+    try {
+        Preferences::shared().setDouble(mode(copilot_).preference, requested_);
+    } catch (const std::exception &error) {
+        // The width on screen stays as set.
+        qDebug().noquote() << "Panel width not stored:" << QString::fromUtf8(error.what());
+    }
+}
+
+void ResizableCustomerPanel::apply()
+{
+    const int width = frameWidth();
+    setFixedWidth(width);
+    if (width != shownWidth_) {
+        shownWidth_ = width;
+        Q_EMIT frameWidthChanged(width);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// ContextPanel
+
+namespace {
+
+// The bar above the panel's content: the surface with a line below.
+class TabBar : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QuorColors::surface());
+        painter.fillRect(QRect(0, height() - 1, width(), 1), QuorColors::line());
+    }
+};
+
+} // namespace
+
+ContextPanel::ContextPanel(ShellState *shell, QWidget *parent) : QWidget(parent), shell_(shell)
+{
+    setObjectName(QStringLiteral("contextPanel"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    bar_ = new TabBar(this);
+    bar_->setObjectName(QStringLiteral("contextPanelTabs"));
+    auto *tabs = new QHBoxLayout(bar_);
+    tabs->setContentsMargins(10, 8, 10, 9);
+    tabs->setSpacing(8);
+    const QPointer<ShellState> guarded = shell_;
+    customer_ = new QuorButton("Customer", QuorButtonKind::quiet, [guarded] {
+        if (guarded)
+            guarded->setCopilotConversationId(QString());
+    });
+    customer_->setObjectName(QStringLiteral("contextPanelCustomer"));
+    suggest_ = new QuorButton("Suggest reply", QuorButtonKind::quiet, [guarded] {
+        if (guarded)
+            guarded->setCopilotConversationId(guarded->selectedId());
+    });
+    suggest_->setObjectName(QStringLiteral("contextPanelSuggest"));
+    suggest_->setLeadingIcon(context_panel::kSuggestIcon);
+    for (QuorButton *button : {customer_, suggest_}) {
+        button->setExpand(true);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        tabs->addWidget(button, 1);
+    }
+    column->addWidget(bar_);
+
+    titleRow_ = new QWidget(this);
+    auto *titleRow = new QHBoxLayout(titleRow_);
+    titleRow->setContentsMargins(16, 14, 16, 0);
+    customerTitle_ = new QuorLabel("Customer information", 14.5, QFont::DemiBold, QuorColorRole::ink, titleRow_);
+    customerTitle_->setObjectName(QStringLiteral("contextPanelTitle"));
+    titleRow->addWidget(customerTitle_);
+    column->addWidget(titleRow_);
+
+    bodyHolder_ = new QVBoxLayout;
+    bodyHolder_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(bodyHolder_, 1);
+
+    render();
+}
+
+void ContextPanel::setCopilotFactory(CopilotFactory factory)
+{
+    copilotFactory_ = std::move(factory);
+    bodyKey_.clear();
+    render();
+}
+
+void ContextPanel::setDetailsFactory(DetailsFactory factory)
+{
+    detailsFactory_ = std::move(factory);
+    bodyKey_.clear();
+    render();
+}
+
+void ContextPanel::render()
+{
+    if (!shell_)
+        return;
+    const QString id = shell_->selectedId();
+    copilot_ = !id.isEmpty() && shell_->copilotConversationId() == id;
+    customer_->setSelected(!copilot_);
+    suggest_->setSelected(copilot_);
+    quorvia_ui::setShown(titleRow_, !copilot_);
+    if (id.isEmpty())
+        return; // nothing to show; the shell hides the panel
+
+    const InboxState *state = shell_->inbox();
+    const QString generation = state ? QString::number(state->sessionGeneration()) : QString();
+    const QString key = copilot_ ? QStringLiteral("copilot:%1:%2").arg(id, generation) : QStringLiteral("customer:%1").arg(id);
+    if (key == bodyKey_ && body_)
+        return;
+    bodyKey_ = key;
+    quorvia_ui::discard(body_);
+    body_ = makeBody();
+    bodyHolder_->addWidget(body_);
+}
+
+QWidget *ContextPanel::makeBody()
+{
+    const QString id = shell_->selectedId();
+    QWidget *body = nullptr;
+    if (copilot_ && copilotFactory_)
+        body = copilotFactory_(id);
+    else if (!copilot_ && detailsFactory_)
+        body = detailsFactory_(shell_->selected().value_or(QJsonObject()));
+    if (!body) {
+        // The details have no title of their own: the panel's title is theirs.
+        auto *slot = new PageSlot(copilot_ ? QStringLiteral("AI suggestion") : QString());
+        slot->setObjectName(copilot_ ? QStringLiteral("copilotSlot") : QStringLiteral("customerDetailsSlot"));
+        if (!copilot_)
+            slot->titleLabel()->hide();
+        body = slot;
+    }
+    return body;
+}
+
+void ContextPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QuorColors::canvas());
+}

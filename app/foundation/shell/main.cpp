@@ -1,0 +1,205 @@
+// The operator application's entry, called by the host program.
+#include "foundation/shell/main.h"
+
+#include "calls/state/native_calls.h"
+#include "calls/platform/windows_desktop.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/state/inbox_state.h"
+#include "foundation/store/preferences.h"
+#include "foundation/shell/quorvia_app.h"
+#include "foundation/design/quorvia_theme.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace quorvia_main {
+namespace {
+
+QPointer<QWidget> &placeholderWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QString typeName(const std::type_info &type)
+{
+    int status = 0;
+    char *demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const QString name = QString::fromLatin1(status == 0 && demangled ? demangled : type.name());
+    std::free(demangled);
+    return name;
+}
+
+QString langParameter(const QString &query)
+{
+    if (query.isEmpty())
+        return {};
+    return QUrlQuery(query).queryItemValue(QStringLiteral("lang"), QUrl::FullyDecoded).trimmed();
+}
+
+QCoro::Task<> initializeNativeCalls()
+{
+    try {
+        co_await native_calls::nativeCalls().initialize();
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Voice calls unavailable:" << typeName(typeid(error));
+    } catch (...) {
+    }
+}
+
+QString firstScreenText(const InboxState &state)
+{
+    switch (state.firstScreen()) {
+    case InboxState::FirstScreen::Spinner:
+        return i18n::t(QStringLiteral("Please wait…"));
+    case InboxState::FirstScreen::AccountFlow:
+        return i18n::t(QStringLiteral("Reset your password"));
+    case InboxState::FirstScreen::Console:
+        return state.operatorName();
+    case InboxState::FirstScreen::SignIn:
+        break;
+    }
+    return i18n::t(QStringLiteral("Welcome back"));
+}
+
+} // namespace
+
+QString chooseLanguage(const QUrl &baseAddress, const std::optional<QString> &stored, const QString &platformTag)
+{
+    QString chosen = langParameter(baseAddress.query(QUrl::FullyEncoded));
+    if (chosen.isEmpty())
+        chosen = langParameter(baseAddress.fragment(QUrl::FullyEncoded));
+    if (chosen.isEmpty() && stored)
+        chosen = stored->trimmed();
+    if (chosen.isEmpty())
+        chosen = platformTag;
+    return i18n::normalizeLanguage(chosen);
+}
+
+QString startLanguage(const QUrl &base)
+{
+    std::optional<QString> stored;
+    try {
+        stored = Preferences::shared().getString(QString::fromLatin1(kLanguagePreference));
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Stored language unavailable:" << QString::fromUtf8(error.what());
+    }
+    return chooseLanguage(base, stored, i18n::platformLocaleTag());
+}
+
+QUrl baseAddress()
+{
+    return QUrl::fromLocalFile(QDir::currentPath() + QLatin1Char('/'));
+}
+
+QCoro::Task<> startQuorvia(AppRunner runApp)
+{
+    // 1. The toolkit.
+    if (!QCoreApplication::instance())
+        throw std::logic_error("startQuorvia needs the application object");
+
+    // 2. Voice calls: their first poll runs while start-up goes on.
+    initializeNativeCalls();
+
+    // 3. The desktop integration; the console opens without it.
+    try {
+        co_await windows_desktop::windowsDesktop().initialize();
+    } catch (const std::exception &error) {
+        qDebug("%s", qPrintable(QStringLiteral("Windows notifications unavailable at startup: ")
+                                + typeName(typeid(error))));
+    } catch (...) {
+        qDebug("Windows notifications unavailable at startup: unknown");
+    }
+
+    // 4. Date formats: Qt's locale data is built in, nothing to load.
+
+    // 5. The appearance.
+    try {
+        co_await quorvia_theme::quorviaAppearance().load();
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Appearance unavailable, using the system's:" << QString::fromUtf8(error.what());
+    }
+
+    // 6. The preferences store (a store that cannot be opened leaves the
+    // stored choices unread; the app runs on defaults).
+    try {
+        Preferences::shared();
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Preferences unavailable:" << QString::fromUtf8(error.what());
+    }
+
+    // 7, 8. The interface language.
+    i18n::appLanguage().set(startLanguage(baseAddress()));
+
+    // 9. The application root.
+    const realtime_channel::ChannelOpener opener = [](const QString &address) {
+        return realtime_channel::openRealtimeChannel(address);
+    };
+    if (runApp)
+        runApp(opener);
+    else
+        runPlaceholderApp(opener);
+}
+
+void runPlaceholderApp(realtime_channel::ChannelOpener openChannel)
+{
+    auto *window = new QWidget;
+    window->setWindowTitle(QStringLiteral("Quorvia"));
+    window->resize(1280, 720);
+    auto *label = new QLabel(window);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(label);
+
+    auto *state = new InboxState(std::move(openChannel), {}, window);
+    const auto render = [label, state] { label->setText(firstScreenText(*state)); };
+    QObject::connect(state, &InboxState::changed, label, render);
+    QObject::connect(&i18n::appLanguage(), &i18n::AppLanguage::changed, label, render);
+    render();
+    state->initState();
+    placeholderWindow() = window;
+    window->show();
+}
+
+} // namespace quorvia_main
+
+namespace {
+
+QCoro::Task<> runStartup()
+{
+    try {
+        co_await quorvia_main::startQuorvia(&quorvia_app::run);
+    } catch (const std::exception &error) {
+        qCritical("Quorvia could not start: %s", error.what());
+        QCoreApplication::exit(1);
+    } catch (...) {
+        QCoreApplication::exit(1);
+    }
+}
+
+} // namespace
+
+extern "C" int quorvia_run(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvia"));
+    QApplication::setOrganizationName(QStringLiteral("Morvex"));
+    runStartup();
+    const int code = QApplication::exec();
+    delete quorvia_main::placeholderWindow().data();
+    delete quorvia_app::window();
+    return code;
+}

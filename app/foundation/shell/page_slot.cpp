@@ -1,0 +1,80 @@
+#include "foundation/shell/page_slot.h"
+
+#include "foundation/state/inbox_state.h"
+#include "foundation/design/quorvia_theme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+PageSlot::PageSlot(const QString &titleKey, QWidget *parent) : QWidget(parent), titleKey_(titleKey)
+{
+    auto *column = column_ = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(0);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    back_ = new QuorButton(QuorButtonKind::quiet, this);
+    back_->setObjectName(QStringLiteral("pageSlotBack"));
+    back_->setLeadingIcon(QuorIcons::arrowBack, 22);
+    back_->setPadding(QMargins(10, 10, 10, 10));
+    back_->setTooltip("Back");
+    back_->hide();
+    header->addWidget(back_);
+
+    title_ = new QuorLabel(QuorText(titleKey), 22, QFont::Light, QuorColorRole::ink, this);
+    title_->setObjectName(QStringLiteral("pageSlotTitle"));
+    header->addWidget(title_, 1);
+
+    column->addLayout(header);
+    column->addStretch(1);
+}
+
+void PageSlot::setOnBack(QuorAction onBack)
+{
+    onBack_ = std::move(onBack);
+    back_->setOnPressed(onBack_);
+    quorvia_ui::setShown(back_, bool(onBack_));
+}
+
+void PageSlot::addContent(QWidget *widget)
+{
+    widget->setParent(this);
+    // Above the closing stretch.
+    column_->insertWidget(column_->count() - 1, widget, 0, Qt::AlignLeft);
+}
+
+namespace {
+
+QCoro::Task<> signOutQuietly(QPointer<InboxState> state)
+{
+    if (!state)
+        co_return;
+    try {
+        co_await state->logout(); // a failure becomes the notice
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+PageSlot *makeProfileSlot(InboxState *state)
+{
+    auto *page = new PageSlot(QStringLiteral("Profile"));
+    const QPointer<InboxState> guarded = state;
+    auto *signOut = new QuorButton("Sign out", QuorButtonKind::secondary, [guarded] { signOutQuietly(guarded); });
+    signOut->setObjectName(QStringLiteral("profileSignOut"));
+    signOut->setLeadingIcon(QuorIcons::logout);
+    auto *gap = new QWidget;
+    gap->setFixedHeight(16);
+    page->addContent(gap);
+    page->addContent(signOut);
+    return page;
+}
+
+void PageSlot::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QuorColors::canvas());
+}

@@ -1,0 +1,429 @@
+#include "foundation/shell/quorvia_app.h"
+
+#include "foundation/ui/account_flow_screen.h"
+#include "foundation/state/account_switching.h"
+#include "foundation/net/api_session.h"
+#include "foundation/ui/auth_screen.h"
+#include "foundation/shell/console_shell.h"
+#include "foundation/state/deep_links.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/ui/language_shell.h"
+#include "foundation/state/notification_targets.h"
+#include "foundation/design/page_stack.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/design/quorvia_style.h"
+#include "foundation/design/quorvia_theme.h"
+#include "foundation/state/region.h"
+#include "foundation/platform/route_channel.h"
+#include "foundation/platform/session_bus.h"
+#include "foundation/state/shell_state.h"
+#include "foundation/design/snack_bar.h"
+#include "foundation/state/workspace_switching.h"
+#include "calls/state/native_calls.h"
+#include "calls/platform/windows_desktop.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QShowEvent>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// A request of the signed-out screens: the address of the chosen region and
+// never a token, so a failure there can never end or forget a saved session.
+QCoro::Task<QJsonValue> callSignedOut(QString apiBase, QString path, QString method, std::optional<QJsonValue> body)
+{
+    ApiSession anonymous;
+    anonymous.apiBase = std::move(apiBase);
+    co_return co_await rest::call(&anonymous, std::move(path), std::move(method), std::move(body));
+}
+
+ApiCall signedOutApi(QPointer<InboxState> state)
+{
+    return [state](QString path, QString method, std::optional<QJsonValue> body) {
+        QString base = state ? state->apiBase() : QString();
+        if (base.isEmpty())
+            base = region::current().api();
+        return callSignedOut(base, std::move(path), std::move(method), std::move(body));
+    };
+}
+
+QCoro::Task<> selectRegionQuietly(QPointer<InboxState> state, const QuorviaRegion *region)
+{
+    if (!state)
+        co_return;
+    try {
+        co_await state->selectRegion(*region);
+    } catch (...) {
+    }
+}
+
+// Before the program quits from the tray: the active voice call ends.
+QCoro::Task<> endCallsBeforeExit()
+{
+    co_await native_calls::nativeCalls().end();
+}
+
+QPointer<QuorviaApp> &appWindow()
+{
+    static QPointer<QuorviaApp> window;
+    return window;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// QuorSpinner
+
+QuorSpinner::QuorSpinner(int size, QWidget *parent) : QWidget(parent), size_(size)
+{
+    setObjectName(QStringLiteral("startSpinner"));
+    setAccessibleName(i18n::t(QStringLiteral("Please wait…")));
+    setFixedSize(sizeHint());
+}
+
+QSize QuorSpinner::sizeHint() const
+{
+    return QSize(size_, size_);
+}
+
+void QuorSpinner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal stroke = std::max(3.0, size_ / 10.0);
+    const QRectF ring = QRectF(rect()).adjusted(stroke, stroke, -stroke, -stroke);
+    QColor track = QuorColors::line();
+    painter.setPen(QPen(track, stroke));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(QuorColors::brandBlue(), stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, -angle_ * 16, 100 * 16);
+}
+
+void QuorSpinner::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!timerId_)
+        timerId_ = startTimer(16);
+}
+
+void QuorSpinner::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (timerId_) {
+        killTimer(timerId_);
+        timerId_ = 0;
+    }
+}
+
+void QuorSpinner::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != timerId_)
+        return QWidget::timerEvent(event);
+    angle_ = (angle_ + 6) % 360;
+    update();
+}
+
+// ---------------------------------------------------------------------------
+// Inbox
+
+Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timings, QWidget *parent)
+    : QWidget(parent)
+    , state_(new InboxState(std::move(openChannel), timings, this))
+    , shell_(new ShellState(state_, this))
+{
+    setObjectName(QStringLiteral("inbox"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    // Leaving the input also closes the "More" sheet, so every opener of
+    // the shell closes it.
+    const QPointer<ShellState> shell = shell_;
+    shell_->leaveInput = [shell] {
+        if (shell)
+            shell->setMoreOpen(false);
+    };
+    snackBar_ = new QuorSnackBar(this);
+    connect(state_, &InboxState::changed, this, &Inbox::follow);
+    connect(state_, &InboxState::message, this, &Inbox::showMessage);
+
+    // Notification targets, conversation sources and links; switching to
+    // another saved account on the way when a target needs it.
+    const QPointer<Inbox> self(this);
+    notification_targets::Hooks targets;
+    targets.shell = shell_;
+    targets.switchNativeAccount = [self](SavedAccount account) {
+        return self ? account_switching::switchNativeAccount(*self->state_, std::move(account), self->accountHooks())
+                    : quiet_task::none();
+    };
+    notification_targets::install(*state_, std::move(targets));
+    windows_desktop::windowsDesktop().onExit = [] { return endCallsBeforeExit(); };
+
+    // The sign-in screen's accounts row.
+    accounts_ = [self] {
+        if (self)
+            self->chooseAccounts();
+    };
+    follow();
+}
+
+account_switching::Hooks Inbox::accountHooks()
+{
+    const QPointer<Inbox> self(this);
+    account_switching::Hooks hooks;
+    hooks.leaveInput = [self] {
+        if (self && self->shell_->leaveInput)
+            self->shell_->leaveInput();
+    };
+    hooks.closePagesAboveFirst = [self] {
+        if (!self)
+            return;
+        if (PageStack *pages = PageStack::of(self))
+            pages->closeAboveFirst();
+    };
+    hooks.chooseWorkspace = [self]() -> QCoro::Task<> {
+        ConsoleShell *console = self ? self->console() : nullptr;
+        if (!console || !console->actions().chooseWorkspace)
+            return quiet_task::none();
+        return console->actions().chooseWorkspace();
+    };
+    hooks.window = window();
+    return hooks;
+}
+
+QCoro::Task<> Inbox::chooseAccounts()
+{
+    // Never fails: a failure becomes the notice.
+    return account_switching::chooseNativeAccount(*state_, accountHooks());
+}
+
+Inbox::~Inbox()
+{
+    // The screens go first; then the state, which stops its work.
+    delete current_.data();
+    state_->dispose();
+}
+
+AuthScreen *Inbox::authScreen() const
+{
+    const auto *shell = languageShell();
+    return shell ? qobject_cast<AuthScreen *>(shell->child()) : nullptr;
+}
+
+AccountFlowScreen *Inbox::accountFlowScreen() const
+{
+    return qobject_cast<AccountFlowScreen *>(current_.data());
+}
+
+LanguageShell *Inbox::languageShell() const
+{
+    return qobject_cast<LanguageShell *>(current_.data());
+}
+
+ConsoleShell *Inbox::console() const
+{
+    return qobject_cast<ConsoleShell *>(current_.data());
+}
+
+void Inbox::setAccountsAction(QuorAction action)
+{
+    accounts_ = std::move(action);
+    if (screen_ == FirstScreen::SignIn && current_) {
+        // The sign-in screen reads its callbacks when it is made.
+        built_ = false;
+        follow();
+    }
+}
+
+void Inbox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+
+    // Set-up once, when the console is first shown.
+    state_->initState();
+}
+
+void Inbox::follow()
+{
+    const FirstScreen wanted = state_->firstScreen();
+    const bool sameFlow = wanted != FirstScreen::AccountFlow || shownFlow_ == state_->flowKind();
+    if (!built_ || wanted != screen_ || !sameFlow || !current_) {
+        if (current_) {
+            // The old screen may be the one whose button led here.
+            layout_->removeWidget(current_);
+            quorvia_ui::discard(current_);
+        }
+        screen_ = wanted;
+        shownFlow_ = wanted == FirstScreen::AccountFlow ? state_->flowKind() : QString();
+        current_ = build(wanted);
+        layout_->addWidget(current_);
+        quorvia_ui::setShown(current_, true);
+        built_ = true;
+        Q_EMIT screenShown(wanted);
+    }
+
+    // The inputs of the screen shown (the console follows the state itself).
+    if (AuthScreen *auth = authScreen()) {
+        auth->setBusy(state_->signingIn());
+        auth->setError(state_->notice());
+    }
+}
+
+QWidget *Inbox::build(FirstScreen screen)
+{
+    switch (screen) {
+    case FirstScreen::Spinner: {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("startPage"));
+        quorvia_style::setRole(page, QStringLiteral("page"));
+        auto *centre = new QVBoxLayout(page);
+        centre->addStretch(1);
+        centre->addWidget(new QuorSpinner(36, page), 0, Qt::AlignCenter);
+        centre->addStretch(1);
+        return page;
+    }
+    case FirstScreen::AccountFlow:
+        return buildAccountFlow();
+    case FirstScreen::Console: {
+        auto *console = new ConsoleShell(state_, shell_);
+        ConsoleShell::Actions actions;
+        const QPointer<Inbox> self(this);
+        // "Accounts and regions" of the workspace picker.
+        actions.chooseAccounts = [self] { return self ? self->chooseAccounts() : quiet_task::none(); };
+        console->setActions(std::move(actions));
+        return console;
+    }
+    case FirstScreen::SignIn:
+        break;
+    }
+    return buildSignIn();
+}
+
+QWidget *Inbox::buildSignIn()
+{
+    const QPointer<InboxState> state = state_;
+    AuthScreen::Callbacks callbacks;
+    callbacks.signIn = [state](bool registerFlag, QString email, QString password, QString name,
+                               QString company) -> QCoro::Task<> {
+        if (!state)
+            throw std::runtime_error("The console has closed");
+        return state->authenticate(registerFlag, std::move(email), std::move(password), std::move(name),
+                                   std::move(company));
+    };
+    callbacks.forgotPassword = [state] {
+        if (state)
+            state->setFlow(QStringLiteral("forgot"));
+    };
+    callbacks.changeRegion = [state](const QuorviaRegion &region) -> QCoro::Task<> {
+        return selectRegionQuietly(state, &region);
+    };
+    callbacks.accounts = accounts_;
+    // Made inside its shell, which is made inside the Inbox: the screen
+    // never changes parent, so it is styled once.
+    AuthScreen *auth = nullptr;
+    auto *shell = new LanguageShell(
+        [&auth, &callbacks](QWidget *parent) {
+            auth = new AuthScreen(std::move(callbacks), parent);
+            return auth;
+        },
+        this);
+    shell->setObjectName(QStringLiteral("languageShell"));
+    const QPointer<LanguageShell> guardedShell = shell;
+    auth->setShowMessage([guardedShell](const QString &key) {
+        if (guardedShell)
+            guardedShell->showMessage(key);
+    });
+    return shell;
+}
+
+QWidget *Inbox::buildAccountFlow()
+{
+    const QPointer<InboxState> state = state_;
+    return new AccountFlowScreen(state_->flowKind(), signedOutApi(state), [state] {
+        if (state)
+            state->setFlow(QString());
+    });
+}
+
+QString Inbox::message() const
+{
+    return snackBar_->message();
+}
+
+void Inbox::showMessage(const QString &text)
+{
+    if (LanguageShell *shell = languageShell())
+        shell->showMessage(text);
+    else
+        snackBar_->showMessage(text);
+}
+
+// ---------------------------------------------------------------------------
+// QuorviaApp
+
+QuorviaApp::QuorviaApp(realtime_channel::ChannelOpener openChannel, InboxStateTimings timings, QWidget *parent)
+    : QWidget(parent), openChannel_(std::move(openChannel))
+{
+    QuorviaStyle::instance().install();
+    setObjectName(QStringLiteral("quorviaApp"));
+    setWindowTitle(QStringLiteral("Quorvia"));
+    // The icon is drawn at eight sizes: after the first frame.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(quorvia_style::productIcon()); });
+    setMinimumSize(360, 520);
+    resize(1280, 800);
+
+    const auto applyLocale = [] { QLocale::setDefault(localeFor(i18n::appLanguage().value())); };
+    applyLocale();
+    connect(&i18n::appLanguage(), &i18n::AppLanguage::changed, this, applyLocale);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    pages_ = new PageStack(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    column->addWidget(pages_);
+    inbox_ = new Inbox(openChannel_, timings);
+    pages_->setRoot(inbox_);
+}
+
+QLocale QuorviaApp::localeFor(const QString &language)
+{
+    if (language == QLatin1String("pt-BR"))
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    return QLocale(language.section(QLatin1Char('-'), 0, 0));
+}
+
+namespace quorvia_app {
+
+void run(realtime_channel::ChannelOpener openChannel)
+{
+    delete appWindow().data();
+    auto *window = new QuorviaApp(std::move(openChannel));
+    appWindow() = window;
+    window->show();
+
+    // Conversation links handed over by other programs, once the window is up.
+    QTimer::singleShot(0, window, [window] {
+        const QPointer<QuorviaApp> guard(window);
+        auto *channel = new RouteChannel(
+            [guard](const QUrl &link) {
+                if (!guard || !deep_links::conversationSource(link, region::current()))
+                    return false;
+                deep_links::didPushRouteInformation(*guard->inbox()->state(), link);
+                guard->raise();
+                guard->activateWindow();
+                return true;
+            },
+            window);
+        if (const std::optional<QDBusConnection> bus = session_bus::connection())
+            channel->registerOn(*bus);
+    });
+}
+
+QuorviaApp *window()
+{
+    return appWindow().data();
+}
+
+} // namespace quorvia_app

@@ -1,0 +1,187 @@
+#include "foundation/shell/side_panels.h"
+
+#include "foundation/i18n/i18n.h"
+#include "foundation/state/inbox_state.h"
+#include "foundation/ui/mobile_operator_ui.h"
+#include "foundation/shell/page_slot.h"
+#include "foundation/design/page_stack.h"
+#include "foundation/state/region.h"
+#include "foundation/state/shell_state.h"
+#include "foundation/platform/url_opener.h"
+
+#include <QDebug>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace side_panels {
+
+namespace {
+
+bool onScreen(const Host &host)
+{
+    return host.state && host.shell && (!host.onScreen || host.onScreen());
+}
+
+int windowWidth(const Host &host)
+{
+    if (host.windowWidth)
+        return host.windowWidth();
+    return host.pages ? host.pages->window()->width() : 0;
+}
+
+void leaveInput(const Host &host)
+{
+    if (host.shell && host.shell->leaveInput)
+        host.shell->leaveInput();
+}
+
+// A back control that closes the page it sits on.
+QuorAction closer(const QPointer<PageStack> &pages, QWidget *page)
+{
+    const QPointer<QWidget> target(page);
+    return [pages, target] {
+        if (pages && target)
+            pages->close(target);
+    };
+}
+
+PageSlot *slotPage(const QString &titleKey, const QPointer<PageStack> &pages)
+{
+    auto *page = new PageSlot(titleKey);
+    page->setOnBack(closer(pages, page));
+    return page;
+}
+
+// Pushes a page nobody waits for.
+QCoro::Task<> pushDetached(QPointer<PageStack> pages, QWidget *page)
+{
+    try {
+        if (pages)
+            co_await pages->push(page);
+        else
+            delete page;
+    } catch (...) {
+        qDebug() << "A pushed page ended with a failure";
+    }
+}
+
+// The customer's details on narrow windows: a compact header with the way
+// back over the details.
+QWidget *customerPage(const QPointer<PageStack> &pages)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("customer-page"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new MobileScreenHeader("Customer", page);
+    auto *back = new QuorButton(QuorButtonKind::quiet);
+    back->setObjectName(QStringLiteral("customer-page-back"));
+    back->setLeadingIcon(QuorIcons::arrowBack, 22);
+    back->setPadding(QMargins(10, 10, 10, 10));
+    back->setTooltip("Back");
+    back->setOnPressed(closer(pages, page));
+    header->setLeading(back);
+    column->addWidget(header);
+
+    auto *details = new PageSlot(QString(), page);
+    details->setObjectName(QStringLiteral("customer-details"));
+    column->addWidget(details, 1);
+    return page;
+}
+
+} // namespace
+
+QString manageAddress(const QuorviaRegion &region, const QString &language)
+{
+    return region.app() + QStringLiteral("/#action=manage&lang=") + language;
+}
+
+QCoro::Task<> manageInBrowser(Host host)
+{
+    bool opened = false;
+    try {
+        opened = url_opener::open(QUrl(manageAddress(region::current(), i18n::appLanguage().value())));
+    } catch (...) {
+        opened = false;
+    }
+    if (!opened && onScreen(host))
+        host.state->setNotice(QStringLiteral("Could not open browser"));
+    co_return;
+}
+
+QCoro::Task<> accountSettings(Host host)
+{
+    try {
+        if (!host.state || !host.shell)
+            co_return;
+        leaveInput(host);
+        if (windowWidth(host) >= kAccountInShell && host.state->signedIn()) {
+            host.shell->showAccountSettings();
+            co_return;
+        }
+        if (!host.pages)
+            co_return;
+        const quint64 generation = host.state->sessionGeneration();
+        PageSlot *page = makeProfileSlot(host.state);
+        page->setOnBack(closer(host.pages, page));
+        const QVariant result = co_await host.pages->push(page);
+        // A back request brings no result: nothing to reload or end.
+        if (!result.isValid() || !onScreen(host) || host.state->sessionGeneration() != generation)
+            co_return;
+        co_await host.state->profileDone(result.toBool());
+    } catch (...) {
+        qDebug() << "The account settings ended with a failure";
+    }
+}
+
+QCoro::Task<> openCopilot(Host host)
+{
+    try {
+        if (!host.state || !host.shell || !host.shell->selected())
+            co_return;
+        if ((host.sending && host.sending()) || (host.editing && host.editing()))
+            co_return;
+        if (host.dropComposerFocus)
+            host.dropComposerFocus();
+        const QString id = host.shell->selectedId();
+        if (windowWidth(host) >= kCopilotBeside) {
+            host.shell->setCopilotConversationId(id);
+            co_return;
+        }
+        if (!host.pages)
+            co_return;
+        auto *page = slotPage(QStringLiteral("AI suggestion"), host.pages);
+        page->setObjectName(QStringLiteral("copilot-page"));
+        co_await host.pages->push(page);
+    } catch (...) {
+        qDebug() << "The copilot page ended with a failure";
+    }
+}
+
+void openVisitorDetails(Host host)
+{
+    if (!host.state || !host.shell || !host.shell->selected() || !host.pages)
+        return;
+    leaveInput(host);
+    pushDetached(host.pages, customerPage(host.pages));
+}
+
+QCoro::Task<> openPersonalReplyTemplates(Host host)
+{
+    try {
+        if (!host.state || !host.shell)
+            co_return;
+        leaveInput(host);
+        if (!host.pages)
+            co_return;
+        auto *page = slotPage(QStringLiteral("Reply templates"), host.pages);
+        page->setObjectName(QStringLiteral("personal-reply-templates"));
+        co_await host.pages->push(page);
+    } catch (...) {
+        qDebug() << "The reply templates page ended with a failure";
+    }
+}
+
+} // namespace side_panels

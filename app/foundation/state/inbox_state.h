@@ -1,0 +1,248 @@
+#pragma once
+
+#include "foundation/net/api_session.h"
+#include "foundation/net/realtime_channel.h"
+
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ChatCache;
+class ForegroundPoller;
+class MessageOutbox;
+class OperatorRealtime;
+class QuorviaRegion;
+
+// Durations of the session, with the real values as defaults (tests shorten them).
+struct InboxStateTimings
+{
+    // Deadline of the sign-in request.
+    std::chrono::milliseconds signInTimeout{20000};
+    // Period of the inbox refresh while signed in.
+    std::chrono::milliseconds refreshInterval{15000};
+};
+
+// The console's central state, session half: restores the stored session at
+// start, signs in, enters and ends sessions, signs out, keeps the realtime
+// connection, and owns the REST helper (api()) that every page gets.
+//
+// No widgets: screens read the getters, re-render on changed() and call the
+// operations. The state is "attached" from construction until dispose() (or
+// its destruction); every operation re-checks that after each wait.
+//
+// Later parts of the console plug in through the public hook members
+// (refresh, receiveTyping, ...) and the signals below; empty hooks do nothing.
+class InboxState : public QObject
+{
+    Q_OBJECT
+public:
+    using Timings = InboxStateTimings;
+
+    // openChannel: how the realtime client opens its socket (the app passes
+    // realtime_channel::openRealtimeChannel).
+    explicit InboxState(realtime_channel::ChannelOpener openChannel = {}, Timings timings = {},
+                        QObject *parent = nullptr);
+    ~InboxState() override;
+
+    // QObject::connect stays usable inside the class next to connect() below.
+    using QObject::connect;
+
+    // ---- Session fields -------------------------------------------------
+    QString token() const;
+    QString apiBase() const; // "https://api." + the region's domain (or the development override)
+    // The message of the first screen and the shell: sign-in failures, the
+    // session-ended notice, failures of other actions. Screens show it through
+    // i18n::errorText.
+    QString notice() const { return notice_; }
+    QString operatorName() const { return operatorName_; }
+    QString company() const { return company_; }
+    QString role() const { return role_; }
+    QString orgId() const { return orgId_; }
+    QString email() const { return email_; }
+    bool emailVerified() const { return emailVerified_; }
+    QString userId() const { return userId_; }
+    bool platformReviewer() const { return platformReviewer_; }
+    // The pending account flow ("forgot"), empty for none, and its token.
+    QString flowKind() const { return flowKind_; }
+    QString flowToken() const { return flowToken_; }
+    bool signedIn() const { return signedIn_; }
+    bool signingIn() const { return signingIn_; }
+    // The first screen shows a spinner until the first restore attempt ended.
+    bool starting() const { return starting_; }
+    bool restoring() const { return restoring_; }
+    bool restorePending() const { return restorePending_; }
+    bool resumed() const { return resumed_; }
+    // Last status of the realtime connection.
+    bool live() const { return live_; }
+    quint64 sessionGeneration() const;
+    quint64 viewGeneration() const { return viewGeneration_; }
+    ChatCache *chatCache() const { return chatCache_.get(); }
+    MessageOutbox *outbox() const { return outbox_.get(); }
+    ForegroundPoller *refreshPoller() const { return refreshPoller_.get(); }
+    OperatorRealtime *realtime() const { return realtime_; }
+    std::optional<QJsonObject> pendingLink() const { return pendingLink_; }
+    std::optional<QJsonObject> deferredPush() const { return deferredPush_; }
+    bool attached() const { return !disposed_; }
+
+    // The first screen the console shows for the current state.
+    enum class FirstScreen { Spinner, AccountFlow, Console, SignIn };
+    FirstScreen firstScreen() const;
+
+    // ---- REST helper ----------------------------------------------------
+    // The session's REST helper: path, method, optional body; a 401 to the
+    // current session's token ends the session as expired.
+    ApiCall api();
+    ApiSession *apiSession() const { return session_; }
+
+    // ---- Small setters for the screens and other parts ------------------
+    void setNotice(const QString &notice);
+    // Starts ("forgot") or ends (empty kind) an account flow.
+    void setFlow(const QString &kind, const QString &token = {});
+    void setPendingLink(std::optional<QJsonObject> link);
+    void setDeferredPush(std::optional<QJsonObject> target);
+    // An account switch holds the sign-in flag for its whole run.
+    void setSigningIn(bool signingIn);
+    // A conversation was opened or closed: late results for the previous
+    // view are dropped.
+    void advanceViewGeneration();
+    // Clears the start-up spinner ("Add account" while it still shows).
+    void setStarting(bool starting);
+    // Points the session at another service address (an account switch).
+    void setApiBaseAndToken(const QString &apiBase, const QString &token);
+
+    // ---- Operations -------------------------------------------------------
+    // Set-up, once when the console is first shown: creates the realtime
+    // client, follows the application state, sets the API base from the
+    // current region and starts restoring the stored session.
+    void initState();
+    // Restores the stored session unless one is entered, a restore or a
+    // sign-in runs, or an account flow is pending. Never fails.
+    QCoro::Task<> restoreNative();
+    // GET "/me" with the current token and enters the session. Never fails.
+    QCoro::Task<> restore();
+    // Signs in (the register flag, name and company are not used). Never
+    // fails: failures become the notice.
+    QCoro::Task<> authenticate(bool registerFlag, QString email, QString password, QString name = {},
+                               QString company = {});
+    // Enters a session from a profile (GET "/me" or the sign-in reply).
+    // Failures reach the caller.
+    QCoro::Task<> enter(QJsonObject profile);
+    // (Re)opens the realtime connection while signed in.
+    void connect();
+    // Ends the session at once; the clean-ups it starts run on by themselves.
+    void clearSession(bool expired = false, bool forget = true);
+    // POST "/auth/logout", then ends the session. Never fails: a failure
+    // becomes the notice "Could not sign out. Please retry.".
+    QCoro::Task<> logout();
+    // The account settings closed; deleted: the account is gone.
+    QCoro::Task<> profileDone(bool deleted);
+    // Re-reads the operator's name. Never fails.
+    QCoro::Task<> reloadProfileIdentity();
+    // GET "/me": whether the e-mail is confirmed now (and then marks it).
+    // Failures reach the caller.
+    QCoro::Task<bool> checkEmailConfirmation();
+    // POST "/auth/verification": sends the confirmation e-mail again.
+    // Failures reach the caller.
+    QCoro::Task<> resendEmailConfirmation();
+    // POST "/auth/forgot-password" with {"email": trimmed}, without a token.
+    // Failures reach the caller.
+    QCoro::Task<> requestPasswordReset(QString email);
+    // Makes the region current and stored, and the API base its address.
+    // Never fails (a store that refuses the choice keeps it for this run).
+    QCoro::Task<> selectRegion(const QuorviaRegion &region);
+    // The application went to the foreground (Qt::ApplicationActive) or left it.
+    void didChangeAppLifecycleState(Qt::ApplicationState state);
+    // Tear-down: stops the realtime client, the pollers and the outbox. The
+    // state is detached afterwards. Calling it again does nothing.
+    void dispose();
+
+    // ---- Hooks of later parts (empty: nothing happens) -------------------
+    // Reloads the conversation list.
+    std::function<QCoro::Task<>()> refresh;
+    // Attaches the saved accounts to the desktop notifications.
+    std::function<QCoro::Task<>()> syncAccountPushes;
+    // Opens a notification target deferred while the sign-in ran.
+    std::function<QCoro::Task<>()> drainDeferredPush;
+    // Opens a notification target / a conversation of another page.
+    std::function<QCoro::Task<>(QJsonObject target)> openPushConversation;
+    std::function<QCoro::Task<>(QJsonObject source)> openCustomerSource;
+    // A customer's "typing" event.
+    std::function<void(const QJsonObject &event)> receiveTyping;
+    // Starts or stops the outgoing typing signal.
+    std::function<void(bool active)> notifyTyping;
+    // Shows the chat cache's "inbox" entry at once; true when there was one.
+    std::function<bool(ChatCache &cache)> showCachedInbox;
+
+Q_SIGNALS:
+    // Any field above changed; screens re-render.
+    void changed();
+    // A session is being entered or has ended: per-session view state
+    // (acknowledged reads, unread marks, message editing) starts afresh.
+    void sessionReset();
+    // The session ended while attached: the inbox, the thread and the
+    // composer go back to empty.
+    void viewReset();
+    // The shell's pages close (a session was entered or ended).
+    void pagesClosed();
+    // The account-settings page of the shell closes.
+    void accountSettingsClosed();
+    // The realtime connection is being made or was lost: typing state resets.
+    void connectionLost();
+    // The outbox's queue changed.
+    void outboxChanged();
+    // A short message for the snack bar ("Your account has been deleted.").
+    void message(const QString &text);
+
+private:
+    void onRealtimeStatus(bool live);
+    void onRealtimeEvent(const QJsonObject &event);
+    void setToken(const QString &token);
+    void setApiBase(const QString &apiBase);
+    void advanceSession();
+    void disposeOutbox();
+    void startRefreshPoller();
+    void startRefresh();
+
+    Timings timings_;
+    realtime_channel::ChannelOpener openChannel_;
+    ApiSession *session_ = nullptr;  // apiBase, token, sessionGeneration
+    OperatorRealtime *realtime_ = nullptr;
+    std::unique_ptr<ChatCache> chatCache_;
+    std::unique_ptr<MessageOutbox> outbox_;
+    std::unique_ptr<ForegroundPoller> refreshPoller_;
+    QMetaObject::Connection lifecycleConnection_;
+    QMetaObject::Connection outboxConnection_;
+    std::optional<QJsonObject> pendingLink_;
+    std::optional<QJsonObject> deferredPush_;
+
+    QString notice_;
+    QString operatorName_ = QStringLiteral("Alex");
+    QString company_;
+    QString role_;
+    QString orgId_;
+    QString email_;
+    bool emailVerified_ = false;
+    QString userId_;
+    bool platformReviewer_ = false;
+    QString flowKind_;
+    QString flowToken_;
+    bool signedIn_ = false;
+    bool signingIn_ = false;
+    bool starting_ = true;
+    bool restoring_ = false;
+    bool restorePending_ = false;
+    bool resumed_ = true;
+    bool live_ = false;
+    quint64 viewGeneration_ = 0;
+    bool initialized_ = false;
+    bool disposed_ = false;
+};

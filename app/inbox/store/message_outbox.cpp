@@ -1,0 +1,651 @@
+#include "inbox/store/message_outbox.h"
+
+#include "foundation/i18n/i18n.h"
+#include "foundation/net/api_error.h"
+#include "foundation/net/api_session.h"
+#include "foundation/net/api_transport.h"
+#include "foundation/base/json_util.h"
+#include "foundation/store/preferences.h"
+#include "inbox/store/outbox_media_io.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+const QString kClientId = QStringLiteral("client_id");
+const QString kKind = QStringLiteral("kind");
+const QString kChat = QStringLiteral("chat");
+const QString kBody = QStringLiteral("body");
+const QString kFiles = QStringLiteral("files");
+const QString kStatus = QStringLiteral("status");
+const QString kAttempts = QStringLiteral("attempts");
+const QString kNext = QStringLiteral("next");
+const QString kAck = QStringLiteral("ack");
+const QString kAckedAt = QStringLiteral("acked_at");
+const QString kError = QStringLiteral("error");
+const QString kLocalBlob = QStringLiteral("local_blob");
+
+const QString kQueued = QStringLiteral("queued");
+const QString kSending = QStringLiteral("sending");
+const QString kSent = QStringLiteral("sent");
+const QString kFailed = QStringLiteral("failed");
+
+qint64 integer(const QJsonValue &value, qint64 fallback = 0)
+{
+    if (!value.isDouble())
+        return fallback;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::fabs(number) > 9.0e15)
+        return fallback;
+    return static_cast<qint64>(number);
+}
+
+QString chatOf(const QJsonObject &item)
+{
+    return item.value(kKind).toString() + u':' + item.value(kChat).toString();
+}
+
+// A stored element that can be sent: an object with a client id, a known
+// kind, a chat and a body.
+bool isItem(const QJsonValue &value)
+{
+    const QJsonObject item = value.toObject();
+    const QString kind = item.value(kKind).toString();
+    return value.isObject() && !item.value(kClientId).toString().isEmpty() && (kind == u"customer" || kind == u"team")
+        && item.value(kChat).isString() && item.value(kBody).isObject();
+}
+
+// Only a request error the service will answer the same way again fails a
+// message for good. 408 and 429 are waits; a 401 ends the session, and the
+// message waits for the next one.
+bool isPermanent(const APIRequestException &error)
+{
+    const int status = error.statusCode;
+    return status >= 400 && status <= 499 && status != 408 && status != 429 && status != 401;
+}
+
+QJsonObject withoutPreview(QJsonObject record)
+{
+    record.remove(QStringLiteral("preview_bytes"));
+    return record;
+}
+
+QString messagesPath(const QString &kind, const QString &chatId)
+{
+    return (kind == u"team" ? QStringLiteral("/team-chats/") : QStringLiteral("/conversations/"))
+        + api_transport::pathSegment(chatId) + QStringLiteral("/messages");
+}
+
+QCoro::Task<QJsonObject> postForSession(QPointer<ApiSession> session, quint64 generation, QString kind,
+                                        QString chatId, QJsonObject body)
+{
+    if (!session || session->sessionGeneration != generation)
+        throw QuorviaException(QStringLiteral("Session ended"));
+    const QJsonValue reply = co_await rest::call(session, messagesPath(kind, chatId), QStringLiteral("POST"), body);
+    co_return json::requireObject(reply, "message object");
+}
+
+QCoro::Task<QJsonObject> uploadForSession(QPointer<ApiSession> session, quint64 generation, QString kind,
+                                          QString chatId, QJsonObject record, std::chrono::milliseconds timeout)
+{
+    if (!session || session->sessionGeneration != generation)
+        throw QuorviaException(QStringLiteral("Session ended"));
+    co_return co_await outbox_media_io::uploadQueuedMedia(session, kind, chatId, record, timeout);
+}
+
+} // namespace
+
+QString MessageOutbox::storageKey(const QString &cacheKey)
+{
+    return QStringLiteral("quorvia.outbox.v1.") + cacheKey;
+}
+
+QString MessageOutbox::newID()
+{
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    return QStringLiteral("local-%1-%2").arg(micros).arg(QRandomGenerator::system()->generate());
+}
+
+std::chrono::seconds MessageOutbox::retryDelay(int attempts)
+{
+    const int shift = std::clamp(attempts, 0, 5);
+    return std::chrono::seconds(std::min(60, 2 << shift));
+}
+
+OutboxHooks MessageOutbox::sessionHooks(ApiSession *session, std::function<bool()> viewShown,
+                                        std::chrono::milliseconds uploadTimeout)
+{
+    const QPointer<ApiSession> guarded(session);
+    const quint64 generation = session ? session->sessionGeneration : 0;
+    OutboxHooks hooks;
+    hooks.canSend = [guarded, generation, viewShown] {
+        return guarded && guarded->sessionGeneration == generation && !guarded->token.isEmpty()
+            && (!viewShown || viewShown());
+    };
+    hooks.upload = [guarded, generation, uploadTimeout](QString kind, QString chatId, QJsonObject record) {
+        return uploadForSession(guarded, generation, std::move(kind), std::move(chatId), std::move(record),
+                                uploadTimeout);
+    };
+    hooks.post = [guarded, generation](QString kind, QString chatId, QJsonObject body) {
+        return postForSession(guarded, generation, std::move(kind), std::move(chatId), std::move(body));
+    };
+    return hooks;
+}
+
+std::unique_ptr<MessageOutbox> MessageOutbox::open(const QString &cacheKey, OutboxHooks hooks, OutboxOptions options)
+{
+    return open(Preferences::shared(), cacheKey, std::move(hooks), std::move(options));
+}
+
+std::unique_ptr<MessageOutbox> MessageOutbox::open(Preferences &store, const QString &cacheKey, OutboxHooks hooks,
+                                                   OutboxOptions options)
+{
+    std::unique_ptr<MessageOutbox> outbox(
+        new MessageOutbox(store, storageKey(cacheKey), std::move(hooks), std::move(options)));
+    outbox->load();
+    // Staged files that no stored queue names (drafts of an earlier session
+    // or run, items of a queue that is gone) can never be sent any more.
+    outbox_media_io::removeUnreferenced(store);
+    return outbox;
+}
+
+MessageOutbox::MessageOutbox(Preferences &store, QString key, OutboxHooks hooks, OutboxOptions options)
+    : store_(store)
+    , key_(std::move(key))
+    , hooks_(std::move(hooks))
+    , options_(std::move(options))
+{
+    timer_.setInterval(options_.drainInterval);
+    connect(&timer_, &QTimer::timeout, this, &MessageOutbox::startDrain);
+}
+
+MessageOutbox::~MessageOutbox()
+{
+    ended_ = true;
+}
+
+qint64 MessageOutbox::now() const
+{
+    return options_.clock ? options_.clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void MessageOutbox::load()
+{
+    const std::optional<QString> text = store_.getString(key_);
+    if (!text)
+        return;
+
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
+    const bool readable = error.error == QJsonParseError::NoError && document.isArray();
+    bool complete = readable;
+    QSet<QString> seen;
+    if (readable) {
+        for (const QJsonValue &value : document.array()) {
+            if (!isItem(value) || seen.contains(value.toObject().value(kClientId).toString())) {
+                complete = false;
+                continue;
+            }
+            QJsonObject item = value.toObject();
+            seen.insert(item.value(kClientId).toString());
+            // A post that was under way when the program ended may or may
+            // not have reached the service; the same client id lets the
+            // service recognise it when it comes again.
+            const QString status = item.value(kStatus).toString();
+            if (status != kFailed && status != kSent)
+                item[kStatus] = kQueued;
+            if (!item.value(kFiles).isArray())
+                item[kFiles] = QJsonArray();
+            item[kAttempts] = integer(item.value(kAttempts));
+            item[kNext] = integer(item.value(kNext));
+            if (item.contains(kAck)) {
+                item[kStatus] = kSent;
+                if (!item.value(kAckedAt).isDouble())
+                    item[kAckedAt] = now();
+            } else if (item.value(kStatus) == kSent) {
+                item[kStatus] = kQueued;
+            }
+            items_.append(item);
+        }
+    }
+    if (complete)
+        return;
+
+    // What cannot be read is kept aside, never dropped: it may hold replies
+    // nobody has sent yet. The outbox goes on with what it could read.
+    try {
+        store_.setString(key_ + QStringLiteral(".unreadable.") + QString::number(now()), *text);
+        save();
+    } catch (...) {
+        // The first save that works replaces the stored text.
+    }
+}
+
+int MessageOutbox::pendingCount() const
+{
+    int count = 0;
+    for (const QJsonObject &item : items_) {
+        if (!item.contains(kAck))
+            ++count;
+    }
+    return count;
+}
+
+qsizetype MessageOutbox::find(const QString &clientId) const
+{
+    for (qsizetype i = 0; i < items_.size(); ++i) {
+        if (items_[i].value(kClientId).toString() == clientId)
+            return i;
+    }
+    return -1;
+}
+
+bool MessageOutbox::canSend() const
+{
+    return hooks_.canSend && hooks_.canSend();
+}
+
+void MessageOutbox::notify()
+{
+    if (!ended_)
+        Q_EMIT changed();
+}
+
+void MessageOutbox::save()
+{
+    if (ended_)
+        return;
+    QJsonArray array;
+    for (const QJsonObject &item : std::as_const(items_))
+        array.append(item);
+    const QString text = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    try {
+        store_.setString(key_, text);
+    } catch (...) {
+        throw QuorviaException(QStringLiteral("Could not save message"));
+    }
+}
+
+void MessageOutbox::start()
+{
+    if (ended_)
+        return;
+    if (!started_) {
+        started_ = true;
+        timer_.start();
+    }
+    startDrain();
+}
+
+void MessageOutbox::startDrain()
+{
+    // drain() records its own failures and never throws.
+    drain();
+}
+
+QCoro::Task<QString> MessageOutbox::enqueue(QJsonArray files, QJsonObject body, QString chatId, QString kind,
+                                            QString senderName, QString senderId)
+{
+    if (ended_)
+        throw QuorviaException(QStringLiteral("Session ended"));
+    if (pendingCount() >= kMaxItems)
+        throw QuorviaException(QStringLiteral("Sending queue is full"));
+
+    const QString clientId = newID();
+    const qint64 time = now();
+    body[kClientId] = clientId;
+    QJsonArray records;
+    for (const QJsonValue &record : std::as_const(files))
+        records.append(record.isObject() ? QJsonValue(withoutPreview(record.toObject())) : record);
+
+    const qint64 micros = options_.clock
+        ? time * 1000
+        : std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
+    const QJsonObject item{
+        {kClientId, clientId},
+        {kKind, kind},
+        {kChat, chatId},
+        {kBody, body},
+        {kFiles, records},
+        {kStatus, kQueued},
+        {kAttempts, 0},
+        {kNext, 0},
+        {QStringLiteral("created_at"), QDateTime::fromMSecsSinceEpoch(time, Qt::UTC).toString(Qt::ISODateWithMs)},
+        {QStringLiteral("user"), senderId},
+        {QStringLiteral("name"), senderName},
+        {QStringLiteral("local_id"), -micros},
+    };
+    items_.append(item);
+    notify();
+    try {
+        save();
+    } catch (...) {
+        const qsizetype index = find(clientId);
+        if (index >= 0)
+            items_.removeAt(index);
+        notify();
+        throw;
+    }
+    startDrain();
+    co_return clientId;
+}
+
+void MessageOutbox::dropAcknowledged()
+{
+    const qint64 limit = now() - options_.keepAcknowledged.count();
+    QJsonArray files;
+    bool dropped = false;
+    for (qsizetype i = items_.size() - 1; i >= 0; --i) {
+        const QJsonObject &item = items_[i];
+        if (item.contains(kAck) && integer(item.value(kAckedAt)) <= limit) {
+            for (const QJsonValue &record : item.value(kFiles).toArray())
+                files.append(record);
+            items_.removeAt(i);
+            dropped = true;
+        }
+    }
+    if (!dropped)
+        return;
+    notify();
+    try {
+        save();
+    } catch (...) {
+        return; // the stored queue still names the files
+    }
+    outbox_media_io::discardStagedFiles(files);
+}
+
+QCoro::Task<> MessageOutbox::drain()
+{
+    if (ended_ || draining_)
+        co_return;
+    dropAcknowledged();
+    if (!canSend())
+        co_return;
+    draining_ = true;
+    QPointer<MessageOutbox> self(this);
+    try {
+        co_await drainPass();
+    } catch (...) {
+        // Every failure of an item is recorded in the item; nothing else can
+        // be done with one that escaped.
+    }
+    if (self)
+        draining_ = false;
+}
+
+QCoro::Task<> MessageOutbox::drainPass()
+{
+    QPointer<MessageOutbox> self(this);
+    QSet<QString> blocked;
+    QStringList order;
+    for (const QJsonObject &item : std::as_const(items_))
+        order.append(item.value(kClientId).toString());
+
+    for (const QString &clientId : std::as_const(order)) {
+        if (ended_ || !canSend())
+            co_return;
+        qsizetype index = find(clientId);
+        if (index < 0)
+            continue;
+        const QJsonObject item = items_[index];
+        if (item.contains(kAck))
+            continue;
+        const QString chat = chatOf(item);
+        if (blocked.contains(chat))
+            continue;
+        if (item.value(kStatus) == kFailed || integer(item.value(kNext)) > now()) {
+            blocked.insert(chat);
+            continue;
+        }
+
+        const QString kind = item.value(kKind).toString();
+        const QString chatId = item.value(kChat).toString();
+        items_[index][kStatus] = kSending;
+        notify();
+
+        QString failure;
+        bool failedStep = false;
+        bool permanent = false;
+        try {
+            // Staged files first, one by one; each upload is recorded at once,
+            // so a restart never uploads a file twice once it went through.
+            QJsonArray files = item.value(kFiles).toArray();
+            bool gone = false;
+            for (qsizetype i = 0; i < files.size() && !ended_; ++i) {
+                if (!canSend())
+                    break;
+                const QJsonObject record = files[i].toObject();
+                if (!record.value(kLocalBlob).isString() || record.value(QStringLiteral("uploaded")).toBool())
+                    continue;
+                QJsonObject uploaded = co_await hooks_.upload(kind, chatId, record);
+                if (!self)
+                    co_return;
+                if (ended_)
+                    break;
+                uploaded[kLocalBlob] = record.value(kLocalBlob);
+                uploaded[QStringLiteral("uploaded")] = true;
+                files[i] = uploaded;
+                index = find(clientId);
+                if (index < 0) {
+                    gone = true;
+                    break;
+                }
+                items_[index][kFiles] = files;
+                save();
+            }
+            if (gone)
+                continue;
+            index = find(clientId);
+            if (index < 0)
+                continue;
+            if (ended_ || !canSend()) {
+                items_[index][kStatus] = kQueued;
+                notify();
+                co_return;
+            }
+
+            QJsonObject body = items_[index].value(kBody).toObject();
+            QJsonArray attachments;
+            for (const QJsonValue &record : std::as_const(files))
+                attachments.append(record.toObject().value(QStringLiteral("id")));
+            body[QStringLiteral("attachments")] = attachments;
+            items_[index][kBody] = body;
+            save();
+            if (ended_)
+                co_return;
+
+            const QJsonObject reply = co_await hooks_.post(kind, chatId, body);
+            if (!self || ended_)
+                co_return;
+            index = find(clientId);
+            if (index < 0)
+                continue;
+            QJsonObject &sent = items_[index];
+            sent[kAck] = reply;
+            sent[kAckedAt] = now();
+            sent[kStatus] = kSent;
+            sent.remove(kError);
+            save();
+        } catch (const APIRequestException &error) {
+            failedStep = true;
+            failure = error.text();
+            permanent = isPermanent(error);
+        } catch (const std::exception &error) {
+            failedStep = true;
+            failure = QString::fromUtf8(error.what());
+        } catch (...) {
+            failedStep = true;
+            failure = QStringLiteral("Unknown error");
+        }
+
+        if (!self)
+            co_return;
+        if (failedStep) {
+            if (ended_)
+                co_return;
+            blocked.insert(chat);
+            index = find(clientId);
+            if (index >= 0) {
+                QJsonObject &failed = items_[index];
+                failed[kStatus] = failed.contains(kAck) ? kSent : (permanent ? kFailed : kQueued);
+                failed[kError] = i18n::withoutExceptionPrefix(failure);
+                const int attempts = static_cast<int>(integer(failed.value(kAttempts))) + 1;
+                failed[kAttempts] = attempts;
+                failed[kNext] = now() + std::chrono::milliseconds(retryDelay(attempts)).count();
+                try {
+                    save();
+                } catch (...) {
+                }
+            }
+        }
+        notify();
+    }
+}
+
+QJsonArray MessageOutbox::merge(const QString &kind, const QString &chatId, const QJsonArray &messages)
+{
+    QJsonArray result;
+    QSet<QString> ids;
+    QSet<QString> clientIds;
+    for (const QJsonValue &value : messages) {
+        const QJsonObject message = value.toObject();
+        if (message.contains(QStringLiteral("local_status")))
+            continue;
+        result.append(value);
+        const QString id = json::text(message.value(QStringLiteral("id")));
+        if (!id.isEmpty())
+            ids.insert(id);
+        if (message.value(kClientId).isString())
+            clientIds.insert(message.value(kClientId).toString());
+    }
+
+    QJsonArray confirmedFiles;
+    bool confirmed = false;
+    for (qsizetype i = items_.size() - 1; i >= 0; --i) {
+        const QJsonObject &item = items_[i];
+        if (item.value(kKind).toString() != kind || item.value(kChat).toString() != chatId)
+            continue;
+        const QString ackId = json::text(item.value(kAck).toObject().value(QStringLiteral("id")));
+        if (clientIds.contains(item.value(kClientId).toString()) || (!ackId.isEmpty() && ids.contains(ackId))) {
+            for (const QJsonValue &record : item.value(kFiles).toArray())
+                confirmedFiles.append(record);
+            items_.removeAt(i);
+            confirmed = true;
+        }
+    }
+    if (confirmed) {
+        try {
+            save();
+            outbox_media_io::discardStagedFiles(confirmedFiles);
+        } catch (...) {
+            // The files stay while the stored queue may still name them.
+        }
+    }
+
+    for (const QJsonObject &item : std::as_const(items_)) {
+        if (item.value(kKind).toString() != kind || item.value(kChat).toString() != chatId)
+            continue;
+        const QJsonObject body = item.value(kBody).toObject();
+        QJsonObject local{
+            {QStringLiteral("id"), item.contains(kAck) ? item.value(kAck).toObject().value(QStringLiteral("id"))
+                                                       : item.value(QStringLiteral("local_id"))},
+            {kClientId, item.value(kClientId)},
+            {QStringLiteral("author"), QStringLiteral("operator")},
+            {QStringLiteral("author_name"), item.value(QStringLiteral("name"))},
+            {QStringLiteral("sender_id"), item.value(QStringLiteral("user"))},
+            {QStringLiteral("sender_name"), item.value(QStringLiteral("name"))},
+            {QStringLiteral("content"), body.value(QStringLiteral("content"))},
+            {QStringLiteral("internal"), body.value(QStringLiteral("internal")).toBool(false)},
+            {QStringLiteral("created_at"), item.value(QStringLiteral("created_at"))},
+            {QStringLiteral("attachments"), item.value(kFiles)},
+        };
+        const QJsonObject ack = item.value(kAck).toObject();
+        for (auto it = ack.begin(); it != ack.end(); ++it)
+            local[it.key()] = it.value();
+        local[QStringLiteral("local_status")] = item.value(kStatus);
+        if (item.contains(kError))
+            local[QStringLiteral("local_error")] = item.value(kError);
+        result.append(local);
+    }
+    return result;
+}
+
+QCoro::Task<> MessageOutbox::retry(QString clientId)
+{
+    bool changedAny = false;
+    for (QJsonObject &item : items_) {
+        if (item.value(kClientId).toString() == clientId && !item.contains(kAck)) {
+            item[kStatus] = kQueued;
+            item[kNext] = 0;
+            changedAny = true;
+        }
+    }
+    if (changedAny) {
+        try {
+            save();
+        } catch (...) {
+            // Kept in memory; the next save stores it.
+        }
+    }
+    notify();
+    co_await drain();
+}
+
+QCoro::Task<> MessageOutbox::cancel(QString clientId)
+{
+    QJsonArray files;
+    for (qsizetype i = items_.size() - 1; i >= 0; --i) {
+        const QJsonObject &item = items_[i];
+        if (item.value(kClientId).toString() == clientId && item.value(kStatus) != kSending && !item.contains(kAck)) {
+            for (const QJsonValue &record : item.value(kFiles).toArray())
+                files.append(record);
+            items_.removeAt(i);
+        }
+    }
+    try {
+        save();
+        outbox_media_io::discardStagedFiles(files);
+    } catch (...) {
+        // The stored queue still names the files: they stay.
+    }
+    notify();
+    co_return;
+}
+
+void MessageOutbox::stop()
+{
+    ended_ = true;
+    timer_.stop();
+}
+
+QCoro::Task<> MessageOutbox::clear()
+{
+    const QList<QJsonObject> copy = items_;
+    stop();
+    items_.clear();
+    try {
+        store_.remove(key_);
+    } catch (...) {
+    }
+    for (const QJsonObject &item : copy)
+        outbox_media_io::discardStagedFiles(item.value(kFiles).toArray());
+    co_return;
+}
+
+void MessageOutbox::dispose()
+{
+    stop();
+    disconnect(this, &MessageOutbox::changed, nullptr, nullptr);
+}

@@ -1,0 +1,256 @@
+#include "inbox/store/outbox_media_io.h"
+
+#include "customer/net/attachment_upload.h"
+#include "foundation/net/api_error.h"
+#include "foundation/net/api_session.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/store/preferences.h"
+#include "inbox/store/message_outbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoroFuture>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace outbox_media_io {
+
+namespace {
+
+constexpr QFileDevice::Permissions kFolderPermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+const QString kTmpSuffix = QStringLiteral(".tmp");
+
+// Ids whose staging is still under way: the sweep leaves them alone.
+QSet<QString> &stagingNow()
+{
+    static QSet<QString> ids;
+    return ids;
+}
+
+void removeLeftovers(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList leftovers = dir.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : leftovers)
+        QFile::remove(dir.filePath(name));
+}
+
+// What a file job on the worker thread found; exceptions stay on the UI thread.
+struct FileResult
+{
+    QByteArray bytes;
+    QString error;
+};
+
+FileResult writeFile(const QString &path, const QByteArray &bytes)
+{
+    const QString tmpPath = path + kTmpSuffix;
+    QFile::remove(tmpPath);
+    QFile file(tmpPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, kFilePermissions))
+        return {{}, QStringLiteral("Cannot write a staged file: ") + file.errorString()};
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.close();
+        QFile::remove(tmpPath);
+        return {{}, QStringLiteral("Cannot write a staged file: ") + error};
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0) {
+        file.close();
+        QFile::remove(tmpPath);
+        return {{}, QStringLiteral("Cannot flush a staged file to the disk")};
+    }
+#endif
+    file.close();
+    std::error_code code;
+    std::filesystem::rename(std::filesystem::path(tmpPath.toStdU16String()),
+                            std::filesystem::path(path.toStdU16String()), code);
+    if (code) {
+        QFile::remove(tmpPath);
+        return {{}, QStringLiteral("Cannot move a staged file into place: ") + QString::fromStdString(code.message())};
+    }
+    return {};
+}
+
+FileResult readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("Cannot read a staged file: ") + file.errorString()};
+    FileResult result;
+    result.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, QStringLiteral("Cannot read a staged file: ") + file.errorString()};
+    return result;
+}
+
+} // namespace
+
+bool isValidId(const QString &id)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[a-zA-Z0-9_-]+")));
+    return pattern.match(id).hasMatch();
+}
+
+QString folderPath()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty())
+        throw QuorviaException(QStringLiteral("No data folder for staged files"));
+    const QString folder = QDir(base).filePath(QLatin1String(kFolderName));
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        throw QuorviaException(QStringLiteral("Cannot create the folder of staged files"));
+    QFile::setPermissions(folder, kFolderPermissions);
+
+    // Once per process and folder: a write cut short by the end of an earlier
+    // run left only its ".tmp" file, which nothing will ever finish.
+    static QSet<QString> cleaned;
+    if (!cleaned.contains(folder)) {
+        cleaned.insert(folder);
+        removeLeftovers(folder);
+    }
+    return folder;
+}
+
+QString filePath(const QString &id)
+{
+    if (!isValidId(id))
+        throw FormatException(QStringLiteral("Invalid local media ID"));
+    return QDir(folderPath()).filePath(id);
+}
+
+QCoro::Task<> saveOutboxMedia(QString id, QByteArray bytes)
+{
+    const QString path = filePath(id);
+    const FileResult result = co_await QtConcurrent::run(writeFile, path, bytes);
+    if (!result.error.isEmpty())
+        throw QuorviaException(result.error);
+}
+
+QCoro::Task<QByteArray> readOutboxMedia(QString id)
+{
+    const QString path = filePath(id);
+    FileResult result = co_await QtConcurrent::run(readFile, path);
+    if (!result.error.isEmpty())
+        throw QuorviaException(result.error);
+    co_return std::move(result.bytes);
+}
+
+QCoro::Task<> removeOutboxMedia(QString id)
+{
+    const QString path = filePath(id);
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw QuorviaException(QStringLiteral("Cannot delete a staged file"));
+    co_return;
+}
+
+void discardOutboxMedia(const QString &id)
+{
+    try {
+        QFile::remove(filePath(id));
+    } catch (...) {
+        // An id that names no file has nothing to delete.
+    }
+}
+
+void discardStagedFiles(const QJsonArray &records)
+{
+    for (const QJsonValue &record : records) {
+        const QJsonValue blob = record.toObject().value(QLatin1String("local_blob"));
+        if (blob.isString())
+            discardOutboxMedia(blob.toString());
+    }
+}
+
+QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes)
+{
+    const QString id = MessageOutbox::newID();
+    stagingNow().insert(id);
+    try {
+        co_await saveOutboxMedia(id, bytes);
+    } catch (...) {
+        stagingNow().remove(id);
+        throw;
+    }
+    stagingNow().remove(id);
+    StagedMedia staged;
+    const QString kind = attachment_upload::uploadKind(name);
+    staged.record = QJsonObject{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("local_blob"), id},
+        {QStringLiteral("name"), name},
+        {QStringLiteral("size"), static_cast<qint64>(bytes.size())},
+        {QStringLiteral("kind"), kind},
+        {QStringLiteral("state"), QStringLiteral("local")},
+    };
+    if (kind == u"photo")
+        staged.previewBytes = bytes;
+    co_return staged;
+}
+
+QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString kind, QString chatId,
+                                           QJsonObject record, std::chrono::milliseconds timeout)
+{
+    if (!session)
+        throw QuorviaException(QStringLiteral("Session ended"));
+    const QString apiBase = session->apiBase;
+    const QString token = session->token;
+
+    QByteArray bytes;
+    try {
+        const QJsonValue blob = record.value(QLatin1String("local_blob"));
+        if (!blob.isString())
+            throw FormatException(QStringLiteral("no staged file"));
+        bytes = co_await readOutboxMedia(blob.toString());
+    } catch (...) {
+        throw APIRequestException(400, QStringLiteral("Attachment is unavailable"));
+    }
+
+    attachment_upload::AttachmentUploadRequest request = attachment_upload::attachmentUploadRequest(
+        apiBase, bytes, chatId, record.value(QLatin1String("name")).toString(), i18n::appLanguage().value(), token,
+        kind == u"team");
+    co_return co_await attachment_upload::send(std::move(request), session, timeout);
+}
+
+QSet<QString> referencedIds(const QString &storedText)
+{
+    static const QRegularExpression blob(QStringLiteral("\"local_blob\"\\s*:\\s*\"([A-Za-z0-9_-]+)\""));
+    QSet<QString> ids;
+    for (auto match = blob.globalMatch(storedText); match.hasNext();)
+        ids.insert(match.next().captured(1));
+    return ids;
+}
+
+void removeUnreferenced(Preferences &store)
+{
+    QSet<QString> keep = stagingNow();
+    try {
+        for (const QString &key : store.keys(QStringLiteral("quorvia.outbox."))) {
+            if (const auto text = store.getString(key))
+                keep.unite(referencedIds(*text));
+        }
+        const QDir dir(folderPath());
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+            if (isValidId(name) && !keep.contains(name))
+                QFile::remove(dir.filePath(name));
+        }
+    } catch (...) {
+        // A store or folder that cannot be read: delete nothing.
+    }
+}
+
+} // namespace outbox_media_io
