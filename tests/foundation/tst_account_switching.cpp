@@ -1,4 +1,5 @@
 #include "foundation/state/account_switching.h"
+#include "foundation/ui/accounts_dialog.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/store/preferences.h"
@@ -785,8 +786,7 @@ private Q_SLOTS:
     {
         InboxState &state = signedIn();
         auto switchHooks = hooks(std::nullopt);
-        switchHooks.showDialog = nullptr;
-        switchHooks.window = window_.get();
+        switchHooks.showDialog = account_switching::dialogOver(window_.get());
         auto task = account_switching::chooseNativeAccount(state, switchHooks);
         AccountsDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = window_->findChild<AccountsDialog *>()) != nullptr);

@@ -1,3 +1,4 @@
+#include "foundation/shell/console_wiring.h"
 #include "foundation/ui/auth_screen.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/design/quorvia_style.h"
@@ -113,6 +114,7 @@ private slots:
     void initTestCase()
     {
         testenv::isolateProfile();
+        console_wiring::installServices();
         qunsetenv("QUORVIA_SERVICE_GLOBAL");
         qunsetenv("QUORVIA_SERVICE_RU");
         QuorviaStyle::instance().install();

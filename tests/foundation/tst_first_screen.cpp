@@ -1,5 +1,6 @@
 #include "foundation/ui/account_flow_screen.h"
 #include "foundation/state/account_switching.h"
+#include "foundation/ui/accounts_dialog.h"
 #include "foundation/ui/auth_screen.h"
 #include "foundation/shell/console_shell.h"
 #include "foundation/state/deep_links.h"

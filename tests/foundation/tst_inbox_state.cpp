@@ -9,6 +9,8 @@
 #include "foundation/store/saved_account.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
+#include "foundation/shell/console_wiring.h"
+#include "inbox/state/inbox_stores.h"
 #include "inbox/store/chat_cache.h"
 #include "inbox/store/message_outbox.h"
 #include "settings/state/telegram_notifications.h"
@@ -164,6 +166,7 @@ private:
         if (timings.refreshInterval == InboxStateTimings{}.refreshInterval)
             timings.refreshInterval = 60s;
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{}, timings);
+        console_wiring::wireSession(*state_);
         state_->refresh = [this] {
             ++refreshes_;
             return nothing();
@@ -190,6 +193,18 @@ private:
                                                      QStringLiteral("Acme"), token))));
     }
 
+    static ChatCache *cacheOf(const InboxState &state)
+    {
+        InboxStores *stores = InboxStores::of(state);
+        return stores ? stores->chatCache() : nullptr;
+    }
+
+    static MessageOutbox *outboxOf(const InboxState &state)
+    {
+        InboxStores *stores = InboxStores::of(state);
+        return stores ? stores->outbox() : nullptr;
+    }
+
     static std::optional<QString> secureEntry(const char *key)
     {
         return sync(SecureStore::shared().read(QString::fromLatin1(key)));
@@ -198,6 +213,7 @@ private:
 private slots:
     void initTestCase()
     {
+        console_wiring::installServices();
         testenv::isolateProfile();
         QVERIFY(service_.start());
         testenv::serveRegionsFrom(service_.baseUrl());
@@ -296,11 +312,11 @@ private slots:
         QCOMPARE(sync(SessionStore::read()), std::optional<QString>(QStringLiteral("T1")));
 
         // The session's stores.
-        QVERIFY(state.chatCache());
-        QCOMPARE(state.chatCache()->key(),
+        QVERIFY(cacheOf(state));
+        QCOMPARE(cacheOf(state)->key(),
                  ChatCache::storageKey(service_.baseUrl(), QStringLiteral("42"), QStringLiteral("org-1")));
-        QVERIFY(state.outbox());
-        QCOMPARE(state.outbox()->key(), MessageOutbox::storageKey(state.chatCache()->key()));
+        QVERIFY(outboxOf(state));
+        QCOMPARE(outboxOf(state)->key(), MessageOutbox::storageKey(cacheOf(state)->key()));
         QVERIFY(state.refreshPoller());
         QCOMPARE(refreshes_, 1); // no cached inbox: the refresh was awaited
 
@@ -497,8 +513,8 @@ private slots:
             QVERIFY(!sync(SessionStore::active()));
         }
         QVERIFY(!state.signedIn());
-        QVERIFY(!state.outbox());
-        QVERIFY(!state.chatCache());
+        QVERIFY(!outboxOf(state));
+        QVERIFY(!cacheOf(state));
         QVERIFY(!state.realtime()->running());
         if (restoring)
             QCOMPARE(state.firstScreen(), InboxState::FirstScreen::SignIn);
@@ -653,7 +669,7 @@ private slots:
             QCOMPARE(state.token(), QStringLiteral("T1"));
             QCOMPARE(state.sessionGeneration(), generation);
             QCOMPARE(sync(SessionStore::read()), std::optional<QString>(QStringLiteral("T1")));
-            QVERIFY(state.outbox());
+            QVERIFY(outboxOf(state));
             QVERIFY(i18n::onLanguageChosen);
         } else {
             QCOMPARE(state.sessionGeneration(), generation + 1);
@@ -664,8 +680,8 @@ private slots:
             QVERIFY(state.email().isEmpty());
             QCOMPARE(state.operatorName(), QStringLiteral("Dana")); // kept
             QCOMPARE(state.userId(), QStringLiteral("42"));          // kept
-            QVERIFY(!state.outbox());
-            QVERIFY(!state.chatCache());
+            QVERIFY(!outboxOf(state));
+            QVERIFY(!cacheOf(state));
             QVERIFY(!state.refreshPoller());
             QVERIFY(!state.realtime()->running());
             QVERIFY(!state.live());
@@ -717,10 +733,10 @@ private slots:
 
         // Another session is entered meanwhile (a switch of workspace): the
         // old outbox goes before the new one opens.
-        QPointer<MessageOutbox> oldOutbox = state.outbox();
+        QPointer<MessageOutbox> oldOutbox = outboxOf(state);
         QVERIFY(!run(state.enter(profile({{"org_id", "org-2"}}))));
         QVERIFY(!oldOutbox);
-        QVERIFY(state.outbox());
+        QVERIFY(outboxOf(state));
         QCOMPARE(state.orgId(), QStringLiteral("org-2"));
         QCOMPARE(state.sessionGeneration(), quint64(2));
 
@@ -803,7 +819,7 @@ private slots:
         state.dispose();
         QVERIFY(!state.attached());
         QVERIFY(!state.signedIn());
-        QVERIFY(!state.outbox());
+        QVERIFY(!outboxOf(state));
         QVERIFY(!state.refreshPoller());
         QVERIFY(!state.realtime()->running());
         QVERIFY(!i18n::onLanguageChosen);

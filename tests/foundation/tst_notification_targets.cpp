@@ -1,3 +1,4 @@
+#include "foundation/shell/console_wiring.h"
 #include "calls/platform/windows_desktop.h"
 #include "foundation/net/api_error.h"
 #include "foundation/state/deep_links.h"
@@ -184,6 +185,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        console_wiring::installServices();
         testenv::isolateProfile();
         QVERIFY(service_.start());
         QVERIFY(ruService_.start());

@@ -248,7 +248,7 @@ private Q_SLOTS:
     {
         InboxState &state = signedIn();
         service_.clearLog();
-        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(state, choice(workspace_picker::kAccounts))));
+        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(state, choice(workspace_switching::kAccounts))));
         QCOMPARE(accountsChosen_, 1);
         QCOMPARE(service_.requests().size(), 0);
         QVERIFY(state.signedIn());

@@ -1,3 +1,4 @@
+#include "foundation/shell/console_wiring.h"
 // A console process for the crash-safety test: it queues one reply with a
 // staged file, or resumes the queue it finds, for one account and workspace.
 // The test kills it with SIGKILL at chosen points and starts it again.
@@ -61,6 +62,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Quorvia"));
     QCoreApplication::setOrganizationName(QStringLiteral("Morvex"));
     QStandardPaths::setTestModeEnabled(true);
+    console_wiring::installServices();
 
     const QStringList args = app.arguments();
     if (args.size() < 4)

@@ -1,3 +1,4 @@
+#include "foundation/shell/console_wiring.h"
 #include "foundation/net/api_session.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/store/preferences.h"
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         isolate();
+        console_wiring::installServices();
         QVERIFY(service_.start());
         i18n::appLanguage().set("de");
     }

@@ -1,3 +1,4 @@
+#include "foundation/shell/console_wiring.h"
 #include "customer/net/attachment_upload.h"
 #include "foundation/net/api_error.h"
 #include "foundation/net/api_session.h"
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         root_ = isolate();
+        console_wiring::installServices();
         QVERIFY(service_.start());
         // A write cut short by an earlier run left its ".tmp" file beside a
         // finished one; the first use of the folder removes only the former.

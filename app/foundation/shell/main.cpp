@@ -1,6 +1,8 @@
 // The operator application's entry, called by the host program.
 #include "foundation/shell/main.h"
 
+#include "foundation/shell/console_wiring.h"
+
 #include "calls/state/native_calls.h"
 #include "calls/platform/windows_desktop.h"
 #include "foundation/i18n/i18n.h"
@@ -110,6 +112,9 @@ QCoro::Task<> startQuorvia(AppRunner runApp)
     if (!QCoreApplication::instance())
         throw std::logic_error("startQuorvia needs the application object");
 
+    // The hooks through which earlier parts of the console reach later ones.
+    console_wiring::installServices();
+
     // 2. Voice calls: their first poll runs while start-up goes on.
     initializeNativeCalls();
 
@@ -165,6 +170,7 @@ void runPlaceholderApp(realtime_channel::ChannelOpener openChannel)
     layout->addWidget(label);
 
     auto *state = new InboxState(std::move(openChannel), {}, window);
+    console_wiring::wireSession(*state);
     const auto render = [label, state] { label->setText(firstScreenText(*state)); };
     QObject::connect(state, &InboxState::changed, label, render);
     QObject::connect(&i18n::appLanguage(), &i18n::AppLanguage::changed, label, render);

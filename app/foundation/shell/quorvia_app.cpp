@@ -1,5 +1,8 @@
 #include "foundation/shell/quorvia_app.h"
 
+#include "foundation/shell/console_wiring.h"
+#include "foundation/ui/accounts_dialog.h"
+
 #include "foundation/ui/account_flow_screen.h"
 #include "foundation/state/account_switching.h"
 #include "foundation/net/api_session.h"
@@ -134,6 +137,7 @@ Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timi
     , state_(new InboxState(std::move(openChannel), timings, this))
     , shell_(new ShellState(state_, this))
 {
+    console_wiring::wireSession(*state_);
     setObjectName(QStringLiteral("inbox"));
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -189,7 +193,7 @@ account_switching::Hooks Inbox::accountHooks()
             return quiet_task::none();
         return console->actions().chooseWorkspace();
     };
-    hooks.window = window();
+    hooks.showDialog = account_switching::dialogOver(window());
     return hooks;
 }
 

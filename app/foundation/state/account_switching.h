@@ -6,13 +6,11 @@
 // without forgetting it and enters the chosen account's session with its
 // stored token.
 
-#include "foundation/design/quorvia_ui.h"
 #include "foundation/store/saved_account.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <QCoroTask>
 
@@ -26,13 +24,6 @@ namespace account_switching {
 // Results of the accounts dialog besides an account's id.
 inline const QString kAdd = QStringLiteral("add");
 inline const QString kWorkspace = QStringLiteral("workspace");
-
-// Height limit of the dialog's scrolling list and its width limit.
-inline constexpr int kBodyMaxHeight = 440;
-inline constexpr int kMaxWidth = 480;
-
-// An account icon (Material "account_circle").
-inline constexpr QuorIcon kAccountIcon{0xe853};
 
 // The region label of an account's second line, as a translation key:
 // "Russia (quorvia.ru)" for the ru region, "International (quorvia.io)" for
@@ -59,13 +50,11 @@ struct Hooks
     // the state's own drainDeferredPush hook).
     std::function<QCoro::Task<>()> drainDeferredPush;
     // Shows the accounts dialog and completes with its result: kAdd,
-    // kWorkspace, an account's id, or nothing (closed). Empty: the real
-    // dialog over `window`.
+    // kWorkspace, an account's id, or nothing (closed). The shell shows the
+    // real dialog (account_switching::dialogOver); empty: nothing is chosen.
     std::function<QCoro::Task<std::optional<QString>>(QList<SavedAccount> accounts, std::optional<QString> activeId,
                                                       bool signedIn)>
         showDialog;
-    // The window the real dialog is shown over (empty: the active window).
-    QPointer<QWidget> window;
 };
 
 // The accounts row of the sign-in screen and "Accounts and regions" of the
@@ -85,46 +74,4 @@ QCoro::Task<> chooseNativeAccount(InboxState &state, Hooks hooks);
 // notice, and the operator is on the sign-in screen.
 QCoro::Task<> switchNativeAccount(InboxState &state, SavedAccount account, Hooks hooks);
 
-// Shows the accounts dialog modal over the window and completes with its
-// result (nothing when closed or when there is no window).
-QCoro::Task<std::optional<QString>> showAccountsDialog(QWidget *window, QList<SavedAccount> accounts,
-                                                      std::optional<QString> activeId, bool signedIn);
-
 } // namespace account_switching
-
-// The "Accounts and regions" dialog: one row per saved account (e-mail,
-// region and workspace; the active one selected with a check mark while
-// signed in), "Switch workspace" while signed in and "Add account". A row
-// or button closes it with its result; the close control without one.
-class AccountsDialog : public QuorDialog
-{
-    Q_OBJECT
-public:
-    AccountsDialog(QList<SavedAccount> accounts, std::optional<QString> activeId, bool signedIn,
-                   QWidget *parent = nullptr);
-
-    // The result it closed with; nothing while open or after closing.
-    std::optional<QString> choice() const { return choice_; }
-
-    // The account rows in stored order, and the ids they stand for.
-    QList<QuorNavItem *> rows() const { return rows_; }
-    QStringList rowIds() const;
-    // Null while signed out.
-    QuorButton *switchWorkspaceButton() const { return switchWorkspace_; }
-    QuorButton *addAccountButton() const { return addAccount_; }
-    // The scrolling list inside the body.
-    QScrollArea *listArea() const { return list_; }
-
-protected:
-    void retranslate() override;
-
-private:
-    void choose(const QString &result);
-
-    QList<SavedAccount> accounts_;
-    QList<QuorNavItem *> rows_;
-    QuorButton *switchWorkspace_ = nullptr;
-    QuorButton *addAccount_ = nullptr;
-    QScrollArea *list_ = nullptr;
-    std::optional<QString> choice_;
-};

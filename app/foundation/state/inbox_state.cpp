@@ -12,9 +12,6 @@
 #include "foundation/state/region.h"
 #include "foundation/store/saved_account.h"
 #include "foundation/store/session_store.h"
-#include "inbox/store/chat_cache.h"
-#include "inbox/store/message_outbox.h"
-#include "settings/state/telegram_notifications.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -60,15 +57,7 @@ QCoro::Task<> tellLanguage(QPointer<InboxState> state, QString code)
     }
 }
 
-// Clean-ups of an ended session: run on by themselves, fail silently.
-QCoro::Task<> clearOutbox(std::unique_ptr<MessageOutbox> outbox)
-{
-    try {
-        co_await outbox->clear();
-    } catch (...) {
-    }
-}
-
+// Clean-up of an ended session: runs on by itself, fails silently.
 QCoro::Task<> clearStoredSession(QPointer<InboxState> state, bool expired)
 {
     try {
@@ -221,13 +210,15 @@ void InboxState::advanceSession()
     Q_EMIT sessionReset();
 }
 
-void InboxState::disposeOutbox()
+void InboxState::addExtension(SessionExtension *extension)
 {
-    QObject::disconnect(outboxConnection_);
-    if (outbox_) {
-        outbox_->dispose();
-        outbox_.reset();
-    }
+    if (extension && !extensions_.contains(extension))
+        extensions_.append(extension);
+}
+
+void InboxState::removeExtension(SessionExtension *extension)
+{
+    extensions_.removeAll(extension);
 }
 
 void InboxState::initState()
@@ -425,25 +416,15 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
     }
 
     const quint64 entry = sessionGeneration();
-    std::unique_ptr<ChatCache> cache = ChatCache::open(apiBase(), userId.isEmpty() ? email : userId, orgId);
-    if (!attached() || entry != sessionGeneration())
-        co_return;
-    chatCache_ = std::move(cache);
-    disposeOutbox();
     userId_ = userId;
-
-    const QPointer<InboxState> guarded(this);
-    std::unique_ptr<MessageOutbox> outbox = MessageOutbox::open(
-        chatCache_->key(),
-        MessageOutbox::sessionHooks(session_, [guarded] { return guarded && guarded->attached() && guarded->signedIn(); }));
-    if (!attached() || entry != sessionGeneration()) {
-        outbox->dispose();
-        co_return;
+    const SessionEntry opened{apiBase(), userId.isEmpty() ? email : userId, orgId, entry};
+    bool cachedInboxShown = false;
+    for (SessionExtension *extension : QList(extensions_)) {
+        cachedInboxShown = extension->enterSession(opened) || cachedInboxShown;
+        if (!attached() || entry != sessionGeneration())
+            co_return;
     }
-    outbox_ = std::move(outbox);
-    outboxConnection_ = QObject::connect(outbox_.get(), &MessageOutbox::changed, this, &InboxState::outboxChanged);
-
-    const bool cachedInboxShown = showCachedInbox ? showCachedInbox(*chatCache_) : false;
+    const QPointer<InboxState> guarded(this);
 
     const QJsonValue language = profile.value(QLatin1String("language"));
     if (language.isString() && !language.toString().isEmpty()) {
@@ -475,7 +456,8 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
     notice_.clear();
     Q_EMIT changed();
 
-    outbox_->start();
+    for (SessionExtension *extension : QList(extensions_))
+        extension->sessionStarted();
     quiet_task::run(syncAccountPushes, "Notification sync");
     Q_EMIT pagesClosed();
 
@@ -518,23 +500,8 @@ void InboxState::connect()
 
 void InboxState::clearSession(bool expired, bool forget)
 {
-    // The outbox: kept on disk for the next session of this account unless
-    // the session ends for good.
-    QObject::disconnect(outboxConnection_);
-    if (outbox_) {
-        std::unique_ptr<MessageOutbox> outbox = std::move(outbox_);
-        if (!forget || expired) {
-            outbox->stop();
-            outbox->dispose();
-        } else {
-            clearOutbox(std::move(outbox));
-        }
-    }
-    if (chatCache_) {
-        if (forget)
-            chatCache_->clear();
-        chatCache_.reset();
-    }
+    for (SessionExtension *extension : QList(extensions_))
+        extension->sessionEnded(forget, expired);
     deferredPush_.reset();
     restorePending_ = false;
     if (forget)
@@ -703,7 +670,8 @@ void InboxState::dispose()
 {
     if (disposed_)
         return;
-    disposeOutbox();
+    for (SessionExtension *extension : QList(extensions_))
+        extension->disposeSession();
     if (notifyTyping)
         notifyTyping(false);
     QObject::disconnect(lifecycleConnection_);
@@ -735,7 +703,7 @@ void InboxState::onRealtimeEvent(const QJsonObject &event)
         if (receiveTyping)
             receiveTyping(event);
     } else if (type == QLatin1String("sync")) {
-        telegram_notifications::telegramNotificationChanges().increment();
+        Q_EMIT synced();
         startRefresh();
     }
 }

@@ -2,8 +2,10 @@
 
 #include "foundation/net/api_session.h"
 #include "foundation/net/realtime_channel.h"
+#include "foundation/state/session_extension.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -16,9 +18,7 @@
 #include <memory>
 #include <optional>
 
-class ChatCache;
 class ForegroundPoller;
-class MessageOutbox;
 class OperatorRealtime;
 class QuorviaRegion;
 
@@ -41,6 +41,10 @@ struct InboxStateTimings
 //
 // Later parts of the console plug in through the public hook members
 // (refresh, receiveTyping, ...) and the signals below; empty hooks do nothing.
+// What they keep per session (the inbox's stores, the list, the open
+// conversation, the composer) lives in objects of their own that the
+// composition root adds with addExtension(); the session tells each of them
+// when a session is entered, shown, ended or torn down.
 class InboxState : public QObject
 {
     Q_OBJECT
@@ -85,8 +89,6 @@ public:
     bool live() const { return live_; }
     quint64 sessionGeneration() const;
     quint64 viewGeneration() const { return viewGeneration_; }
-    ChatCache *chatCache() const { return chatCache_.get(); }
-    MessageOutbox *outbox() const { return outbox_.get(); }
     ForegroundPoller *refreshPoller() const { return refreshPoller_.get(); }
     OperatorRealtime *realtime() const { return realtime_; }
     std::optional<QJsonObject> pendingLink() const { return pendingLink_; }
@@ -165,6 +167,22 @@ public:
     // state is detached afterwards. Calling it again does nothing.
     void dispose();
 
+    // ---- Per-session state of later parts ------------------------------
+    // Adds an extension (not owned; make it a child of the state). Added
+    // extensions are told of sessions in the order they were added.
+    void addExtension(SessionExtension *extension);
+    void removeExtension(SessionExtension *extension);
+    // The added extension of type T, or nothing.
+    template<typename T>
+    T *extension() const
+    {
+        for (SessionExtension *candidate : extensions_) {
+            if (auto *found = dynamic_cast<T *>(candidate))
+                return found;
+        }
+        return nullptr;
+    }
+
     // ---- Hooks of later parts (empty: nothing happens) -------------------
     // Reloads the conversation list.
     std::function<QCoro::Task<>()> refresh;
@@ -179,8 +197,6 @@ public:
     std::function<void(const QJsonObject &event)> receiveTyping;
     // Starts or stops the outgoing typing signal.
     std::function<void(bool active)> notifyTyping;
-    // Shows the chat cache's "inbox" entry at once; true when there was one.
-    std::function<bool(ChatCache &cache)> showCachedInbox;
 
 Q_SIGNALS:
     // Any field above changed; screens re-render.
@@ -197,8 +213,8 @@ Q_SIGNALS:
     void accountSettingsClosed();
     // The realtime connection is being made or was lost: typing state resets.
     void connectionLost();
-    // The outbox's queue changed.
-    void outboxChanged();
+    // A realtime "sync" event: something changed on the service.
+    void synced();
     // A short message for the snack bar ("Your account has been deleted.").
     void message(const QString &text);
 
@@ -208,7 +224,6 @@ private:
     void setToken(const QString &token);
     void setApiBase(const QString &apiBase);
     void advanceSession();
-    void disposeOutbox();
     void startRefreshPoller();
     void startRefresh();
 
@@ -216,11 +231,9 @@ private:
     realtime_channel::ChannelOpener openChannel_;
     ApiSession *session_ = nullptr;  // apiBase, token, sessionGeneration
     OperatorRealtime *realtime_ = nullptr;
-    std::unique_ptr<ChatCache> chatCache_;
-    std::unique_ptr<MessageOutbox> outbox_;
+    QList<SessionExtension *> extensions_;
     std::unique_ptr<ForegroundPoller> refreshPoller_;
     QMetaObject::Connection lifecycleConnection_;
-    QMetaObject::Connection outboxConnection_;
     std::optional<QJsonObject> pendingLink_;
     std::optional<QJsonObject> deferredPush_;
 

@@ -232,6 +232,12 @@ QCoro::Task<QJsonValue> sendAccountRequest(QString apiBase, QString token, std::
     co_return json::decode(reply.body);
 }
 
+DesktopBinding &desktop()
+{
+    static DesktopBinding binding;
+    return binding;
+}
+
 QCoro::Task<> openPushQuietly(QPointer<InboxState> state, QJsonObject target, Hooks hooks)
 {
     if (state)
@@ -311,9 +317,10 @@ QCoro::Task<> syncAccountPushes(InboxState &state)
     Q_UNUSED(state)
     try {
         QList<SavedAccount> accounts = co_await SessionStore::accounts();
-        windows_desktop::windowsDesktop().attachAll(std::move(accounts), [](const SavedAccount &account) {
-            return accountPushAPI(account);
-        });
+        if (desktop().attachAll) {
+            desktop().attachAll(std::move(accounts),
+                                [](const SavedAccount &account) { return accountPushAPI(account); });
+        }
     } catch (const std::exception &error) {
         qDebug().noquote() << "Saved accounts not attached to the desktop notifications:"
                            << QString::fromUtf8(error.what());
@@ -355,14 +362,18 @@ void install(InboxState &state, Hooks hooks)
     state.drainDeferredPush = [self, hooks] { return drainQuietly(self, hooks); };
     state.syncAccountPushes = [self] { return syncQuietly(self); };
 
-    WindowsDesktop &desktop = windows_desktop::windowsDesktop();
-    desktop.onOpenConversation = [self, hooks](QJsonObject target) {
-        return openPushQuietly(self, std::move(target), hooks);
-    };
+    if (!desktop().route)
+        return;
     const QPointer<ShellState> shell = hooks.shell;
-    desktop.onForegroundPush = [self, shell](const QJsonObject &target) {
-        return self && shell && onForegroundPush(*self, *shell, target);
-    };
+    desktop().route([self, hooks](QJsonObject target) { return openPushQuietly(self, std::move(target), hooks); },
+                    [self, shell](const QJsonObject &target) {
+                        return self && shell && onForegroundPush(*self, *shell, target);
+                    });
+}
+
+void bindDesktop(DesktopBinding binding)
+{
+    desktop() = std::move(binding);
 }
 
 } // namespace notification_targets

@@ -10,12 +10,12 @@
 // - the per-account request functions with which the desktop notifications
 //   poll every saved account.
 
-#include "calls/platform/windows_desktop.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/store/saved_account.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -30,7 +30,28 @@ class ShellState;
 
 namespace notification_targets {
 
-using AccountRequest = windows_desktop::AccountRequest;
+// A request bound to one saved account: path, method (empty: "GET"),
+// optional JSON body; returns the decoded JSON reply.
+using AccountRequest =
+    std::function<QCoro::Task<QJsonValue>(QString path, QString method, std::optional<QJsonValue> body)>;
+// Makes the request function of one saved account.
+using AccountRequestFactory = std::function<AccountRequest(const SavedAccount &account)>;
+
+// The desktop notifications as the console binds them at start (empty
+// members: there are none, and nothing is handed to them).
+struct DesktopBinding
+{
+    // Hands the saved accounts and the factory of their request functions
+    // to the desktop notifications.
+    std::function<void(QList<SavedAccount> accounts, AccountRequestFactory factory)> attachAll;
+    // Routes a clicked notification to open, and asks inForeground whether a
+    // new notification concerns what is on screen (then none is shown).
+    std::function<void(std::function<QCoro::Task<>(QJsonObject target)> open,
+                       std::function<bool(const QJsonObject &target)> inForeground)>
+        route;
+};
+// Binds the desktop notifications for the whole run.
+void bindDesktop(DesktopBinding binding);
 
 // What the openers need from the rest of the console.
 struct Hooks
@@ -95,8 +116,8 @@ AccountRequest accountPushAPI(const SavedAccount &account,
 bool onForegroundPush(const InboxState &state, const ShellState &shell, const QJsonObject &target);
 
 // Plugs the functions above into the state's hooks (openPushConversation,
-// openCustomerSource, drainDeferredPush, syncAccountPushes) and into the
-// desktop integration's onOpenConversation and onForegroundPush.
+// openCustomerSource, drainDeferredPush, syncAccountPushes) and routes the
+// bound desktop notifications' clicks and foreground test to them.
 void install(InboxState &state, Hooks hooks);
 
 } // namespace notification_targets

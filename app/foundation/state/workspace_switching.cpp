@@ -69,7 +69,7 @@ QCoro::Task<> chooseCurrentWorkspace(InboxState &state, Hooks hooks)
         const std::optional<QString> choice = co_await hooks.pick(state.orgId(), workspaceLoader(state.api()));
         if (!stillOnScreen(self, hooks) || self->sessionGeneration() != generation)
             co_return;
-        if (choice == workspace_picker::kAccounts) {
+        if (choice == kAccounts) {
             if (hooks.chooseAccounts)
                 co_await hooks.chooseAccounts();
             co_return;

@@ -6,7 +6,6 @@
 // current one, which ends without being forgotten.
 
 #include "foundation/net/api_session.h"
-#include "foundation/ui/workspace_picker.h"
 
 #include <QJsonArray>
 #include <QString>
@@ -18,7 +17,13 @@
 
 class InboxState;
 
+// Fetches the workspaces: records with "id" and "name", in the service's order.
+using WorkspaceLoader = std::function<QCoro::Task<QJsonArray>()>;
+
 namespace workspace_switching {
+
+// The picker's choice of "Accounts and regions" instead of a workspace.
+inline const QString kAccounts = QStringLiteral("__accounts__");
 
 // The picker's loader: GET "/workspaces" through the given REST helper; a
 // reply that is not a list fails as a format error.
@@ -38,7 +43,7 @@ QString noticeText(const QString &failure);
 struct Hooks
 {
     // Opens the picker with the current workspace id and the loader and
-    // completes with its result (nothing, workspace_picker::kAccounts or an id).
+    // completes with its result (nothing, kAccounts or an id).
     std::function<QCoro::Task<std::optional<QString>>(QString currentId, WorkspaceLoader loader)> pick;
     // "Accounts and regions" was chosen in the picker.
     std::function<QCoro::Task<>()> chooseAccounts;

@@ -3,7 +3,6 @@
 #include "foundation/ui/auth_card.h"
 #include "foundation/state/region.h"
 #include "foundation/platform/url_opener.h"
-#include "settings/state/account_settings.h"
 
 #include <QDebug>
 #include <QLineEdit>
@@ -52,6 +51,25 @@ QString emailError(const QString &value)
         QRegularExpression::anchoredPattern(QStringLiteral("[^\\s@]+@[^\\s@]+\\.[^\\s@]+")),
         QRegularExpression::UseUnicodePropertiesOption);
     return pattern.match(value.trimmed()).hasMatch() ? QString() : QStringLiteral("Enter a valid email");
+}
+
+namespace {
+std::function<void(const QString &)> &legalOpener()
+{
+    static std::function<void(const QString &)> opener;
+    return opener;
+}
+} // namespace
+
+void setLegalOpener(std::function<void(const QString &document)> opener)
+{
+    legalOpener() = std::move(opener);
+}
+
+void openLegal(const QString &document)
+{
+    if (legalOpener())
+        legalOpener()(document);
 }
 
 } // namespace auth_screen
@@ -132,11 +150,11 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     auto *legal = new QWidget(card);
     auto *legalFlow = new QuorFlowLayout(legal, 4, Qt::AlignHCenter);
     legalFlow->setContentsMargins(0, 0, 0, 0);
-    auto *terms = new AuthLinkButton("Terms of Service", [] { account_settings::openLegal(QStringLiteral("terms")); }, legal);
+    auto *terms = new AuthLinkButton("Terms of Service", [] { auth_screen::openLegal(QStringLiteral("terms")); }, legal);
     terms->setObjectName(QStringLiteral("authTerms"));
     legalFlow->addWidget(terms);
     auto *privacy =
-        new AuthLinkButton("Privacy Policy", [] { account_settings::openLegal(QStringLiteral("privacy")); }, legal);
+        new AuthLinkButton("Privacy Policy", [] { auth_screen::openLegal(QStringLiteral("privacy")); }, legal);
     privacy->setObjectName(QStringLiteral("authPrivacy"));
     legalFlow->addWidget(privacy);
     column->addWidget(legal);

@@ -101,4 +101,9 @@ namespace auth_screen {
 // after it ("Enter a valid email"). Both return an English key or "".
 QString requiredError(const QString &value);
 QString emailError(const QString &value);
+
+// Opens a legal document ("terms" or "privacy") in the browser. The console
+// installs the account settings' opener at start; unset, the links do nothing.
+void setLegalOpener(std::function<void(const QString &document)> opener);
+void openLegal(const QString &document);
 } // namespace auth_screen

@@ -17,6 +17,8 @@
 
 #include <QCoroTask>
 
+#include "foundation/state/workspace_switching.h"
+
 #include <functional>
 #include <optional>
 
@@ -25,8 +27,6 @@ class QStackedLayout;
 class QVBoxLayout;
 class QProgressBar;
 
-// Fetches the workspaces: records with "id" and "name", in the service's order.
-using WorkspaceLoader = std::function<QCoro::Task<QJsonArray>()>;
 
 namespace workspace_picker {
 
@@ -41,7 +41,7 @@ inline constexpr int kDialogMargin = 24;
 inline constexpr int kDragToClose = 48;
 
 // The result that asks for the saved accounts and regions.
-inline const QString kAccounts = QStringLiteral("__accounts__");
+using workspace_switching::kAccounts;
 
 bool isCompact(int windowWidth);
 

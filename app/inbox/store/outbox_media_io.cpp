@@ -1,6 +1,5 @@
 #include "inbox/store/outbox_media_io.h"
 
-#include "customer/net/attachment_upload.h"
 #include "foundation/net/api_error.h"
 #include "foundation/net/api_session.h"
 #include "foundation/i18n/i18n.h"
@@ -26,6 +25,12 @@
 namespace outbox_media_io {
 
 namespace {
+
+UploadFormat &uploadFormat()
+{
+    static UploadFormat format;
+    return format;
+}
 
 constexpr QFileDevice::Permissions kFolderPermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -176,6 +181,11 @@ void discardStagedFiles(const QJsonArray &records)
     }
 }
 
+void setUploadFormat(UploadFormat format)
+{
+    uploadFormat() = std::move(format);
+}
+
 QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes)
 {
     const QString id = MessageOutbox::newID();
@@ -188,7 +198,7 @@ QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes)
     }
     stagingNow().remove(id);
     StagedMedia staged;
-    const QString kind = attachment_upload::uploadKind(name);
+    const QString kind = uploadFormat().kind ? uploadFormat().kind(name) : QStringLiteral("file");
     staged.record = QJsonObject{
         {QStringLiteral("id"), id},
         {QStringLiteral("local_blob"), id},
@@ -220,10 +230,10 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString
         throw APIRequestException(400, QStringLiteral("Attachment is unavailable"));
     }
 
-    attachment_upload::AttachmentUploadRequest request = attachment_upload::attachmentUploadRequest(
-        apiBase, bytes, chatId, record.value(QLatin1String("name")).toString(), i18n::appLanguage().value(), token,
-        kind == u"team");
-    co_return co_await attachment_upload::send(std::move(request), session, timeout);
+    if (!uploadFormat().upload)
+        throw APIRequestException(400, QStringLiteral("Attachment is unavailable"));
+    co_return co_await uploadFormat().upload(session, apiBase, token, bytes, chatId, record.value(QLatin1String("name")).toString(),
+                                             kind == u"team", timeout);
 }
 
 QSet<QString> referencedIds(const QString &storedText)

@@ -10,6 +10,7 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <functional>
 
 class ApiSession;
 class Preferences;
@@ -55,6 +56,23 @@ struct StagedMedia
 // Stages a chosen file (name: the last part of its path): a new local id and
 // the bytes saved under it.
 QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes);
+
+// How staged files are classified and uploaded: the attachments code owns
+// the upload format and installs it at start (unset: every file is a "file"
+// and uploads fail as unavailable).
+struct UploadFormat
+{
+    // "photo", "voice" or "file" for a file name.
+    std::function<QString(const QString &fileName)> kind;
+    // Sends one file of a conversation (teamChat: of a team chat) to the
+    // service address with the token, for the session (its 401 rule), and
+    // returns the service's attachment record.
+    std::function<QCoro::Task<QJsonObject>(QPointer<ApiSession> session, QString apiBase, QString token,
+                                           QByteArray bytes, QString chatId, QString fileName, bool teamChat,
+                                           std::chrono::milliseconds timeout)>
+        upload;
+};
+void setUploadFormat(UploadFormat format);
 
 // Uploads a staged attachment of an outbox item for the session: reads the
 // file of record["local_blob"] (any failure: APIRequestException 400

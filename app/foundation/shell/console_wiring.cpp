@@ -1,0 +1,54 @@
+#include "foundation/shell/console_wiring.h"
+
+#include "calls/platform/windows_desktop.h"
+#include "customer/net/attachment_upload.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/state/inbox_state.h"
+#include "foundation/state/notification_targets.h"
+#include "foundation/ui/auth_screen.h"
+#include "inbox/state/inbox_stores.h"
+#include "inbox/store/outbox_media_io.h"
+#include "settings/state/account_settings.h"
+#include "settings/state/telegram_notifications.h"
+
+namespace console_wiring {
+
+namespace {
+
+QCoro::Task<QJsonObject> uploadStaged(QPointer<ApiSession> session, QString apiBase, QString token, QByteArray bytes,
+                                      QString chatId, QString fileName, bool teamChat,
+                                      std::chrono::milliseconds timeout)
+{
+    attachment_upload::AttachmentUploadRequest request = attachment_upload::attachmentUploadRequest(
+        apiBase, bytes, chatId, fileName, i18n::appLanguage().value(), token, teamChat);
+    co_return co_await attachment_upload::send(std::move(request), std::move(session), timeout);
+}
+
+} // namespace
+
+void installServices()
+{
+    outbox_media_io::setUploadFormat({&attachment_upload::uploadKind, &uploadStaged});
+    auth_screen::setLegalOpener(&account_settings::openLegal);
+
+    notification_targets::DesktopBinding desktop;
+    desktop.attachAll = [](QList<SavedAccount> accounts, notification_targets::AccountRequestFactory factory) {
+        windows_desktop::windowsDesktop().attachAll(std::move(accounts), std::move(factory));
+    };
+    desktop.route = [](std::function<QCoro::Task<>(QJsonObject)> open,
+                       std::function<bool(const QJsonObject &)> inForeground) {
+        WindowsDesktop &windows = windows_desktop::windowsDesktop();
+        windows.onOpenConversation = std::move(open);
+        windows.onForegroundPush = std::move(inForeground);
+    };
+    notification_targets::bindDesktop(std::move(desktop));
+}
+
+void wireSession(InboxState &state)
+{
+    InboxStores::install(state);
+    QObject::connect(&state, &InboxState::synced, &state,
+                     [] { telegram_notifications::telegramNotificationChanges().increment(); });
+}
+
+} // namespace console_wiring

@@ -1,0 +1,19 @@
+#pragma once
+
+// Where the console's subsystems are put together: earlier subsystems reach
+// later ones only through the hooks installed here.
+
+class InboxState;
+
+namespace console_wiring {
+
+// Process-wide services that earlier subsystems call: the attachment upload
+// of the outbox, the legal documents of the sign-in screen, the desktop
+// notifications of the notification targets. Once at start; again is harmless.
+void installServices();
+
+// Joins the later subsystems' per-session state to a session: the inbox's
+// stores (chat cache, outbox) and the messenger-alert counter of "sync" events.
+void wireSession(InboxState &state);
+
+} // namespace console_wiring

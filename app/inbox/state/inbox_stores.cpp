@@ -1,0 +1,102 @@
+#include "inbox/state/inbox_stores.h"
+
+#include "foundation/state/inbox_state.h"
+#include "inbox/store/chat_cache.h"
+#include "inbox/store/message_outbox.h"
+
+namespace {
+
+// Clean-up of an ended session: runs on by itself, fails silently.
+QCoro::Task<> clearOutbox(std::unique_ptr<MessageOutbox> outbox)
+{
+    try {
+        co_await outbox->clear();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+InboxStores *InboxStores::install(InboxState &state)
+{
+    if (InboxStores *existing = of(state))
+        return existing;
+    auto *stores = new InboxStores(state);
+    state.addExtension(stores);
+    return stores;
+}
+
+InboxStores *InboxStores::of(const InboxState &state)
+{
+    return state.extension<InboxStores>();
+}
+
+InboxStores::InboxStores(InboxState &state)
+    : QObject(&state)
+    , state_(&state)
+{
+}
+
+InboxStores::~InboxStores()
+{
+    if (state_)
+        state_->removeExtension(this);
+    disposeOutbox();
+}
+
+bool InboxStores::enterSession(const SessionEntry &entry)
+{
+    if (!state_)
+        return false;
+    chatCache_ = ChatCache::open(entry.apiBase, entry.accountId, entry.orgId);
+    disposeOutbox();
+
+    const QPointer<InboxState> guarded = state_;
+    outbox_ = MessageOutbox::open(
+        chatCache_->key(),
+        MessageOutbox::sessionHooks(state_->apiSession(),
+                                    [guarded] { return guarded && guarded->attached() && guarded->signedIn(); }));
+    outboxConnection_ = connect(outbox_.get(), &MessageOutbox::changed, this, &InboxStores::outboxChanged);
+    return showCachedInbox ? showCachedInbox(*chatCache_) : false;
+}
+
+void InboxStores::sessionStarted()
+{
+    if (outbox_)
+        outbox_->start();
+}
+
+void InboxStores::sessionEnded(bool forget, bool expired)
+{
+    // The outbox is kept on disk for the next session of this account unless
+    // the session ends for good.
+    disconnect(outboxConnection_);
+    if (outbox_) {
+        std::unique_ptr<MessageOutbox> outbox = std::move(outbox_);
+        if (!forget || expired) {
+            outbox->stop();
+            outbox->dispose();
+        } else {
+            clearOutbox(std::move(outbox));
+        }
+    }
+    if (chatCache_) {
+        if (forget)
+            chatCache_->clear();
+        chatCache_.reset();
+    }
+}
+
+void InboxStores::disposeSession()
+{
+    disposeOutbox();
+}
+
+void InboxStores::disposeOutbox()
+{
+    disconnect(outboxConnection_);
+    if (outbox_) {
+        outbox_->dispose();
+        outbox_.reset();
+    }
+}
