@@ -9,6 +9,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <memory>
+
 using api_transport::APIReply;
 using api_transport::APIRequest;
 using namespace std::chrono_literals;
@@ -240,6 +242,69 @@ private slots:
         QCOMPARE(fastOutcome.value->body, QByteArray("1"));
         QVERIFY(slowOutcome.errorAs<TransportException>());
         QVERIFY(slowOutcome.errorAs<TransportException>()->isTimeout());
+    }
+
+    // A request whose owner goes ends at once with it instead of running to
+    // its deadline; the connection is closed and the late reply never read.
+    void ownerEndsTheExchange_data()
+    {
+        QTest::addColumn<bool>("silent"); // a service that never answers, watching its connection
+        QTest::newRow("slow reply") << false;
+        QTest::newRow("no reply") << true;
+    }
+
+    void ownerEndsTheExchange()
+    {
+        QFETCH(bool, silent);
+        RawService quiet;
+        QVERIFY(quiet.listening);
+        service_.route("GET", QStringLiteral("/slow"), fake::Reply::json(200, QJsonObject{{"late", true}}, 3000));
+
+        auto *owner = new QObject;
+        APIRequest request = requestTo(silent ? quiet.url() : url(QStringLiteral("/slow")));
+        request.headers = {{"Authorization", "Bearer T"}};
+        request.owner = owner;
+        QTimer::singleShot(150, [owner] { delete owner; });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const auto outcome = outcomeOf(api_transport::sendAPIRequest(request, 20000ms));
+        const auto failure = outcome.errorAs<TransportException>();
+        QVERIFY2(failure, outcome.value ? "a reply" : "another failure");
+        QVERIFY(failure->isCancelled());
+        QVERIFY(!failure->isTimeout());
+        QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));
+        if (silent) {
+            QCOMPARE(quiet.accepted, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(quiet.closed, 1, 1000);
+        } else {
+            QCOMPARE(service_.count("GET", QStringLiteral("/slow")), 1);
+        }
+    }
+
+    void ownerGoneBeforeSendingSendsNothing()
+    {
+        service_.route("GET", QStringLiteral("/x"), fake::Reply::json(200, QJsonObject{}));
+        APIRequest request = requestTo(url(QStringLiteral("/x")));
+        {
+            QObject owner;
+            request.owner = &owner;
+        }
+        const auto outcome = outcomeOf(api_transport::sendAPIRequest(request, 5000ms));
+        QVERIFY(outcome.errorAs<TransportException>());
+        QVERIFY(outcome.errorAs<TransportException>()->isCancelled());
+        QTest::qWait(50);
+        QVERIFY(service_.requests().isEmpty());
+
+        // An owner that outlives the exchange changes nothing, and its later
+        // end touches no finished exchange.
+        auto owner = std::make_unique<QObject>();
+        request.owner = owner.get();
+        const auto answered = outcomeOf(api_transport::sendAPIRequest(request, 5000ms));
+        QVERIFY(answered.value);
+        QCOMPARE(answered.value->statusCode, 200);
+        owner.reset();
+        QTest::qWait(10);
+        QCOMPARE(service_.requests().size(), 1);
     }
 
     void failuresWithoutACompleteReplyAreConnectionErrors_data()

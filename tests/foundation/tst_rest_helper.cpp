@@ -342,6 +342,39 @@ private slots:
         }
     }
 
+    // A call with an owner ends with it: at once, as a cancelled exchange,
+    // and a 401 that never arrived ends no session.
+    void ownerEndsTheCall_data()
+    {
+        QTest::addColumn<bool>("bound");
+        QTest::newRow("call") << false;
+        QTest::newRow("bound call") << true;
+    }
+
+    void ownerEndsTheCall()
+    {
+        QFETCH(bool, bound);
+        service_.route("GET", QStringLiteral("/api/v1/me"),
+                       fake::Reply::json(401, QJsonObject{{"error", "unauthorized"}}, 3000));
+        auto owner = std::make_unique<QObject>();
+        auto pending = bound
+            ? captureOutcome(rest::bind(session_.get(), owner.get())(QStringLiteral("/me"), QStringLiteral("GET"),
+                                                                     std::nullopt))
+            : captureOutcome(rest::call(session_.get(), QStringLiteral("/me"), QStringLiteral("GET"), std::nullopt,
+                                        owner.get()));
+        QVERIFY(service_.waitForRequests("GET", QStringLiteral("/api/v1/me")));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        owner.reset();
+
+        const auto outcome = QCoro::waitFor(pending);
+        QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));
+        const auto failure = outcome.errorAs<TransportException>();
+        QVERIFY(failure);
+        QVERIFY(failure->isCancelled());
+        QVERIFY(unauthorized_.isEmpty());
+    }
+
     void withoutASessionNothingIsSent()
     {
         const auto outcome = outcomeOf(rest::call(nullptr, QStringLiteral("/me")));

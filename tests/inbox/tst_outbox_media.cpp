@@ -10,10 +10,12 @@
 #include "support/fake_service.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -338,6 +340,26 @@ private Q_SLOTS:
         }
         QVERIFY(timer.elapsed() < 5000);
         QCOMPARE(attachment_upload::kUploadTimeout, std::chrono::milliseconds(90000));
+    }
+
+    // An upload that belongs to an object ends with it instead of waiting
+    // out its 90 seconds.
+    void uploadEndsWithItsOwner()
+    {
+        service_.route("POST", "/api/v1/conversations/c1/attachments", fake::Reply::hang());
+        auto request = attachment_upload::attachmentUploadRequest(service_.baseUrl(), "x", "c1", "a.txt", "en", "tok");
+        auto *owner = new QObject;
+        request.owner = owner;
+        QTimer::singleShot(150, [owner] { delete owner; });
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            await(attachment_upload::send(std::move(request)));
+            QFAIL("an upload without its owner completed");
+        } catch (const TransportException &error) {
+            QVERIFY(error.isCancelled());
+        }
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void unauthorizedUploadEndsTheSession()

@@ -1,6 +1,7 @@
 #include "customer/net/attachment_upload.h"
 
 #include "foundation/net/api_error.h"
+#include "foundation/net/api_request.h"
 #include "foundation/net/api_session.h"
 #include "foundation/base/json_util.h"
 
@@ -105,6 +106,7 @@ api_transport::APIRequest AttachmentUploadRequest::encode() const
     request.headers.append({"Content-Type", "multipart/form-data; boundary=" + boundary});
     request.body = std::move(body);
     request.hasBody = true;
+    request.owner = owner;
     return request;
 }
 
@@ -113,16 +115,9 @@ AttachmentUploadRequest attachmentUploadRequest(const QString &apiBase, const QB
                                                 const QString &language, const QString &token, bool teamChat)
 {
     AttachmentUploadRequest request;
-    request.url = QUrl(apiBase + QStringLiteral("/api/v1/")
-                       + (teamChat ? QStringLiteral("team-chats") : QStringLiteral("conversations")) + u'/'
-                       + api_transport::pathSegment(chatId) + QStringLiteral("/attachments"));
-    if (!token.isEmpty())
-        request.headers.append({"Authorization", "Bearer " + token.toUtf8()});
-    // Always present, also when empty.
-    QByteArray languageValue = language.toUtf8();
-    if (languageValue.isNull())
-        languageValue = QByteArray("");
-    request.headers.append({"Accept-Language", languageValue});
+    const QString chats = teamChat ? QStringLiteral("/team-chats/") : QStringLiteral("/conversations/");
+    request.url = api_request::address(apiBase, chats + api_transport::pathSegment(chatId) + QStringLiteral("/attachments"));
+    request.headers = api_request::headers(api_request::kUploadHeaders, token, language);
     request.fields.append({QStringLiteral("kind"), uploadKind(fileName)});
     request.fileName = fileName;
     request.bytes = bytes;
@@ -142,35 +137,19 @@ QString failureMessage(const QJsonValue &reply)
     return QStringLiteral("Could not upload attachment");
 }
 
-bool carriesToken(const api_transport::HeaderList &headers)
-{
-    for (const auto &[name, value] : headers) {
-        if (name.compare("Authorization", Qt::CaseInsensitive) == 0 && !value.isEmpty())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QCoro::Task<QJsonObject> send(AttachmentUploadRequest request, QPointer<ApiSession> session,
                               std::chrono::milliseconds timeout)
 {
-    const bool withToken = carriesToken(request.headers);
-    const quint64 generation = session ? session->sessionGeneration : 0;
-
-    const api_transport::APIReply reply = co_await api_transport::sendAPIRequest(request.encode(), timeout);
-    const QJsonValue value = json::decode(reply.body);
-
-    if (reply.statusCode == 401 && withToken && session && session->sessionGeneration == generation
-        && !session->token.isEmpty()) {
-        const auto onUnauthorized = session->onUnauthorized;
-        if (onUnauthorized)
-            onUnauthorized(true);
-    }
+    api_request::Sending sending;
+    sending.timeout = timeout;
+    sending.body = api_request::Body::Json;
+    sending.session = session;
+    const api_request::Reply reply = co_await api_request::send(request.encode(), std::move(sending));
     if (reply.statusCode >= 400)
-        throw APIRequestException(reply.statusCode, failureMessage(value));
-    co_return json::requireObject(value, "attachment record");
+        throw APIRequestException(reply.statusCode, failureMessage(reply.json));
+    co_return json::requireObject(reply.json, "attachment record");
 }
 
 } // namespace attachment_upload

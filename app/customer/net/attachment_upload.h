@@ -42,6 +42,8 @@ struct AttachmentUploadRequest
     QString fileName;
     QByteArray fileContentType = "application/octet-stream";
     QByteArray bytes;
+    // With one, the upload is aborted when it is destroyed.
+    api_transport::Owner owner;
 
     QString field(const QString &name) const;
     // The request as it goes on the wire: the headers above plus the

@@ -24,10 +24,25 @@ FormatException::FormatException(const QString &detail)
 {
 }
 
+namespace {
+
+QString transportPrefix(TransportException::Kind kind)
+{
+    switch (kind) {
+    case TransportException::Kind::Timeout:
+        return QStringLiteral("TimeoutException: ");
+    case TransportException::Kind::Cancelled:
+        return QStringLiteral("CancelledException: ");
+    case TransportException::Kind::Connection:
+        break;
+    }
+    return QStringLiteral("ConnectionException: ");
+}
+
+} // namespace
+
 TransportException::TransportException(Kind kind, const QString &detail)
-    : QuorviaException((kind == Kind::Timeout ? QStringLiteral("TimeoutException: ")
-                                              : QStringLiteral("ConnectionException: "))
-                       + detail)
+    : QuorviaException(transportPrefix(kind) + detail)
     , kind(kind)
 {
 }

@@ -40,12 +40,13 @@ public:
 };
 
 // The exchange with the service did not complete: no connection, a dropped
-// connection, or the deadline passed.
+// connection, the deadline passed, or the request's owner went away.
 class TransportException : public QuorviaException
 {
 public:
-    enum class Kind { Connection, Timeout };
+    enum class Kind { Connection, Timeout, Cancelled };
     TransportException(Kind kind, const QString &detail);
     Kind kind;
     bool isTimeout() const { return kind == Kind::Timeout; }
+    bool isCancelled() const { return kind == Kind::Cancelled; }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/net/api_transport.h"
+
 #include <QJsonValue>
 #include <QObject>
 #include <QPointer>
@@ -39,14 +41,16 @@ namespace rest {
 
 // Sends apiBase + "/api/v1" + path with the bearer token (when not empty),
 // "Content-Type: application/json", "X-Quorvia-Client: native" and
-// "Accept-Language" of the interface language. Decodes the reply as JSON
-// before looking at the status (any top-level value; FormatException when it
-// is not JSON); 401 ends the session (see ApiSession::onUnauthorized);
-// 400 and more throw APIRequestException.
+// "Accept-Language" of the interface language (api_request::kSessionHeaders).
+// Decodes the reply as JSON before looking at the status (any top-level
+// value; FormatException when it is not JSON); 401 ends the session (see
+// ApiSession::onUnauthorized); 400 and more throw APIRequestException. With
+// an owner, the request is aborted when the owner is destroyed; the session
+// itself owns nothing: a request outlives it and still returns its reply.
 QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString method = QStringLiteral("GET"),
-                             std::optional<QJsonValue> body = std::nullopt);
+                             std::optional<QJsonValue> body = std::nullopt, api_transport::Owner owner = std::nullopt);
 
-// An ApiCall bound to a session.
-ApiCall bind(ApiSession *session);
+// An ApiCall bound to a session (and to an owner, when given).
+ApiCall bind(ApiSession *session, api_transport::Owner owner = std::nullopt);
 
 } // namespace rest

@@ -52,6 +52,7 @@ struct Watch
     QByteArray body;
     bool timedOut = false;
     bool oversized = false;
+    bool cancelled = false;
 };
 
 // Qt reports 4xx and 5xx replies as errors too (400 even as a protocol
@@ -73,6 +74,9 @@ QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::millisecon
 
 QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::milliseconds timeout, qint64 maxReplyBytes)
 {
+    if (request.owner && !*request.owner)
+        throw TransportException(TransportException::Kind::Cancelled, QStringLiteral("the request's owner is gone"));
+
     ClientGuard client;
     QNetworkAccessManager *manager = client.manager;
     manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -100,6 +104,23 @@ QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::millisecon
         }
     });
 
+    // The owner's end aborts the exchange. The abort waits for the event loop
+    // so that no awaiting code resumes inside the owner's destructor.
+    if (request.owner) {
+        QObject::connect(request.owner->data(), &QObject::destroyed, reply, [watch, watched] {
+            if (!watched || watched->isFinished())
+                return;
+            watch->cancelled = true;
+            QMetaObject::invokeMethod(
+                watched.data(),
+                [watched] {
+                    if (watched && !watched->isFinished())
+                        watched->abort();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
     // The body is collected as it arrives so that an oversized one is cut off
     // early instead of being buffered in full first.
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [watch, watched, maxReplyBytes] {
@@ -112,7 +133,7 @@ QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::millisecon
         }
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [watch, watched, maxReplyBytes] {
-        if (!watched || watch->oversized || watch->timedOut)
+        if (!watched || watch->oversized || watch->timedOut || watch->cancelled)
             return;
         watch->body += watched->readAll();
         if (watch->body.size() > maxReplyBytes && !watched->isFinished()) {
@@ -126,6 +147,8 @@ QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::millisecon
     co_await reply;
     deadline->stop();
 
+    if (watch->cancelled)
+        throw TransportException(TransportException::Kind::Cancelled, QStringLiteral("the request's owner is gone"));
     if (watch->timedOut)
         throw TransportException(TransportException::Kind::Timeout,
                                  QStringLiteral("no complete reply within %1 ms").arg(timeout.count()));

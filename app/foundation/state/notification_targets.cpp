@@ -1,6 +1,7 @@
 #include "foundation/state/notification_targets.h"
 
 #include "foundation/net/api_error.h"
+#include "foundation/net/api_request.h"
 #include "foundation/net/api_session.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/state/deep_links.h"
@@ -216,17 +217,10 @@ QCoro::Task<> openSource(QPointer<InboxState> state, QJsonObject source, Hooks h
 QCoro::Task<QJsonValue> sendAccountRequest(QString apiBase, QString token, std::chrono::milliseconds timeout,
                                            QString path, QString method, std::optional<QJsonValue> body)
 {
-    api_transport::APIRequest request;
-    request.method = method.isEmpty() ? QByteArray("GET") : method.toLatin1();
-    request.url = QUrl(apiBase + QStringLiteral("/api/v1") + path);
-    request.headers.append(qMakePair(QByteArray("Authorization"), "Bearer " + token.toUtf8()));
-    request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-    request.headers.append(qMakePair(QByteArray("Accept-Language"), i18n::appLanguage().value().toUtf8()));
-    if (body) {
-        request.body = json::encode(*body);
-        request.hasBody = true;
-    }
-    const api_transport::APIReply reply = co_await api_transport::sendAPIRequest(std::move(request), timeout);
+    api_request::Sending sending;
+    sending.timeout = timeout;
+    const api_request::Reply reply = co_await api_request::send(
+        api_request::jsonRequest(api_request::kAccountHeaders, apiBase, token, method, path, body), sending);
     if (reply.statusCode >= 400)
         throw APIRequestException(reply.statusCode, QStringLiteral("Please sign in again"));
     co_return json::decode(reply.body);
