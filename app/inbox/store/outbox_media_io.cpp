@@ -219,6 +219,7 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString
         throw QuorviaException(QStringLiteral("Session ended"));
     const QString apiBase = session->apiBase;
     const QString token = session->token;
+    const quint64 generation = session->sessionGeneration;
 
     QByteArray bytes;
     try {
@@ -230,10 +231,14 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString
         throw APIRequestException(400, QStringLiteral("Attachment is unavailable"));
     }
 
+    // The token read above belongs to the session that is current now, so a
+    // 401 to it can only end that session.
+    if (!session || session->sessionGeneration != generation)
+        throw QuorviaException(QStringLiteral("Session ended"));
     if (!uploadFormat().upload)
         throw APIRequestException(400, QStringLiteral("Attachment is unavailable"));
-    co_return co_await uploadFormat().upload(session, apiBase, token, bytes, chatId, record.value(QLatin1String("name")).toString(),
-                                             kind == u"team", timeout);
+    co_return co_await uploadFormat().upload(session, apiBase, token, bytes, chatId,
+                                             record.value(QLatin1String("name")).toString(), kind == u"team", timeout);
 }
 
 QSet<QString> referencedIds(const QString &storedText)
