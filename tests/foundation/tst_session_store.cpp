@@ -283,6 +283,33 @@ private slots:
         QVERIFY(!store_->entries.contains(kEnded));
     }
 
+    // The stored text keeps its documented key order: "active" before
+    // "accounts", each account's keys region, user_id, email, name,
+    // workspace, token; compact, escaped as JSON writers do.
+    void storedDocumentKeepsItsKeyOrder()
+    {
+        const SavedAccount ann(QuorviaRegion::global(), QStringLiteral("42"), QStringLiteral("ann@x.io"),
+                               QStringLiteral("Ann \"Q\" \u00e9\u4e16/"), QStringLiteral("Acme\n"),
+                               QStringLiteral("t\\1"));
+        const SavedAccount bob(QuorviaRegion::ru(), QString(), QStringLiteral("bob@x.io"), QString(), QString(),
+                               QStringLiteral("t2"));
+        QCoro::waitFor(SessionStore::save(ann));
+        QCoro::waitFor(SessionStore::save(bob));
+        // Ann's entry as stored: the quotation mark, the backslash and the
+        // line break escaped, everything else as it is.
+        const QString annText = QStringLiteral("{\"region\":\"global\",\"user_id\":\"42\",\"email\":\"ann@x.io\","
+                                               "\"name\":\"Ann \\\"Q\\\" \u00e9\u4e16/\",\"workspace\":\"Acme\\n\","
+                                               "\"token\":\"t\\\\1\"}");
+        const QString bobText = QStringLiteral("{\"region\":\"ru\",\"user_id\":\"\",\"email\":\"bob@x.io\","
+                                               "\"name\":\"\",\"workspace\":\"\",\"token\":\"t2\"}");
+        QCOMPARE(store_->entries.value(kAccounts),
+                 QStringLiteral("{\"active\":\"ru:bob@x.io\",\"accounts\":[") + annText + u',' + bobText
+                     + QStringLiteral("]}"));
+
+        QCoro::waitFor(SessionStore::clear(false));
+        QCOMPARE(store_->entries.value(kAccounts), QStringLiteral("{\"accounts\":[") + annText + QStringLiteral("]}"));
+    }
+
     void clearWithoutAnythingStoredWritesAnEmptyList()
     {
         QCoro::waitFor(SessionStore::clear(false));

@@ -272,6 +272,7 @@ void Inbox::follow()
     if (AuthScreen *auth = authScreen()) {
         auth->setBusy(state_->signingIn());
         auth->setError(state_->notice());
+        auth->setStatus(state_->keychainStarting() ? QStringLiteral("Waiting for the system keychain…") : QString());
     }
 }
 

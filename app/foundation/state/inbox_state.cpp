@@ -11,10 +11,12 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/state/region.h"
 #include "foundation/store/saved_account.h"
+#include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -108,6 +110,10 @@ InboxState::InboxState(realtime_channel::ChannelOpener openChannel, Timings timi
     realtime_ = new OperatorRealtime([this](bool live) { onRealtimeStatus(live); },
                                      [this](const QJsonObject &event) { onRealtimeEvent(event); }, openChannel_,
                                      {}, this);
+    QObject::connect(&KeychainStatus::instance(), &KeychainStatus::changed, this, &InboxState::followKeychain);
+    // After the screens have followed a change: the keychain's loss is told
+    // on the screen that is shown once no start-up or sign-in is under way.
+    QObject::connect(this, &InboxState::changed, this, &InboxState::announceKeychainLoss, Qt::QueuedConnection);
 }
 
 InboxState::~InboxState()
@@ -139,6 +145,41 @@ InboxState::FirstScreen InboxState::firstScreen() const
     if (signedIn_)
         return FirstScreen::Console;
     return FirstScreen::SignIn;
+}
+
+bool InboxState::keychainStarting() const
+{
+    return KeychainStatus::instance().state() == KeychainStatus::State::Starting;
+}
+
+void InboxState::followKeychain()
+{
+    if (disposed_)
+        return;
+    switch (KeychainStatus::instance().state()) {
+    case KeychainStatus::State::Starting:
+        // The first screen does not wait long for it: the sign-in screen
+        // shows, says what it waits for, and the restore goes on behind it.
+        QTimer::singleShot(timings_.keychainPatience, this, [this] {
+            if (starting_ && keychainStarting())
+                setStarting(false);
+        });
+        break;
+    case KeychainStatus::State::Unavailable:
+        keychainLossUntold_ = true;
+        break;
+    default:
+        break;
+    }
+    Q_EMIT changed();
+}
+
+void InboxState::announceKeychainLoss()
+{
+    if (!keychainLossUntold_ || disposed_ || starting_ || signingIn_)
+        return;
+    keychainLossUntold_ = false;
+    Q_EMIT message(i18n::t(QStringLiteral("The system keychain is not available. This sign-in will not be remembered.")));
 }
 
 ApiCall InboxState::api()

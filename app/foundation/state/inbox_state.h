@@ -29,6 +29,9 @@ struct InboxStateTimings
     std::chrono::milliseconds signInTimeout{20000};
     // Period of the inbox refresh while signed in.
     std::chrono::milliseconds refreshInterval{15000};
+    // The longest the first screen waits for a system keychain that is
+    // being started before the sign-in screen shows (and says so).
+    std::chrono::milliseconds keychainPatience{1000};
 };
 
 // The console's central state, session half: restores the stored session at
@@ -85,6 +88,8 @@ public:
     bool restoring() const { return restoring_; }
     bool restorePending() const { return restorePending_; }
     bool resumed() const { return resumed_; }
+    // The system keychain is being started; what waits for it says so.
+    bool keychainStarting() const;
     // Last status of the realtime connection.
     bool live() const { return live_; }
     quint64 sessionGeneration() const;
@@ -220,6 +225,8 @@ Q_SIGNALS:
 
 private:
     void onRealtimeStatus(bool live);
+    void followKeychain();
+    void announceKeychainLoss();
     void onRealtimeEvent(const QJsonObject &event);
     void setToken(const QString &token);
     void setApiBase(const QString &apiBase);
@@ -258,4 +265,6 @@ private:
     quint64 viewGeneration_ = 0;
     bool initialized_ = false;
     bool disposed_ = false;
+    // The keychain turned out unavailable and the operator was not told yet.
+    bool keychainLossUntold_ = false;
 };

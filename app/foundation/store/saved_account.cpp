@@ -19,13 +19,18 @@ QString SavedAccount::id() const
     return region_->code + QLatin1Char(':') + (userId_.isEmpty() ? email_.toLower() : userId_);
 }
 
-QJsonObject SavedAccount::toJSON() const
+ordered_json::Object SavedAccount::toOrderedJSON() const
 {
-    return QJsonObject{
+    return ordered_json::Object{
         {QStringLiteral("region"), region_->code}, {QStringLiteral("user_id"), userId_},
         {QStringLiteral("email"), email_},         {QStringLiteral("name"), name_},
         {QStringLiteral("workspace"), workspace_}, {QStringLiteral("token"), token_},
     };
+}
+
+QJsonObject SavedAccount::toJSON() const
+{
+    return toOrderedJSON().toJsonObject();
 }
 
 namespace {

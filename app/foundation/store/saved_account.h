@@ -4,6 +4,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "foundation/base/ordered_json.h"
 #include "foundation/state/region.h"
 
 // One signed-in account that survives a restart: where it lives, who it is
@@ -25,7 +26,10 @@ public:
     // the lower-cased e-mail when the user id is empty ("global:42").
     QString id() const;
 
-    // {"region", "user_id", "email", "name", "workspace", "token"}, the region as its code.
+    // {"region", "user_id", "email", "name", "workspace", "token"} in this
+    // order (as stored), the region as its code.
+    ordered_json::Object toOrderedJSON() const;
+    // The same members as a QJsonObject (sorted by Qt).
     QJsonObject toJSON() const;
     // Accepts an object whose "region" is "ru" or "global" and whose "token"
     // and "email" are texts; "user_id", "name" and "workspace" may be absent

@@ -8,9 +8,20 @@
 
 #include <QCoroSignal>
 
+#include <chrono>
+
 #include <qt6keychain/keychain.h>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// The Secret Service's name on the session bus.
+const QString kSecretService = QStringLiteral("org.freedesktop.secrets");
+// The longest wait for the keychain service to start: the time a D-Bus call
+// waits by default, which is what every operation would otherwise wait, one
+// after another.
+constexpr std::chrono::milliseconds kServiceStartLimit = 25s;
 
 class MemorySecureStore final : public SecureStore
 {
@@ -54,6 +65,8 @@ struct KeychainState
     // Whether the session bus (where every keychain of this platform lives)
     // has been looked for yet.
     bool busChecked = false;
+    // Set once the keychain service was found running.
+    bool serviceRunning = false;
     // Set once no keychain answered; from then on entries live only here.
     bool inMemory = false;
     MemorySecureStore memory;
@@ -98,15 +111,22 @@ bool readMeansUnreachable(QKeychain::Error error)
     return error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented;
 }
 
-void switchToMemory(KeychainState &state, const QKeychain::Job &job)
+// A keychain was looked for on the session bus and none keeps the entries.
+void switchToMemory(KeychainState &state, const QString &reason)
 {
     if (state.inMemory)
         return;
     state.inMemory = true;
-    // The error text names the backend's complaint, never a stored value.
-    qDebug().noquote() << QStringLiteral("Secure storage: no keychain reachable (%1: %2); secrets stay in memory for "
+    // The reason names the backend's complaint, never a stored value.
+    qDebug().noquote() << QStringLiteral("Secure storage: no keychain reachable (%1); secrets stay in memory for "
                                          "this run")
-                              .arg(QString::fromLatin1(errorName(job.error())), job.errorString());
+                              .arg(reason);
+    KeychainStatus::instance().report(KeychainStatus::State::Unavailable);
+}
+
+void switchToMemory(KeychainState &state, const QKeychain::Job &job)
+{
+    switchToMemory(state, QString::fromLatin1(errorName(job.error())) + QStringLiteral(": ") + job.errorString());
 }
 
 // Without a session bus no keychain can answer, and asking one costs a
@@ -121,6 +141,54 @@ void checkBus(KeychainState &state)
         return;
     state.inMemory = true;
     qDebug("Secure storage: no session bus; secrets stay in memory for this run");
+}
+
+// Whether QtKeychain keeps the entries in the Secret Service here: everywhere
+// but in KDE sessions, where it prefers KWallet (as QtKeychain decides it).
+bool usesSecretService()
+{
+    const QByteArray backend = qgetenv("QTKEYCHAIN_BACKEND");
+    if (!backend.isEmpty())
+        return backend == "libsecret" || backend == "gnome";
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    if (desktop == "KDE")
+        return false;
+    if (desktop == "GNOME" || desktop == "Unity" || desktop == "XFCE")
+        return true;
+    const QByteArray session = qgetenv("DESKTOP_SESSION");
+    if (session == "kde" || session == "kde4")
+        return false;
+    return qgetenv("GNOME_DESKTOP_SESSION_ID").isEmpty() && qgetenv("KDE_FULL_SESSION").isEmpty();
+}
+
+// Whether an operation goes to the keychain (true) or to memory. Until the
+// keychain service was found running, the bus is asked to start it first:
+// without that, every keychain call would wait for the same failing start
+// by itself. A start that fails or takes too long ends the keychain's use
+// for the run. Operations that overlap ask together; the bus starts the
+// service once for all of them.
+QCoro::Task<bool> keychainAnswers(std::shared_ptr<KeychainState> state)
+{
+    checkBus(*state);
+    if (state->inMemory)
+        co_return false;
+    if (state->serviceRunning)
+        co_return true;
+    if (!usesSecretService()) {
+        state->serviceRunning = true;
+        co_return true;
+    }
+    KeychainStatus::instance().report(KeychainStatus::State::Starting);
+    const session_bus::ServiceStart start = co_await session_bus::startService(kSecretService, kServiceStartLimit);
+    if (state->inMemory)
+        co_return false;
+    if (start.outcome != session_bus::ServiceStart::Outcome::Running) {
+        switchToMemory(*state, QStringLiteral("the keychain service did not start: ") + start.error);
+        co_return false;
+    }
+    state->serviceRunning = true;
+    KeychainStatus::instance().report(KeychainStatus::State::Ready);
+    co_return true;
 }
 
 struct DeleteLater
@@ -162,8 +230,7 @@ QCoro::Task<> run(QKeychain::Job *job)
 
 QCoro::Task<std::optional<QString>> keychainRead(std::shared_ptr<KeychainState> state, QString key)
 {
-    checkBus(*state);
-    if (state->inMemory)
+    if (!co_await keychainAnswers(state))
         co_return state->memory.lookup(key);
     auto job = makeJob<QKeychain::ReadPasswordJob>(*state, key);
     co_await run(job.get());
@@ -185,8 +252,7 @@ QCoro::Task<std::optional<QString>> keychainRead(std::shared_ptr<KeychainState> 
 
 QCoro::Task<> keychainWrite(std::shared_ptr<KeychainState> state, QString key, QString value)
 {
-    checkBus(*state);
-    if (!state->inMemory) {
+    if (co_await keychainAnswers(state)) {
         auto job = makeJob<QKeychain::WritePasswordJob>(*state, key);
         job->setTextData(value);
         co_await run(job.get());
@@ -203,8 +269,7 @@ QCoro::Task<> keychainWrite(std::shared_ptr<KeychainState> state, QString key, Q
 
 QCoro::Task<> keychainRemove(std::shared_ptr<KeychainState> state, QString key)
 {
-    checkBus(*state);
-    if (!state->inMemory) {
+    if (co_await keychainAnswers(state)) {
         auto job = makeJob<QKeychain::DeletePasswordJob>(*state, key);
         co_await run(job.get());
         const auto error = job->error();
@@ -245,6 +310,20 @@ std::unique_ptr<SecureStore> &sharedSlot()
 }
 
 } // namespace
+
+KeychainStatus &KeychainStatus::instance()
+{
+    static KeychainStatus status;
+    return status;
+}
+
+void KeychainStatus::report(State state)
+{
+    if (state_ == state)
+        return;
+    state_ = state;
+    Q_EMIT changed(state);
+}
 
 SecureStore &SecureStore::shared()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <QCoroTask>
@@ -32,9 +33,39 @@ public:
     static void setShared(std::unique_ptr<SecureStore> store);
 };
 
+// What the system keychain is doing in this run, as the keychain store finds
+// out; the screens follow it (a start that takes long is announced, a
+// keychain that is not available is told once).
+class KeychainStatus : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State {
+        Unknown,     // not asked yet, or no session bus at all
+        Starting,    // the keychain service is being started
+        Ready,       // the keychain service runs
+        Unavailable, // it could not be started or keeps nothing: memory for this run
+    };
+
+    static KeychainStatus &instance();
+    State state() const { return state_; }
+    // Reported by the keychain store.
+    void report(State state);
+
+Q_SIGNALS:
+    void changed(KeychainStatus::State state);
+
+private:
+    State state_ = State::Unknown;
+};
+
 // Entries in memory only: tests, and the app when no keychain answers.
 std::unique_ptr<SecureStore> makeMemorySecureStore();
 // The system keychain through QtKeychain, falling back to memory for the rest
 // of the run when the keychain cannot be reached. Without a session bus it
-// does not try: every operation completes at once, in memory.
+// does not try: every operation completes at once, in memory. Where the
+// keychain is the Secret Service, the bus first starts it: operations wait
+// for that start (reported as Starting), and a start that fails or does not
+// finish in time sends them, and all later ones, to memory at once. A
+// keychain that runs is always waited for (a locked one shows its prompt).
 std::unique_ptr<SecureStore> makeKeychainSecureStore(const QString &service = QStringLiteral("Quorvia"));

@@ -2,6 +2,7 @@
 
 #include "foundation/net/api_error.h"
 #include "foundation/base/mutation_chain.h"
+#include "foundation/base/ordered_json.h"
 #include "foundation/store/secure_store.h"
 
 #include <QDebug>
@@ -98,17 +99,17 @@ QCoro::Task<> keepUnreadableAside(std::optional<QString> unreadableText)
     co_await SecureStore::shared().write(kUnreadableAccounts, *unreadableText);
 }
 
+// Written in the documented order: "active" (when one is), then "accounts".
 QCoro::Task<> writeDocument(std::optional<QString> active, QList<SavedAccount> accounts)
 {
-    QJsonArray entries;
+    ordered_json::Array entries;
     for (const SavedAccount &account : accounts)
-        entries.append(account.toJSON());
-    QJsonObject object;
+        entries.append(account.toOrderedJSON());
+    ordered_json::Object document;
     if (active)
-        object.insert(QLatin1String("active"), *active);
-    object.insert(QLatin1String("accounts"), entries);
-    co_await SecureStore::shared().write(
-        kAccounts, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+        document.insert(QStringLiteral("active"), *active);
+    document.insert(QStringLiteral("accounts"), entries);
+    co_await SecureStore::shared().write(kAccounts, QString::fromUtf8(document.toJson()));
 }
 
 QCoro::Task<> saveNow(SavedAccount account)

@@ -164,6 +164,10 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     errorLine_->setObjectName(QStringLiteral("authError"));
     errorLine_->hide();
     column->addWidget(errorLine_);
+    statusLine_ = auth_card::paragraph({}, 13, QuorColorRole::muted, true, card);
+    statusLine_->setObjectName(QStringLiteral("authStatus"));
+    statusLine_->hide();
+    column->addWidget(statusLine_);
 
     // The main button and the ways out.
     submit_ = new QuorButton(QuorButtonKind::primary, card);
@@ -210,6 +214,14 @@ void AuthScreen::setError(const QString &error)
     render();
 }
 
+void AuthScreen::setStatus(const QString &status)
+{
+    if (status_ == status)
+        return;
+    status_ = status;
+    render();
+}
+
 void AuthScreen::render()
 {
     region_->setEnabled(!busy_);
@@ -223,6 +235,10 @@ void AuthScreen::render()
     errorLine_->setText(QuorText::literal(shown));
     errorLine_->setAccessibleName(shown);
     quorvia_ui::setShown(errorLine_, !shown.isEmpty());
+    const QString status = status_.isEmpty() ? QString() : i18n::t(status_);
+    statusLine_->setText(QuorText::literal(status));
+    statusLine_->setAccessibleName(status);
+    quorvia_ui::setShown(statusLine_, !status.isEmpty());
 
     submit_->setLabel(busy_ ? "Please wait…" : "Sign in");
     submit_->setOnPressed(busy_ ? QuorAction() : QuorAction([this] { startSubmit(); }));

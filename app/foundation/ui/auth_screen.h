@@ -53,6 +53,10 @@ public:
     // i18n::errorText. Empty hides the error line.
     void setError(const QString &error);
     QString error() const { return error_; }
+    // What the sign-in waits for (an English key, "Waiting for the system
+    // keychain…"), shown under the error line; empty hides it.
+    void setStatus(const QString &status);
+    QString status() const { return status_; }
 
     // Validates both fields and, when they pass and no sign-in runs, calls
     // the sign-in callback and waits for it. Never fails.
@@ -83,6 +87,7 @@ private:
     bool busy_ = false;
     bool obscured_ = true;
     QString error_;
+    QString status_;
 
     AuthCard *page_;
     QuorSelect *region_;
@@ -90,6 +95,7 @@ private:
     QuorField *password_;
     QuorButton *passwordToggle_;
     QuorLabel *errorLine_;
+    QuorLabel *statusLine_;
     QuorButton *submit_;
     AuthLinkButton *forgot_;
     QuorNavItem *accounts_;
