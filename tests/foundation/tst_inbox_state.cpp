@@ -86,10 +86,6 @@ Failure run(QCoro::Task<> task)
     return QCoro::waitFor(failureOf(std::move(task)));
 }
 
-QCoro::Task<> nothing()
-{
-    co_return;
-}
 
 QCoro::Task<bool> succeeded(QCoro::Task<> task)
 {
@@ -166,7 +162,7 @@ private:
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{}, timings);
         state_->refresh = [this] {
             ++refreshes_;
-            return nothing();
+            return testenv::nothing();
         };
         state_->receiveTyping = [this](const QJsonObject &event) { typing_.append(event); };
         state_->notifyTyping = [this](bool active) { typingSignals_.append(active); };

@@ -41,6 +41,9 @@ struct InboxStateTimings
 //
 // Later parts of the console plug in through the public hook members
 // (refresh, receiveTyping, ...) and the signals below; empty hooks do nothing.
+// Work nobody awaits (a hook, a clean-up) is started with quiet_task::spawn
+// (foundation/base/quiet_task.h) with the state as its owner; coroutines of
+// the state layer take the state as QPointer<InboxState>, never a reference.
 class InboxState : public QObject
 {
     Q_OBJECT

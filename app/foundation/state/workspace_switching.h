@@ -9,6 +9,7 @@
 #include "foundation/ui/workspace_picker.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QString>
 
 #include <QCoroTask>
@@ -56,6 +57,6 @@ struct Hooks
 // and acts on the choice. Closing the picker or choosing the current
 // workspace changes nothing and sends nothing. A choice that arrives after
 // the session changed is dropped. Never fails: a failure becomes the notice.
-QCoro::Task<> chooseCurrentWorkspace(InboxState &state, Hooks hooks);
+QCoro::Task<> chooseCurrentWorkspace(QPointer<InboxState> state, Hooks hooks);
 
 } // namespace workspace_switching
