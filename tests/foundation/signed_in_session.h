@@ -8,7 +8,6 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/store/preferences.h"
-#include "foundation/base/quiet_task.h"
 #include "foundation/state/region.h"
 #include "foundation/store/secure_store.h"
 #include "support/fake_service.h"
@@ -42,7 +41,7 @@ public:
     std::unique_ptr<InboxState> makeState()
     {
         auto state = std::make_unique<InboxState>();
-        state->refresh = [] { return quiet_task::none(); };
+        state->refresh = []() -> QCoro::Task<> { co_return; };
         state->initState();
         InboxState *started = state.get();
         [started] { QTRY_VERIFY_WITH_TIMEOUT(!started->starting(), 5000); }();

@@ -3,7 +3,6 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/store/preferences.h"
-#include "foundation/base/quiet_task.h"
 #include "foundation/state/region.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
@@ -157,7 +156,7 @@ private:
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{},
                                               InboxStateTimings{std::chrono::milliseconds(2000),
                                                                 std::chrono::milliseconds(60000)});
-        state_->refresh = [] { return quiet_task::none(); };
+        state_->refresh = []() -> QCoro::Task<> { co_return; };
         return *state_;
     }
 
@@ -187,11 +186,11 @@ private:
         result.closePagesAboveFirst = [this] { ++pagesClosed_; };
         result.chooseWorkspace = [this] {
             ++workspaceChosen_;
-            return quiet_task::none();
+            return testenv::nothing();
         };
         result.drainDeferredPush = [this] {
             drained_.append(state_ && state_->signingIn());
-            return quiet_task::none();
+            return testenv::nothing();
         };
         result.showDialog = [this, choice](QList<SavedAccount> accounts, std::optional<QString> active, bool in) {
             ++dialog_.opened;
@@ -286,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(before, (QStringList{"ru:7", "global:42"}));
         global_.clearLog();
 
-        QVERIFY(finished(account_switching::chooseNativeAccount(*state, hooks(account_switching::kAdd))));
+        QVERIFY(finished(account_switching::chooseNativeAccount(state, hooks(account_switching::kAdd))));
 
         QCOMPARE(dialog_.opened, 1);
         QCOMPARE(dialog_.ids, before);
@@ -312,7 +311,7 @@ private Q_SLOTS:
         const quint64 before = state.sessionGeneration();
         global_.clearLog();
 
-        QVERIFY(finished(account_switching::chooseNativeAccount(state, hooks(QStringLiteral("ru:7")))));
+        QVERIFY(finished(account_switching::chooseNativeAccount(&state, hooks(QStringLiteral("ru:7")))));
 
         const QList<fake::Request> me = ru_.requests("GET", "/api/v1/me");
         QCOMPARE(me.size(), 1);
@@ -366,7 +365,7 @@ private Q_SLOTS:
         global_.clearLog();
         QSignalSpy changed(&state, &InboxState::changed);
 
-        QVERIFY(finished(account_switching::chooseNativeAccount(state, hooks(QStringLiteral("global:42")))));
+        QVERIFY(finished(account_switching::chooseNativeAccount(&state, hooks(QStringLiteral("global:42")))));
 
         QCOMPARE(dialog_.opened, 1);
         QCOMPARE(dialog_.signedIn, stillSignedIn);
@@ -406,7 +405,7 @@ private Q_SLOTS:
         const quint64 before = state.sessionGeneration();
         global_.clearLog();
 
-        QVERIFY(finished(account_switching::chooseNativeAccount(state, hooks(optionalText(choice)))));
+        QVERIFY(finished(account_switching::chooseNativeAccount(&state, hooks(optionalText(choice)))));
 
         QCOMPARE(dialog_.opened, 1);
         QCOMPARE(workspaceChosen_, workspaceRuns);
@@ -446,9 +445,9 @@ private Q_SLOTS:
         ru_.clearLog();
 
         if (direct)
-            QVERIFY(finished(account_switching::switchNativeAccount(state, ivan(), hooks(std::nullopt))));
+            QVERIFY(finished(account_switching::switchNativeAccount(&state, ivan(), hooks(std::nullopt))));
         else
-            QVERIFY(finished(account_switching::chooseNativeAccount(state, hooks(QStringLiteral("ru:7")))));
+            QVERIFY(finished(account_switching::chooseNativeAccount(&state, hooks(QStringLiteral("ru:7")))));
 
         QCOMPARE(dialog_.opened, 0);
         QCOMPARE(pagesClosed_, 0);
@@ -469,14 +468,14 @@ private Q_SLOTS:
         global_.clearLog();
         ru_.route("GET", "/api/v1/me", fake::Reply::json(200, ivanProfile(), 300));
         QSignalSpy changed(&state, &InboxState::changed);
-        auto running = account_switching::switchNativeAccount(state, ivan(), hooks(std::nullopt));
+        auto running = account_switching::switchNativeAccount(&state, ivan(), hooks(std::nullopt));
         QVERIFY(state.signingIn());
         QVERIFY(!state.signedIn());
         QCOMPARE(state.firstScreen(), InboxState::FirstScreen::SignIn);
         QVERIFY(changed.size() > 0);
 
-        QVERIFY(finished(account_switching::chooseNativeAccount(state, hooks(QStringLiteral("global:42")))));
-        QVERIFY(finished(account_switching::switchNativeAccount(state, dana(), hooks(std::nullopt))));
+        QVERIFY(finished(account_switching::chooseNativeAccount(&state, hooks(QStringLiteral("global:42")))));
+        QVERIFY(finished(account_switching::switchNativeAccount(&state, dana(), hooks(std::nullopt))));
         QCOMPARE(dialog_.opened, 0);
         QVERIFY(state.signingIn());
 
@@ -514,7 +513,7 @@ private Q_SLOTS:
         InboxState &state = signedIn();
         ru_.route("GET", "/api/v1/me", fake::Reply::json(status, reply));
 
-        QVERIFY(finished(account_switching::chooseNativeAccount(state, hooks(QStringLiteral("ru:7")))));
+        QVERIFY(finished(account_switching::chooseNativeAccount(&state, hooks(QStringLiteral("ru:7")))));
 
         QCOMPARE(ru_.count("GET", "/api/v1/me"), 1);
         QVERIFY(!state.signedIn());
@@ -540,7 +539,7 @@ private Q_SLOTS:
     {
         InboxState &state = signedIn();
         ru_.refuseConnections();
-        const bool done = finished(account_switching::chooseNativeAccount(state, hooks(QStringLiteral("ru:7"))));
+        const bool done = finished(account_switching::chooseNativeAccount(&state, hooks(QStringLiteral("ru:7"))));
         ru_.resumeConnections();
         QVERIFY(done);
         QVERIFY(!state.signedIn());
@@ -553,7 +552,7 @@ private Q_SLOTS:
     void stateGoneWhileChoosing()
     {
         signedIn();
-        auto task = account_switching::chooseNativeAccount(*state_, hooks(QStringLiteral("ru:7")));
+        auto task = account_switching::chooseNativeAccount(state_.get(), hooks(QStringLiteral("ru:7")));
         state_.reset();
         QVERIFY(finished(std::move(task)));
         QCOMPARE(ru_.requests().size(), 0);
@@ -569,7 +568,7 @@ private Q_SLOTS:
         ru_.route("GET", "/api/v1/me", fake::Reply::json(200, ivanProfile(), 100));
         auto switchHooks = hooks(std::nullopt);
         switchHooks.onScreen = [&onScreen] { return onScreen; };
-        auto task = account_switching::switchNativeAccount(state, ivan(), switchHooks);
+        auto task = account_switching::switchNativeAccount(&state, ivan(), switchHooks);
         QVERIFY(ru_.waitForRequests("GET", "/api/v1/me"));
         onScreen = false;
         QVERIFY(finished(std::move(task)));
@@ -585,7 +584,7 @@ private Q_SLOTS:
         save(SavedAccount(QuorviaRegion::ru(), QString(), QStringLiteral("dana@example.com"), QString(),
                           QStringLiteral("Sever"), QStringLiteral("R1")));
         InboxState &state = makeState();
-        QVERIFY(finished(account_switching::chooseNativeAccount(state, hooks(std::nullopt))));
+        QVERIFY(finished(account_switching::chooseNativeAccount(&state, hooks(std::nullopt))));
         QCOMPARE(dialog_.ids, (QStringList{"global:dana@example.com", "ru:dana@example.com"}));
         QCOMPARE(dialog_.activeId, std::optional<QString>(QStringLiteral("ru:dana@example.com")));
     }
@@ -787,7 +786,7 @@ private Q_SLOTS:
         InboxState &state = signedIn();
         auto switchHooks = hooks(std::nullopt);
         switchHooks.showDialog = account_switching::dialogOver(window_.get());
-        auto task = account_switching::chooseNativeAccount(state, switchHooks);
+        auto task = account_switching::chooseNativeAccount(&state, switchHooks);
         AccountsDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = window_->findChild<AccountsDialog *>()) != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

@@ -38,10 +38,6 @@ QJsonObject conversation(const QString &id, const QString &channelKind = QString
     return QJsonObject{{"id", id}, {"name", "Maria Lopez"}, {"channel_kind", channelKind}};
 }
 
-QCoro::Task<> nothing()
-{
-    co_return;
-}
 
 QStringList tileLabels(const QList<OperatorNavigationTile *> &tiles)
 {
@@ -549,15 +545,15 @@ void TestConsoleShell::everyEntryClosesTheSheetBeforeActing()
     ConsoleShell::Actions actions;
     actions.manageInBrowser = [record]() -> QCoro::Task<> {
         record(QStringLiteral("browser"));
-        return nothing();
+        return testenv::nothing();
     };
     actions.chooseWorkspace = [record]() -> QCoro::Task<> {
         record(QStringLiteral("workspace"));
-        return nothing();
+        return testenv::nothing();
     };
     actions.accountSettings = [record]() -> QCoro::Task<> {
         record(QStringLiteral("profile"));
-        return nothing();
+        return testenv::nothing();
     };
     console_->setActions(actions);
     const QMetaObject::Connection watch = connect(shell, &ShellState::changed, this, [&] {
@@ -769,7 +765,7 @@ void TestConsoleShell::noticeAndBanner()
     ConsoleShell::Actions actions;
     actions.refresh = [&refreshes]() -> QCoro::Task<> {
         ++refreshes;
-        return nothing();
+        return testenv::nothing();
     };
     console_->setActions(actions);
     QVERIFY(!console_->noticeBar()->isVisible());

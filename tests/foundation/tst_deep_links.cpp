@@ -149,17 +149,17 @@ private Q_SLOTS:
         QVERIFY(!state.signedIn());
 
         QVERIFY(QCoro::waitFor(deep_links::didPushRouteInformation(
-            state, QUrl(QStringLiteral("https://app.quorvia.io/#conversation=c1&message=m1")))));
+            &state, QUrl(QStringLiteral("https://app.quorvia.io/#conversation=c1&message=m1")))));
         QCOMPARE(compact(state.pendingLink()), QStringLiteral(R"({"conversation_id":"c1","message_id":"m1"})"));
 
         QVERIFY(QCoro::waitFor(deep_links::didPushRouteInformation(
-            state, QUrl(QStringLiteral("https://app.quorvia.io/#conversation=c2&workspace=o2")))));
+            &state, QUrl(QStringLiteral("https://app.quorvia.io/#conversation=c2&workspace=o2")))));
         QCOMPARE(compact(state.pendingLink()), QStringLiteral(R"({"conversation_id":"c2","org_id":"o2"})"));
 
         QVERIFY(!QCoro::waitFor(deep_links::didPushRouteInformation(
-            state, QUrl(QStringLiteral("https://app.quorvia.io/#message=m3")))));
+            &state, QUrl(QStringLiteral("https://app.quorvia.io/#message=m3")))));
         QVERIFY(!QCoro::waitFor(deep_links::didPushRouteInformation(
-            state, QUrl(QStringLiteral("https://app.quorvia.ru/#conversation=c3")))));
+            &state, QUrl(QStringLiteral("https://app.quorvia.ru/#conversation=c3")))));
         QCOMPARE(compact(state.pendingLink()), QStringLiteral(R"({"conversation_id":"c2","org_id":"o2"})"));
         state.dispose();
     }

@@ -1,3 +1,4 @@
+#include "foundation/base/quiet_task.h"
 #include "foundation/ui/account_flow_screen.h"
 #include "foundation/state/account_switching.h"
 #include "foundation/ui/accounts_dialog.h"
@@ -466,7 +467,7 @@ private slots:
         QTRY_COMPARE(inbox().screen(), FirstScreen::Console);
 
         const QUrl link(region::current().app() + QStringLiteral("#conversation=c1&message=m1&workspace=org-1"));
-        QVERIFY(sync(deep_links::didPushRouteInformation(*inbox().state(), link)));
+        QVERIFY(sync(deep_links::didPushRouteInformation(inbox().state(), link)));
         QCOMPARE(service_.requests("GET", "/api/v1/conversations/c1/source").size(), 1);
         QTRY_COMPARE(inbox().message(),
                      QStringLiteral("Source conversation is unavailable or you do not have project access."));
@@ -475,7 +476,7 @@ private slots:
 
         service_.route("GET", "/api/v1/conversations/c1/source",
                        fake::Reply::json(200, QJsonObject{{"id", "c1"}, {"name", "Ann"}}));
-        QVERIFY(sync(deep_links::didPushRouteInformation(*inbox().state(), link)));
+        QVERIFY(sync(deep_links::didPushRouteInformation(inbox().state(), link)));
         QCOMPARE(inbox().shell()->selectedId(), QStringLiteral("c1"));
         QCOMPARE(inbox().shell()->sourceMessageId(), QStringLiteral("m1"));
     }
@@ -499,7 +500,7 @@ private slots:
 
         // Signed out from the profile page of the shell.
         QVERIFY(inbox().console()->actions().accountSettings);
-        inbox().console()->actions().accountSettings();
+        quiet_task::spawn(inbox().console(), inbox().console()->actions().accountSettings, "Account settings");
         QTRY_VERIFY(find<QuorButton>("profileSignOut") && find<QuorButton>("profileSignOut")->isVisible());
         click(find<QuorButton>("profileSignOut"));
         QVERIFY(service_.waitForRequests("POST", "/api/v1/auth/logout"));

@@ -88,10 +88,6 @@ Failure run(QCoro::Task<> task)
     return QCoro::waitFor(failureOf(std::move(task)));
 }
 
-QCoro::Task<> nothing()
-{
-    co_return;
-}
 
 QCoro::Task<bool> succeeded(QCoro::Task<> task)
 {
@@ -169,7 +165,7 @@ private:
         console_wiring::wireSession(*state_);
         state_->refresh = [this] {
             ++refreshes_;
-            return nothing();
+            return testenv::nothing();
         };
         state_->receiveTyping = [this](const QJsonObject &event) { typing_.append(event); };
         state_->notifyTyping = [this](bool active) { typingSignals_.append(active); };

@@ -1,3 +1,4 @@
+#include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/i18n/language_hook.h"
 #include "foundation/ui/language_shell.h"
@@ -258,7 +259,7 @@ void TestLanguageShell::hookRunsFirstAndASecondChoiceIsIgnored()
     shell.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shell));
 
-    shell.change(QStringLiteral("fr"));
+    quiet_task::spawn(&shell, shell.change(QStringLiteral("fr")), "Language change");
     QCOMPARE(hookLog, QStringList{QStringLiteral("fr")});
     // While the hook runs: busy, the menu is disabled, nothing stored yet.
     QVERIFY(shell.isBusy());
@@ -270,7 +271,7 @@ void TestLanguageShell::hookRunsFirstAndASecondChoiceIsIgnored()
     QVERIFY(!shell.picker()->isMenuOpen());
 
     // A second choice meanwhile is ignored.
-    shell.change(QStringLiteral("ru"));
+    quiet_task::spawn(&shell, shell.change(QStringLiteral("ru")), "Language change");
     QCOMPARE(hookLog, QStringList{QStringLiteral("fr")});
 
     Q_EMIT gate.opened();
@@ -355,7 +356,7 @@ void TestLanguageShell::shellClosedWhileSavingFinishesQuietly()
         return gatedHook(&gate, std::move(code), &hookLog);
     };
     auto *shell = new LanguageShell(new QWidget);
-    shell->change(QStringLiteral("it"));
+    quiet_task::spawn(shell, shell->change(QStringLiteral("it")), "Language change");
     QVERIFY(shell->isBusy());
     // A session begins: the shell goes while the hook still runs.
     delete shell;

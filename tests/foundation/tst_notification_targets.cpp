@@ -6,7 +6,6 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/notification_targets.h"
 #include "foundation/store/preferences.h"
-#include "foundation/base/quiet_task.h"
 #include "foundation/state/region.h"
 #include "foundation/store/saved_account.h"
 #include "foundation/store/secure_store.h"
@@ -126,7 +125,7 @@ private:
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{},
                                               InboxStateTimings{std::chrono::milliseconds(2000),
                                                                 std::chrono::milliseconds(60000)});
-        state_->refresh = [] { return quiet_task::none(); };
+        state_->refresh = []() -> QCoro::Task<> { co_return; };
         shell_ = std::make_unique<ShellState>(state_.get());
         notification_targets::install(*state_, hooks());
         state_->initState();
@@ -155,12 +154,12 @@ private:
 
     bool open(const QJsonObject &target)
     {
-        return finished(notification_targets::openPushConversation(*state_, target, hooks()));
+        return finished(notification_targets::openPushConversation(state_.get(), target, hooks()));
     }
 
     bool openSource(const QJsonObject &source)
     {
-        return finished(notification_targets::openCustomerSource(*state_, source, hooks()));
+        return finished(notification_targets::openCustomerSource(state_.get(), source, hooks()));
     }
 
     static void routeService(fake::Service &service, bool ru)
@@ -248,18 +247,18 @@ private Q_SLOTS:
         QVERIFY(service_.requests().isEmpty());
         QVERIFY(!shell_->selected());
 
-        QVERIFY(finished(notification_targets::drainDeferredPush(state, hooks())));
+        QVERIFY(finished(notification_targets::drainDeferredPush(&state, hooks())));
         QVERIFY(state.deferredPush()); // still busy: kept
 
         sending_ = false;
         state.setSigningIn(false);
-        QVERIFY(finished(notification_targets::drainDeferredPush(state, hooks())));
+        QVERIFY(finished(notification_targets::drainDeferredPush(&state, hooks())));
         QVERIFY(!state.deferredPush());
         QCOMPARE(shell_->selectedId(), QString("c-7"));
         QCOMPARE(service_.count("GET", "/api/v1/conversations"), 1);
 
         // Drained once: a second drain opens nothing.
-        QVERIFY(finished(notification_targets::drainDeferredPush(state, hooks())));
+        QVERIFY(finished(notification_targets::drainDeferredPush(&state, hooks())));
         QCOMPARE(service_.count("GET", "/api/v1/conversations"), 1);
     }
 
@@ -366,7 +365,7 @@ private Q_SLOTS:
         shell_->choose = [this](QJsonObject chosen) {
             chosen_.append(chosen);
             shell_->setSelected(chosen);
-            return quiet_task::none();
+            return testenv::nothing();
         };
 
         QVERIFY(open(target(items)));
@@ -544,7 +543,7 @@ private Q_SLOTS:
         shell_->choose = [this](QJsonObject chosen) {
             chosen_.append(chosen);
             shell_->setSelected(chosen);
-            return quiet_task::none();
+            return testenv::nothing();
         };
         shell_->setSourceMessageId("old");
         shell_->openContacts(QString("k-1"));
@@ -610,9 +609,9 @@ private Q_SLOTS:
         QSignalSpy messages(&state, &InboxState::message);
         notification_targets::Hooks offScreen = hooks();
         offScreen.onScreen = [] { return false; };
-        QVERIFY(finished(notification_targets::openCustomerSource(state, {{"conversation_id", "c-404"}}, offScreen)));
+        QVERIFY(finished(notification_targets::openCustomerSource(&state, {{"conversation_id", "c-404"}}, offScreen)));
         QVERIFY(messages.isEmpty());
-        QVERIFY(finished(notification_targets::openCustomerSource(state, {{"conversation_id", "c-7"}}, offScreen)));
+        QVERIFY(finished(notification_targets::openCustomerSource(&state, {{"conversation_id", "c-7"}}, offScreen)));
         QVERIFY(!shell_->selected());
     }
 
@@ -636,7 +635,7 @@ private Q_SLOTS:
     {
         InboxState &state = signedOut();
         const QUrl link(region::current().app() + "#conversation=c-7&message=m-1&workspace=org-2");
-        const auto taken = outcomeOf(deep_links::didPushRouteInformation(state, link));
+        const auto taken = outcomeOf(deep_links::didPushRouteInformation(&state, link));
         QVERIFY(taken.value && *taken.value);
         QVERIFY(state.pendingLink());
         QVERIFY(service_.requests("GET", "/api/v1/conversations/c-7/source").isEmpty());
@@ -766,7 +765,7 @@ private Q_SLOTS:
         WindowsDesktop &desktop = windows_desktop::windowsDesktop();
         desktop.attachAll({}, {});
 
-        QVERIFY(finished(notification_targets::syncAccountPushes(state)));
+        QVERIFY(finished(notification_targets::syncAccountPushes(&state)));
         const QList<SavedAccount> attached = desktop.attachedAccounts();
         QCOMPARE(attached.size(), 2);
         QCOMPARE(attached[0].id(), QString("ru:7"));

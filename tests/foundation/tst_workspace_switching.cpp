@@ -2,7 +2,6 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/store/preferences.h"
-#include "foundation/base/quiet_task.h"
 #include "foundation/state/region.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
@@ -77,7 +76,7 @@ private:
     {
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{},
                                               InboxStateTimings{std::chrono::milliseconds(2000), std::chrono::milliseconds(60000)});
-        state_->refresh = [] { return quiet_task::none(); };
+        state_->refresh = []() -> QCoro::Task<> { co_return; };
         state_->initState();
         [&] { QTRY_VERIFY(!state_->starting()); }();
         [&] {
@@ -98,7 +97,7 @@ private:
         };
         result.chooseAccounts = [this] {
             ++accountsChosen_;
-            return quiet_task::none();
+            return testenv::nothing();
         };
         result.sending = [this] { return sending_; };
         return result;
@@ -188,7 +187,7 @@ private Q_SLOTS:
     {
         InboxState &state = signedIn();
         const quint64 before = state.sessionGeneration();
-        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(state, choice(QStringLiteral("org-2")))));
+        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, choice(QStringLiteral("org-2")))));
 
         QCOMPARE(picker_.opened, 1);
         QCOMPARE(picker_.currentId, QStringLiteral("org-1"));
@@ -234,7 +233,7 @@ private Q_SLOTS:
         service_.clearLog();
         QSignalSpy changed(&state, &InboxState::changed);
         QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(
-            state, choice(closed ? std::nullopt : std::optional<QString>(chosen)))));
+            &state, choice(closed ? std::nullopt : std::optional<QString>(chosen)))));
         QCOMPARE(picker_.opened, 1);
         QCOMPARE(service_.requests().size(), 0);
         QCOMPARE(state.sessionGeneration(), before);
@@ -248,7 +247,7 @@ private Q_SLOTS:
     {
         InboxState &state = signedIn();
         service_.clearLog();
-        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(state, choice(workspace_switching::kAccounts))));
+        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, choice(workspace_switching::kAccounts))));
         QCOMPARE(accountsChosen_, 1);
         QCOMPARE(service_.requests().size(), 0);
         QVERIFY(state.signedIn());
@@ -274,7 +273,7 @@ private Q_SLOTS:
         auto switchHooks = choice(QStringLiteral("org-2"));
         switchHooks.leaveInput = [&leftInput] { ++leftInput; };
         service_.clearLog();
-        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(state, switchHooks)));
+        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, switchHooks)));
         QCOMPARE(leftInput, 1);
         QCOMPARE(picker_.opened, 0);
         QCOMPARE(service_.requests().size(), 0);
@@ -287,7 +286,7 @@ private Q_SLOTS:
         service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, profile("org-1", "T3"), 300));
         auto signIn = state.authenticate(false, QStringLiteral("dana@example.com"), QStringLiteral("pw"));
         QVERIFY(state.signingIn());
-        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(state, choice(QStringLiteral("org-2")))));
+        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, choice(QStringLiteral("org-2")))));
         QCOMPARE(picker_.opened, 0);
         QVERIFY(finished(std::move(signIn)));
         QCOMPARE(service_.count("POST", "/api/v1/auth/workspace"), 0);
@@ -299,7 +298,7 @@ private Q_SLOTS:
         InboxState &state = signedIn();
         QPointer<InboxState> guarded(&state);
         QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(
-            state, hooks([guarded] { return answerAfterSignOut(guarded, QStringLiteral("org-2")); }))));
+            &state, hooks([guarded] { return answerAfterSignOut(guarded, QStringLiteral("org-2")); }))));
         QCOMPARE(picker_.opened, 1);
         QCOMPARE(service_.count("POST", "/api/v1/auth/workspace"), 0);
         QVERIFY(!state.signedIn());
@@ -328,7 +327,7 @@ private Q_SLOTS:
         InboxState &state = signedIn();
         const quint64 before = state.sessionGeneration();
         service_.route("POST", "/api/v1/auth/workspace", fake::Reply::json(status, reply));
-        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(state, choice(QStringLiteral("org-2")))));
+        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, choice(QStringLiteral("org-2")))));
         QCOMPARE(service_.count("POST", "/api/v1/auth/workspace"), 1);
         QVERIFY(state.signedIn());
         QCOMPARE(state.orgId(), QStringLiteral("org-1"));
@@ -342,7 +341,7 @@ private Q_SLOTS:
     {
         InboxState &state = signedIn();
         service_.route("POST", "/api/v1/auth/workspace", fake::Reply::json(401, QJsonObject{{"error", "expired"}}));
-        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(state, choice(QStringLiteral("org-2")))));
+        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, choice(QStringLiteral("org-2")))));
         QVERIFY(!state.signedIn());
         QVERIFY(!state.notice().isEmpty());
     }
@@ -354,7 +353,7 @@ private Q_SLOTS:
         QJsonObject broken = profile("org-2", "T2");
         broken.remove("name");
         service_.route("POST", "/api/v1/auth/workspace", fake::Reply::json(200, broken));
-        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(state, choice(QStringLiteral("org-2")))));
+        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, choice(QStringLiteral("org-2")))));
         QVERIFY(!state.signedIn());
         QCOMPARE(state.firstScreen(), InboxState::FirstScreen::SignIn);
         QVERIFY2(state.notice().startsWith(QStringLiteral("Format")), qPrintable(state.notice()));
@@ -366,7 +365,7 @@ private Q_SLOTS:
     void stateGoneWhilePicking()
     {
         signedIn();
-        auto task = workspace_switching::chooseCurrentWorkspace(*state_, choice(QStringLiteral("org-2")));
+        auto task = workspace_switching::chooseCurrentWorkspace(state_.get(), choice(QStringLiteral("org-2")));
         state_.reset();
         QVERIFY(finished(std::move(task)));
         QCOMPARE(service_.count("POST", "/api/v1/auth/workspace"), 0);

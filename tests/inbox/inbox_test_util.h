@@ -2,6 +2,7 @@
 
 // Helpers shared by the tests of the local stores and the outbox.
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/store/preferences.h"
 #include "support/test_env.h"
 
@@ -112,7 +113,7 @@ T await(QCoro::Task<T> task, int timeoutMs = 15000)
 {
     QEventLoop loop;
     auto outcome = std::make_shared<detail::Outcome<T>>();
-    detail::capture<T>(std::move(task), outcome, &loop);
+    quiet_task::spawn(&loop, detail::capture<T>(std::move(task), outcome, &loop), "Awaited task");
     detail::runUntil(outcome->done, timeoutMs, loop);
     if (!outcome->done)
         throw std::runtime_error("task did not finish in time");
@@ -125,7 +126,7 @@ inline void await(QCoro::Task<> task, int timeoutMs = 15000)
 {
     QEventLoop loop;
     auto outcome = std::make_shared<detail::Outcome<bool>>();
-    detail::captureVoid(std::move(task), outcome, &loop);
+    quiet_task::spawn(&loop, detail::captureVoid(std::move(task), outcome, &loop), "Awaited task");
     detail::runUntil(outcome->done, timeoutMs, loop);
     if (!outcome->done)
         throw std::runtime_error("task did not finish in time");

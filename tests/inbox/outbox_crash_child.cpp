@@ -6,6 +6,7 @@
 //   inbox_outbox_crash_child <service base> <preferences file> enqueue [hold]
 //   inbox_outbox_crash_child <service base> <preferences file> resume
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/net/api_session.h"
 #include "foundation/store/preferences.h"
 #include "inbox/store/chat_cache.h"
@@ -100,7 +101,7 @@ int main(int argc, char **argv)
         watch.start(20);
         outbox->start();
     } else {
-        enqueueOne(outbox.get());
+        quiet_task::spawn(outbox.get(), enqueueOne(outbox.get()), "Enqueue");
     }
     QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); });
     const int code = app.exec();

@@ -61,4 +61,9 @@ QStringList &capturedMessages()
     return messageList();
 }
 
+QCoro::Task<> nothing()
+{
+    co_return;
+}
+
 } // namespace testenv

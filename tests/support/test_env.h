@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QCoroTask>
+
 namespace testenv {
 
 // Keeps a test off the real profile: QStandardPaths test mode plus fresh
@@ -17,5 +19,9 @@ void serveRegionsFrom(const QString &baseUrl);
 // Every message logged from the first call on is also kept here (it still
 // reaches the handler installed before). Clear it between cases.
 QStringList &capturedMessages();
+
+// A task that is done at once: what a fake hook with nothing to wait for
+// returns.
+QCoro::Task<> nothing();
 
 } // namespace testenv

@@ -1,5 +1,7 @@
 #include "foundation/base/foreground_poller.h"
 
+#include "foundation/base/quiet_task.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTimer>
@@ -71,9 +73,8 @@ void tick(const std::shared_ptr<ForegroundPoller::State> &state)
         return;
     }
     state->busy = true;
-    // Fire and forget: runReload catches everything itself.
-    auto task = runReload(state);
-    Q_UNUSED(task);
+    // runReload catches everything itself; the timer lives as long as the state.
+    quiet_task::spawn(state->timer, runReload(state), "Background reload");
 }
 
 } // namespace

@@ -16,6 +16,12 @@
 //  - Keyboard: controls take focus in the order they were added (Tab), show a
 //    focus ring only after keyboard navigation, and act on Enter and Space.
 //    Each has an accessible name and role.
+//  - Asynchronous work of a page: one coroutine per user-visible operation,
+//    taking the objects it needs as QPointer by value and checking them after
+//    every co_await. A callback that starts work nobody awaits calls
+//    quiet_task::spawn(this, operation(), "What it does")
+//    (foundation/base/quiet_task.h), never a bare call whose task is dropped;
+//    awaited work catches its failures where the operation starts.
 
 #include "foundation/i18n/i18n.h"
 #include "foundation/design/quorvia_style.h"

@@ -27,11 +27,6 @@ namespace {
 
 using shell_layout::Page;
 
-QCoro::Task<> nothing()
-{
-    co_return;
-}
-
 QCoro::Task<std::optional<QString>> pickWorkspace(QPointer<ConsoleShell> shell, QString currentId,
                                                   WorkspaceLoader loader)
 {
@@ -968,21 +963,17 @@ void ConsoleShell::resizeEvent(QResizeEvent *event)
 
 void ConsoleShell::runAction(std::function<QCoro::Task<>()> action, const char *what)
 {
-    quiet_task::run(std::move(action), QString::fromLatin1(what));
+    quiet_task::spawn(this, std::move(action), QString::fromLatin1(what));
 }
 
 ConsoleShell::Actions ConsoleShell::ownActions()
 {
     const QPointer<ConsoleShell> self(this);
     Actions own;
-    own.chooseWorkspace = [self]() -> QCoro::Task<> { return self ? self->chooseWorkspaceHere() : nothing(); };
-    own.refresh = [self]() -> QCoro::Task<> { return self ? self->refreshHere() : nothing(); };
-    own.accountSettings = [self]() -> QCoro::Task<> {
-        return self ? side_panels::accountSettings(self->sidePanelHost()) : nothing();
-    };
-    own.manageInBrowser = [self]() -> QCoro::Task<> {
-        return self ? side_panels::manageInBrowser(self->sidePanelHost()) : nothing();
-    };
+    own.chooseWorkspace = [self] { return chooseWorkspaceHere(self); };
+    own.refresh = [self] { return refreshHere(self); };
+    own.accountSettings = [self] { return openSidePanel(self, &side_panels::accountSettings); };
+    own.manageInBrowser = [self] { return openSidePanel(self, &side_panels::manageInBrowser); };
     return own;
 }
 
@@ -998,28 +989,33 @@ side_panels::Host ConsoleShell::sidePanelHost()
     return host;
 }
 
-QCoro::Task<> ConsoleShell::chooseWorkspaceHere()
+QCoro::Task<> ConsoleShell::chooseWorkspaceHere(QPointer<ConsoleShell> self)
 {
-    if (!state_)
+    if (!self || !self->state_)
         co_return;
-    const QPointer<ConsoleShell> self(this);
     workspace_switching::Hooks hooks;
     hooks.pick = [self](QString currentId, WorkspaceLoader loader) {
         return pickWorkspace(self, std::move(currentId), std::move(loader));
     };
-    hooks.chooseAccounts = actions_.chooseAccounts;
+    hooks.chooseAccounts = self->actions_.chooseAccounts;
     hooks.leaveInput = [self] {
         if (self)
             self->leaveInput();
     };
     hooks.onScreen = [self] { return !self.isNull(); };
-    co_await workspace_switching::chooseCurrentWorkspace(*state_, std::move(hooks));
+    co_await workspace_switching::chooseCurrentWorkspace(self->state_, std::move(hooks));
 }
 
-QCoro::Task<> ConsoleShell::refreshHere()
+QCoro::Task<> ConsoleShell::refreshHere(QPointer<ConsoleShell> self)
 {
-    if (!state_ || !state_->refresh)
+    if (!self || !self->state_ || !self->state_->refresh)
         co_return;
-    const auto refresh = state_->refresh;
+    const auto refresh = self->state_->refresh;
     co_await refresh();
+}
+
+QCoro::Task<> ConsoleShell::openSidePanel(QPointer<ConsoleShell> self, SidePanel open)
+{
+    if (self)
+        co_await open(self->sidePanelHost());
 }

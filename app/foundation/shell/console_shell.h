@@ -163,8 +163,11 @@ private:
     QString pageTitle(shell_layout::Page page) const;
     void runAction(std::function<QCoro::Task<>()> action, const char *what);
     Actions ownActions();
-    QCoro::Task<> chooseWorkspaceHere();
-    QCoro::Task<> refreshHere();
+    // The own actions: a closed shell does nothing.
+    static QCoro::Task<> chooseWorkspaceHere(QPointer<ConsoleShell> self);
+    static QCoro::Task<> refreshHere(QPointer<ConsoleShell> self);
+    using SidePanel = QCoro::Task<> (*)(side_panels::Host host);
+    static QCoro::Task<> openSidePanel(QPointer<ConsoleShell> self, SidePanel open);
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

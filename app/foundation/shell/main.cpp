@@ -5,6 +5,7 @@
 
 #include "calls/state/native_calls.h"
 #include "calls/platform/windows_desktop.h"
+#include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/store/preferences.h"
@@ -116,7 +117,7 @@ QCoro::Task<> startQuorvia(AppRunner runApp)
     console_wiring::installServices();
 
     // 2. Voice calls: their first poll runs while start-up goes on.
-    initializeNativeCalls();
+    quiet_task::spawn(QCoreApplication::instance(), initializeNativeCalls(), "Voice calls start-up");
 
     // 3. The desktop integration; the console opens without it.
     try {
@@ -203,7 +204,7 @@ extern "C" int quorvia_run(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvia"));
     QApplication::setOrganizationName(QStringLiteral("Morvex"));
-    runStartup();
+    quiet_task::spawn(&application, runStartup(), "Start-up");
     const int code = QApplication::exec();
     delete quorvia_main::placeholderWindow().data();
     delete quorvia_app::window();

@@ -1,5 +1,6 @@
 #include "foundation/shell/page_slot.h"
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/design/quorvia_theme.h"
 
@@ -45,25 +46,14 @@ void PageSlot::addContent(QWidget *widget)
     column_->insertWidget(column_->count() - 1, widget, 0, Qt::AlignLeft);
 }
 
-namespace {
-
-QCoro::Task<> signOutQuietly(QPointer<InboxState> state)
-{
-    if (!state)
-        co_return;
-    try {
-        co_await state->logout(); // a failure becomes the notice
-    } catch (...) {
-    }
-}
-
-} // namespace
-
 PageSlot *makeProfileSlot(InboxState *state)
 {
     auto *page = new PageSlot(QStringLiteral("Profile"));
     const QPointer<InboxState> guarded = state;
-    auto *signOut = new QuorButton("Sign out", QuorButtonKind::secondary, [guarded] { signOutQuietly(guarded); });
+    auto *signOut = new QuorButton("Sign out", QuorButtonKind::secondary, [guarded] {
+        if (guarded) // a failure becomes the notice
+            quiet_task::spawn(guarded, guarded->logout(), "Sign out");
+    });
     signOut->setObjectName(QStringLiteral("profileSignOut"));
     signOut->setLeadingIcon(QuorIcons::logout);
     auto *gap = new QWidget;

@@ -53,14 +53,11 @@ ApiCall signedOutApi(QPointer<InboxState> state)
     };
 }
 
-QCoro::Task<> selectRegionQuietly(QPointer<InboxState> state, const QuorviaRegion *region)
+// selectRegion() ends its own failures.
+QCoro::Task<> selectRegion(QPointer<InboxState> state, const QuorviaRegion *region)
 {
-    if (!state)
-        co_return;
-    try {
+    if (state)
         co_await state->selectRegion(*region);
-    } catch (...) {
-    }
 }
 
 // Before the program quits from the tray: the active voice call ends.
@@ -158,18 +155,12 @@ Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timi
     const QPointer<Inbox> self(this);
     notification_targets::Hooks targets;
     targets.shell = shell_;
-    targets.switchNativeAccount = [self](SavedAccount account) {
-        return self ? account_switching::switchNativeAccount(*self->state_, std::move(account), self->accountHooks())
-                    : quiet_task::none();
-    };
+    targets.switchNativeAccount = [self](SavedAccount account) { return switchAccount(self, std::move(account)); };
     notification_targets::install(*state_, std::move(targets));
     windows_desktop::windowsDesktop().onExit = [] { return endCallsBeforeExit(); };
 
     // The sign-in screen's accounts row.
-    accounts_ = [self] {
-        if (self)
-            self->chooseAccounts();
-    };
+    accounts_ = [self] { quiet_task::spawn(self, chooseAccounts(self), "Accounts and regions"); };
     follow();
 }
 
@@ -187,20 +178,31 @@ account_switching::Hooks Inbox::accountHooks()
         if (PageStack *pages = PageStack::of(self))
             pages->closeAboveFirst();
     };
-    hooks.chooseWorkspace = [self]() -> QCoro::Task<> {
-        ConsoleShell *console = self ? self->console() : nullptr;
-        if (!console || !console->actions().chooseWorkspace)
-            return quiet_task::none();
-        return console->actions().chooseWorkspace();
-    };
+    hooks.chooseWorkspace = [self] { return chooseWorkspace(self); };
     hooks.showDialog = account_switching::dialogOver(window());
     return hooks;
 }
 
-QCoro::Task<> Inbox::chooseAccounts()
+QCoro::Task<> Inbox::chooseAccounts(QPointer<Inbox> self)
 {
     // Never fails: a failure becomes the notice.
-    return account_switching::chooseNativeAccount(*state_, accountHooks());
+    if (self)
+        co_await account_switching::chooseNativeAccount(self->state_, self->accountHooks());
+}
+
+QCoro::Task<> Inbox::switchAccount(QPointer<Inbox> self, SavedAccount account)
+{
+    if (self)
+        co_await account_switching::switchNativeAccount(self->state_, std::move(account), self->accountHooks());
+}
+
+QCoro::Task<> Inbox::chooseWorkspace(QPointer<Inbox> self)
+{
+    ConsoleShell *console = self ? self->console() : nullptr;
+    if (!console || !console->actions().chooseWorkspace)
+        co_return;
+    const std::function<QCoro::Task<>()> choose = console->actions().chooseWorkspace;
+    co_await choose();
 }
 
 Inbox::~Inbox()
@@ -296,7 +298,7 @@ QWidget *Inbox::build(FirstScreen screen)
         ConsoleShell::Actions actions;
         const QPointer<Inbox> self(this);
         // "Accounts and regions" of the workspace picker.
-        actions.chooseAccounts = [self] { return self ? self->chooseAccounts() : quiet_task::none(); };
+        actions.chooseAccounts = [self] { return chooseAccounts(self); };
         console->setActions(std::move(actions));
         return console;
     }
@@ -322,7 +324,7 @@ QWidget *Inbox::buildSignIn()
             state->setFlow(QStringLiteral("forgot"));
     };
     callbacks.changeRegion = [state](const QuorviaRegion &region) -> QCoro::Task<> {
-        return selectRegionQuietly(state, &region);
+        return selectRegion(state, &region);
     };
     callbacks.accounts = accounts_;
     // Made inside its shell, which is made inside the Inbox: the screen
@@ -415,7 +417,8 @@ void run(realtime_channel::ChannelOpener openChannel)
             [guard](const QUrl &link) {
                 if (!guard || !deep_links::conversationSource(link, region::current()))
                     return false;
-                deep_links::didPushRouteInformation(*guard->inbox()->state(), link);
+                quiet_task::spawn(guard, deep_links::didPushRouteInformation(guard->inbox()->state(), link),
+                                  "Opening a conversation link");
                 guard->raise();
                 guard->activateWindow();
                 return true;

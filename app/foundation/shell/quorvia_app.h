@@ -89,7 +89,11 @@ private:
 
     account_switching::Hooks accountHooks();
     // The "Accounts and regions" dialog and what was chosen in it.
-    QCoro::Task<> chooseAccounts();
+    static QCoro::Task<> chooseAccounts(QPointer<Inbox> self);
+    // A switch to another saved account (for a notification target).
+    static QCoro::Task<> switchAccount(QPointer<Inbox> self, SavedAccount account);
+    // The console's workspace choice (from the accounts dialog).
+    static QCoro::Task<> chooseWorkspace(QPointer<Inbox> self);
 
     InboxState *state_;
     ShellState *shell_;

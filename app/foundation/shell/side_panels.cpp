@@ -1,5 +1,6 @@
 #include "foundation/shell/side_panels.h"
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/ui/mobile_operator_ui.h"
@@ -165,7 +166,7 @@ void openVisitorDetails(Host host)
     if (!host.state || !host.shell || !host.shell->selected() || !host.pages)
         return;
     leaveInput(host);
-    pushDetached(host.pages, customerPage(host.pages));
+    quiet_task::spawn(host.pages, pushDetached(host.pages, customerPage(host.pages)), "Visitor details");
 }
 
 QCoro::Task<> openPersonalReplyTemplates(Host host)

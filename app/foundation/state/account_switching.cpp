@@ -22,9 +22,9 @@ bool stillOnScreen(const QPointer<InboxState> &state, const Hooks &hooks)
 }
 
 // A reply is being sent, a sign-in or switch runs, or the console is gone.
-bool refused(const InboxState &state, const Hooks &hooks)
+bool refused(const QPointer<InboxState> &state, const Hooks &hooks)
 {
-    return !state.attached() || (hooks.sending && hooks.sending()) || state.signingIn();
+    return !state || !state->attached() || (hooks.sending && hooks.sending()) || state->signingIn();
 }
 
 // The text the notice keeps for a failure; the screens translate it when
@@ -68,11 +68,10 @@ QString regionLabelKey(const QuorviaRegion &region)
     return QStringLiteral("International (%1)").arg(QuorviaRegion::global().domain);
 }
 
-QCoro::Task<> chooseNativeAccount(InboxState &state, Hooks hooks)
+QCoro::Task<> chooseNativeAccount(QPointer<InboxState> self, Hooks hooks)
 {
-    if (refused(state, hooks))
+    if (refused(self, hooks))
         co_return;
-    QPointer<InboxState> self(&state);
     if (hooks.leaveInput)
         hooks.leaveInput();
 
@@ -106,7 +105,7 @@ QCoro::Task<> chooseNativeAccount(InboxState &state, Hooks hooks)
                 continue;
             if (self->signedIn() && activeId == account.id())
                 co_return;
-            co_await switchNativeAccount(*self, account, hooks);
+            co_await switchNativeAccount(self, account, hooks);
             co_return;
         }
     } catch (const std::exception &error) {
@@ -118,17 +117,16 @@ QCoro::Task<> chooseNativeAccount(InboxState &state, Hooks hooks)
         self->setNotice(failure->isEmpty() ? QStringLiteral("Please try again") : *failure);
 }
 
-QCoro::Task<> switchNativeAccount(InboxState &state, SavedAccount account, Hooks hooks)
+QCoro::Task<> switchNativeAccount(QPointer<InboxState> self, SavedAccount account, Hooks hooks)
 {
-    if (refused(state, hooks))
+    if (refused(self, hooks))
         co_return;
-    QPointer<InboxState> self(&state);
     if (hooks.closePagesAboveFirst)
         hooks.closePagesAboveFirst();
-    state.setSigningIn(true);
+    self->setSigningIn(true);
     // The stored token and the saved accounts stay; the outbox's queue and
     // the chat cache stay on disk for this account's next session.
-    state.clearSession(/*expired=*/false, /*forget=*/false);
+    self->clearSession(/*expired=*/false, /*forget=*/false);
 
     std::optional<QString> failure;
     try {

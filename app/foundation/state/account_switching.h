@@ -64,7 +64,7 @@ struct Hooks
 // is switched to unless it is the active one of a signed-in session).
 // Refused while a reply is being sent or a sign-in or switch runs. Never
 // fails: a failure becomes the notice.
-QCoro::Task<> chooseNativeAccount(InboxState &state, Hooks hooks);
+QCoro::Task<> chooseNativeAccount(QPointer<InboxState> state, Hooks hooks);
 
 // Switches to a saved account: the current session ends without being
 // forgotten, the account's region becomes current, the account becomes the
@@ -72,6 +72,6 @@ QCoro::Task<> chooseNativeAccount(InboxState &state, Hooks hooks);
 // sign-in flag is held for the whole switch. Refused while a reply is being
 // sent or a sign-in or switch runs. Never fails: a failure becomes the
 // notice, and the operator is on the sign-in screen.
-QCoro::Task<> switchNativeAccount(InboxState &state, SavedAccount account, Hooks hooks);
+QCoro::Task<> switchNativeAccount(QPointer<InboxState> state, SavedAccount account, Hooks hooks);
 
 } // namespace account_switching

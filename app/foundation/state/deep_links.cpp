@@ -103,18 +103,18 @@ std::optional<QJsonObject> conversationSource(const QUrl &link, const QuorviaReg
     return source;
 }
 
-QCoro::Task<bool> didPushRouteInformation(InboxState &state, QUrl link)
+QCoro::Task<bool> didPushRouteInformation(QPointer<InboxState> state, QUrl link)
 {
     const std::optional<QJsonObject> source = conversationSource(link, region::current());
-    if (!source)
+    if (!source || !state)
         co_return false;
-    if (!state.signedIn()) {
-        state.setPendingLink(source);
+    if (!state->signedIn()) {
+        state->setPendingLink(source);
         co_return true;
     }
-    if (state.openCustomerSource) {
+    if (const std::function<QCoro::Task<>(QJsonObject)> open = state->openCustomerSource) {
         try {
-            co_await state.openCustomerSource(*source);
+            co_await open(*source);
         } catch (const std::exception &error) {
             qDebug().noquote() << "Opening a conversation link failed:" << error.what();
         } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -36,6 +37,6 @@ std::optional<QJsonObject> conversationSource(const QUrl &link, const QuorviaReg
 // conversation while signed in (the state's openCustomerSource hook), or is
 // kept as the pending link until the next sign-in. Returns whether the link
 // was taken. Never fails.
-QCoro::Task<bool> didPushRouteInformation(InboxState &state, QUrl link);
+QCoro::Task<bool> didPushRouteInformation(QPointer<InboxState> state, QUrl link);
 
 } // namespace deep_links

@@ -71,24 +71,22 @@ QCoro::Task<> clearStoredSession(QPointer<InboxState> state, bool expired)
         co_return;
     }
     if (state && state->syncAccountPushes)
-        co_await quiet_task::run(state->syncAccountPushes, "Notification sync");
+        quiet_task::spawn(state, state->syncAccountPushes, "Notification sync");
 }
 
-QCoro::Task<> checkEmailQuietly(QPointer<InboxState> state)
-{
-    if (!state)
-        co_return;
-    try {
-        co_await state->checkEmailConfirmation();
-    } catch (...) {
-    }
-}
-
+// The refresh that enter() and the poller wait for; a failure is only noted.
 QCoro::Task<> refreshQuietly(QPointer<InboxState> state)
 {
     if (!state || !state->refresh)
         co_return;
-    co_await quiet_task::run(state->refresh, "Inbox refresh");
+    const std::function<QCoro::Task<>()> refresh = state->refresh;
+    try {
+        co_await refresh();
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Inbox refresh failed:" << QString::fromUtf8(error.what());
+    } catch (...) {
+        qDebug() << "Inbox refresh failed";
+    }
 }
 
 bool hasTarget(const QJsonObject &link, const char *key)
@@ -276,7 +274,7 @@ void InboxState::initState()
         resumed_ = true;
     }
     setApiBase(region::current().api());
-    restoreNative();
+    quiet_task::spawn(this, restoreNative(), "Session restore");
 }
 
 QCoro::Task<> InboxState::restoreNative()
@@ -319,7 +317,7 @@ QCoro::Task<> InboxState::restoreNative()
             co_return;
         }
         setApiBase(region::current().api());
-        quiet_task::run(syncAccountPushes, "Notification sync");
+        quiet_task::spawn(this, syncAccountPushes, "Notification sync");
         setToken(storedToken.value_or(QString()));
 
         if (!token().isEmpty()) {
@@ -424,7 +422,15 @@ QCoro::Task<> InboxState::authenticate(bool registerFlag, QString email, QString
     if (attached())
         signingIn_ = false;
     Q_EMIT changed();
-    co_await quiet_task::run(drainDeferredPush, "Deferred notification");
+    if (const std::function<QCoro::Task<>()> drain = drainDeferredPush) {
+        try {
+            co_await drain();
+        } catch (const std::exception &error) {
+            qDebug().noquote() << "Deferred notification failed:" << QString::fromUtf8(error.what());
+        } catch (...) {
+            qDebug() << "Deferred notification failed";
+        }
+    }
 }
 
 QCoro::Task<> InboxState::enter(QJsonObject profile)
@@ -499,7 +505,7 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
 
     for (SessionExtension *extension : QList(extensions_))
         extension->sessionStarted();
-    quiet_task::run(syncAccountPushes, "Notification sync");
+    quiet_task::spawn(this, syncAccountPushes, "Notification sync");
     Q_EMIT pagesClosed();
 
     if (!cachedInboxShown || pendingLink_) {
@@ -520,7 +526,13 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
         if (opener) {
             // Named: g++ 12 destroys a closure built inside co_await twice.
             const std::function<QCoro::Task<>()> openLink = [open = opener, link] { return open(link); };
-            co_await quiet_task::run(openLink, "Opening a link");
+            try {
+                co_await openLink();
+            } catch (const std::exception &error) {
+                qDebug().noquote() << "Opening a link failed:" << QString::fromUtf8(error.what());
+            } catch (...) {
+                qDebug() << "Opening a link failed";
+            }
             if (!self || before != sessionGeneration())
                 co_return;
         }
@@ -546,7 +558,7 @@ void InboxState::clearSession(bool expired, bool forget)
     deferredPush_.reset();
     restorePending_ = false;
     if (forget)
-        clearStoredSession(QPointer<InboxState>(this), expired);
+        quiet_task::spawn(this, clearStoredSession(QPointer<InboxState>(this), expired), "Forgetting the session");
     i18n::onLanguageChosen = nullptr;
     if (notifyTyping)
         notifyTyping(false);
@@ -688,19 +700,19 @@ void InboxState::didChangeAppLifecycleState(Qt::ApplicationState state)
         return;
     }
     if (restorePending_ && !signedIn_)
-        restoreNative();
+        quiet_task::spawn(this, restoreNative(), "Session restore");
     if (signedIn_) {
         if (!emailVerified_)
-            checkEmailQuietly(QPointer<InboxState>(this));
+            quiet_task::spawn(this, checkEmailConfirmation(), "Email confirmation check");
         connect();
         startRefresh();
-        quiet_task::run(syncAccountPushes, "Notification sync");
+        quiet_task::spawn(this, syncAccountPushes, "Notification sync");
         if (deferredPush_) {
             const QJsonObject target = *deferredPush_;
             deferredPush_.reset();
             if (openPushConversation) {
                 const auto open = openPushConversation;
-                quiet_task::run([open, target] { return open(target); }, "Opening a notification");
+                quiet_task::spawn(this, [open, target] { return open(target); }, "Opening a notification");
             }
         }
     }
@@ -751,7 +763,7 @@ void InboxState::onRealtimeEvent(const QJsonObject &event)
 
 void InboxState::startRefresh()
 {
-    refreshQuietly(QPointer<InboxState>(this));
+    quiet_task::spawn(this, refresh, "Inbox refresh");
 }
 
 void InboxState::startRefreshPoller()

@@ -48,6 +48,10 @@ struct InboxStateTimings
 // conversation, the composer) lives in objects of their own that the
 // composition root adds with addExtension(); the session tells each of them
 // when a session is entered, shown, ended or torn down.
+//
+// Work nobody awaits (a hook, a clean-up) is started with quiet_task::spawn
+// (foundation/base/quiet_task.h) with the state as its owner; coroutines of
+// the state layer take the state as QPointer<InboxState>, never a reference.
 class InboxState : public QObject
 {
     Q_OBJECT

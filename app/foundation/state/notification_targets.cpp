@@ -232,39 +232,14 @@ DesktopBinding &desktop()
     return binding;
 }
 
-QCoro::Task<> openPushQuietly(QPointer<InboxState> state, QJsonObject target, Hooks hooks)
-{
-    if (state)
-        co_await openPushConversation(*state, std::move(target), std::move(hooks));
-}
-
-QCoro::Task<> openSourceQuietly(QPointer<InboxState> state, QJsonObject source, Hooks hooks)
-{
-    if (state)
-        co_await openCustomerSource(*state, std::move(source), std::move(hooks));
-}
-
-QCoro::Task<> drainQuietly(QPointer<InboxState> state, Hooks hooks)
-{
-    if (state)
-        co_await drainDeferredPush(*state, std::move(hooks));
-}
-
-QCoro::Task<> syncQuietly(QPointer<InboxState> state)
-{
-    if (state)
-        co_await syncAccountPushes(*state);
-}
-
 } // namespace
 
-QCoro::Task<> openPushConversation(InboxState &state, QJsonObject target, Hooks hooks)
+QCoro::Task<> openPushConversation(QPointer<InboxState> self, QJsonObject target, Hooks hooks)
 {
-    QPointer<InboxState> self(&state);
-    if (!state.attached())
+    if (!self || !self->attached())
         co_return;
-    if (isSending(hooks) || state.signingIn()) {
-        state.setDeferredPush(target);
+    if (isSending(hooks) || self->signingIn()) {
+        self->setDeferredPush(target);
         co_return;
     }
     try {
@@ -276,21 +251,19 @@ QCoro::Task<> openPushConversation(InboxState &state, QJsonObject target, Hooks 
     }
 }
 
-QCoro::Task<> drainDeferredPush(InboxState &state, Hooks hooks)
+QCoro::Task<> drainDeferredPush(QPointer<InboxState> self, Hooks hooks)
 {
-    QPointer<InboxState> self(&state);
-    if (!onScreen(self, hooks) || !state.signedIn() || state.signingIn() || isSending(hooks))
+    if (!onScreen(self, hooks) || !self->signedIn() || self->signingIn() || isSending(hooks))
         co_return;
-    const std::optional<QJsonObject> target = state.deferredPush();
-    state.setDeferredPush(std::nullopt);
+    const std::optional<QJsonObject> target = self->deferredPush();
+    self->setDeferredPush(std::nullopt);
     if (target)
-        co_await openPushConversation(state, *target, std::move(hooks));
+        co_await openPushConversation(self, *target, std::move(hooks));
 }
 
-QCoro::Task<> openCustomerSource(InboxState &state, QJsonObject source, Hooks hooks)
+QCoro::Task<> openCustomerSource(QPointer<InboxState> self, QJsonObject source, Hooks hooks)
 {
-    QPointer<InboxState> self(&state);
-    if (!state.attached())
+    if (!self || !self->attached())
         co_return;
     leaveInput(hooks);
     bool failed = false;
@@ -306,9 +279,10 @@ QCoro::Task<> openCustomerSource(InboxState &state, QJsonObject source, Hooks ho
         Q_EMIT self->message(QString::fromLatin1(kSourceUnavailable));
 }
 
-QCoro::Task<> syncAccountPushes(InboxState &state)
+QCoro::Task<> syncAccountPushes(QPointer<InboxState> state)
 {
-    Q_UNUSED(state)
+    if (!state)
+        co_return;
     try {
         QList<SavedAccount> accounts = co_await SessionStore::accounts();
         if (desktop().attachAll) {
@@ -348,18 +322,18 @@ void install(InboxState &state, Hooks hooks)
 {
     const QPointer<InboxState> self(&state);
     state.openPushConversation = [self, hooks](QJsonObject target) {
-        return openPushQuietly(self, std::move(target), hooks);
+        return openPushConversation(self, std::move(target), hooks);
     };
     state.openCustomerSource = [self, hooks](QJsonObject source) {
-        return openSourceQuietly(self, std::move(source), hooks);
+        return openCustomerSource(self, std::move(source), hooks);
     };
-    state.drainDeferredPush = [self, hooks] { return drainQuietly(self, hooks); };
-    state.syncAccountPushes = [self] { return syncQuietly(self); };
+    state.drainDeferredPush = [self, hooks] { return drainDeferredPush(self, hooks); };
+    state.syncAccountPushes = [self] { return syncAccountPushes(self); };
 
     if (!desktop().route)
         return;
     const QPointer<ShellState> shell = hooks.shell;
-    desktop().route([self, hooks](QJsonObject target) { return openPushQuietly(self, std::move(target), hooks); },
+    desktop().route([self, hooks](QJsonObject target) { return openPushConversation(self, std::move(target), hooks); },
                     [self, shell](const QJsonObject &target) {
                         return self && shell && onForegroundPush(*self, *shell, target);
                     });

@@ -83,22 +83,22 @@ inline constexpr const char *kSourceUnavailable =
 // opens the event, contact, team chat or conversation. A conversation is
 // looked up in GET "/conversations" and opened only when listed. Every
 // failure is silent; never fails.
-QCoro::Task<> openPushConversation(InboxState &state, QJsonObject target, Hooks hooks);
+QCoro::Task<> openPushConversation(QPointer<InboxState> state, QJsonObject target, Hooks hooks);
 
 // Opens the deferred target, if any, once the shell is on screen, signed in
 // and neither sending nor signing in. Never fails.
-QCoro::Task<> drainDeferredPush(InboxState &state, Hooks hooks);
+QCoro::Task<> drainDeferredPush(QPointer<InboxState> state, Hooks hooks);
 
 // Opens a conversation source: switches to its "org_id" when that is another
 // workspace (also while a reply is being sent), fetches the conversation's
 // row (GET "/conversations/<id>/source"), closes the shell's pages, opens the
 // row and highlights "message_id" in it. Any failure shows the snack-bar
 // message kSourceUnavailable while the shell is on screen; never fails.
-QCoro::Task<> openCustomerSource(InboxState &state, QJsonObject source, Hooks hooks);
+QCoro::Task<> openCustomerSource(QPointer<InboxState> state, QJsonObject source, Hooks hooks);
 
 // Hands the saved accounts, with accountPushAPI as the factory of their
 // request functions, to the desktop notifications. Never fails.
-QCoro::Task<> syncAccountPushes(InboxState &state);
+QCoro::Task<> syncAccountPushes(QPointer<InboxState> state);
 
 // A request function bound to one saved account: its region's API address
 // and its token ("Authorization" is sent even when the token is empty),

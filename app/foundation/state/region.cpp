@@ -1,5 +1,6 @@
 #include "foundation/state/region.h"
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/store/preferences.h"
 
@@ -202,7 +203,7 @@ QCoro::Task<> QuorviaRegion::restore()
 QCoro::Task<> QuorviaRegion::restore(StoredCodeReader read, std::chrono::milliseconds limit)
 {
     auto race = std::make_unique<RestoreRace>();
-    runReader(std::move(read), QPointer<RestoreRace>(race.get()));
+    quiet_task::spawn(race.get(), runReader(std::move(read), QPointer<RestoreRace>(race.get())), "Stored region read");
     if (!race->settled)
         co_await qCoro(race.get(), &RestoreRace::done, limit);
     if (race->settled && race->code)

@@ -55,18 +55,19 @@ QCoro::Task<> enterWorkspace(InboxState &state, QString orgId)
     co_await self->enter(profile);
 }
 
-QCoro::Task<> chooseCurrentWorkspace(InboxState &state, Hooks hooks)
+QCoro::Task<> chooseCurrentWorkspace(QPointer<InboxState> self, Hooks hooks)
 {
-    QPointer<InboxState> self(&state);
+    if (!self)
+        co_return;
     if (hooks.leaveInput)
         hooks.leaveInput();
-    if ((hooks.sending && hooks.sending()) || state.signingIn() || !state.signedIn() || !hooks.pick)
+    if ((hooks.sending && hooks.sending()) || self->signingIn() || !self->signedIn() || !hooks.pick)
         co_return;
 
-    const quint64 generation = state.sessionGeneration();
+    const quint64 generation = self->sessionGeneration();
     std::optional<QString> failure;
     try {
-        const std::optional<QString> choice = co_await hooks.pick(state.orgId(), workspaceLoader(state.api()));
+        const std::optional<QString> choice = co_await hooks.pick(self->orgId(), workspaceLoader(self->api()));
         if (!stillOnScreen(self, hooks) || self->sessionGeneration() != generation)
             co_return;
         if (choice == kAccounts) {

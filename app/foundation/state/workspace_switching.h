@@ -8,6 +8,7 @@
 #include "foundation/net/api_session.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QString>
 
 #include <QCoroTask>
@@ -61,6 +62,6 @@ struct Hooks
 // and acts on the choice. Closing the picker or choosing the current
 // workspace changes nothing and sends nothing. A choice that arrives after
 // the session changed is dropped. Never fails: a failure becomes the notice.
-QCoro::Task<> chooseCurrentWorkspace(InboxState &state, Hooks hooks);
+QCoro::Task<> chooseCurrentWorkspace(QPointer<InboxState> state, Hooks hooks);
 
 } // namespace workspace_switching

@@ -1,5 +1,6 @@
 #include "foundation/ui/account_flow_screen.h"
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/ui/auth_card.h"
 #include "foundation/ui/auth_screen.h"
 
@@ -94,7 +95,7 @@ void AccountFlowScreen::retranslate()
 void AccountFlowScreen::startSubmit()
 {
     // Runs on by itself; submit() catches its own failures.
-    submit();
+    quiet_task::spawn(this, submit(), "Account form");
 }
 
 QCoro::Task<> AccountFlowScreen::submit()

@@ -1,5 +1,6 @@
 #include "foundation/ui/auth_screen.h"
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/ui/auth_card.h"
 #include "foundation/state/region.h"
 #include "foundation/platform/url_opener.h"
@@ -20,17 +21,6 @@ QuorText regionLabel(const QuorviaRegion &region)
 {
     const QString name = region == QuorviaRegion::ru() ? QStringLiteral("Russia") : QStringLiteral("International");
     return QuorText(name + QStringLiteral(" (") + region.domain + QLatin1Char(')'));
-}
-
-// The region change runs on by itself; a failure is only noted.
-QCoro::Task<> changeRegionQuietly(AuthScreen::RegionChange change, const QuorviaRegion *region)
-{
-    try {
-        co_await change(*region);
-    } catch (const std::exception &error) {
-        qDebug().noquote() << "Region change failed:" << QString::fromUtf8(error.what());
-    } catch (...) {
-    }
 }
 
 } // namespace
@@ -256,7 +246,7 @@ void AuthScreen::retranslate()
 void AuthScreen::startSubmit()
 {
     // Runs on by itself; submit() catches its own failures.
-    submit();
+    quiet_task::spawn(this, submit(), "Sign-in");
 }
 
 QCoro::Task<> AuthScreen::submit()
@@ -294,7 +284,8 @@ void AuthScreen::chooseRegion(const QVariant &code)
     if (!callbacks_.changeRegion)
         return;
     // Not awaited: the callback stores the choice by itself.
-    changeRegionQuietly(callbacks_.changeRegion, &region);
+    quiet_task::spawn(this, [change = callbacks_.changeRegion, chosen = &region] { return change(*chosen); },
+                      "Region change");
 }
 
 QUrl AuthScreen::registerAddress()

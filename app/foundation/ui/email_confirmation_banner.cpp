@@ -1,5 +1,6 @@
 #include "foundation/ui/email_confirmation_banner.h"
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
 
@@ -93,8 +94,12 @@ void EmailConfirmationBanner::arrange()
 void EmailConfirmationBanner::render()
 {
     const bool enabled = !busy_;
-    resendButton_->setOnPressed(enabled ? QuorAction([this] { resendEmail(); }) : QuorAction());
-    confirmedButton_->setOnPressed(enabled ? QuorAction([this] { confirmEmail(); }) : QuorAction());
+    resendButton_->setOnPressed(
+        enabled ? QuorAction([this] { quiet_task::spawn(this, resendEmail(), "E-mail confirmation resend"); })
+                : QuorAction());
+    confirmedButton_->setOnPressed(
+        enabled ? QuorAction([this] { quiet_task::spawn(this, confirmEmail(), "E-mail confirmation check"); })
+                : QuorAction());
     if (messageLabel_->text() != message_) {
         messageLabel_->setText(QuorText::literal(message_));
         quorvia_ui::setShown(messageLabel_, !message_.isEmpty());

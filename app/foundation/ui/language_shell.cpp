@@ -1,5 +1,6 @@
 #include "foundation/ui/language_shell.h"
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/i18n/language_hook.h"
 #include "foundation/store/preferences.h"
 #include "foundation/design/snack_bar.h"
@@ -207,7 +208,7 @@ LanguageShell::~LanguageShell() = default;
 void LanguageShell::choose(const QString &code)
 {
     // The task runs on by itself; change() catches its own failures.
-    change(code);
+    quiet_task::spawn(this, change(code), "Language change");
 }
 
 QCoro::Task<> LanguageShell::change(QString code)

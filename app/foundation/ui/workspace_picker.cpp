@@ -1,5 +1,6 @@
 #include "foundation/ui/workspace_picker.h"
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/base/json_util.h"
 #include "foundation/design/quorvia_style.h"
@@ -201,14 +202,7 @@ QuorButton *WorkspacePicker::row(const QString &id) const
 
 void WorkspacePicker::startReload()
 {
-    [](QPointer<WorkspacePicker> self) -> QCoro::Task<> {
-        try {
-            if (self)
-                co_await self->reload();
-        } catch (...) {
-            qDebug().noquote() << "Workspace list: load ended unexpectedly";
-        }
-    }(QPointer<WorkspacePicker>(this));
+    quiet_task::spawn(this, reload(), "Workspace list load");
 }
 
 QCoro::Task<> WorkspacePicker::reload()

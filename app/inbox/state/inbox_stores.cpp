@@ -1,5 +1,6 @@
 #include "inbox/state/inbox_stores.h"
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/state/inbox_state.h"
 #include "inbox/store/chat_cache.h"
 #include "inbox/store/message_outbox.h"
@@ -77,7 +78,7 @@ void InboxStores::sessionEnded(bool forget, bool expired)
             outbox->stop();
             outbox->dispose();
         } else {
-            clearOutbox(std::move(outbox));
+            quiet_task::spawn(this, clearOutbox(std::move(outbox)), "Outbox clean-up");
         }
     }
     if (chatCache_) {

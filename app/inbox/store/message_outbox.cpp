@@ -1,5 +1,6 @@
 #include "inbox/store/message_outbox.h"
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_error.h"
 #include "foundation/net/api_session.h"
@@ -290,7 +291,7 @@ void MessageOutbox::start()
 void MessageOutbox::startDrain()
 {
     // drain() records its own failures and never throws.
-    drain();
+    quiet_task::spawn(this, drain(), "Outbox drain");
 }
 
 QCoro::Task<QString> MessageOutbox::enqueue(QJsonArray files, QJsonObject body, QString chatId, QString kind,
