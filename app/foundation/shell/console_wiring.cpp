@@ -7,6 +7,7 @@
 #include "foundation/state/notification_targets.h"
 #include "foundation/ui/auth_screen.h"
 #include "inbox/state/inbox_stores.h"
+#include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
 #include "settings/state/account_settings.h"
 #include "settings/state/telegram_notifications.h"
@@ -49,6 +50,11 @@ void wireSession(InboxState &state)
     InboxStores::install(state);
     QObject::connect(&state, &InboxState::synced, &state,
                      [] { telegram_notifications::telegramNotificationChanges().increment(); });
+}
+
+void wireShell(InboxState &state, ShellState &shell)
+{
+    OpenConversation::install(state, shell);
 }
 
 } // namespace console_wiring

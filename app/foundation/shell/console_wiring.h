@@ -4,6 +4,7 @@
 // later ones only through the hooks installed here.
 
 class InboxState;
+class ShellState;
 
 namespace console_wiring {
 
@@ -15,5 +16,9 @@ void installServices();
 // Joins the later subsystems' per-session state to a session: the inbox's
 // stores (chat cache, outbox) and the messenger-alert counter of "sync" events.
 void wireSession(InboxState &state);
+
+// Joins what later subsystems keep about the shown conversation to the
+// session's shell: the open conversation (the shell's choose hook).
+void wireShell(InboxState &state, ShellState &shell);
 
 } // namespace console_wiring

@@ -135,6 +135,7 @@ Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timi
     , shell_(new ShellState(state_, this))
 {
     console_wiring::wireSession(*state_);
+    console_wiring::wireShell(*state_, *shell_);
     setObjectName(QStringLiteral("inbox"));
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
