@@ -332,18 +332,48 @@ private:
     bool danger_ = false;
 };
 
+// An entry of a QuorMenuPopup: a list row announced as a menu item (or, in
+// a select's list, as a list item that is selected when it is the current
+// value). A checkable entry is announced as checked while it is selected.
+class QuorMenuEntry : public QuorNavItem
+{
+    Q_OBJECT
+public:
+    QuorMenuEntry(const QuorText &label, QuorAction onTap, QAccessible::Role role = QAccessible::MenuItem,
+                  QWidget *parent = nullptr);
+
+    void setCheckable(bool checkable) { checkable_ = checkable; }
+    bool isCheckable() const { return checkable_; }
+
+    QAccessible::Role accessibleRole() const override { return role_; }
+    void addAccessibleState(QAccessible::State &state) const override;
+
+private:
+    QAccessible::Role role_;
+    bool checkable_ = false;
+};
+
 // The pop-up list of QuorSelect and QuorActionMenu: a surface card (radius
-// 16, line border) of QuorNavItems. Up and Down move between entries,
-// Escape closes it. It deletes itself when closed.
+// 16, line border) of entries. Up and Down move between the entries that can
+// act (wrapping), Home and End go to the first and the last of them, Enter
+// and Space choose, Escape closes. It deletes itself when closed.
+// Assistive technology finds it as the one child of its opener while it is
+// open: a pop-up menu (or, for a select, a list) named by its accessible name
+// or else by the opener's, whose children are the entries in order.
 class QuorMenuPopup : public QWidget
 {
     Q_OBJECT
 public:
-    explicit QuorMenuPopup(QWidget *opener);
+    explicit QuorMenuPopup(QWidget *opener, QAccessible::Role role = QAccessible::PopupMenu);
     void addItem(QuorNavItem *item);
     QList<QuorNavItem *> items() const { return items_; }
+    QWidget *opener() const { return opener_; }
+    QAccessible::Role accessibleRole() const { return role_; }
     // Shows the menu under (or above, when there is no room) the opener.
     void popup();
+
+    // The menu of this opener that is open now, if any.
+    static QuorMenuPopup *openMenuOf(const QWidget *opener);
 
 Q_SIGNALS:
     void closed();
@@ -351,10 +381,14 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void announce(QAccessible::Event event);
+
     QPointer<QWidget> opener_;
+    QAccessible::Role role_;
     QVBoxLayout *column_;
     QList<QuorNavItem *> items_;
 };
@@ -391,6 +425,7 @@ public:
     QuorMenuPopup *menu() const { return menu_; }
 
     QAccessible::Role accessibleRole() const override { return QAccessible::ComboBox; }
+    void addAccessibleState(QAccessible::State &state) const override;
 
 private:
     void toggleMenu();
@@ -436,6 +471,7 @@ public:
     QuorMenuPopup *menu() const { return menu_; }
 
     QAccessible::Role accessibleRole() const override { return QAccessible::ButtonMenu; }
+    void addAccessibleState(QAccessible::State &state) const override;
 
 protected:
     void refreshLook() override;

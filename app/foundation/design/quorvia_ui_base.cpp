@@ -45,7 +45,8 @@ QString QuorText::resolve() const
 namespace {
 
 // A control that is one button to assistive technology: its own name, role
-// and states, a press action and no children (its texts are its name).
+// and states, a press action and no children (its texts are its name) but
+// the menu it has open.
 class ButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -71,10 +72,26 @@ public:
         return QAccessibleWidget::text(type);
     }
 
-    int childCount() const override { return 0; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    // Popup windows are not children of the application to assistive
+    // technology: an open menu is reached through its opener.
+    int childCount() const override { return QuorMenuPopup::openMenuOf(button()) ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        QuorMenuPopup *menu = QuorMenuPopup::openMenuOf(button());
+        return menu && index == 0 ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        QuorMenuPopup *menu = QuorMenuPopup::openMenuOf(button());
+        return menu && child && child->object() == menu ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QuorMenuPopup *menu = QuorMenuPopup::openMenuOf(button());
+        if (menu && QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size()).contains(x, y))
+            return QAccessible::queryAccessibleInterface(menu);
+        return nullptr;
+    }
 
     QStringList actionNames() const override
     {
@@ -97,6 +114,63 @@ public:
         if (actionName == pressAction())
             return {QStringLiteral("Space"), QStringLiteral("Return")};
         return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+};
+
+// An open menu: a pop-up menu (or a list) whose children are its entries in
+// order; named by its own accessible name, else by its opener's.
+class MenuAccessible : public QAccessibleWidget
+{
+public:
+    explicit MenuAccessible(QuorMenuPopup *menu) : QAccessibleWidget(menu, menu->accessibleRole()) {}
+
+    QuorMenuPopup *menu() const { return static_cast<QuorMenuPopup *>(widget()); }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name && menu()->accessibleName().isEmpty() && menu()->opener()) {
+            if (QAccessibleInterface *opener = QAccessible::queryAccessibleInterface(menu()->opener()))
+                return opener->text(QAccessible::Name);
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        if (QWidget *opener = menu()->opener())
+            return QAccessible::queryAccessibleInterface(opener);
+        return QAccessibleWidget::parent();
+    }
+
+    int childCount() const override { return int(menu()->items().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QuorNavItem *> items = menu()->items();
+        if (index < 0 || index >= items.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(items[index]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(menu()->items().indexOf(qobject_cast<QuorNavItem *>(child->object())));
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (QuorNavItem *item : menu()->items()) {
+            if (item->isVisible() && QRect(item->mapToGlobal(QPoint(0, 0)), item->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(item);
+        }
+        return nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        for (QuorNavItem *item : menu()->items()) {
+            if (item->hasFocus())
+                return QAccessible::queryAccessibleInterface(item);
+        }
+        return nullptr;
     }
 };
 
@@ -128,6 +202,8 @@ QAccessibleInterface *controlsFactory(const QString &, QObject *object)
 {
     if (auto *button = qobject_cast<QuorButton *>(object))
         return new ButtonAccessible(button);
+    if (auto *menu = qobject_cast<QuorMenuPopup *>(object))
+        return new MenuAccessible(menu);
     if (auto *label = qobject_cast<QuorLabel *>(object)) {
         QPointer<QuorLabel> guard(label);
         return new StaticAccessible(label, QAccessible::StaticText,

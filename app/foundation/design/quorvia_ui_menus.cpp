@@ -47,10 +47,34 @@ void QuorNavItem::addAccessibleState(QAccessible::State &state) const
 }
 
 // ---------------------------------------------------------------------------
+// QuorMenuEntry
+
+QuorMenuEntry::QuorMenuEntry(const QuorText &label, QuorAction onTap, QAccessible::Role role, QWidget *parent)
+    : QuorNavItem(label, std::move(onTap), parent), role_(role)
+{
+}
+
+void QuorMenuEntry::addAccessibleState(QAccessible::State &state) const
+{
+    QuorNavItem::addAccessibleState(state);
+    if (role_ == QAccessible::ListItem) {
+        // Any entry of a list can be the chosen one.
+        state.selectable = true;
+        state.selected = isSelected();
+    }
+    if (checkable_) {
+        state.checkable = true;
+        state.checked = isSelected();
+    }
+}
+
+// ---------------------------------------------------------------------------
 // QuorMenuPopup
 
-QuorMenuPopup::QuorMenuPopup(QWidget *opener) : QWidget(opener, Qt::Popup | Qt::FramelessWindowHint), opener_(opener)
+QuorMenuPopup::QuorMenuPopup(QWidget *opener, QAccessible::Role role)
+    : QWidget(opener, Qt::Popup | Qt::FramelessWindowHint), opener_(opener), role_(role)
 {
+    quorvia_ui::installAccessibility();
     setAttribute(Qt::WA_TranslucentBackground);
     // A press on the opener while the menu is open only closes the menu.
     setAttribute(Qt::WA_NoMouseReplay);
@@ -58,6 +82,19 @@ QuorMenuPopup::QuorMenuPopup(QWidget *opener) : QWidget(opener, Qt::Popup | Qt::
     column_->setContentsMargins(6, 6, 6, 6);
     column_->setSpacing(2);
     column_->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QuorMenuPopup *QuorMenuPopup::openMenuOf(const QWidget *opener)
+{
+    if (!opener)
+        return nullptr;
+    // A closed menu lingers until its deletion: only a shown one counts.
+    const QList<QuorMenuPopup *> menus = opener->findChildren<QuorMenuPopup *>(Qt::FindDirectChildrenOnly);
+    for (QuorMenuPopup *menu : menus) {
+        if (menu->isVisible())
+            return menu;
+    }
+    return nullptr;
 }
 
 void QuorMenuPopup::addItem(QuorNavItem *item)
@@ -114,7 +151,9 @@ void QuorMenuPopup::keyPressEvent(QKeyEvent *event)
         close();
         return;
     case Qt::Key_Up:
-    case Qt::Key_Down: {
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
         QList<QuorNavItem *> usable;
         for (QuorNavItem *item : items_) {
             if (item->isEnabled())
@@ -122,10 +161,22 @@ void QuorMenuPopup::keyPressEvent(QKeyEvent *event)
         }
         if (usable.isEmpty())
             return;
+        const int count = int(usable.size());
         int index = int(usable.indexOf(qobject_cast<QuorNavItem *>(focusWidget())));
-        if (index < 0)
-            index = event->key() == Qt::Key_Down ? -1 : 0;
-        index = (index + (event->key() == Qt::Key_Down ? 1 : -1) + int(usable.size())) % int(usable.size());
+        switch (event->key()) {
+        case Qt::Key_Home:
+            index = 0;
+            break;
+        case Qt::Key_End:
+            index = count - 1;
+            break;
+        case Qt::Key_Down:
+            index = index < 0 ? 0 : (index + 1) % count;
+            break;
+        default:
+            index = index < 0 ? count - 1 : (index - 1 + count) % count;
+            break;
+        }
         QuorFocusHighlight::instance().setKeyboardMode(true);
         usable[index]->setFocus(Qt::TabFocusReason);
         return;
@@ -135,11 +186,33 @@ void QuorMenuPopup::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void QuorMenuPopup::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    announce(QAccessible::PopupMenuStart);
+}
+
 void QuorMenuPopup::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    announce(QAccessible::PopupMenuEnd);
     Q_EMIT closed();
     deleteLater();
+}
+
+void QuorMenuPopup::announce(QAccessible::Event type)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, type);
+    QAccessible::updateAccessibility(&event);
+    if (opener_) {
+        // The opener is expanded while its menu shows.
+        QAccessible::State changed;
+        changed.expanded = true;
+        QAccessibleStateChangeEvent openerEvent(opener_, changed);
+        QAccessible::updateAccessibility(&openerEvent);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -201,6 +274,14 @@ bool QuorSelect::isMenuOpen() const
     return menu_ && menu_->isVisible();
 }
 
+void QuorSelect::addAccessibleState(QAccessible::State &state) const
+{
+    QuorButton::addAccessibleState(state);
+    state.hasPopup = true;
+    state.expandable = true;
+    state.expanded = isMenuOpen();
+}
+
 void QuorSelect::toggleMenu()
 {
     if (isMenuOpen())
@@ -213,10 +294,10 @@ void QuorSelect::openMenu()
 {
     if (!isEnabled() || isMenuOpen())
         return;
-    menu_ = new QuorMenuPopup(this);
+    menu_ = new QuorMenuPopup(this, QAccessible::List);
     for (const auto &option : std::as_const(options_)) {
         const QVariant key = option.first;
-        auto *item = new QuorNavItem(option.second, [this, key] { choose(key); });
+        auto *item = new QuorMenuEntry(option.second, [this, key] { choose(key); }, QAccessible::ListItem);
         item->setFixedWidth(250);
         item->setSelected(key == value_);
         menu_->addItem(item);
@@ -298,6 +379,14 @@ bool QuorActionMenu::isMenuOpen() const
     return menu_ && menu_->isVisible();
 }
 
+void QuorActionMenu::addAccessibleState(QAccessible::State &state) const
+{
+    QuorButton::addAccessibleState(state);
+    state.hasPopup = true;
+    state.expandable = !actions_.isEmpty();
+    state.expanded = isMenuOpen();
+}
+
 void QuorActionMenu::toggleMenu()
 {
     if (isMenuOpen())
@@ -322,7 +411,7 @@ void QuorActionMenu::openMenu()
                 QMetaObject::invokeMethod(this, [selected] { selected(); }, Qt::QueuedConnection);
             };
         }
-        auto *item = new QuorNavItem(action.label, run);
+        auto *item = new QuorMenuEntry(action.label, run);
         item->setIcon(action.icon);
         item->setDanger(action.danger);
         item->setFixedWidth(260);

@@ -32,28 +32,15 @@ QCoro::Task<> runLanguageHook(QString code)
 }
 
 // A menu entry with the slot for the check mark; announced as a checkable
-// menu item.
-class LanguageEntry : public QuorNavItem
+// menu item, checked at the current language.
+QuorMenuEntry *languageEntry(const QString &name, bool current, QuorAction onTap)
 {
-public:
-    LanguageEntry(const QString &name, bool current, QuorAction onTap)
-        : QuorNavItem(QuorText::literal(name), std::move(onTap)), current_(current)
-    {
-        setLeadingWidget(new QuorIconView(current ? QuorIcons::check : QuorIcons::none, 18, QuorColorRole::foreground));
-        setSelected(current);
-    }
-
-    QAccessible::Role accessibleRole() const override { return QAccessible::MenuItem; }
-    void addAccessibleState(QAccessible::State &state) const override
-    {
-        QuorNavItem::addAccessibleState(state);
-        state.checkable = true;
-        state.checked = current_;
-    }
-
-private:
-    bool current_;
-};
+    auto *entry = new QuorMenuEntry(QuorText::literal(name), std::move(onTap));
+    entry->setLeadingWidget(new QuorIconView(current ? QuorIcons::check : QuorIcons::none, 18, QuorColorRole::foreground));
+    entry->setSelected(current);
+    entry->setCheckable(true);
+    return entry;
+}
 
 } // namespace
 
@@ -116,6 +103,14 @@ bool LanguagePicker::isMenuOpen() const
     return menu_ && menu_->isVisible();
 }
 
+void LanguagePicker::addAccessibleState(QAccessible::State &state) const
+{
+    QuorButton::addAccessibleState(state);
+    state.hasPopup = true;
+    state.expandable = !busy_;
+    state.expanded = isMenuOpen();
+}
+
 void LanguagePicker::toggleMenu()
 {
     if (isMenuOpen())
@@ -133,7 +128,7 @@ void LanguagePicker::openMenu()
     const QString current = i18n::appLanguage().value();
     for (const auto &language : i18n::supportedLanguages()) {
         const QString code = language.first;
-        auto *entry = new LanguageEntry(language.second, code == current, [this, code] { choose(code); });
+        auto *entry = languageEntry(language.second, code == current, [this, code] { choose(code); });
         entry->setFixedWidth(240);
         menu_->addItem(entry);
     }

@@ -54,6 +54,8 @@ public:
     bool isMenuOpen() const;
     QuorMenuPopup *menu() const { return menu_; }
 
+    void addAccessibleState(QAccessible::State &state) const override;
+
 protected:
     void retranslate() override;
 
