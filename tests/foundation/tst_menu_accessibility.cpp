@@ -1,6 +1,6 @@
 #include "support/test_env.h"
 #include "support/theme_fixture.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/ui/language_shell.h"
 

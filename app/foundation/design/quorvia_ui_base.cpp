@@ -1,5 +1,9 @@
-// Texts, labels, icons, the button and the accessibility of the controls.
-#include "foundation/design/quorvia_ui.h"
+// Texts, labels, icons, the button, the flow layout, the spinner and the
+// accessibility of the controls.
+#include "foundation/design/quorvia_ui_base.h"
+
+#include "foundation/design/quorvia_ui_cards.h"
+#include "foundation/design/quorvia_ui_menus.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -10,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTimerEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -607,8 +612,8 @@ QuorButton::QuorButton(QuorButtonKind kind, const QuorText &label, QWidget *pare
     column_ = new QWidget(this);
     auto *column = new QVBoxLayout(column_);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    labelView_ = new QuorLabel(label_, 13, QFont::DemiBold, QuorColorRole::foreground, column_);
+    column->setSpacing(QuorMetrics::kButtonLineGap);
+    labelView_ = new QuorLabel(label_, QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::foreground, column_);
     if (label_.isEmpty())
         labelView_->hide();
     column->addWidget(labelView_);
@@ -758,7 +763,7 @@ void QuorButton::setLabel(const QuorText &label)
 QuorLabel *QuorButton::subtitleWidget() const
 {
     if (!subtitleView_) {
-        subtitleView_ = new QuorLabel({}, 11, QFont::Normal, QuorColorRole::muted, column_);
+        subtitleView_ = new QuorLabel({}, QuorMetrics::kCaptionTextSize, QFont::Normal, QuorColorRole::muted, column_);
         subtitleView_->setFocusPolicy(Qt::NoFocus);
         subtitleView_->setAttribute(Qt::WA_TransparentForMouseEvents);
         subtitleView_->hide();
@@ -895,7 +900,7 @@ void QuorButton::refreshFocus()
 {
     const bool ring = focusHighlight();
     if (ring && !glow_)
-        glow_ = new QuorFocusGlow(this, quorvia_style::kButtonRadius);
+        glow_ = new QuorFocusGlow(this, QuorMetrics::kButtonRadius);
     if (glow_)
         glow_->setActive(ring);
     update();
@@ -940,7 +945,7 @@ QSize QuorButton::minimumSizeHint() const
 void QuorButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    quorvia_style::paintButtonFrame(painter, QRectF(rect()), colors(), quorvia_style::kButtonRadius);
+    quorvia_style::paintButtonFrame(painter, QRectF(rect()), colors(), QuorMetrics::kButtonRadius);
 }
 
 void QuorButton::enterEvent(QEnterEvent *event)
@@ -1142,4 +1147,55 @@ int QuorFlowLayout::arrange(const QRect &rect, bool apply) const
         y += lineHeight + (i + 1 < lines.size() ? spacing_ : 0);
     }
     return y - area.y() + m.top() + m.bottom();
+}
+
+// ---------------------------------------------------------------------------
+// QuorSpinner
+
+QuorSpinner::QuorSpinner(int size, QWidget *parent) : QWidget(parent), size_(size)
+{
+    setAccessibleName(i18n::t(QStringLiteral("Please wait…")));
+    setFixedSize(sizeHint());
+}
+
+QSize QuorSpinner::sizeHint() const
+{
+    return QSize(size_, size_);
+}
+
+void QuorSpinner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal stroke = std::max(3.0, size_ / 10.0);
+    const QRectF ring = QRectF(rect()).adjusted(stroke, stroke, -stroke, -stroke);
+    QColor track = QuorColors::line();
+    painter.setPen(QPen(track, stroke));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(QuorColors::brandBlue(), stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, -angle_ * 16, 100 * 16);
+}
+
+void QuorSpinner::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!timerId_)
+        timerId_ = startTimer(16);
+}
+
+void QuorSpinner::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (timerId_) {
+        killTimer(timerId_);
+        timerId_ = 0;
+    }
+}
+
+void QuorSpinner::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != timerId_)
+        return QWidget::timerEvent(event);
+    angle_ = (angle_ + 6) % 360;
+    update();
 }

@@ -1,5 +1,5 @@
 // List rows, the pop-up menu, the select and the overflow action menu.
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_menus.h"
 
 #include <QApplication>
 #include <QHideEvent>
@@ -16,17 +16,17 @@ QuorNavItem::QuorNavItem(const QuorText &label, QuorAction onTap, QWidget *paren
 {
     setExpand(true);
     setStretchContent(true);
-    setPadding(QMargins(10, 8, 10, 8));
-    setLeadingGap(10);
+    setPadding(QuorMetrics::kNavItemPadding);
+    setLeadingGap(QuorMetrics::kNavItemIconGap);
     setLabel(label);
-    labelWidget()->setTextSize(13, QFont::Medium);
+    labelWidget()->setTextSize(QuorMetrics::kControlTextSize, QFont::Medium);
     setOnPressed(std::move(onTap));
     refreshLook();
 }
 
 void QuorNavItem::setIcon(QuorIcon icon)
 {
-    setLeadingIcon(icon, 18);
+    setLeadingIcon(icon, QuorMetrics::kIconSize);
 }
 
 void QuorNavItem::setDanger(bool danger)
@@ -79,8 +79,8 @@ QuorMenuPopup::QuorMenuPopup(QWidget *opener, QAccessible::Role role)
     // A press on the opener while the menu is open only closes the menu.
     setAttribute(Qt::WA_NoMouseReplay);
     column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(6, 6, 6, 6);
-    column_->setSpacing(2);
+    column_->setContentsMargins(QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding);
+    column_->setSpacing(QuorMetrics::kMenuSpacing);
     column_->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -109,13 +109,13 @@ void QuorMenuPopup::popup()
     QPoint position;
     QRect available;
     if (opener_) {
-        position = opener_->mapToGlobal(QPoint(0, opener_->height() + 4));
+        position = opener_->mapToGlobal(QPoint(0, opener_->height() + QuorMetrics::kMenuOffset));
         if (const QScreen *screen = opener_->screen())
             available = screen->availableGeometry();
     }
     if (available.isValid()) {
         if (position.y() + height() > available.bottom() && opener_)
-            position.setY(opener_->mapToGlobal(QPoint(0, 0)).y() - height() - 4);
+            position.setY(opener_->mapToGlobal(QPoint(0, 0)).y() - height() - QuorMetrics::kMenuOffset);
         position.setX(std::clamp(position.x(), available.left(), std::max(available.left(), available.right() - width())));
         position.setY(std::max(position.y(), available.top()));
     }
@@ -141,7 +141,7 @@ void QuorMenuPopup::paintEvent(QPaintEvent *)
     QuorButtonColors card;
     card.fill = QuorColors::surface();
     card.border = QuorColors::line();
-    quorvia_style::paintButtonFrame(painter, QRectF(rect()), card, quorvia_style::kMenuRadius);
+    quorvia_style::paintButtonFrame(painter, QRectF(rect()), card, QuorMetrics::kMenuRadius);
 }
 
 void QuorMenuPopup::keyPressEvent(QKeyEvent *event)
@@ -221,8 +221,9 @@ void QuorMenuPopup::announce(QAccessible::Event type)
 QuorSelect::QuorSelect(QWidget *parent) : QuorButton(QuorButtonKind::secondary, parent)
 {
     setStretchContent(true);
-    setTrailingWidget(new QuorIconView(QuorIcons::expandMore, 18, QuorColorRole::foreground), 16);
-    labelWidget()->setTextSize(13, QFont::Medium);
+    setTrailingWidget(new QuorIconView(QuorIcons::expandMore, QuorMetrics::kIconSize, QuorColorRole::foreground),
+                      QuorMetrics::kSelectChevronGap);
+    labelWidget()->setTextSize(QuorMetrics::kControlTextSize, QFont::Medium);
     setOnPressed([this] { toggleMenu(); });
     showValue();
 }
@@ -298,7 +299,7 @@ void QuorSelect::openMenu()
     for (const auto &option : std::as_const(options_)) {
         const QVariant key = option.first;
         auto *item = new QuorMenuEntry(option.second, [this, key] { choose(key); }, QAccessible::ListItem);
-        item->setFixedWidth(250);
+        item->setFixedWidth(QuorMetrics::kSelectEntryWidth);
         item->setSelected(key == value_);
         menu_->addItem(item);
     }
@@ -356,14 +357,14 @@ void QuorActionMenu::setCompact(bool compact)
 void QuorActionMenu::applyShape()
 {
     if (compact_) {
-        setPadding(QMargins(4, 4, 4, 4));
-        setMinimumButtonHeight(24);
-        setLeadingIcon(icon_, 15);
+        setPadding(QuorMetrics::kCompactMenuPadding);
+        setMinimumButtonHeight(QuorMetrics::kCompactMenuSize);
+        setLeadingIcon(icon_, QuorMetrics::kCompactIconSize);
         leadingIconView()->setColorRole(QuorColorRole::muted);
     } else {
-        setPadding(QMargins(10, 10, 10, 10));
-        setMinimumButtonHeight(quorvia_style::kButtonMinHeight);
-        setLeadingIcon(icon_, icon_ == QuorIcons::moreHoriz ? 18 : 22);
+        setPadding(QuorMetrics::kIconButtonPadding);
+        setMinimumButtonHeight(QuorMetrics::kButtonMinHeight);
+        setLeadingIcon(icon_, icon_ == QuorIcons::moreHoriz ? QuorMetrics::kIconSize : QuorMetrics::kLargeIconSize);
         leadingIconView()->setColorRole(QuorColorRole::foreground);
     }
     updateGeometry();
@@ -414,7 +415,7 @@ void QuorActionMenu::openMenu()
         auto *item = new QuorMenuEntry(action.label, run);
         item->setIcon(action.icon);
         item->setDanger(action.danger);
-        item->setFixedWidth(260);
+        item->setFixedWidth(QuorMetrics::kActionEntryWidth);
         menu_->addItem(item);
     }
     menu_->popup();

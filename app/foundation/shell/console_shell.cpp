@@ -8,6 +8,7 @@
 #include "foundation/design/page_stack.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_theme.h"
+#include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/state/region.h"
 #include "foundation/ui/workspace_picker.h"
 #include "foundation/state/workspace_switching.h"
@@ -107,7 +108,7 @@ public:
         title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         title->setMaxLines(0);
         column->addWidget(title);
-        auto *hint = new QuorLabel("Select a conversation to start replying.", 14.5, QFont::Normal,
+        auto *hint = new QuorLabel("Select a conversation to start replying.", QuorMetrics::kBodyTextSize, QFont::Normal,
                                    QuorColorRole::muted, empty_);
         hint->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         hint->setMaxLines(0);
@@ -437,7 +438,7 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     noticeBar_->setObjectName(QStringLiteral("noticeBar"));
     auto *noticeRow = new QHBoxLayout(noticeBar_);
     noticeRow->setContentsMargins(16, 8, 10, 8);
-    noticeText_ = new QuorLabel({}, 13, QFont::Normal, QuorColorRole::danger, noticeBar_);
+    noticeText_ = new QuorLabel({}, QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, noticeBar_);
     noticeText_->setObjectName(QStringLiteral("noticeText"));
     noticeText_->setMaxLines(0);
     noticeRow->addWidget(noticeText_, 1);

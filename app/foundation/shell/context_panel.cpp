@@ -4,7 +4,7 @@
 #include "foundation/shell/page_slot.h"
 #include "foundation/store/preferences.h"
 #include "foundation/design/quorvia_theme.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/shell_state.h"
 
 #include <QDebug>
@@ -286,7 +286,7 @@ ContextPanel::ContextPanel(ShellState *shell, QWidget *parent) : QWidget(parent)
     titleRow_ = new QWidget(this);
     auto *titleRow = new QHBoxLayout(titleRow_);
     titleRow->setContentsMargins(16, 14, 16, 0);
-    customerTitle_ = new QuorLabel("Customer information", 14.5, QFont::DemiBold, QuorColorRole::ink, titleRow_);
+    customerTitle_ = new QuorLabel("Customer information", QuorMetrics::kSectionTitleSize, QFont::DemiBold, QuorColorRole::ink, titleRow_);
     customerTitle_->setObjectName(QStringLiteral("contextPanelTitle"));
     titleRow->addWidget(customerTitle_);
     column->addWidget(titleRow_);

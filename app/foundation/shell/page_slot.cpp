@@ -17,13 +17,13 @@ PageSlot::PageSlot(const QString &titleKey, QWidget *parent) : QWidget(parent), 
     header->setSpacing(8);
     back_ = new QuorButton(QuorButtonKind::quiet, this);
     back_->setObjectName(QStringLiteral("pageSlotBack"));
-    back_->setLeadingIcon(QuorIcons::arrowBack, 22);
-    back_->setPadding(QMargins(10, 10, 10, 10));
+    back_->setLeadingIcon(QuorIcons::arrowBack, QuorMetrics::kLargeIconSize);
+    back_->setPadding(QuorMetrics::kIconButtonPadding);
     back_->setTooltip("Back");
     back_->hide();
     header->addWidget(back_);
 
-    title_ = new QuorLabel(QuorText(titleKey), 22, QFont::Light, QuorColorRole::ink, this);
+    title_ = new QuorLabel(QuorText(titleKey), QuorMetrics::kPageTitleSize, QFont::Light, QuorColorRole::ink, this);
     title_->setObjectName(QStringLiteral("pageSlotTitle"));
     header->addWidget(title_, 1);
 

@@ -1,6 +1,7 @@
 #include "foundation/ui/auth_screen.h"
 
 #include "foundation/ui/auth_card.h"
+#include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/state/region.h"
 #include "foundation/platform/url_opener.h"
 #include "settings/state/account_settings.h"
@@ -85,7 +86,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     auto *regionColumn = new QVBoxLayout(regionBlock);
     regionColumn->setContentsMargins(0, 0, 0, 0);
     regionColumn->setSpacing(6);
-    auto *regionCaption = new QuorLabel("Region", 12, QFont::Medium, QuorColorRole::ink, regionBlock);
+    auto *regionCaption = new QuorLabel("Region", QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::ink, regionBlock);
     regionColumn->addWidget(regionCaption);
     region_ = new QuorSelect(regionBlock);
     region_->setObjectName(QStringLiteral("authRegion"));
@@ -151,7 +152,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     submit_ = new QuorButton(QuorButtonKind::primary, card);
     submit_->setObjectName(QStringLiteral("authSubmit"));
     submit_->setExpand(true);
-    submit_->setMinimumButtonHeight(46);
+    submit_->setMinimumButtonHeight(QuorMetrics::kLargeButtonHeight);
     column->addWidget(submit_);
 
     forgot_ = new AuthLinkButton("Forgot password?", {}, card);
@@ -162,7 +163,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     accounts_ = new QuorNavItem("Accounts and regions", {}, card);
     accounts_->setObjectName(QStringLiteral("authAccounts"));
     accounts_->setIcon(kAccountsIcon);
-    accounts_->setTrailing(new QuorIconView(QuorIcons::chevronRight, 18, QuorColorRole::muted));
+    accounts_->setTrailing(new QuorIconView(QuorIcons::chevronRight, QuorMetrics::kIconSize, QuorColorRole::muted));
     column->addWidget(accounts_);
 
     auto *invitation = auth_card::paragraph("Sign in with your work account. Ask your administrator for an invitation.",

@@ -36,7 +36,8 @@ QCoro::Task<> runLanguageHook(QString code)
 QuorMenuEntry *languageEntry(const QString &name, bool current, QuorAction onTap)
 {
     auto *entry = new QuorMenuEntry(QuorText::literal(name), std::move(onTap));
-    entry->setLeadingWidget(new QuorIconView(current ? QuorIcons::check : QuorIcons::none, 18, QuorColorRole::foreground));
+    entry->setLeadingWidget(new QuorIconView(current ? QuorIcons::check : QuorIcons::none, QuorMetrics::kIconSize,
+                                                 QuorColorRole::foreground));
     entry->setSelected(current);
     entry->setCheckable(true);
     return entry;
@@ -51,7 +52,7 @@ LanguagePicker::LanguagePicker(ChangeAction onChange, bool busy, QWidget *parent
     : QuorButton(QuorButtonKind::quiet, parent), onChange_(std::move(onChange))
 {
     setPadding(QMargins(10, 8, 12, 8));
-    setLeadingIcon(QuorIcons::language, 18);
+    setLeadingIcon(QuorIcons::language, QuorMetrics::kIconSize);
     setLeadingGap(6);
     setTooltip(QuorText("Language"));
     setAccessibleLabel(QuorText("Language"));
@@ -129,7 +130,7 @@ void LanguagePicker::openMenu()
     for (const auto &language : i18n::supportedLanguages()) {
         const QString code = language.first;
         auto *entry = languageEntry(language.second, code == current, [this, code] { choose(code); });
-        entry->setFixedWidth(240);
+        entry->setFixedWidth(QuorMetrics::kLanguageEntryWidth);
         menu_->addItem(entry);
     }
     menu_->popup();

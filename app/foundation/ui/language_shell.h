@@ -7,7 +7,7 @@
 // interface never shows a language that was not stored.
 
 #include "foundation/i18n/i18n.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_menus.h"
 
 #include <QCoroTask>
 #include <QPointer>
