@@ -98,4 +98,36 @@ inline constexpr int kSpinnerSize = 36;
 // The root window.
 inline constexpr QSize kWindowMinimumSize{360, 520};
 
+// The language menu's opener and the line that holds it.
+inline constexpr QMargins kLanguagePickerPadding{10, 8, 12, 8};
+inline constexpr int kLanguagePickerIconGap = 6;
+inline constexpr QMargins kLanguageBarMargins{12, 8, 12, 0};
+
+// The show-password button inside a password field.
+inline constexpr QMargins kFieldButtonPadding{6, 4, 6, 4};
+inline constexpr int kFieldButtonHeight = 30;
+inline constexpr qreal kFieldButtonIconSize = 20;
+
+// Pages opened by the shell: margins, the back row and the gap above the
+// sign-out button.
+inline constexpr QMargins kPageMargins{16, 12, 16, 16};
+inline constexpr int kPageHeaderGap = 8;
+inline constexpr int kPageSectionGap = 16;
+
+// The console: the empty conversation area, the notice bar and the rail.
+inline constexpr int kEmptyStateMargin = 32;
+inline constexpr int kEmptyStateSpacing = 10;
+inline constexpr qreal kEmptyStateIconSize = 44;
+inline constexpr qreal kEmptyStateTitleSize = 21;
+inline constexpr QMargins kNoticeBarMargins{16, 8, 10, 8};
+inline constexpr QMargins kRailMargins{4, 14, 5, 14};
+inline constexpr int kRailSpacing = 6;
+inline constexpr QMargins kRailButtonPadding{8, 8, 8, 8};
+inline constexpr int kRailGroupGap = 8;
+
+// The context panel's tabs and title.
+inline constexpr QMargins kPanelTabsMargins{10, 8, 10, 9};
+inline constexpr int kPanelTabsSpacing = 8;
+inline constexpr QMargins kPanelTitleMargins{16, 14, 16, 0};
+
 } // namespace QuorMetrics

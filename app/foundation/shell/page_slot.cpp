@@ -10,11 +10,11 @@
 PageSlot::PageSlot(const QString &titleKey, QWidget *parent) : QWidget(parent), titleKey_(titleKey)
 {
     auto *column = column_ = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 16);
+    column->setContentsMargins(QuorMetrics::kPageMargins);
     column->setSpacing(0);
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(QuorMetrics::kPageHeaderGap);
     back_ = new QuorButton(QuorButtonKind::quiet, this);
     back_->setObjectName(QStringLiteral("pageSlotBack"));
     back_->setLeadingIcon(QuorIcons::arrowBack, QuorMetrics::kLargeIconSize);
@@ -67,7 +67,7 @@ PageSlot *makeProfileSlot(InboxState *state)
     signOut->setObjectName(QStringLiteral("profileSignOut"));
     signOut->setLeadingIcon(QuorIcons::logout);
     auto *gap = new QWidget;
-    gap->setFixedHeight(16);
+    gap->setFixedHeight(QuorMetrics::kPageSectionGap);
     page->addContent(gap);
     page->addContent(signOut);
     return page;

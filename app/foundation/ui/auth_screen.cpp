@@ -122,8 +122,8 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     password_->setOnSubmitted([this](const QString &) { startSubmit(); });
     passwordToggle_ = new QuorButton(QuorButtonKind::quiet);
     passwordToggle_->setObjectName(QStringLiteral("authPasswordToggle"));
-    passwordToggle_->setPadding(QMargins(6, 4, 6, 4));
-    passwordToggle_->setMinimumButtonHeight(30);
+    passwordToggle_->setPadding(QuorMetrics::kFieldButtonPadding);
+    passwordToggle_->setMinimumButtonHeight(QuorMetrics::kFieldButtonHeight);
     passwordToggle_->setFocusPolicy(Qt::TabFocus);
     passwordToggle_->setOnPressed([this] { togglePassword(); });
     password_->setSuffix(passwordToggle_);
@@ -198,7 +198,8 @@ void AuthScreen::render()
     region_->setEnabled(!busy_);
     email_->setEnabled(!busy_);
     password_->setEnabled(!busy_);
-    passwordToggle_->setLeadingIcon(obscured_ ? QuorIcons::visibility : QuorIcons::visibilityOff, 20);
+    passwordToggle_->setLeadingIcon(obscured_ ? QuorIcons::visibility : QuorIcons::visibilityOff,
+                                    QuorMetrics::kFieldButtonIconSize);
     passwordToggle_->setTooltip(obscured_ ? "Show password" : "Hide password");
     password_->setObscure(obscured_);
 

@@ -51,9 +51,9 @@ QuorMenuEntry *languageEntry(const QString &name, bool current, QuorAction onTap
 LanguagePicker::LanguagePicker(ChangeAction onChange, bool busy, QWidget *parent)
     : QuorButton(QuorButtonKind::quiet, parent), onChange_(std::move(onChange))
 {
-    setPadding(QMargins(10, 8, 12, 8));
+    setPadding(QuorMetrics::kLanguagePickerPadding);
     setLeadingIcon(QuorIcons::language, QuorMetrics::kIconSize);
-    setLeadingGap(6);
+    setLeadingGap(QuorMetrics::kLanguagePickerIconGap);
     setTooltip(QuorText("Language"));
     setAccessibleLabel(QuorText("Language"));
     setBusy(busy);
@@ -180,7 +180,7 @@ void LanguageShell::build(QWidget *child)
     column->setSpacing(0);
 
     auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(12, 8, 12, 0);
+    bar->setContentsMargins(QuorMetrics::kLanguageBarMargins);
     bar->addStretch(1);
     picker_ = new LanguagePicker([this](const QString &code) { choose(code); }, false, this);
     picker_->setObjectName(QStringLiteral("languagePicker"));
