@@ -6,7 +6,8 @@
 #include "foundation/store/preferences.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/design/quorvia_ui_menus.h"
 #include "support/test_env.h"
 #include "support/theme_fixture.h"
 

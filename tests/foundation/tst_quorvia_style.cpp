@@ -3,7 +3,7 @@
 #include "foundation/store/preferences.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_forms.h"
 #include "support/test_env.h"
 
 #include <QApplication>

@@ -4,7 +4,9 @@
 #include "foundation/store/preferences.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_cards.h"
+#include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/design/quorvia_ui_menus.h"
 #include "support/test_env.h"
 
 #include <QAccessible>

@@ -6,7 +6,9 @@
 #include "foundation/ui/language_shell.h"
 #include "foundation/ui/mobile_operator_ui.h"
 #include "foundation/ui/more_navigation.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_cards.h"
+#include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/design/quorvia_ui_menus.h"
 
 #include <QCoroTask>
 

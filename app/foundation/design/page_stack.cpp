@@ -1,6 +1,6 @@
 #include "foundation/design/page_stack.h"
 
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 
 #include <QApplication>
 #include <QDialog>

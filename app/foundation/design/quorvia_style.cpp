@@ -22,11 +22,6 @@
 
 namespace {
 
-QColor pick(QRgb light, QRgb dark)
-{
-    return QuorColors::adaptive(light, dark);
-}
-
 struct FontState
 {
     bool loaded = false;
@@ -127,14 +122,6 @@ QString QuorIcon::text() const
 }
 
 namespace quorvia_style {
-
-QColor appBarBackground() { return pick(0xFFF0F0F1, 0xFF0F141C); }
-QColor appBarForeground() { return pick(0xFF25272B, 0xFFE7EBF2); }
-QColor dialogBackground() { return pick(0xFFFFFFFF, 0xFF161C26); }
-QColor outlineBorder() { return pick(0xFFE5E5E5, 0xFF252D3A); }
-QColor fieldFill() { return pick(0xFFF0F0F1, 0xFF0F141C); }
-QColor tooltipBackground() { return pick(0xFF0E1726, 0xFFE7EBF2); }
-QColor tooltipText() { return pick(0xFFFFFFFF, 0xFF0E1726); }
 
 QColor color(QuorColorRole role)
 {
@@ -518,8 +505,8 @@ QPalette palette()
         p.setColor(group, QPalette::BrightText, white);
         p.setColor(group, QPalette::Highlight, brand);
         p.setColor(group, QPalette::HighlightedText, white);
-        p.setColor(group, QPalette::ToolTipBase, tooltipBackground());
-        p.setColor(group, QPalette::ToolTipText, tooltipText());
+        p.setColor(group, QPalette::ToolTipBase, QuorColors::tooltip());
+        p.setColor(group, QPalette::ToolTipText, QuorColors::tooltipInk());
         p.setColor(group, QPalette::PlaceholderText, muted);
         p.setColor(group, QPalette::Link, QuorColors::accent());
         p.setColor(group, QPalette::LinkVisited, QuorColors::accent());
@@ -527,7 +514,7 @@ QPalette palette()
         p.setColor(group, QPalette::Midlight, line);
         p.setColor(group, QPalette::Mid, line);
         p.setColor(group, QPalette::Dark, line);
-        p.setColor(group, QPalette::Shadow, QColor(0, 0, 0, 40));
+        p.setColor(group, QPalette::Shadow, QuorColors::shadow());
     }
     return p;
 }
@@ -545,8 +532,8 @@ QString styleSheet()
     const QString danger = rgba(QuorColors::danger());
     const QString white = rgba(QuorColors::white());
     const QString accentHover = rgba(QuorColors::accentHover());
-    const QString outline = rgba(outlineBorder());
-    const QString dialog = rgba(dialogBackground());
+    const QString outline = rgba(QuorColors::line());
+    const QString dialog = rgba(QuorColors::surface());
 
     QString sheet;
     // Pages, app bars, sheets and cards.
@@ -556,15 +543,15 @@ QString styleSheet()
     sheet += QStringLiteral("QuorDialog { background: transparent; }\n");
     sheet += QStringLiteral("*[quorRole=\"appBar\"] { background-color: %1; color: %2; border: none;"
                             " min-height: %3px; max-height: %3px; }\n")
-                 .arg(rgba(appBarBackground()), rgba(appBarForeground()))
-                 .arg(kAppBarHeight);
+                 .arg(rgba(QuorColors::canvas()), rgba(QuorColors::ink()))
+                 .arg(QuorMetrics::kAppBarHeight);
     sheet += QStringLiteral("*[quorRole=\"sheet\"] { background-color: %1; border-top-left-radius: %2px;"
                             " border-top-right-radius: %2px; }\n")
                  .arg(dialog)
-                 .arg(kDialogRadius);
+                 .arg(QuorMetrics::kDialogRadius);
     sheet += QStringLiteral("*[quorRole=\"card\"] { background-color: %1; border: 1px solid %2; border-radius: %3px; }\n")
                  .arg(dialog, line)
-                 .arg(kCardRadius);
+                 .arg(QuorMetrics::kCardRadius);
     // The sign-in and account screens scroll over the page's own colour.
     sheet += QStringLiteral("AuthCard QScrollArea { background: transparent; }\n");
     // Dividers.
@@ -582,8 +569,8 @@ QString styleSheet()
     // buttons when flat.
     sheet += QStringLiteral("QPushButton { color: %1; background-color: transparent; border: 1px solid %2;"
                             " border-radius: %3px; padding: 9px 14px; font-weight: 700; }\n")
-                 .arg(appBarForeground().name(), outline)
-                 .arg(kButtonRadius);
+                 .arg(QuorColors::ink().name(), outline)
+                 .arg(QuorMetrics::kButtonRadius);
     sheet += QStringLiteral("QPushButton:hover { background-color: %1; }\n").arg(canvas);
     sheet += QStringLiteral("QPushButton:default { color: %1; background-color: %2; border: none; }\n").arg(white, brand);
     sheet += QStringLiteral("QPushButton:default:hover { background-color: %1; }\n").arg(accentHover);
@@ -593,8 +580,8 @@ QString styleSheet()
     // Tooltips.
     sheet += QStringLiteral("QToolTip { color: %1; background-color: %2; border: none; border-radius: %3px;"
                             " padding: 4px 8px; font-size: 12px; }\n")
-                 .arg(rgba(tooltipText()), rgba(tooltipBackground()))
-                 .arg(kTooltipRadius);
+                 .arg(rgba(QuorColors::tooltipInk()), rgba(QuorColors::tooltip()))
+                 .arg(QuorMetrics::kTooltipRadius);
 
     // Tab bars: the selected tab is a brand-blue pill; no divider.
     sheet += QStringLiteral("QTabWidget::pane { border: none; }\n");
@@ -608,8 +595,8 @@ QString styleSheet()
     sheet += QStringLiteral("QLineEdit, QTextEdit, QPlainTextEdit, QAbstractSpinBox { color: %1; background-color: %2;"
                             " border: 1px solid %3; border-radius: %4px; padding: 8px 12px;"
                             " selection-background-color: %5; selection-color: %6; }\n")
-                 .arg(ink, rgba(fieldFill()), outline)
-                 .arg(kFieldRadius)
+                 .arg(ink, rgba(QuorColors::canvas()), outline)
+                 .arg(QuorMetrics::kFieldRadius)
                  .arg(brand, white);
     sheet += QStringLiteral("QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QAbstractSpinBox:focus"
                             " { border-color: %1; }\n")
@@ -624,7 +611,7 @@ QString styleSheet()
     sheet += QStringLiteral("QMenu { color: %1; background-color: %2; border: 1px solid %3; border-radius: %4px;"
                             " padding: 6px; }\n")
                  .arg(ink, surface, line)
-                 .arg(kMenuRadius);
+                 .arg(QuorMetrics::kMenuRadius);
     sheet += QStringLiteral("QMenu::item { padding: 8px 14px; border-radius: 10px; }\n");
     sheet += QStringLiteral("QMenu::item:selected { color: %1; background-color: %2; }\n").arg(accent, accentSoft);
     sheet += QStringLiteral("QMenu::item:disabled { color: %1; }\n").arg(muted);
@@ -709,7 +696,7 @@ void QuorviaStyle::install()
     installed_ = true;
     quorvia_style::loadFonts();
     QApplication::setStyle(new QuorProxyStyle);
-    QApplication::setFont(quorvia_style::font(quorvia_style::kBodyTextSize));
+    QApplication::setFont(quorvia_style::font(QuorMetrics::kBodyTextSize));
     QApplication::setWindowIcon(quorvia_style::productIcon());
     QuorFocusHighlight::instance();
     apply();
@@ -855,7 +842,7 @@ void QuorFocusGlow::follow()
         hide();
         return;
     }
-    const int spread = quorvia_style::kFocusGlowSpread;
+    const int spread = QuorMetrics::kFocusGlowSpread;
     setGeometry(target_->geometry().adjusted(-spread, -spread, spread, spread));
     stackUnder(target_);
     show();
@@ -887,7 +874,7 @@ void QuorFocusGlow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int spread = quorvia_style::kFocusGlowSpread;
+    const int spread = QuorMetrics::kFocusGlowSpread;
     QColor glow = QuorColors::brandBlue();
     glow.setAlphaF(0.18);
     QPainterPath outer;

@@ -14,6 +14,7 @@
 //  - A standard Qt widget gets its look from a role property
 //    (setRole(widget, "card")), never from colour code of its own.
 
+#include "foundation/design/quorvia_metrics.h"
 #include "foundation/design/quorvia_theme.h"
 
 #include <QColor>
@@ -129,27 +130,6 @@ inline constexpr QuorIcon phone{0xe0cd};
 } // namespace QuorIcons
 
 namespace quorvia_style {
-
-// Shapes shared by the controls and the application style sheet.
-inline constexpr int kButtonRadius = 16;
-inline constexpr int kButtonMinHeight = 40;
-inline constexpr int kFieldRadius = 16;
-inline constexpr int kCardRadius = 20;
-inline constexpr int kDialogRadius = 28;
-inline constexpr int kMenuRadius = 16;
-inline constexpr int kTooltipRadius = 6;
-inline constexpr int kAppBarHeight = 62;
-inline constexpr int kFocusGlowSpread = 3;
-inline constexpr qreal kBodyTextSize = 14.5;
-
-// Fixed colours of the application theme that are not palette getters.
-QColor appBarBackground();
-QColor appBarForeground();
-QColor dialogBackground();  // dialogs, bottom sheets, cards
-QColor outlineBorder();     // outlined buttons, input fields, dividers
-QColor fieldFill();         // the theme's plain input fields
-QColor tooltipBackground();
-QColor tooltipText();
 
 // The dynamic property (a QColor) by which a container sets the
 // `foreground` of the widgets inside it.

@@ -137,6 +137,10 @@ QColor QuorColors::success() { return adaptive(0xFFE9F7EE, 0xFF12301F); }
 QColor QuorColors::successInk() { return adaptive(0xFF15803D, 0xFF7EDBA3); }
 QColor QuorColors::warningSurface() { return adaptive(0xFFFFF1E6, 0xFF33231A); }
 QColor QuorColors::warningInk() { return adaptive(0xFFC2410C, 0xFFFFB27A); }
+QColor QuorColors::tooltip() { return adaptive(0xFF0E1726, 0xFFE7EBF2); }
+QColor QuorColors::tooltipInk() { return adaptive(0xFFFFFFFF, 0xFF0E1726); }
+QColor QuorColors::chip() { return adaptive(0xFFF8F8F9, 0xFF0B1017); }
+QColor QuorColors::panelTint() { return adaptive(0xFFF8F8F9, 0xFF1B2330); }
 
 QuorTextStyle QuorType::title(qreal size)
 {

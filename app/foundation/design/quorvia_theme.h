@@ -102,6 +102,13 @@ public:
     static QColor successInk();
     static QColor warningSurface();
     static QColor warningInk();
+    // Tool tips and snack bars: a dark pill in light mode, a light one in dark.
+    static QColor tooltip();
+    static QColor tooltipInk();
+    // Unselected filter chips and initial avatars of the compact controls.
+    static QColor chip();
+    // The hover and identity tint of the More panel.
+    static QColor panelTint();
 
     // The same in both appearances. Brand blue equals the light accent but
     // does not turn in dark mode.
@@ -109,11 +116,15 @@ public:
     static constexpr QRgb kDanger = 0xFFD92D20;
     static constexpr QRgb kDangerHover = 0xFFB91C1C;
     static constexpr QRgb kWhite = 0xFFFFFFFF;
+    static constexpr QRgb kScrim = 0x52000000;  // black at 32 %: behind modal sheets
+    static constexpr QRgb kShadow = 0x28000000; // black at 16 %: the palette's shadow
 
     static QColor brandBlue() { return QColor::fromRgba(kBrandBlue); }
     static QColor danger() { return QColor::fromRgba(kDanger); }
     static QColor dangerHover() { return QColor::fromRgba(kDangerHover); }
     static QColor white() { return QColor::fromRgba(kWhite); }
+    static QColor scrim() { return QColor::fromRgba(kScrim); }
+    static QColor shadow() { return QColor::fromRgba(kShadow); }
 };
 
 // A text style. Unset members are inherited from the surrounding text.

@@ -1,5 +1,9 @@
-// Texts, labels, icons, the button and the accessibility of the controls.
-#include "foundation/design/quorvia_ui.h"
+// Texts, labels, icons, the button, the flow layout, the spinner and the
+// accessibility of the controls.
+#include "foundation/design/quorvia_ui_base.h"
+
+#include "foundation/design/quorvia_ui_cards.h"
+#include "foundation/design/quorvia_ui_menus.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -10,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTimerEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -45,7 +50,8 @@ QString QuorText::resolve() const
 namespace {
 
 // A control that is one button to assistive technology: its own name, role
-// and states, a press action and no children (its texts are its name).
+// and states, a press action and no children (its texts are its name) but
+// the menu it has open.
 class ButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -71,10 +77,26 @@ public:
         return QAccessibleWidget::text(type);
     }
 
-    int childCount() const override { return 0; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    // Popup windows are not children of the application to assistive
+    // technology: an open menu is reached through its opener.
+    int childCount() const override { return QuorMenuPopup::openMenuOf(button()) ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        QuorMenuPopup *menu = QuorMenuPopup::openMenuOf(button());
+        return menu && index == 0 ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        QuorMenuPopup *menu = QuorMenuPopup::openMenuOf(button());
+        return menu && child && child->object() == menu ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QuorMenuPopup *menu = QuorMenuPopup::openMenuOf(button());
+        if (menu && QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size()).contains(x, y))
+            return QAccessible::queryAccessibleInterface(menu);
+        return nullptr;
+    }
 
     QStringList actionNames() const override
     {
@@ -97,6 +119,63 @@ public:
         if (actionName == pressAction())
             return {QStringLiteral("Space"), QStringLiteral("Return")};
         return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+};
+
+// An open menu: a pop-up menu (or a list) whose children are its entries in
+// order; named by its own accessible name, else by its opener's.
+class MenuAccessible : public QAccessibleWidget
+{
+public:
+    explicit MenuAccessible(QuorMenuPopup *menu) : QAccessibleWidget(menu, menu->accessibleRole()) {}
+
+    QuorMenuPopup *menu() const { return static_cast<QuorMenuPopup *>(widget()); }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name && menu()->accessibleName().isEmpty() && menu()->opener()) {
+            if (QAccessibleInterface *opener = QAccessible::queryAccessibleInterface(menu()->opener()))
+                return opener->text(QAccessible::Name);
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        if (QWidget *opener = menu()->opener())
+            return QAccessible::queryAccessibleInterface(opener);
+        return QAccessibleWidget::parent();
+    }
+
+    int childCount() const override { return int(menu()->items().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QuorNavItem *> items = menu()->items();
+        if (index < 0 || index >= items.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(items[index]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(menu()->items().indexOf(qobject_cast<QuorNavItem *>(child->object())));
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (QuorNavItem *item : menu()->items()) {
+            if (item->isVisible() && QRect(item->mapToGlobal(QPoint(0, 0)), item->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(item);
+        }
+        return nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        for (QuorNavItem *item : menu()->items()) {
+            if (item->hasFocus())
+                return QAccessible::queryAccessibleInterface(item);
+        }
+        return nullptr;
     }
 };
 
@@ -128,6 +207,8 @@ QAccessibleInterface *controlsFactory(const QString &, QObject *object)
 {
     if (auto *button = qobject_cast<QuorButton *>(object))
         return new ButtonAccessible(button);
+    if (auto *menu = qobject_cast<QuorMenuPopup *>(object))
+        return new MenuAccessible(menu);
     if (auto *label = qobject_cast<QuorLabel *>(object)) {
         QPointer<QuorLabel> guard(label);
         return new StaticAccessible(label, QAccessible::StaticText,
@@ -531,8 +612,8 @@ QuorButton::QuorButton(QuorButtonKind kind, const QuorText &label, QWidget *pare
     column_ = new QWidget(this);
     auto *column = new QVBoxLayout(column_);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    labelView_ = new QuorLabel(label_, 13, QFont::DemiBold, QuorColorRole::foreground, column_);
+    column->setSpacing(QuorMetrics::kButtonLineGap);
+    labelView_ = new QuorLabel(label_, QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::foreground, column_);
     if (label_.isEmpty())
         labelView_->hide();
     column->addWidget(labelView_);
@@ -682,7 +763,7 @@ void QuorButton::setLabel(const QuorText &label)
 QuorLabel *QuorButton::subtitleWidget() const
 {
     if (!subtitleView_) {
-        subtitleView_ = new QuorLabel({}, 11, QFont::Normal, QuorColorRole::muted, column_);
+        subtitleView_ = new QuorLabel({}, QuorMetrics::kCaptionTextSize, QFont::Normal, QuorColorRole::muted, column_);
         subtitleView_->setFocusPolicy(Qt::NoFocus);
         subtitleView_->setAttribute(Qt::WA_TransparentForMouseEvents);
         subtitleView_->hide();
@@ -819,7 +900,7 @@ void QuorButton::refreshFocus()
 {
     const bool ring = focusHighlight();
     if (ring && !glow_)
-        glow_ = new QuorFocusGlow(this, quorvia_style::kButtonRadius);
+        glow_ = new QuorFocusGlow(this, QuorMetrics::kButtonRadius);
     if (glow_)
         glow_->setActive(ring);
     update();
@@ -864,7 +945,7 @@ QSize QuorButton::minimumSizeHint() const
 void QuorButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    quorvia_style::paintButtonFrame(painter, QRectF(rect()), colors(), quorvia_style::kButtonRadius);
+    quorvia_style::paintButtonFrame(painter, QRectF(rect()), colors(), QuorMetrics::kButtonRadius);
 }
 
 void QuorButton::enterEvent(QEnterEvent *event)
@@ -1066,4 +1147,55 @@ int QuorFlowLayout::arrange(const QRect &rect, bool apply) const
         y += lineHeight + (i + 1 < lines.size() ? spacing_ : 0);
     }
     return y - area.y() + m.top() + m.bottom();
+}
+
+// ---------------------------------------------------------------------------
+// QuorSpinner
+
+QuorSpinner::QuorSpinner(int size, QWidget *parent) : QWidget(parent), size_(size)
+{
+    setAccessibleName(i18n::t(QStringLiteral("Please wait…")));
+    setFixedSize(sizeHint());
+}
+
+QSize QuorSpinner::sizeHint() const
+{
+    return QSize(size_, size_);
+}
+
+void QuorSpinner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal stroke = std::max(3.0, size_ / 10.0);
+    const QRectF ring = QRectF(rect()).adjusted(stroke, stroke, -stroke, -stroke);
+    QColor track = QuorColors::line();
+    painter.setPen(QPen(track, stroke));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(QuorColors::brandBlue(), stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, -angle_ * 16, 100 * 16);
+}
+
+void QuorSpinner::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!timerId_)
+        timerId_ = startTimer(16);
+}
+
+void QuorSpinner::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (timerId_) {
+        killTimer(timerId_);
+        timerId_ = 0;
+    }
+}
+
+void QuorSpinner::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != timerId_)
+        return QWidget::timerEvent(event);
+    angle_ = (angle_ + 6) % 360;
+    update();
 }

@@ -1,5 +1,5 @@
 // Card grid, overview card, disclosure, unread badge, logo tile, wordmark.
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_cards.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -130,7 +130,7 @@ namespace {
 class IconTile : public QWidget
 {
 public:
-    IconTile(QuorIcon icon, QWidget *parent) : QWidget(parent), icon_(icon) { setFixedSize(36, 36); }
+    IconTile(QuorIcon icon, QWidget *parent) : QWidget(parent), icon_(icon) { setFixedSize(QuorMetrics::kIconTileSize, QuorMetrics::kIconTileSize); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -140,7 +140,7 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(QuorColors::accentSoft());
         painter.drawRoundedRect(QRectF(rect()), 11, 11);
-        quorvia_style::paintIcon(painter, QRectF(rect()), icon_, 18, QuorColors::accent());
+        quorvia_style::paintIcon(painter, QRectF(rect()), icon_, QuorMetrics::kIconSize, QuorColors::accent());
     }
 
 private:
@@ -155,19 +155,20 @@ QuorOverviewCard::QuorOverviewCard(const QuorText &title, const QuorText &descri
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(10);
+    column->setContentsMargins(QuorMetrics::kOverviewCardPadding, QuorMetrics::kOverviewCardPadding, QuorMetrics::kOverviewCardPadding,
+                               QuorMetrics::kOverviewCardPadding);
+    column->setSpacing(QuorMetrics::kOverviewCardSpacing);
     column->addWidget(new IconTile(icon, this), 0, Qt::AlignLeft);
-    title_ = new QuorLabel(title, 16, QFont::DemiBold, QuorColorRole::ink, this);
+    title_ = new QuorLabel(title, QuorMetrics::kCardTitleSize, QFont::DemiBold, QuorColorRole::ink, this);
     title_->setMaxLines(2);
     column->addWidget(title_);
-    description_ = new QuorLabel(description, 12, QFont::Normal, QuorColorRole::muted, this);
+    description_ = new QuorLabel(description, QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, this);
     description_->setMaxLines(0);
     description_->setLineHeight(1.4);
     column->addWidget(description_);
     column->addStretch(1);
     open_ = new QuorButton(actionLabel, QuorButtonKind::secondary, std::move(onOpen), this);
-    open_->setLeadingIcon(QuorIcons::arrowForward, 18);
+    open_->setLeadingIcon(QuorIcons::arrowForward, QuorMetrics::kIconSize);
     column->addWidget(open_, 0, Qt::AlignLeft);
 }
 
@@ -177,7 +178,7 @@ void QuorOverviewCard::paintEvent(QPaintEvent *)
     QuorButtonColors look;
     look.fill = QuorColors::surface();
     look.border = QuorColors::line();
-    quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, quorvia_style::kDialogRadius);
+    quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, QuorMetrics::kDialogRadius);
 }
 
 // ---------------------------------------------------------------------------
@@ -189,7 +190,7 @@ public:
     Header(QuorDisclosure *owner, const QuorText &title) : QuorButton(QuorButtonKind::quiet, owner), owner_(owner)
     {
         setLabel(title);
-        setLeadingIcon(QuorIcons::chevronRight, 18);
+        setLeadingIcon(QuorIcons::chevronRight, QuorMetrics::kIconSize);
     }
 
     void addAccessibleState(QAccessible::State &state) const override
@@ -209,12 +210,12 @@ QuorDisclosure::QuorDisclosure(const QuorText &title, QWidget *content, QWidget 
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(QuorMetrics::kDisclosureSpacing);
     header_ = new Header(this, title);
     header_->setOnPressed([this] { setExpanded(!expanded_); });
     column->addWidget(header_, 0, Qt::AlignLeft);
     auto *indent = new QHBoxLayout;
-    indent->setContentsMargins(12, 0, 0, 0);
+    indent->setContentsMargins(QuorMetrics::kDisclosureIndent, 0, 0, 0);
     if (content) {
         indent->addWidget(content);
         content->hide();
@@ -227,7 +228,7 @@ void QuorDisclosure::setExpanded(bool expanded)
     if (expanded_ == expanded)
         return;
     expanded_ = expanded;
-    header_->setLeadingIcon(expanded ? QuorIcons::expandMore : QuorIcons::chevronRight, 18);
+    header_->setLeadingIcon(expanded ? QuorIcons::expandMore : QuorIcons::chevronRight, QuorMetrics::kIconSize);
     if (content_)
         quorvia_ui::setShown(content_, expanded);
     if (QAccessible::isActive()) {
@@ -274,7 +275,7 @@ void UnreadBadge::setCount(int count)
 
 QSize UnreadBadge::sizeHint() const
 {
-    const QFontMetricsF metrics(quorvia_style::font(10, QFont::DemiBold));
+    const QFontMetricsF metrics(quorvia_style::font(QuorMetrics::kBadgeTextSize, QFont::DemiBold));
     const int width = int(std::ceil(metrics.horizontalAdvance(text()))) + 12;
     return QSize(std::max(19, width), 19);
 }
@@ -287,7 +288,7 @@ void UnreadBadge::paintEvent(QPaintEvent *)
     painter.setBrush(QuorColors::brandBlue());
     const QRectF pill = QRectF(rect());
     painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-    painter.setFont(quorvia_style::font(10, QFont::DemiBold));
+    painter.setFont(quorvia_style::font(QuorMetrics::kBadgeTextSize, QFont::DemiBold));
     painter.setPen(QuorColors::white());
     painter.drawText(pill, Qt::AlignCenter, text());
 }
@@ -329,7 +330,7 @@ constexpr qreal kWordmarkGap = 10.4;
 
 QFont wordmarkFont()
 {
-    return quorvia_style::font(26, QFont::ExtraBold, -0.4);
+    return quorvia_style::font(QuorMetrics::kWordmarkTextSize, QFont::ExtraBold, QuorMetrics::kWordmarkLetterSpacing);
 }
 } // namespace
 

@@ -1,5 +1,5 @@
 // Dialog, text field, section, check box, switch, setting row and save bar.
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_forms.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -33,15 +33,15 @@ QuorDialog::QuorDialog(const QuorText &title, QWidget *parent)
 
     auto *header = new QWidget(this);
     auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(24, 18, 14, 12);
-    headerRow->setSpacing(8);
+    headerRow->setContentsMargins(QuorMetrics::kDialogHeaderMargins);
+    headerRow->setSpacing(QuorMetrics::kDialogHeaderGap);
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(4);
+    titles->setSpacing(QuorMetrics::kDialogTitleGap);
     title_ = new QuorLabel(title, header);
-    title_->setTextStyle(QuorType::title(19), QuorColorRole::ink);
+    title_->setTextStyle(QuorType::title(QuorMetrics::kDialogTitleSize), QuorColorRole::ink);
     title_->setMaxLines(0);
     title_->setObjectName(QStringLiteral("dialogTitle"));
-    subtitle_ = new QuorLabel({}, 12, QFont::Normal, QuorColorRole::muted, header);
+    subtitle_ = new QuorLabel({}, QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, header);
     subtitle_->setMaxLines(0);
     subtitle_->hide();
     titles->addWidget(title_);
@@ -50,8 +50,8 @@ QuorDialog::QuorDialog(const QuorText &title, QWidget *parent)
     headerRow->addLayout(titles, 1);
     closeButton_ = new QuorButton(QuorButtonKind::quiet, header);
     closeButton_->setObjectName(QStringLiteral("dialogClose"));
-    closeButton_->setLeadingIcon(QuorIcons::close, 18);
-    closeButton_->setPadding(QMargins(10, 10, 10, 10));
+    closeButton_->setLeadingIcon(QuorIcons::close, QuorMetrics::kIconSize);
+    closeButton_->setPadding(QuorMetrics::kIconButtonPadding);
     closeButton_->setAccessibleLabel("Close");
     closeButton_->setTooltip("Close");
     headerRow->addWidget(closeButton_, 0, Qt::AlignTop);
@@ -65,7 +65,7 @@ QuorDialog::QuorDialog(const QuorText &title, QWidget *parent)
     bodyHolder_ = new QWidget;
     bodyHolder_->setAutoFillBackground(false);
     auto *bodyColumn = new QVBoxLayout(bodyHolder_);
-    bodyColumn->setContentsMargins(24, 0, 24, 20);
+    bodyColumn->setContentsMargins(QuorMetrics::kDialogBodyMargins);
     bodyColumn->setSpacing(0);
     scroll_->setWidget(bodyHolder_);
     bodyHolder_->installEventFilter(this);
@@ -80,8 +80,8 @@ QuorDialog::QuorDialog(const QuorText &title, QWidget *parent)
     quorvia_style::setRole(line, QStringLiteral("divider"));
     barColumn->addWidget(line);
     auto *flowHolder = new QWidget(actionBar_);
-    actionFlow_ = new QuorFlowLayout(flowHolder, 10, Qt::AlignRight);
-    actionFlow_->setContentsMargins(24, 14, 24, 18);
+    actionFlow_ = new QuorFlowLayout(flowHolder, QuorMetrics::kDialogActionGap, Qt::AlignRight);
+    actionFlow_->setContentsMargins(QuorMetrics::kDialogActionMargins);
     barColumn->addWidget(flowHolder);
     actionBar_->hide();
     outer->addWidget(actionBar_);
@@ -187,7 +187,7 @@ void QuorDialog::fitToWindow()
         if (window)
             window->installEventFilter(this);
     }
-    area.adjust(20, 20, -20, -20);
+    area.adjust(QuorMetrics::kDialogWindowInset, QuorMetrics::kDialogWindowInset, -QuorMetrics::kDialogWindowInset, -QuorMetrics::kDialogWindowInset);
 
     const int width = std::max(1, std::min(maxWidth_, area.width()));
     // As tall as the content, at most the room there is; the body scrolls.
@@ -211,9 +211,9 @@ void QuorDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QuorButtonColors card;
-    card.fill = quorvia_style::dialogBackground();
+    card.fill = QuorColors::surface();
     card.border = QuorColors::line();
-    quorvia_style::paintButtonFrame(painter, QRectF(rect()), card, quorvia_style::kDialogRadius);
+    quorvia_style::paintButtonFrame(painter, QRectF(rect()), card, QuorMetrics::kDialogRadius);
 }
 
 void QuorDialog::keyPressEvent(QKeyEvent *event)
@@ -253,8 +253,8 @@ QuorField::QuorField(const QuorText &label, QWidget *parent) : QWidget(parent), 
     quorvia_ui::installAccessibility();
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(6);
-    labelView_ = new QuorLabel(label, 12, QFont::Medium, QuorColorRole::ink, this);
+    column_->setSpacing(QuorMetrics::kFieldLabelGap);
+    labelView_ = new QuorLabel(label, QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::ink, this);
     labelView_->setMaxLines(0);
     column_->addWidget(labelView_);
 
@@ -306,7 +306,7 @@ void QuorField::setShowLabel(bool show)
 QuorLabel *QuorField::errorLabel()
 {
     if (!errorView_) {
-        errorView_ = new QuorLabel({}, 12, QFont::Normal, QuorColorRole::danger, this);
+        errorView_ = new QuorLabel({}, QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::danger, this);
         errorView_->setMaxLines(3);
         errorView_->hide();
         // Under the editor, above the description.
@@ -318,7 +318,7 @@ QuorLabel *QuorField::errorLabel()
 QuorLabel *QuorField::descriptionLabel()
 {
     if (!descriptionView_) {
-        descriptionView_ = new QuorLabel({}, 11, QFont::Normal, QuorColorRole::muted, this);
+        descriptionView_ = new QuorLabel({}, QuorMetrics::kCaptionTextSize, QFont::Normal, QuorColorRole::muted, this);
         descriptionView_->setMaxLines(0);
         descriptionView_->setLineHeight(1.4);
         descriptionView_->hide();
@@ -591,15 +591,15 @@ bool QuorField::eventFilter(QObject *watched, QEvent *event)
 QuorSection::QuorSection(const QuorText &title, QWidget *parent) : QWidget(parent)
 {
     outer_ = new QVBoxLayout(this);
-    outer_->setSpacing(12);
-    title_ = new QuorLabel(title, 14.5, QFont::DemiBold, QuorColorRole::ink, this);
+    outer_->setSpacing(QuorMetrics::kSectionSpacing);
+    title_ = new QuorLabel(title, QuorMetrics::kSectionTitleSize, QFont::DemiBold, QuorColorRole::ink, this);
     title_->setMaxLines(0);
     quorvia_ui::setShown(title_, !title.isEmpty());
     outer_->addWidget(title_);
     content_ = new QVBoxLayout;
-    content_->setSpacing(12);
+    content_->setSpacing(QuorMetrics::kSectionSpacing);
     outer_->addLayout(content_);
-    setPadding(20);
+    setPadding(QuorMetrics::kSectionPadding);
 }
 
 void QuorSection::setTitle(const QuorText &title)
@@ -612,7 +612,7 @@ void QuorSection::setPadding(int padding)
 {
     padding_ = padding;
     // 16 px below the card keep consecutive sections apart.
-    outer_->setContentsMargins(padding, padding, padding, padding + 16);
+    outer_->setContentsMargins(padding, padding, padding, padding + QuorMetrics::kSectionGapBelow);
 }
 
 void QuorSection::addWidget(QWidget *child)
@@ -630,7 +630,7 @@ void QuorSection::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -16.5);
-    const qreal radius = quorvia_style::kCardRadius;
+    const qreal radius = QuorMetrics::kCardRadius;
     // A soft shadow, ink at 4 %, 2 px down, blurred over about 10 px.
     QColor shadow = QuorColors::ink();
     painter.setPen(Qt::NoPen);
@@ -656,7 +656,7 @@ namespace {
 class CheckBox18 : public QWidget
 {
 public:
-    explicit CheckBox18(QWidget *parent = nullptr) : QWidget(parent) { setFixedSize(18, 18); }
+    explicit CheckBox18(QWidget *parent = nullptr) : QWidget(parent) { setFixedSize(QuorMetrics::kCheckBoxSize, QuorMetrics::kCheckBoxSize); }
     void setOn(bool on)
     {
         on_ = on;
@@ -713,9 +713,9 @@ QuorCheck::QuorCheck(const QuorText &label, bool value, ChangeCallback onChanged
     box->setOn(value);
     box_ = box;
     setLeadingWidget(box);
-    setLeadingGap(10);
+    setLeadingGap(QuorMetrics::kCheckGap);
     setLabel(label);
-    labelWidget()->setTextSize(12, QFont::Normal);
+    labelWidget()->setTextSize(QuorMetrics::kSmallTextSize, QFont::Normal);
     labelWidget()->setLineHeight(1.5);
     labelWidget()->setMaxLines(0);
     setOnChanged(std::move(onChanged));
@@ -753,7 +753,7 @@ class QuorSwitch::Track : public QWidget
 public:
     explicit Track(bool on, QWidget *parent = nullptr) : QWidget(parent), position_(on ? 1 : 0)
     {
-        setFixedSize(40, 24);
+        setFixedSize(QuorMetrics::kSwitchTrackSize);
         animation_ = new QVariantAnimation(this);
         animation_->setDuration(120);
         animation_->setEasingCurve(QEasingCurve::InOutCubic);
@@ -810,9 +810,9 @@ QuorSwitch::QuorSwitch(const QuorText &label, bool value, ChangeCallback onChang
     : QuorButton(QuorButtonKind::quiet, parent), value_(value)
 {
     track_ = new Track(value);
-    setTrailingWidget(track_, 10);
+    setTrailingWidget(track_, QuorMetrics::kSwitchGap);
     setLabel(value ? "Enabled" : "Disabled");
-    labelWidget()->setTextSize(12, QFont::Normal);
+    labelWidget()->setTextSize(QuorMetrics::kSmallTextSize, QFont::Normal);
     labelWidget()->setColorRole(QuorColorRole::muted);
     setAccessibleLabel(label);
     setOnChanged(std::move(onChanged));
@@ -939,7 +939,7 @@ private:
 QuorSettingRow::QuorSettingRow(const QuorText &title, QWidget *control, QWidget *parent)
     : QWidget(parent), control_(control)
 {
-    title_ = new QuorLabel(title, 13, QFont::DemiBold, QuorColorRole::ink, this);
+    title_ = new QuorLabel(title, QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::ink, this);
     title_->setMaxLines(0);
     control->setParent(this);
     new SettingRowLayout(this, title_, control);
@@ -957,7 +957,7 @@ bool QuorSettingRow::isStacked() const
 QuorSettingsActions::QuorSettingsActions(QuorAction onSave, QuorAction onCancel, QWidget *parent)
     : QWidget(parent), onSave_(std::move(onSave)), onCancel_(std::move(onCancel))
 {
-    flow_ = new QuorFlowLayout(this, 8, Qt::AlignRight);
+    flow_ = new QuorFlowLayout(this, QuorMetrics::kActionBarGap, Qt::AlignRight);
     save_ = new QuorButton("Save", QuorButtonKind::primary, {}, this);
     save_->setObjectName(QStringLiteral("save"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

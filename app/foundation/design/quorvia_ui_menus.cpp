@@ -1,5 +1,5 @@
 // List rows, the pop-up menu, the select and the overflow action menu.
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_menus.h"
 
 #include <QApplication>
 #include <QHideEvent>
@@ -16,17 +16,17 @@ QuorNavItem::QuorNavItem(const QuorText &label, QuorAction onTap, QWidget *paren
 {
     setExpand(true);
     setStretchContent(true);
-    setPadding(QMargins(10, 8, 10, 8));
-    setLeadingGap(10);
+    setPadding(QuorMetrics::kNavItemPadding);
+    setLeadingGap(QuorMetrics::kNavItemIconGap);
     setLabel(label);
-    labelWidget()->setTextSize(13, QFont::Medium);
+    labelWidget()->setTextSize(QuorMetrics::kControlTextSize, QFont::Medium);
     setOnPressed(std::move(onTap));
     refreshLook();
 }
 
 void QuorNavItem::setIcon(QuorIcon icon)
 {
-    setLeadingIcon(icon, 18);
+    setLeadingIcon(icon, QuorMetrics::kIconSize);
 }
 
 void QuorNavItem::setDanger(bool danger)
@@ -47,17 +47,54 @@ void QuorNavItem::addAccessibleState(QAccessible::State &state) const
 }
 
 // ---------------------------------------------------------------------------
+// QuorMenuEntry
+
+QuorMenuEntry::QuorMenuEntry(const QuorText &label, QuorAction onTap, QAccessible::Role role, QWidget *parent)
+    : QuorNavItem(label, std::move(onTap), parent), role_(role)
+{
+}
+
+void QuorMenuEntry::addAccessibleState(QAccessible::State &state) const
+{
+    QuorNavItem::addAccessibleState(state);
+    if (role_ == QAccessible::ListItem) {
+        // Any entry of a list can be the chosen one.
+        state.selectable = true;
+        state.selected = isSelected();
+    }
+    if (checkable_) {
+        state.checkable = true;
+        state.checked = isSelected();
+    }
+}
+
+// ---------------------------------------------------------------------------
 // QuorMenuPopup
 
-QuorMenuPopup::QuorMenuPopup(QWidget *opener) : QWidget(opener, Qt::Popup | Qt::FramelessWindowHint), opener_(opener)
+QuorMenuPopup::QuorMenuPopup(QWidget *opener, QAccessible::Role role)
+    : QWidget(opener, Qt::Popup | Qt::FramelessWindowHint), opener_(opener), role_(role)
 {
+    quorvia_ui::installAccessibility();
     setAttribute(Qt::WA_TranslucentBackground);
     // A press on the opener while the menu is open only closes the menu.
     setAttribute(Qt::WA_NoMouseReplay);
     column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(6, 6, 6, 6);
-    column_->setSpacing(2);
+    column_->setContentsMargins(QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding);
+    column_->setSpacing(QuorMetrics::kMenuSpacing);
     column_->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QuorMenuPopup *QuorMenuPopup::openMenuOf(const QWidget *opener)
+{
+    if (!opener)
+        return nullptr;
+    // A closed menu lingers until its deletion: only a shown one counts.
+    const QList<QuorMenuPopup *> menus = opener->findChildren<QuorMenuPopup *>(Qt::FindDirectChildrenOnly);
+    for (QuorMenuPopup *menu : menus) {
+        if (menu->isVisible())
+            return menu;
+    }
+    return nullptr;
 }
 
 void QuorMenuPopup::addItem(QuorNavItem *item)
@@ -72,13 +109,13 @@ void QuorMenuPopup::popup()
     QPoint position;
     QRect available;
     if (opener_) {
-        position = opener_->mapToGlobal(QPoint(0, opener_->height() + 4));
+        position = opener_->mapToGlobal(QPoint(0, opener_->height() + QuorMetrics::kMenuOffset));
         if (const QScreen *screen = opener_->screen())
             available = screen->availableGeometry();
     }
     if (available.isValid()) {
         if (position.y() + height() > available.bottom() && opener_)
-            position.setY(opener_->mapToGlobal(QPoint(0, 0)).y() - height() - 4);
+            position.setY(opener_->mapToGlobal(QPoint(0, 0)).y() - height() - QuorMetrics::kMenuOffset);
         position.setX(std::clamp(position.x(), available.left(), std::max(available.left(), available.right() - width())));
         position.setY(std::max(position.y(), available.top()));
     }
@@ -104,7 +141,7 @@ void QuorMenuPopup::paintEvent(QPaintEvent *)
     QuorButtonColors card;
     card.fill = QuorColors::surface();
     card.border = QuorColors::line();
-    quorvia_style::paintButtonFrame(painter, QRectF(rect()), card, quorvia_style::kMenuRadius);
+    quorvia_style::paintButtonFrame(painter, QRectF(rect()), card, QuorMetrics::kMenuRadius);
 }
 
 void QuorMenuPopup::keyPressEvent(QKeyEvent *event)
@@ -114,7 +151,9 @@ void QuorMenuPopup::keyPressEvent(QKeyEvent *event)
         close();
         return;
     case Qt::Key_Up:
-    case Qt::Key_Down: {
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
         QList<QuorNavItem *> usable;
         for (QuorNavItem *item : items_) {
             if (item->isEnabled())
@@ -122,10 +161,22 @@ void QuorMenuPopup::keyPressEvent(QKeyEvent *event)
         }
         if (usable.isEmpty())
             return;
+        const int count = int(usable.size());
         int index = int(usable.indexOf(qobject_cast<QuorNavItem *>(focusWidget())));
-        if (index < 0)
-            index = event->key() == Qt::Key_Down ? -1 : 0;
-        index = (index + (event->key() == Qt::Key_Down ? 1 : -1) + int(usable.size())) % int(usable.size());
+        switch (event->key()) {
+        case Qt::Key_Home:
+            index = 0;
+            break;
+        case Qt::Key_End:
+            index = count - 1;
+            break;
+        case Qt::Key_Down:
+            index = index < 0 ? 0 : (index + 1) % count;
+            break;
+        default:
+            index = index < 0 ? count - 1 : (index - 1 + count) % count;
+            break;
+        }
         QuorFocusHighlight::instance().setKeyboardMode(true);
         usable[index]->setFocus(Qt::TabFocusReason);
         return;
@@ -135,11 +186,33 @@ void QuorMenuPopup::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void QuorMenuPopup::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    announce(QAccessible::PopupMenuStart);
+}
+
 void QuorMenuPopup::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    announce(QAccessible::PopupMenuEnd);
     Q_EMIT closed();
     deleteLater();
+}
+
+void QuorMenuPopup::announce(QAccessible::Event type)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, type);
+    QAccessible::updateAccessibility(&event);
+    if (opener_) {
+        // The opener is expanded while its menu shows.
+        QAccessible::State changed;
+        changed.expanded = true;
+        QAccessibleStateChangeEvent openerEvent(opener_, changed);
+        QAccessible::updateAccessibility(&openerEvent);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -148,8 +221,9 @@ void QuorMenuPopup::hideEvent(QHideEvent *event)
 QuorSelect::QuorSelect(QWidget *parent) : QuorButton(QuorButtonKind::secondary, parent)
 {
     setStretchContent(true);
-    setTrailingWidget(new QuorIconView(QuorIcons::expandMore, 18, QuorColorRole::foreground), 16);
-    labelWidget()->setTextSize(13, QFont::Medium);
+    setTrailingWidget(new QuorIconView(QuorIcons::expandMore, QuorMetrics::kIconSize, QuorColorRole::foreground),
+                      QuorMetrics::kSelectChevronGap);
+    labelWidget()->setTextSize(QuorMetrics::kControlTextSize, QFont::Medium);
     setOnPressed([this] { toggleMenu(); });
     showValue();
 }
@@ -201,6 +275,14 @@ bool QuorSelect::isMenuOpen() const
     return menu_ && menu_->isVisible();
 }
 
+void QuorSelect::addAccessibleState(QAccessible::State &state) const
+{
+    QuorButton::addAccessibleState(state);
+    state.hasPopup = true;
+    state.expandable = true;
+    state.expanded = isMenuOpen();
+}
+
 void QuorSelect::toggleMenu()
 {
     if (isMenuOpen())
@@ -213,11 +295,11 @@ void QuorSelect::openMenu()
 {
     if (!isEnabled() || isMenuOpen())
         return;
-    menu_ = new QuorMenuPopup(this);
+    menu_ = new QuorMenuPopup(this, QAccessible::List);
     for (const auto &option : std::as_const(options_)) {
         const QVariant key = option.first;
-        auto *item = new QuorNavItem(option.second, [this, key] { choose(key); });
-        item->setFixedWidth(250);
+        auto *item = new QuorMenuEntry(option.second, [this, key] { choose(key); }, QAccessible::ListItem);
+        item->setFixedWidth(QuorMetrics::kSelectEntryWidth);
         item->setSelected(key == value_);
         menu_->addItem(item);
     }
@@ -275,14 +357,14 @@ void QuorActionMenu::setCompact(bool compact)
 void QuorActionMenu::applyShape()
 {
     if (compact_) {
-        setPadding(QMargins(4, 4, 4, 4));
-        setMinimumButtonHeight(24);
-        setLeadingIcon(icon_, 15);
+        setPadding(QuorMetrics::kCompactMenuPadding);
+        setMinimumButtonHeight(QuorMetrics::kCompactMenuSize);
+        setLeadingIcon(icon_, QuorMetrics::kCompactIconSize);
         leadingIconView()->setColorRole(QuorColorRole::muted);
     } else {
-        setPadding(QMargins(10, 10, 10, 10));
-        setMinimumButtonHeight(quorvia_style::kButtonMinHeight);
-        setLeadingIcon(icon_, icon_ == QuorIcons::moreHoriz ? 18 : 22);
+        setPadding(QuorMetrics::kIconButtonPadding);
+        setMinimumButtonHeight(QuorMetrics::kButtonMinHeight);
+        setLeadingIcon(icon_, icon_ == QuorIcons::moreHoriz ? QuorMetrics::kIconSize : QuorMetrics::kLargeIconSize);
         leadingIconView()->setColorRole(QuorColorRole::foreground);
     }
     updateGeometry();
@@ -296,6 +378,14 @@ void QuorActionMenu::refreshLook()
 bool QuorActionMenu::isMenuOpen() const
 {
     return menu_ && menu_->isVisible();
+}
+
+void QuorActionMenu::addAccessibleState(QAccessible::State &state) const
+{
+    QuorButton::addAccessibleState(state);
+    state.hasPopup = true;
+    state.expandable = !actions_.isEmpty();
+    state.expanded = isMenuOpen();
 }
 
 void QuorActionMenu::toggleMenu()
@@ -322,10 +412,10 @@ void QuorActionMenu::openMenu()
                 QMetaObject::invokeMethod(this, [selected] { selected(); }, Qt::QueuedConnection);
             };
         }
-        auto *item = new QuorNavItem(action.label, run);
+        auto *item = new QuorMenuEntry(action.label, run);
         item->setIcon(action.icon);
         item->setDanger(action.danger);
-        item->setFixedWidth(260);
+        item->setFixedWidth(QuorMetrics::kActionEntryWidth);
         menu_->addItem(item);
     }
     menu_->popup();

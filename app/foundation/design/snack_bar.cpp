@@ -1,7 +1,7 @@
 #include "foundation/design/snack_bar.h"
 
 #include "foundation/design/quorvia_style.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -13,8 +13,8 @@ QuorSnackBar::QuorSnackBar(QWidget *host, const QString &textName) : QWidget(hos
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 12, 16, 12);
-    text_ = new QuorLabel({}, 14, QFont::Normal, QuorColorRole::foreground, this);
+    row->setContentsMargins(QuorMetrics::kSnackBarPadding);
+    text_ = new QuorLabel({}, QuorMetrics::kSnackBarTextSize, QFont::Normal, QuorColorRole::foreground, this);
     text_->setObjectName(textName);
     text_->setMaxLines(3);
     row->addWidget(text_);
@@ -64,12 +64,12 @@ bool QuorSnackBar::eventFilter(QObject *watched, QEvent *event)
 
 void QuorSnackBar::paintEvent(QPaintEvent *)
 {
-    const QColor ink = quorvia_style::tooltipText();
+    const QColor ink = QuorColors::tooltipInk();
     if (property(quorvia_style::kForegroundProperty).value<QColor>() != ink)
         setProperty(quorvia_style::kForegroundProperty, ink);
     QPainter painter(this);
     QuorButtonColors look;
-    look.fill = quorvia_style::tooltipBackground();
+    look.fill = QuorColors::tooltip();
     quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, 8);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/design/page_stack.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_theme.h"
+#include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/state/region.h"
 #include "foundation/ui/workspace_picker.h"
 #include "foundation/state/workspace_switching.h"
@@ -92,17 +93,19 @@ public:
         empty_ = new QWidget(this);
         empty_->setObjectName(QStringLiteral("conversationEmpty"));
         auto *column = new QVBoxLayout(empty_);
-        column->setContentsMargins(32, 32, 32, 32);
-        column->setSpacing(10);
+        column->setContentsMargins(QuorMetrics::kEmptyStateMargin, QuorMetrics::kEmptyStateMargin, QuorMetrics::kEmptyStateMargin,
+                                   QuorMetrics::kEmptyStateMargin);
+        column->setSpacing(QuorMetrics::kEmptyStateSpacing);
         column->addStretch(1);
-        auto *icon = new QuorIconView(QuorIcons::forum, 44, QuorColorRole::accent, empty_);
+        auto *icon = new QuorIconView(QuorIcons::forum, QuorMetrics::kEmptyStateIconSize, QuorColorRole::accent, empty_);
         column->addWidget(icon, 0, Qt::AlignHCenter);
-        auto *title = new QuorLabel("A little help goes a long way.", 21, QFont::DemiBold, QuorColorRole::ink, empty_);
+        auto *title = new QuorLabel("A little help goes a long way.", QuorMetrics::kEmptyStateTitleSize,
+                                   QFont::DemiBold, QuorColorRole::ink, empty_);
         title->setObjectName(QStringLiteral("conversationEmptyTitle"));
         title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         title->setMaxLines(0);
         column->addWidget(title);
-        auto *hint = new QuorLabel("Select a conversation to start replying.", 14.5, QFont::Normal,
+        auto *hint = new QuorLabel("Select a conversation to start replying.", QuorMetrics::kBodyTextSize, QFont::Normal,
                                    QuorColorRole::muted, empty_);
         hint->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         hint->setMaxLines(0);
@@ -431,8 +434,8 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     noticeBar_ = new NoticeStrip;
     noticeBar_->setObjectName(QStringLiteral("noticeBar"));
     auto *noticeRow = new QHBoxLayout(noticeBar_);
-    noticeRow->setContentsMargins(16, 8, 10, 8);
-    noticeText_ = new QuorLabel({}, 13, QFont::Normal, QuorColorRole::danger, noticeBar_);
+    noticeRow->setContentsMargins(QuorMetrics::kNoticeBarMargins);
+    noticeText_ = new QuorLabel({}, QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, noticeBar_);
     noticeText_->setObjectName(QStringLiteral("noticeText"));
     noticeText_->setMaxLines(0);
     noticeRow->addWidget(noticeText_, 1);
@@ -456,15 +459,15 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     rail_->setObjectName(QStringLiteral("navigationRail"));
     rail_->setFixedWidth(shell_layout::kRailWidth);
     auto *railColumn = new QVBoxLayout(rail_);
-    railColumn->setContentsMargins(4, 14, 5, 14);
-    railColumn->setSpacing(6);
+    railColumn->setContentsMargins(QuorMetrics::kRailMargins);
+    railColumn->setSpacing(QuorMetrics::kRailSpacing);
     workspaceButton_ = new QuorButton(QuorButtonKind::quiet, rail_);
     workspaceButton_->setObjectName(QStringLiteral("workspaceButton"));
     workspaceButton_->setLeadingWidget(new QuorLogoTile(34));
-    workspaceButton_->setPadding(QMargins(8, 8, 8, 8));
+    workspaceButton_->setPadding(QuorMetrics::kRailButtonPadding);
     workspaceButton_->setOnPressed([this] { runAction(actions_.chooseWorkspace, "Workspace switch"); });
     railColumn->addWidget(workspaceButton_, 0, Qt::AlignHCenter);
-    railColumn->addSpacing(8);
+    railColumn->addSpacing(QuorMetrics::kRailGroupGap);
     const QList<OperatorNavigationItem> railItems = navigationItems(false);
     for (int i = 0; i < railItems.size(); ++i) {
         if (i == railItems.size() - 1)

@@ -13,7 +13,7 @@
 
 #include "foundation/shell/context_panel.h"
 #include "foundation/ui/mobile_operator_ui.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/shell_state.h"
 #include "foundation/shell/side_panels.h"
 

@@ -4,7 +4,7 @@
 #include "foundation/shell/page_slot.h"
 #include "foundation/store/preferences.h"
 #include "foundation/design/quorvia_theme.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/shell_state.h"
 
 #include <QDebug>
@@ -262,8 +262,8 @@ ContextPanel::ContextPanel(ShellState *shell, QWidget *parent) : QWidget(parent)
     bar_ = new TabBar(this);
     bar_->setObjectName(QStringLiteral("contextPanelTabs"));
     auto *tabs = new QHBoxLayout(bar_);
-    tabs->setContentsMargins(10, 8, 10, 9);
-    tabs->setSpacing(8);
+    tabs->setContentsMargins(QuorMetrics::kPanelTabsMargins);
+    tabs->setSpacing(QuorMetrics::kPanelTabsSpacing);
     const QPointer<ShellState> guarded = shell_;
     customer_ = new QuorButton("Customer", QuorButtonKind::quiet, [guarded] {
         if (guarded)
@@ -285,8 +285,8 @@ ContextPanel::ContextPanel(ShellState *shell, QWidget *parent) : QWidget(parent)
 
     titleRow_ = new QWidget(this);
     auto *titleRow = new QHBoxLayout(titleRow_);
-    titleRow->setContentsMargins(16, 14, 16, 0);
-    customerTitle_ = new QuorLabel("Customer information", 14.5, QFont::DemiBold, QuorColorRole::ink, titleRow_);
+    titleRow->setContentsMargins(QuorMetrics::kPanelTitleMargins);
+    customerTitle_ = new QuorLabel("Customer information", QuorMetrics::kSectionTitleSize, QFont::DemiBold, QuorColorRole::ink, titleRow_);
     customerTitle_->setObjectName(QStringLiteral("contextPanelTitle"));
     titleRow->addWidget(customerTitle_);
     column->addWidget(titleRow_);

@@ -4,7 +4,7 @@
 // operator widens or narrows by its left edge, holding the tabs "Customer"
 // and "Suggest reply" over the customer's details or the AI copilot.
 
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 
 #include <QJsonObject>
 #include <QPointer>

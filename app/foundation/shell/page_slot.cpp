@@ -11,20 +11,20 @@
 PageSlot::PageSlot(const QString &titleKey, QWidget *parent) : QWidget(parent), titleKey_(titleKey)
 {
     auto *column = column_ = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 16);
+    column->setContentsMargins(QuorMetrics::kPageMargins);
     column->setSpacing(0);
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(QuorMetrics::kPageHeaderGap);
     back_ = new QuorButton(QuorButtonKind::quiet, this);
     back_->setObjectName(QStringLiteral("pageSlotBack"));
-    back_->setLeadingIcon(QuorIcons::arrowBack, 22);
-    back_->setPadding(QMargins(10, 10, 10, 10));
+    back_->setLeadingIcon(QuorIcons::arrowBack, QuorMetrics::kLargeIconSize);
+    back_->setPadding(QuorMetrics::kIconButtonPadding);
     back_->setTooltip("Back");
     back_->hide();
     header->addWidget(back_);
 
-    title_ = new QuorLabel(QuorText(titleKey), 22, QFont::Light, QuorColorRole::ink, this);
+    title_ = new QuorLabel(QuorText(titleKey), QuorMetrics::kPageTitleSize, QFont::Light, QuorColorRole::ink, this);
     title_->setObjectName(QStringLiteral("pageSlotTitle"));
     header->addWidget(title_, 1);
 
@@ -57,7 +57,7 @@ PageSlot *makeProfileSlot(InboxState *state)
     signOut->setObjectName(QStringLiteral("profileSignOut"));
     signOut->setLeadingIcon(QuorIcons::logout);
     auto *gap = new QWidget;
-    gap->setFixedHeight(16);
+    gap->setFixedHeight(QuorMetrics::kPageSectionGap);
     page->addContent(gap);
     page->addContent(signOut);
     return page;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 
 #include <QString>
 #include <QWidget>

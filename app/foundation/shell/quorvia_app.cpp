@@ -75,58 +75,6 @@ QPointer<QuorviaApp> &appWindow()
 } // namespace
 
 // ---------------------------------------------------------------------------
-// QuorSpinner
-
-QuorSpinner::QuorSpinner(int size, QWidget *parent) : QWidget(parent), size_(size)
-{
-    setObjectName(QStringLiteral("startSpinner"));
-    setAccessibleName(i18n::t(QStringLiteral("Please wait…")));
-    setFixedSize(sizeHint());
-}
-
-QSize QuorSpinner::sizeHint() const
-{
-    return QSize(size_, size_);
-}
-
-void QuorSpinner::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal stroke = std::max(3.0, size_ / 10.0);
-    const QRectF ring = QRectF(rect()).adjusted(stroke, stroke, -stroke, -stroke);
-    QColor track = QuorColors::line();
-    painter.setPen(QPen(track, stroke));
-    painter.drawEllipse(ring);
-    painter.setPen(QPen(QuorColors::brandBlue(), stroke, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(ring, -angle_ * 16, 100 * 16);
-}
-
-void QuorSpinner::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!timerId_)
-        timerId_ = startTimer(16);
-}
-
-void QuorSpinner::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (timerId_) {
-        killTimer(timerId_);
-        timerId_ = 0;
-    }
-}
-
-void QuorSpinner::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != timerId_)
-        return QWidget::timerEvent(event);
-    angle_ = (angle_ + 6) % 360;
-    update();
-}
-
-// ---------------------------------------------------------------------------
 // Inbox
 
 Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timings, QWidget *parent)
@@ -288,7 +236,9 @@ QWidget *Inbox::build(FirstScreen screen)
         quorvia_style::setRole(page, QStringLiteral("page"));
         auto *centre = new QVBoxLayout(page);
         centre->addStretch(1);
-        centre->addWidget(new QuorSpinner(36, page), 0, Qt::AlignCenter);
+        auto *spinner = new QuorSpinner(QuorMetrics::kSpinnerSize, page);
+        spinner->setObjectName(QStringLiteral("startSpinner"));
+        centre->addWidget(spinner, 0, Qt::AlignCenter);
         centre->addStretch(1);
         return page;
     }
@@ -379,7 +329,7 @@ QuorviaApp::QuorviaApp(realtime_channel::ChannelOpener openChannel, InboxStateTi
     setWindowTitle(QStringLiteral("Quorvia"));
     // The icon is drawn at eight sizes: after the first frame.
     QTimer::singleShot(0, this, [this] { setWindowIcon(quorvia_style::productIcon()); });
-    setMinimumSize(360, 520);
+    setMinimumSize(QuorMetrics::kWindowMinimumSize);
     resize(1280, 800);
 
     const auto applyLocale = [] { QLocale::setDefault(localeFor(i18n::appLanguage().value())); };

@@ -8,7 +8,7 @@
 
 #include "foundation/state/account_switching.h"
 #include "foundation/state/inbox_state.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 #include "foundation/net/realtime_channel.h"
 
 #include <QPointer>
@@ -22,26 +22,6 @@ class PageStack;
 class QuorSnackBar;
 class QVBoxLayout;
 class ShellState;
-
-// A centred, turning progress ring.
-class QuorSpinner : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit QuorSpinner(int size = 36, QWidget *parent = nullptr);
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
-private:
-    int size_;
-    int angle_ = 0;
-    int timerId_ = 0;
-    void timerEvent(QTimerEvent *event) override;
-};
 
 // The console's view of the session state: picks the first screen and hands
 // each screen its inputs and callbacks.

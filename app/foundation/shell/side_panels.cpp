@@ -79,8 +79,8 @@ QWidget *customerPage(const QPointer<PageStack> &pages)
     auto *header = new MobileScreenHeader("Customer", page);
     auto *back = new QuorButton(QuorButtonKind::quiet);
     back->setObjectName(QStringLiteral("customer-page-back"));
-    back->setLeadingIcon(QuorIcons::arrowBack, 22);
-    back->setPadding(QMargins(10, 10, 10, 10));
+    back->setLeadingIcon(QuorIcons::arrowBack, QuorMetrics::kLargeIconSize);
+    back->setPadding(QuorMetrics::kIconButtonPadding);
     back->setTooltip("Back");
     back->setOnPressed(closer(pages, page));
     header->setLeading(back);

@@ -3,6 +3,7 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/ui/auth_card.h"
 #include "foundation/ui/auth_screen.h"
+#include "foundation/design/quorvia_ui_cards.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -58,7 +59,7 @@ AccountFlowScreen::AccountFlowScreen(QString kind, ApiCall api, QuorAction back,
     submit_ = new QuorButton(QuorButtonKind::primary, card);
     submit_->setObjectName(QStringLiteral("flowSubmit"));
     submit_->setExpand(true);
-    submit_->setMinimumButtonHeight(46);
+    submit_->setMinimumButtonHeight(QuorMetrics::kLargeButtonHeight);
     column->addWidget(submit_);
 
     backButton_ = new AuthLinkButton("Back to sign in", {}, card);

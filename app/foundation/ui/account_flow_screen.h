@@ -8,7 +8,7 @@
 
 #include "foundation/net/api_session.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_forms.h"
 
 #include <QCoroTask>
 #include <QString>

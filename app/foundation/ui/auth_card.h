@@ -4,7 +4,7 @@
 // page with one centred card that scrolls when the window is too low, and the
 // accent-coloured text button those screens use for their links.
 
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_forms.h"
 
 #include <QWidget>
 

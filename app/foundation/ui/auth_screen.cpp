@@ -2,6 +2,7 @@
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/ui/auth_card.h"
+#include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/state/region.h"
 #include "foundation/platform/url_opener.h"
 
@@ -93,7 +94,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     auto *regionColumn = new QVBoxLayout(regionBlock);
     regionColumn->setContentsMargins(0, 0, 0, 0);
     regionColumn->setSpacing(6);
-    auto *regionCaption = new QuorLabel("Region", 12, QFont::Medium, QuorColorRole::ink, regionBlock);
+    auto *regionCaption = new QuorLabel("Region", QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::ink, regionBlock);
     regionColumn->addWidget(regionCaption);
     region_ = new QuorSelect(regionBlock);
     region_->setObjectName(QStringLiteral("authRegion"));
@@ -129,8 +130,8 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     password_->setOnSubmitted([this](const QString &) { startSubmit(); });
     passwordToggle_ = new QuorButton(QuorButtonKind::quiet);
     passwordToggle_->setObjectName(QStringLiteral("authPasswordToggle"));
-    passwordToggle_->setPadding(QMargins(6, 4, 6, 4));
-    passwordToggle_->setMinimumButtonHeight(30);
+    passwordToggle_->setPadding(QuorMetrics::kFieldButtonPadding);
+    passwordToggle_->setMinimumButtonHeight(QuorMetrics::kFieldButtonHeight);
     passwordToggle_->setFocusPolicy(Qt::TabFocus);
     passwordToggle_->setOnPressed([this] { togglePassword(); });
     password_->setSuffix(passwordToggle_);
@@ -163,7 +164,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     submit_ = new QuorButton(QuorButtonKind::primary, card);
     submit_->setObjectName(QStringLiteral("authSubmit"));
     submit_->setExpand(true);
-    submit_->setMinimumButtonHeight(46);
+    submit_->setMinimumButtonHeight(QuorMetrics::kLargeButtonHeight);
     column->addWidget(submit_);
 
     forgot_ = new AuthLinkButton("Forgot password?", {}, card);
@@ -174,7 +175,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     accounts_ = new QuorNavItem("Accounts and regions", {}, card);
     accounts_->setObjectName(QStringLiteral("authAccounts"));
     accounts_->setIcon(kAccountsIcon);
-    accounts_->setTrailing(new QuorIconView(QuorIcons::chevronRight, 18, QuorColorRole::muted));
+    accounts_->setTrailing(new QuorIconView(QuorIcons::chevronRight, QuorMetrics::kIconSize, QuorColorRole::muted));
     column->addWidget(accounts_);
 
     auto *invitation = auth_card::paragraph("Sign in with your work account. Ask your administrator for an invitation.",
@@ -217,7 +218,8 @@ void AuthScreen::render()
     region_->setEnabled(!busy_);
     email_->setEnabled(!busy_);
     password_->setEnabled(!busy_);
-    passwordToggle_->setLeadingIcon(obscured_ ? QuorIcons::visibility : QuorIcons::visibilityOff, 20);
+    passwordToggle_->setLeadingIcon(obscured_ ? QuorIcons::visibility : QuorIcons::visibilityOff,
+                                    QuorMetrics::kFieldButtonIconSize);
     passwordToggle_->setTooltip(obscured_ ? "Show password" : "Hide password");
     password_->setObscure(obscured_);
 

@@ -6,7 +6,8 @@
 // whenever they change. The screen holds only the form.
 
 #include "foundation/i18n/i18n.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/design/quorvia_ui_menus.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -36,8 +36,8 @@ EmailConfirmationBanner::EmailConfirmationBanner(QString email, Resend resend, C
     grid_->setHorizontalSpacing(12);
     grid_->setVerticalSpacing(10);
 
-    icon_ = new QuorIconView(kUnreadMailIcon, 22, QuorColorRole::warningInk, this);
-    text_ = new QuorLabel(QuorText(QString::fromLatin1(kText), {{QStringLiteral("email"), email_}}), 13,
+    icon_ = new QuorIconView(kUnreadMailIcon, QuorMetrics::kLargeIconSize, QuorColorRole::warningInk, this);
+    text_ = new QuorLabel(QuorText(QString::fromLatin1(kText), {{QStringLiteral("email"), email_}}), QuorMetrics::kControlTextSize,
                           QFont::Normal, QuorColorRole::warningInk, this);
     text_->setObjectName(QStringLiteral("emailBannerText"));
     text_->setMaxLines(0);
@@ -53,7 +53,7 @@ EmailConfirmationBanner::EmailConfirmationBanner(QString email, Resend resend, C
     confirmedButton_ = new QuorButton("I have confirmed my email", QuorButtonKind::quiet, {}, group_);
     confirmedButton_->setObjectName(QStringLiteral("emailBannerConfirmed"));
     flow->addWidget(confirmedButton_);
-    messageLabel_ = new QuorLabel({}, 12, QFont::Normal, QuorColorRole::muted, group_);
+    messageLabel_ = new QuorLabel({}, QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, group_);
     messageLabel_->setObjectName(QStringLiteral("emailBannerMessage"));
     messageLabel_->setMaxLines(0);
     messageLabel_->hide();

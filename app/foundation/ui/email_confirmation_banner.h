@@ -5,7 +5,7 @@
 // arrive and offers to send the confirmation again and to check again.
 
 #include "foundation/i18n/i18n.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -33,28 +33,16 @@ QCoro::Task<> runLanguageHook(QString code)
 }
 
 // A menu entry with the slot for the check mark; announced as a checkable
-// menu item.
-class LanguageEntry : public QuorNavItem
+// menu item, checked at the current language.
+QuorMenuEntry *languageEntry(const QString &name, bool current, QuorAction onTap)
 {
-public:
-    LanguageEntry(const QString &name, bool current, QuorAction onTap)
-        : QuorNavItem(QuorText::literal(name), std::move(onTap)), current_(current)
-    {
-        setLeadingWidget(new QuorIconView(current ? QuorIcons::check : QuorIcons::none, 18, QuorColorRole::foreground));
-        setSelected(current);
-    }
-
-    QAccessible::Role accessibleRole() const override { return QAccessible::MenuItem; }
-    void addAccessibleState(QAccessible::State &state) const override
-    {
-        QuorNavItem::addAccessibleState(state);
-        state.checkable = true;
-        state.checked = current_;
-    }
-
-private:
-    bool current_;
-};
+    auto *entry = new QuorMenuEntry(QuorText::literal(name), std::move(onTap));
+    entry->setLeadingWidget(new QuorIconView(current ? QuorIcons::check : QuorIcons::none, QuorMetrics::kIconSize,
+                                                 QuorColorRole::foreground));
+    entry->setSelected(current);
+    entry->setCheckable(true);
+    return entry;
+}
 
 } // namespace
 
@@ -64,9 +52,9 @@ private:
 LanguagePicker::LanguagePicker(ChangeAction onChange, bool busy, QWidget *parent)
     : QuorButton(QuorButtonKind::quiet, parent), onChange_(std::move(onChange))
 {
-    setPadding(QMargins(10, 8, 12, 8));
-    setLeadingIcon(QuorIcons::language, 18);
-    setLeadingGap(6);
+    setPadding(QuorMetrics::kLanguagePickerPadding);
+    setLeadingIcon(QuorIcons::language, QuorMetrics::kIconSize);
+    setLeadingGap(QuorMetrics::kLanguagePickerIconGap);
     setTooltip(QuorText("Language"));
     setAccessibleLabel(QuorText("Language"));
     setBusy(busy);
@@ -117,6 +105,14 @@ bool LanguagePicker::isMenuOpen() const
     return menu_ && menu_->isVisible();
 }
 
+void LanguagePicker::addAccessibleState(QAccessible::State &state) const
+{
+    QuorButton::addAccessibleState(state);
+    state.hasPopup = true;
+    state.expandable = !busy_;
+    state.expanded = isMenuOpen();
+}
+
 void LanguagePicker::toggleMenu()
 {
     if (isMenuOpen())
@@ -134,8 +130,8 @@ void LanguagePicker::openMenu()
     const QString current = i18n::appLanguage().value();
     for (const auto &language : i18n::supportedLanguages()) {
         const QString code = language.first;
-        auto *entry = new LanguageEntry(language.second, code == current, [this, code] { choose(code); });
-        entry->setFixedWidth(240);
+        auto *entry = languageEntry(language.second, code == current, [this, code] { choose(code); });
+        entry->setFixedWidth(QuorMetrics::kLanguageEntryWidth);
         menu_->addItem(entry);
     }
     menu_->popup();
@@ -185,7 +181,7 @@ void LanguageShell::build(QWidget *child)
     column->setSpacing(0);
 
     auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(12, 8, 12, 0);
+    bar->setContentsMargins(QuorMetrics::kLanguageBarMargins);
     bar->addStretch(1);
     picker_ = new LanguagePicker([this](const QString &code) { choose(code); }, false, this);
     picker_->setObjectName(QStringLiteral("languagePicker"));

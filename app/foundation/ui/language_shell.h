@@ -7,7 +7,7 @@
 // interface never shows a language that was not stored.
 
 #include "foundation/i18n/i18n.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_menus.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -53,6 +53,8 @@ public:
     void closeMenu();
     bool isMenuOpen() const;
     QuorMenuPopup *menu() const { return menu_; }
+
+    void addAccessibleState(QAccessible::State &state) const override;
 
 protected:
     void retranslate() override;

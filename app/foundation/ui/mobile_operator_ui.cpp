@@ -97,17 +97,17 @@ void installAccessibility()
 
 QColor MobileOperatorColors::muted()
 {
-    return QuorColors::adaptive(0xFF777777, 0xFF8E98AA);
+    return QuorColors::muted();
 }
 
 QColor MobileOperatorColors::chip()
 {
-    return QuorColors::adaptive(0xFFF8F8F9, 0xFF0B1017);
+    return QuorColors::chip();
 }
 
 QColor MobileOperatorColors::selected()
 {
-    return QuorColors::adaptive(0xFFF5F7FF, 0xFF1A2742);
+    return QuorColors::accentSoft();
 }
 
 // ---------------------------------------------------------------------------
@@ -126,7 +126,7 @@ OperatorNavigationTile::OperatorNavigationTile(const OperatorNavigationItem &ite
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kGap);
     icon_ = new QuorIconView({}, kIconSize, QuorColorRole::foreground);
-    title_ = new QuorLabel({}, 11, QFont::Medium, QuorColorRole::foreground);
+    title_ = new QuorLabel({}, QuorMetrics::kCaptionTextSize, QFont::Medium, QuorColorRole::foreground);
     title_->setLineHeight(1.2);
     title_->setAlignment(Qt::AlignCenter);
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -277,8 +277,8 @@ OperatorFilterChip::OperatorFilterChip(const QuorText &label, bool selected, Quo
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kCountGap);
-    labelView_ = new QuorLabel({}, 13, QFont::Medium, QuorColorRole::foreground);
-    countView_ = new QuorLabel({}, 12, QFont::DemiBold, QuorColorRole::foreground);
+    labelView_ = new QuorLabel({}, QuorMetrics::kControlTextSize, QFont::Medium, QuorColorRole::foreground);
+    countView_ = new QuorLabel({}, QuorMetrics::kSmallTextSize, QFont::DemiBold, QuorColorRole::foreground);
     row->addWidget(labelView_);
     row->addWidget(countView_);
     setContent(content);

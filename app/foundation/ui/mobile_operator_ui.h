@@ -8,7 +8,7 @@
 // updates them with new values. Navigation labels arrive as English keys and
 // are translated here (and again, in place, on every language change).
 
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,7 +18,8 @@
 class QHBoxLayout;
 class QVariantAnimation;
 
-// Colours of the compact controls, picked by the current appearance.
+// Colours of the compact controls under the names those controls use; each
+// is a colour of the palette (QuorColors).
 class MobileOperatorColors
 {
 public:
@@ -26,7 +27,8 @@ public:
 
     // The values of QuorColors::muted: secondary text of compact headers.
     static QColor muted();
-    // Fill of unselected filter chips and of initial avatars.
+    // QuorColors::chip: fill of unselected filter chips and of initial
+    // avatars.
     static QColor chip();
     // The values of QuorColors::accentSoft: the selected conversation row.
     static QColor selected();

@@ -56,7 +56,7 @@ protected:
     {
         QPainter painter(this);
         QuorButtonColors look;
-        look.fill = OperatorMorePanel::tint();
+        look.fill = QuorColors::panelTint();
         look.border = QuorColors::line();
         quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, radius_);
         quorvia_style::paintIcon(painter, QRectF(rect()), icon_, 17, QuorColors::accent());
@@ -110,7 +110,7 @@ protected:
     {
         QPainter painter(this);
         QuorButtonColors look;
-        look.fill = OperatorMorePanel::tint();
+        look.fill = QuorColors::panelTint();
         look.border = QuorColors::line();
         quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, radius_);
     }
@@ -145,7 +145,7 @@ protected:
         look.fill = profile_ ? QuorColors::brandBlue() : QuorColors::accentSoft();
         quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, profile_ ? 11 : 9);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(quorvia_style::font(13, QFont::Medium));
+        painter.setFont(quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Medium));
         painter.setPen(profile_ ? QuorColors::white() : QuorColors::accent());
         painter.drawText(QRectF(rect()), Qt::AlignCenter, OperatorMorePanel::initials(name_));
     }
@@ -166,7 +166,7 @@ protected:
     {
         QPainter painter(this);
         if (tinted_)
-            painter.fillRect(rect(), OperatorMorePanel::tint());
+            painter.fillRect(rect(), QuorColors::panelTint());
         painter.fillRect(QRect(0, lineBelow_ ? height() - 1 : 0, width(), 1), QuorColors::line());
     }
 
@@ -193,7 +193,8 @@ OperatorNavigationEntry::OperatorNavigationEntry(const MoreDestination &destinat
     text_ = labelWidget();
     text_->setTextSize(m.entryTextSize, QFont::Normal);
     text_->setColorRole(QuorColorRole::ink);
-    setTrailingWidget(new QuorIconView(QuorIcons::chevronRight, 16, QuorColorRole::muted), 8);
+    setTrailingWidget(new QuorIconView(QuorIcons::chevronRight, QuorMetrics::kChevronSize, QuorColorRole::muted),
+                      QuorMetrics::kButtonGap);
     setSelected(destination.selected);
     setOnPressed(destination.onTap);
 }
@@ -206,11 +207,6 @@ OperatorMorePanel::Metrics OperatorMorePanel::metrics(bool compact)
     if (compact)
         return Metrics{34, 11, 14.5, 14, 9};
     return Metrics{28, 8, 13.5, 12, 6};
-}
-
-QColor OperatorMorePanel::tint()
-{
-    return QuorColors::adaptive(0xFFF8F8F9, 0xFF1B2330);
 }
 
 QString OperatorMorePanel::initials(const QString &name)
@@ -236,10 +232,12 @@ QuorButton *OperatorMorePanel::detail(const QString &title, const QString &subti
     card->labelWidget()->setTextSize(13.5, QFont::Medium);
     card->labelWidget()->setColorRole(QuorColorRole::ink);
     card->setSubtitle(QuorText::literal(subtitle));
-    card->subtitleWidget()->setTextSize(11, QFont::Normal);
+    card->subtitleWidget()->setTextSize(QuorMetrics::kCaptionTextSize, QFont::Normal);
     card->subtitleWidget()->setColorRole(QuorColorRole::muted);
     card->setTrailingWidget(
-        new QuorIconView(workspace ? QuorIcons::expandMore : QuorIcons::chevronRight, 16, QuorColorRole::muted), 8);
+        new QuorIconView(workspace ? QuorIcons::expandMore : QuorIcons::chevronRight, QuorMetrics::kChevronSize,
+                         QuorColorRole::muted),
+        QuorMetrics::kButtonGap);
     card->setOnPressed(std::move(action));
     return card;
 }
@@ -396,7 +394,7 @@ void OperatorMorePanel::rebuildList()
             break;
         }
         case MoreListLine::Kind::heading: {
-            auto *heading = new QuorLabel(QuorText(line.group), 11, QFont::Medium, QuorColorRole::muted);
+            auto *heading = new QuorLabel(QuorText(line.group), QuorMetrics::kCaptionTextSize, QFont::Medium, QuorColorRole::muted);
             heading->setObjectName(QStringLiteral("moreHeading"));
             heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             heading->setMinimumHeight(24);

@@ -6,7 +6,7 @@
 // current and what each does; the panel draws them and calls back.
 
 #include "foundation/ui/mobile_operator_ui.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_base.h"
 
 #include <QList>
 #include <QPointer>
@@ -92,8 +92,6 @@ public:
     static QuorButton *detail(const QString &title, const QString &subtitle, QWidget *identity, QuorAction action,
                               bool workspace = false);
 
-    // The panel tint behind the cards and the entries' icon squares.
-    static QColor tint();
 
     // The profile card's second line: "Profile · Connected" translated.
     QString statusLine() const;

@@ -84,7 +84,7 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
     title_ = new QuorLabel(QuorText("Workspace"), this);
-    title_->setTextSize(18, QFont::DemiBold);
+    title_->setTextSize(QuorMetrics::kSheetTitleSize, QFont::DemiBold);
     header->addWidget(title_, 1);
     close_ = new QuorButton(QuorText("Close"), QuorButtonKind::quiet, [this] { Q_EMIT dismissed(); }, this);
     close_->setObjectName(QStringLiteral("workspace-close"));
@@ -270,7 +270,7 @@ void WorkspacePicker::rebuildRows()
         if (current) {
             button->setSelected(true);
             button->leadingIconView()->setColorRole(QuorColorRole::accent);
-            button->setTrailingWidget(new QuorIconView(QuorIcons::check, 18, QuorColorRole::accent));
+            button->setTrailingWidget(new QuorIconView(QuorIcons::check, QuorMetrics::kIconSize, QuorColorRole::accent));
         }
         rows_->insertWidget(rows_->count() - 1, button);
         rowButtons_.append({id, button});
@@ -320,7 +320,7 @@ void WorkspacePicker::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = quorvia_style::kDialogRadius;
+    const qreal radius = QuorMetrics::kDialogRadius;
     const QRectF area = rect();
     QPainterPath path;
     if (compact_) {
@@ -334,7 +334,7 @@ void WorkspacePicker::paintEvent(QPaintEvent *)
     } else {
         path.addRoundedRect(area, radius, radius);
     }
-    painter.fillPath(path, quorvia_style::dialogBackground());
+    painter.fillPath(path, QuorColors::surface());
 }
 
 // ---- WorkspacePickerHost ----------------------------------------------------
@@ -387,6 +387,6 @@ void WorkspacePickerHost::resizeEvent(QResizeEvent *event)
 void WorkspacePickerHost::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 82));
+    painter.fillRect(rect(), QuorColors::scrim());
 }
 

@@ -5,7 +5,7 @@
 // caller switches.
 
 #include "foundation/i18n/i18n.h"
-#include "foundation/design/quorvia_ui.h"
+#include "foundation/design/quorvia_ui_forms.h"
 
 #include <QDialog>
 #include <QJsonArray>
