@@ -2,9 +2,12 @@
 // how late the loop runs it while a scripted sequence works on a store on the
 // disk: 200 chat-cache puts of 200-message threads into a full cache, then an
 // outbox drain of queued replies against the fake service. Prints the worst,
-// the 99th percentile and the median lateness per phase, in ms.
+// the 99th percentile and the median lateness per phase, in ms, after the
+// same figures for an idle loop (what the machine itself adds).
 //
 //   quorvia_bench_storage_pause [drain items, default 100] [folder for the store]
+//
+// QUORVIA_BENCH_VERBOSE=1 also lists each pause over 8 ms with its time.
 
 #include "foundation/net/api_session.h"
 #include "foundation/store/preferences.h"
@@ -18,6 +21,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,8 +58,11 @@ public:
         timer_.setInterval(1);
         connect(&timer_, &QTimer::timeout, this, [this] {
             const qint64 now = clock_.nsecsElapsed();
-            if (last_ >= 0)
+            if (last_ >= 0) {
                 samples_.append(std::max<double>(0.0, (now - last_) / 1e6 - 1.0));
+                if (samples_.last() > 8.0)
+                    longOnes_.append(QStringLiteral("%1 ms at %2").arg(samples_.last(), 0, 'f', 1).arg(now / 1'000'000));
+            }
             last_ = now;
         });
     }
@@ -63,6 +70,7 @@ public:
     void start()
     {
         samples_.clear();
+        longOnes_.clear();
         last_ = -1;
         clock_.start();
         timer_.start();
@@ -81,6 +89,8 @@ public:
         std::printf("%-34s ticks %6lld  max %7.2f  p99 %6.2f  median %5.2f  pauses over 8 ms: %lld\n", phase,
                     static_cast<long long>(sorted.size()), sorted.last(), at(0.99), at(0.5),
                     static_cast<long long>(over));
+        if (!longOnes_.isEmpty() && qEnvironmentVariableIsSet("QUORVIA_BENCH_VERBOSE"))
+            std::printf("    %s\n", qPrintable(longOnes_.join(QStringLiteral(", "))));
     }
 
 private:
@@ -88,6 +98,7 @@ private:
     QElapsedTimer clock_;
     qint64 last_ = -1;
     QList<double> samples_;
+    QStringList longOnes_;
 };
 
 // Runs the event loop until done() holds or the limit passes.
@@ -137,6 +148,12 @@ int main(int argc, char **argv)
 
     PauseMeter meter;
 
+    // 0. The machine's own noise: the loop with nothing to do.
+    meter.start();
+    runUntil([] { return false; }, 1500);
+    meter.stop();
+    meter.report("idle loop (noise floor):");
+
     // 1. 200 puts of changed 200-message threads, one every 4 ms.
     meter.start();
     int next = 0;
@@ -155,18 +172,25 @@ int main(int argc, char **argv)
     meter.stop();
     meter.report("200 chat-cache puts:");
 
-    // 2. A drain of queued replies against the fake service.
-    fake::Service service;
-    if (!service.start())
-        return 1;
-    service.routePrefix("POST", "/api/v1/conversations/", [](const fake::Request &request) {
+    // 2. A drain of queued replies against the fake service, on a thread of
+    // its own as a real service would be elsewhere.
+    QThread serviceThread;
+    serviceThread.start();
+    auto *service = new fake::Service;
+    service->routePrefix("POST", "/api/v1/conversations/", [](const fake::Request &request) {
         static int id = 1000;
         const QJsonObject body = request.json().toObject();
         return fake::Reply::json(201, QJsonObject{{"id", ++id}, {"client_id", body.value("client_id")},
                                                   {"content", body.value("content")}});
     });
+    service->moveToThread(&serviceThread);
+    bool started = false;
+    QMetaObject::invokeMethod(service, [service, &started] { started = service->start(); },
+                              Qt::BlockingQueuedConnection);
+    if (!started)
+        return 1;
     ApiSession session;
-    session.apiBase = service.baseUrl();
+    session.apiBase = service->baseUrl();
     session.token = QStringLiteral("bench-token");
     session.sessionGeneration = 1;
     bool sending = false;
@@ -198,6 +222,9 @@ int main(int argc, char **argv)
         std::printf("the drain did not finish\n");
     outbox->dispose();
     outbox.reset();
+    QMetaObject::invokeMethod(service, [service] { delete service; }, Qt::BlockingQueuedConnection);
+    serviceThread.quit();
+    serviceThread.wait();
     cache.reset();
     Preferences::setShared(nullptr);
     return drained ? 0 : 2;

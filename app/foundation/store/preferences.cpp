@@ -202,12 +202,15 @@ public:
         wake_.notify_all();
     }
 
-    // Asks for a checkpoint of what other connections wrote.
-    void requestCheckpoint()
+    // Counts what another connection wrote, for the next checkpoint (after
+    // a quiet moment, or at once past the bound).
+    void noteWritten(qint64 bytes)
     {
         {
             std::lock_guard lock(mutex_);
-            checkpointWanted_ = true;
+            sinceCheckpoint_ += bytes;
+            if (sinceCheckpoint_ >= kCheckpointAfterBytes)
+                checkpointWanted_ = true;
             startLocked();
         }
         wake_.notify_all();
@@ -298,7 +301,6 @@ private:
         {
             QSqlDatabase db;
             std::optional<QSqlQuery> upsert, removeOne, removePrefix;
-            qint64 sinceCheckpoint = 0; // bytes written since the last checkpoint
             for (;;) {
                 std::deque<Op> batch;
                 bool checkpoint = false;
@@ -307,7 +309,7 @@ private:
                     // A quiet moment after writes, or a checkpoint asked
                     // for, moves the log into the database file.
                     while (!stopping_ && queue_.empty() && !checkpointWanted_) {
-                        if (sinceCheckpoint == 0) {
+                        if (sinceCheckpoint_ == 0) {
                             wake_.wait(lock);
                         } else if (wake_.wait_for(lock, kQuietBeforeCheckpoint) == std::cv_status::timeout
                                    && queue_.empty()) {
@@ -324,6 +326,7 @@ private:
 
                 std::set<quint64> failed;
                 bool stored = false;
+                qint64 written = 0;
                 if (!db.isOpen()) {
                     upsert.reset();
                     removeOne.reset();
@@ -383,11 +386,17 @@ private:
                         if (!query->exec())
                             failed.insert(op.number);
                         query->finish();
-                        sinceCheckpoint += 64 + op.key.size() * 2 + op.value.toByteArray().size();
+                        written += 64 + op.key.size() * 2 + op.value.toByteArray().size();
                     }
                     stored = db.commit();
                     if (!stored)
                         db.rollback();
+                }
+                {
+                    std::lock_guard lock(mutex_);
+                    sinceCheckpoint_ += written;
+                    if (sinceCheckpoint_ >= kCheckpointAfterBytes)
+                        checkpoint = true;
                 }
                 if (!batch.empty()) {
                     if (!stored) {
@@ -407,10 +416,13 @@ private:
                     idle_.notify_all();
                 }
 
-                if ((checkpoint || sinceCheckpoint >= kCheckpointAfterBytes) && db.isOpen()) {
+                if (checkpoint && db.isOpen()) {
+                    {
+                        std::lock_guard lock(mutex_);
+                        sinceCheckpoint_ = 0;
+                    }
                     QSqlQuery pragma(db);
                     pragma.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-                    sinceCheckpoint = 0;
                 }
             }
             upsert.reset();
@@ -433,6 +445,7 @@ private:
     bool busy_ = false;
     bool checkpointWanted_ = false;
     bool running_ = false;
+    qint64 sinceCheckpoint_ = 0; // bytes written since the last checkpoint
     quint64 issued_ = 0; // UI thread
     std::atomic<quint64> committed_{0};
     std::set<quint64> failed_;
@@ -579,6 +592,8 @@ struct Preferences::Impl
             if (!pragma.next() || pragma.value(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0)
                 throw PreferencesError("The preferences store refused WAL mode");
             pragma.finish();
+            if (!pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+                fail(QStringLiteral("Cannot configure the preferences store"), pragma.lastError(), folder);
             // This connection never checkpoints: the writer thread does.
             if (!pragma.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")))
                 fail(QStringLiteral("Cannot configure the preferences store"), pragma.lastError(), folder);
@@ -771,7 +786,7 @@ struct Preferences::Impl
             break;
         }
         }
-        writer->requestCheckpoint();
+        writer->noteWritten(64 + op.key.size() * 2 + op.value.toByteArray().size());
         return 0;
     }
 
