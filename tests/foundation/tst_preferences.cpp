@@ -1,3 +1,4 @@
+#include "foundation/i18n/i18n.h"
 #include "foundation/store/preferences.h"
 #include "support/test_env.h"
 
@@ -10,8 +11,36 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include <cmath>
 #include <limits>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The permission bits of a file or folder.
+int modeOf(const QString &path)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+// Sets the process umask for one scope.
+class Umask
+{
+public:
+    explicit Umask(mode_t mask) : previous_(::umask(mask)) {}
+    ~Umask() { ::umask(previous_); }
+
+private:
+    mode_t previous_;
+};
+
+} // namespace
 
 class PreferencesTest : public QObject
 {
@@ -26,7 +55,15 @@ private:
 private slots:
     void initTestCase()
     {
-        testenv::isolateProfile();
+        const QString root = testenv::isolateProfile();
+        // Test mode keeps data under HOME: it moves into the temporary root,
+        // and the data folder is named as the console's.
+        const QString home = QDir(root).filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        qputenv("HOME", home.toLocal8Bit());
+        QCoreApplication::setOrganizationName(QStringLiteral("Morvex"));
+        QCoreApplication::setApplicationName(QStringLiteral("Quorvia"));
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(home));
         QVERIFY(dir_.isValid());
     }
 
@@ -234,13 +271,6 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         QVERIFY_THROWS_EXCEPTION(PreferencesError, Preferences(blocker + QStringLiteral("/p.sqlite")));
-        // Not a database at all.
-        const QString garbage = dir_.filePath(QStringLiteral("garbage.sqlite"));
-        QFile junk(garbage);
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write(QByteArray(8192, 'z'));
-        junk.close();
-        QVERIFY_THROWS_EXCEPTION(PreferencesError, Preferences{garbage});
     }
 
     void sharedStoreLivesInTheDataFolder()
@@ -258,6 +288,215 @@ private slots:
         Preferences::setShared(std::make_unique<Preferences>(other));
         QCOMPARE(Preferences::shared().filePath(), other);
         QVERIFY(!Preferences::shared().contains(QStringLiteral("opened")));
+    }
+
+    void profileIsPrivateWhateverTheUmask_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<bool>("olderWiderProfile");
+        QTest::newRow("umask 022, first start") << 022 << false;
+        QTest::newRow("umask 000, first start") << 0 << false;
+        QTest::newRow("umask 022, profile of an older run") << 022 << true;
+    }
+
+    void profileIsPrivateWhateverTheUmask()
+    {
+        QFETCH(int, umask);
+        QFETCH(bool, olderWiderProfile);
+        Preferences::setShared(nullptr);
+        Umask scope(static_cast<mode_t>(umask));
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString top = QFileInfo(folder).absolutePath(); // the organisation's folder, made by us too
+        QDir(top).removeRecursively();
+        const QString file = QDir(folder).filePath(QStringLiteral("preferences.sqlite"));
+        if (olderWiderProfile) {
+            // As an older run left it: 0755 folders, 0644 files.
+            {
+                QVERIFY(QDir().mkpath(folder));
+                Preferences older(file);
+                older.setString(QStringLiteral("quorvia.language"), QStringLiteral("de"));
+            }
+            for (const QString &path : {top, folder})
+                QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
+        }
+
+        Preferences &store = Preferences::shared();
+        store.setString(QStringLiteral("quorvia.region.v1"), QStringLiteral("ru"));
+        store.flush();
+        if (olderWiderProfile)
+            QCOMPARE(store.getString(QStringLiteral("quorvia.language")), QStringLiteral("de"));
+
+        if (!olderWiderProfile)
+            QCOMPARE(modeOf(top), 0700);
+        QCOMPARE(modeOf(folder), 0700);
+        QStringList files{file};
+        for (const char *suffix : {"-wal", "-shm"}) {
+            QVERIFY2(QFile::exists(file + QLatin1String(suffix)), suffix);
+            files.append(file + QLatin1String(suffix));
+        }
+        for (const QString &path : std::as_const(files))
+            QVERIFY2(modeOf(path) == 0600, qPrintable(QStringLiteral("%1: %2").arg(path).arg(modeOf(path), 0, 8)));
+        Preferences::setShared(nullptr);
+    }
+
+    void damagedStoreIsSetAsideAndAFreshOneStarts_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("queueKept");
+        QTest::newRow("cut in half") << "cut" << true;
+        QTest::newRow("random bytes") << "random" << false;
+    }
+
+    void damagedStoreIsSetAsideAndAFreshOneStarts()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, queueKept);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("preferences.sqlite"));
+        const QString queueKey = QStringLiteral("quorvia.outbox.v1.quorvia.chats.v1.abc");
+        const QString queue = QStringLiteral(R"([{"client_id":"local-1-2","kind":"customer","chat":"c1","body":{}}])");
+        {
+            Preferences prefs(path);
+            prefs.setString(queueKey, queue);
+            for (int i = 0; i < 40; ++i)
+                prefs.setBytes(QStringLiteral("quorvia.chats.v1.abc.e%1").arg(i), QByteArray(16 * 1024, char('a' + i % 26)));
+            prefs.setString(QStringLiteral("quorvia.chats.v1.abc"), QStringLiteral("{}"));
+        }
+        QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+        QFile file(path);
+        if (damage == u"cut") {
+            QVERIFY(file.resize(file.size() / 2));
+        } else {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QByteArray noise(64 * 1024, '\0');
+            QRandomGenerator generator(7);
+            generator.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+            file.write(noise);
+            file.close();
+        }
+        const QByteArray damaged = [&] {
+            QFile read(path);
+            return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+        }();
+
+        testenv::capturedMessages().clear();
+        Preferences prefs(path);
+        // The damaged file is kept aside as it was, next to a fresh store.
+        // (with the side files that SQLite had beside it, under the same name)
+        const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("preferences.sqlite.unreadable-*")});
+        QCOMPARE(aside.filter(QRegularExpression(QStringLiteral("-(wal|shm|journal)$"))).size(), aside.size() - 1);
+        QVERIFY(aside.size() >= 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^preferences\\.sqlite\\.unreadable-\\d{8}-\\d{6}$"))
+                    .match(aside.first())
+                    .hasMatch());
+        QFile kept(folder.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(modeOf(kept.fileName()), 0600);
+        // One line says what happened.
+        const QStringList said = testenv::capturedMessages().filter(QStringLiteral("unreadable"));
+        QCOMPARE(said.size(), 1);
+        QVERIFY(said.first().contains(aside.first()));
+
+        // The queued messages that could be read are still there; the chat
+        // cache starts empty.
+        QCOMPARE(prefs.getString(queueKey), queueKept ? std::optional<QString>(queue) : std::nullopt);
+        QVERIFY(prefs.keys(QStringLiteral("quorvia.chats.")).isEmpty());
+        prefs.setString(QStringLiteral("k"), QStringLiteral("v"));
+        prefs.flush();
+        QCOMPARE(Preferences(path).getString(QStringLiteral("k")), QStringLiteral("v"));
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("preferences.sqlite.unreadable-*")}), aside);
+    }
+
+    void storeThatCannotBeOpenedGivesANotice()
+    {
+        Preferences::setShared(nullptr);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QFile blocker(folder); // a file where the data folder belongs
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        testenv::capturedMessages().clear();
+        QString notice;
+        for (int i = 0; i < 2; ++i) {
+            try {
+                Preferences::shared();
+            } catch (const PreferencesError &error) {
+                notice = QString::fromUtf8(error.what());
+            }
+        }
+        QCOMPARE(notice, QStringLiteral("Quorvia cannot open its data folder"));
+        // Shown translated by the sign-in, not as "Please try again".
+        i18n::appLanguage().set(QStringLiteral("de"));
+        QCOMPARE(i18n::errorText(notice), i18n::t(notice));
+        QVERIFY(i18n::errorText(notice) != notice);
+        i18n::appLanguage().set(QStringLiteral("en"));
+        // The reason is in the log, once.
+        QCOMPARE(testenv::capturedMessages().filter(QStringLiteral("cannot be opened")).size(), 1);
+        QVERIFY(QFile::remove(folder));
+    }
+
+    void queuedWritesNeverWaitForTheDisk()
+    {
+        // Another connection holds the write lock, as a long commit or a
+        // checkpoint would: a queued write returns at once and reads see it;
+        // it is stored once the lock is free.
+        const QString path = freshPath();
+        Preferences prefs(path);
+        prefs.setString(QStringLiteral("k"), QStringLiteral("old"));
+        prefs.flush();
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            holder.setDatabaseName(path);
+            QVERIFY(holder.open());
+            QSqlQuery lock(holder);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+            QElapsedTimer timer;
+            timer.start();
+            const quint64 write = prefs.setString(QStringLiteral("k"), QStringLiteral("new"), Preferences::Write::Queued);
+            QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+            QCOMPARE(prefs.getString(QStringLiteral("k")), QStringLiteral("new"));
+            QCOMPARE(prefs.keys(), QStringList{QStringLiteral("k")});
+            std::optional<bool> stored;
+            QObject context;
+            prefs.whenWritten(write, &context, [&stored](bool ok) { stored = ok; });
+            QTest::qWait(200);
+            QVERIFY(!stored.has_value());
+
+            QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+            QTRY_COMPARE(stored, std::optional<bool>(true));
+            QSqlQuery read(holder);
+            QVERIFY(read.exec(QStringLiteral("SELECT value FROM preferences WHERE key = 'k'")));
+            QVERIFY(read.next());
+            QCOMPARE(read.value(0).toString(), QStringLiteral("new"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+
+    void queuedAndImmediateWritesApplyInOrder()
+    {
+        const QString path = freshPath();
+        constexpr auto queued = Preferences::Write::Queued;
+        Preferences prefs(path);
+        prefs.setString(QStringLiteral("k"), QStringLiteral("queued"), queued);
+        prefs.setString(QStringLiteral("k"), QStringLiteral("now"));
+        prefs.setString(QStringLiteral("j"), QStringLiteral("x"), queued);
+        prefs.remove(QStringLiteral("j"), queued);
+        QVERIFY(!prefs.contains(QStringLiteral("j")));
+        prefs.setString(QStringLiteral("p.1"), QStringLiteral("1"));
+        prefs.setString(QStringLiteral("p.2"), QStringLiteral("2"), queued);
+        prefs.removePrefix(QStringLiteral("p."), queued);
+        prefs.setString(QStringLiteral("p.3"), QStringLiteral("3"), queued);
+        const QStringList expected{QStringLiteral("k"), QStringLiteral("p.3")};
+        QCOMPARE(prefs.keys(), expected);
+        prefs.flush();
+        Preferences reader(path);
+        QCOMPARE(reader.keys(), expected);
+        QCOMPARE(reader.getString(QStringLiteral("k")), QStringLiteral("now"));
     }
 
     void smallWritesStayFastWithMegabytesStored()

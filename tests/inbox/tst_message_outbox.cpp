@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +25,17 @@ const QString kCacheKey = QStringLiteral("quorvia.chats.v1.WyJodHRwczovL2FwaS5xd
 QJsonObject reply(const QString &text)
 {
     return QJsonObject{{"content", text}, {"internal", false}};
+}
+
+// Enqueues without waiting; the outcome lands in result ("error: ..." on failure).
+QCoro::Task<> enqueueInto(MessageOutbox *outbox, std::shared_ptr<QString> result)
+{
+    try {
+        *result = co_await outbox->enqueue({}, reply("stored first"), QStringLiteral("c1"), QStringLiteral("customer"),
+                                           QStringLiteral("Alex"), QStringLiteral("42"));
+    } catch (const std::exception &error) {
+        *result = QStringLiteral("error: ") + QString::fromUtf8(error.what());
+    }
 }
 
 } // namespace
@@ -384,7 +397,8 @@ private Q_SLOTS:
         QCOMPARE(merged.size(), 1);
         QVERIFY(outbox_->items().isEmpty());
         QCOMPARE(storedQueue().size(), 0);
-        QVERIFY(!QFileInfo::exists(file));
+        // The file goes once the queue without the item is on the disk.
+        QTRY_VERIFY(!QFileInfo::exists(file));
     }
 
     void cancelDeletesStagedFiles()
@@ -538,6 +552,79 @@ private Q_SLOTS:
         // Opening again does not put the text aside twice.
         open();
         QCOMPARE(store_->keys(key + ".unreadable.").size(), 1);
+    }
+
+    void queueStoredWithAnotherTypeIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("bytes") << "bytes";
+        QTest::newRow("integer") << "integer";
+    }
+
+    void queueStoredWithAnotherTypeIsKeptAside()
+    {
+        QFETCH(QString, type);
+        const QString key = MessageOutbox::storageKey(kCacheKey);
+        // A staged file that the queue names.
+        const QString blob = QStringLiteral("local-5-5");
+        QVERIFY(QDir().mkpath(stagedFolder()));
+        QFile staged(QDir(stagedFolder()).filePath(blob));
+        QVERIFY(staged.open(QIODevice::WriteOnly));
+        staged.write("bytes of a photo");
+        staged.close();
+        const QByteArray bytes = "[{\"client_id\":\"local-1-1\",\"kind\":\"customer\",\"chat\":\"c1\","
+                                 "\"body\":{},\"files\":[{\"local_blob\":\"local-5-5\"}]}]";
+        if (type == "bytes")
+            store_->setBytes(key, bytes);
+        else
+            store_->setInt(key, 42);
+        viewShown_ = false;
+        open();
+        QVERIFY(outbox_->items().isEmpty());
+        const QStringList aside = store_->keys(key + ".unreadable.");
+        QCOMPARE(aside.size(), 1);
+        if (type == "bytes")
+            QCOMPARE(store_->getBytes(aside.first()), bytes);
+        else
+            QCOMPARE(store_->getInt(aside.first()), std::optional<qint64>(42));
+        QCOMPARE(storedQueue().size(), 0);
+        // The files it names stay, also through the next opening (a number
+        // names none).
+        QCOMPARE(staged.exists(), type == "bytes");
+        open();
+        QCOMPARE(staged.exists(), type == "bytes");
+        QCOMPARE(store_->keys(key + ".unreadable.").size(), 1);
+        QFile::remove(staged.fileName());
+    }
+
+    void enqueueCompletesOnceTheItemIsStored()
+    {
+        viewShown_ = false;
+        open();
+        store_->setString("other", "x");
+        store_->flush();
+        auto result = std::make_shared<QString>();
+        {
+            // Another connection holds the write lock for a while.
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "outbox-holder");
+            holder.setDatabaseName(store_->filePath());
+            QVERIFY(holder.open());
+            QSqlQuery lock(holder);
+            QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+            enqueueInto(outbox_.get(), result);
+            QTest::qWait(300);
+            QVERIFY2(result->isEmpty(), qPrintable(*result));
+            QCOMPARE(outbox_->items().size(), 1);
+            QVERIFY(lock.exec("COMMIT"));
+            QTRY_VERIFY(!result->isEmpty());
+            QVERIFY2(result->startsWith("local-"), qPrintable(*result));
+            // What the caller was told is stored is in the file.
+            QSqlQuery read(holder);
+            QVERIFY(read.exec("SELECT value FROM preferences WHERE key = '" + MessageOutbox::storageKey(kCacheKey) + "'"));
+            QVERIFY(read.next());
+            QVERIFY(read.value(0).toString().contains(*result));
+        }
+        QSqlDatabase::removeDatabase("outbox-holder");
     }
 
     void mergeShowsLocalCopies()

@@ -1,21 +1,57 @@
 #include "foundation/store/preferences.h"
 
+#include "foundation/store/private_files.h"
+
 #include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QVariant>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
 // How a value was written; reading it with another accessor gives nothing.
 enum class ValueType : int { String = 1, Int = 2, Bool = 3, Double = 4, Bytes = 5 };
+
+// SQLite's primary result codes that decide what happens.
+constexpr int kSqlitePerm = 3;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteNotADatabase = 26;
+
+// The files SQLite keeps beside a database.
+const QStringList &sideSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+    return suffixes;
+}
+
+// What is kept of a damaged store: its queued messages.
+const QString kKeptPrefix = QStringLiteral("quorvia.outbox.");
 
 QString nextConnectionName()
 {
@@ -23,10 +59,58 @@ QString nextConnectionName()
     return QStringLiteral("quorvia-preferences-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
-[[noreturn]] void fail(const QString &what, const QSqlError &error)
+// A store that SQLite reports as damaged: it is moved aside.
+class DamagedStore : public PreferencesError
 {
-    throw PreferencesError((what + QStringLiteral(": ") + error.text()).toStdString());
+public:
+    using PreferencesError::PreferencesError;
+};
+
+int sqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : 0;
 }
+
+// Why a folder cannot take the store: its disk is full or the system refuses.
+PreferencesError::Kind kindOfFolder(const QString &folder)
+{
+    QString at = QFileInfo(folder).absoluteFilePath();
+    while (!QFileInfo::exists(at) && QFileInfo(at).absolutePath() != at)
+        at = QFileInfo(at).absolutePath();
+    const QFileInfo info(at);
+    if (info.isDir() && !info.isWritable())
+        return PreferencesError::Kind::Denied;
+    const QStorageInfo storage(at);
+    if (storage.isValid() && storage.bytesAvailable() == 0)
+        return PreferencesError::Kind::DiskFull;
+    if (storage.isValid() && storage.isReadOnly())
+        return PreferencesError::Kind::Denied;
+    return PreferencesError::Kind::Other;
+}
+
+[[noreturn]] void fail(const QString &what, const QSqlError &error, const QString &folder = {})
+{
+    const std::string text = (what + QStringLiteral(": ") + error.text()).toStdString();
+    switch (sqliteCode(error)) {
+    case kSqliteCorrupt:
+    case kSqliteNotADatabase:
+        throw DamagedStore(text);
+    case kSqliteFull:
+        throw PreferencesError(text, PreferencesError::Kind::DiskFull);
+    case kSqlitePerm:
+    case kSqliteReadOnly:
+        throw PreferencesError(text, PreferencesError::Kind::Denied);
+    default:
+        throw PreferencesError(text, folder.isEmpty() ? PreferencesError::Kind::Other : kindOfFolder(folder));
+    }
+}
+
+// The writer thread moves the log into the database file after this much
+// quiet, or after this many bytes written.
+constexpr std::chrono::milliseconds kQuietBeforeCheckpoint{250};
+constexpr qint64 kCheckpointAfterBytes = 4 * 1024 * 1024;
 
 // Rows are matched by a prefix without LIKE, so "%" and "_" in keys need no escaping.
 constexpr auto kPrefixCondition = "substr(key, 1, length(?)) = ?";
@@ -35,6 +119,422 @@ std::unique_ptr<Preferences> &sharedSlot()
 {
     static std::unique_ptr<Preferences> slot;
     return slot;
+}
+
+// The notice shown when the store of this user cannot be opened (English
+// keys of the translations).
+QString noticeFor(PreferencesError::Kind kind)
+{
+    switch (kind) {
+    case PreferencesError::Kind::DiskFull:
+        return QStringLiteral("Quorvia cannot open its data folder: the disk is full");
+    case PreferencesError::Kind::Denied:
+        return QStringLiteral("Quorvia cannot open its data folder: access is denied");
+    case PreferencesError::Kind::Other:
+        break;
+    }
+    return QStringLiteral("Quorvia cannot open its data folder");
+}
+
+struct Row
+{
+    QString key;
+    int type = 0;
+    QVariant value;
+};
+
+// One change for the writer thread.
+struct Op
+{
+    enum class Kind { Set, Remove, RemovePrefix };
+    Kind kind = Kind::Set;
+    quint64 number = 0;
+    QString key; // or the prefix
+    int type = 0;
+    QVariant value;
+};
+
+// A change not stored yet, as reads must see it.
+struct Pending
+{
+    quint64 number = 0;
+    bool present = false;
+    int type = 0;
+    QVariant value;
+};
+
+// Stores the writes of every Preferences on one file, in order, on a thread
+// of its own with its own connection: commits, checkpoints and their syncs
+// never hold up the UI thread. The writes not stored yet are kept for the
+// readers (used on the UI thread only).
+class Writer
+{
+public:
+    explicit Writer(QString filePath) : filePath_(std::move(filePath)) {}
+
+    ~Writer() { shutDown(); }
+
+    // Stores what is queued and ends the thread for good: Qt's database
+    // drivers cannot be used once the application object is gone, so this
+    // runs when it goes. Later writes are not stored.
+    void shutDown()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
+
+    // Queues a change; the overlay was updated by the caller.
+    void submit(Op op)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(op));
+            startLocked();
+        }
+        wake_.notify_all();
+    }
+
+    // Counts what another connection wrote, for the next checkpoint (after
+    // a quiet moment, or at once past the bound).
+    void noteWritten(qint64 bytes)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            sinceCheckpoint_ += bytes;
+            if (sinceCheckpoint_ >= kCheckpointAfterBytes)
+                checkpointWanted_ = true;
+            startLocked();
+        }
+        wake_.notify_all();
+    }
+
+    quint64 nextNumber() { return ++issued_; }
+
+    void whenWritten(quint64 number, QObject *context, std::function<void(bool)> done)
+    {
+        std::lock_guard lock(mutex_);
+        if (number == 0)
+            number = issued_;
+        Waiter waiter{QPointer<QObject>(context), std::move(done)};
+        if (number <= committed_.load(std::memory_order_acquire))
+            tell(waiter, !failed_.contains(number));
+        else
+            waiters_.emplace(number, std::move(waiter));
+    }
+
+    void flush()
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return (queue_.empty() && !busy_) || !running_; });
+    }
+
+    // Drops from the overlay what the store holds now.
+    void prune()
+    {
+        const quint64 stored = committed_.load(std::memory_order_acquire);
+        if (stored == prunedAt_)
+            return;
+        prunedAt_ = stored;
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (it->number <= stored)
+                it = pending.erase(it);
+            else
+                ++it;
+        }
+        removedPrefixes.removeIf([stored](const QPair<quint64, QString> &removal) { return removal.first <= stored; });
+    }
+
+    // What the overlay says of a key: nothing (ask the store), absent or a value.
+    enum class Seen { Unknown, Absent, Present };
+    Seen seen(const QString &key, const Pending **value) const
+    {
+        quint64 removedAt = 0;
+        for (const auto &removal : removedPrefixes) {
+            if (key.startsWith(removal.second))
+                removedAt = std::max(removedAt, removal.first);
+        }
+        const auto it = pending.constFind(key);
+        if (it != pending.cend() && it->number > removedAt) {
+            *value = &*it;
+            return it->present ? Seen::Present : Seen::Absent;
+        }
+        return removedAt ? Seen::Absent : Seen::Unknown;
+    }
+
+    QHash<QString, Pending> pending;
+    QList<QPair<quint64, QString>> removedPrefixes;
+
+private:
+    void startLocked()
+    {
+        if (!thread_.joinable() && !stopping_) {
+            running_ = true;
+            thread_ = std::thread([this] { run(); });
+        }
+    }
+
+    struct Waiter
+    {
+        QPointer<QObject> context;
+        std::function<void(bool)> done;
+    };
+
+    static void tell(const Waiter &waiter, bool stored)
+    {
+        if (!waiter.context)
+            return;
+        QMetaObject::invokeMethod(
+            waiter.context.data(), [done = waiter.done, stored] { done(stored); }, Qt::QueuedConnection);
+    }
+
+    void run()
+    {
+        const QString name = nextConnectionName() + QStringLiteral("-writer");
+        {
+            QSqlDatabase db;
+            std::optional<QSqlQuery> upsert, removeOne, removePrefix;
+            for (;;) {
+                std::deque<Op> batch;
+                bool checkpoint = false;
+                {
+                    std::unique_lock lock(mutex_);
+                    // A quiet moment after writes, or a checkpoint asked
+                    // for, moves the log into the database file.
+                    while (!stopping_ && queue_.empty() && !checkpointWanted_) {
+                        if (sinceCheckpoint_ == 0) {
+                            wake_.wait(lock);
+                        } else if (wake_.wait_for(lock, kQuietBeforeCheckpoint) == std::cv_status::timeout
+                                   && queue_.empty()) {
+                            checkpointWanted_ = true;
+                        }
+                    }
+                    if (queue_.empty() && !checkpointWanted_)
+                        break;
+                    checkpoint = checkpointWanted_;
+                    checkpointWanted_ = false;
+                    batch.swap(queue_);
+                    busy_ = !batch.empty();
+                }
+
+                std::set<quint64> failed;
+                bool stored = false;
+                qint64 written = 0;
+                if (!db.isOpen()) {
+                    upsert.reset();
+                    removeOne.reset();
+                    removePrefix.reset();
+                    db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                      : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                    db.setDatabaseName(filePath_);
+                    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+                    if (db.open()) {
+                        QSqlQuery pragma(db);
+                        pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+                        // Checkpoints run here, after the commits they follow
+                        // have been reported: nobody waits for their syncs.
+                        pragma.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+                        upsert.emplace(db);
+                        removeOne.emplace(db);
+                        removePrefix.emplace(db);
+                        const bool prepared =
+                            upsert->prepare(QStringLiteral(
+                                "INSERT INTO preferences (key, type, value) VALUES (?, ?, ?) "
+                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"))
+                            && removeOne->prepare(QStringLiteral("DELETE FROM preferences WHERE key = ?"))
+                            && removePrefix->prepare(QStringLiteral("DELETE FROM preferences WHERE %1")
+                                                         .arg(QLatin1String(kPrefixCondition)));
+                        if (!prepared) {
+                            qWarning().noquote() << "Preferences writer cannot prepare its statements:"
+                                                 << upsert->lastError().text();
+                            upsert.reset();
+                            removeOne.reset();
+                            removePrefix.reset();
+                            db.close();
+                        }
+                    } else {
+                        qWarning().noquote() << "Preferences writer cannot open the store:" << db.lastError().text();
+                    }
+                }
+                if (!batch.empty() && db.isOpen() && db.transaction()) {
+                    for (const Op &op : batch) {
+                        QSqlQuery *query = nullptr;
+                        switch (op.kind) {
+                        case Op::Kind::Set:
+                            query = &*upsert;
+                            query->bindValue(0, op.key);
+                            query->bindValue(1, op.type);
+                            query->bindValue(2, op.value);
+                            break;
+                        case Op::Kind::Remove:
+                            query = &*removeOne;
+                            query->bindValue(0, op.key);
+                            break;
+                        case Op::Kind::RemovePrefix:
+                            query = &*removePrefix;
+                            query->bindValue(0, op.key);
+                            query->bindValue(1, op.key);
+                            break;
+                        }
+                        if (!query->exec())
+                            failed.insert(op.number);
+                        query->finish();
+                        written += 64 + op.key.size() * 2 + op.value.toByteArray().size();
+                    }
+                    stored = db.commit();
+                    if (!stored)
+                        db.rollback();
+                }
+                {
+                    std::lock_guard lock(mutex_);
+                    sinceCheckpoint_ += written;
+                    if (sinceCheckpoint_ >= kCheckpointAfterBytes)
+                        checkpoint = true;
+                }
+                if (!batch.empty()) {
+                    if (!stored) {
+                        for (const Op &op : batch)
+                            failed.insert(op.number);
+                    }
+                    std::lock_guard lock(mutex_);
+                    failed_.insert(failed.begin(), failed.end());
+                    const quint64 last = batch.back().number;
+                    committed_.store(last, std::memory_order_release);
+                    while (!waiters_.empty() && waiters_.begin()->first <= last) {
+                        auto waiter = waiters_.begin();
+                        tell(waiter->second, !failed_.contains(waiter->first));
+                        waiters_.erase(waiter);
+                    }
+                    busy_ = false;
+                    idle_.notify_all();
+                }
+
+                if (checkpoint && db.isOpen()) {
+                    {
+                        std::lock_guard lock(mutex_);
+                        sinceCheckpoint_ = 0;
+                    }
+                    QSqlQuery pragma(db);
+                    pragma.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+                }
+            }
+            upsert.reset();
+            removeOne.reset();
+            removePrefix.reset();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        std::lock_guard lock(mutex_);
+        running_ = false;
+        idle_.notify_all();
+    }
+
+    const QString filePath_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Op> queue_;
+    bool stopping_ = false;
+    bool busy_ = false;
+    bool checkpointWanted_ = false;
+    bool running_ = false;
+    qint64 sinceCheckpoint_ = 0; // bytes written since the last checkpoint
+    quint64 issued_ = 0; // UI thread
+    std::atomic<quint64> committed_{0};
+    std::set<quint64> failed_;
+    std::multimap<quint64, Waiter> waiters_;
+    quint64 prunedAt_ = 0; // UI thread
+    std::thread thread_;
+};
+
+struct Writers
+{
+    std::mutex mutex;
+    QHash<QString, std::weak_ptr<Writer>> byFile;
+};
+
+Writers &writers()
+{
+    static Writers all;
+    return all;
+}
+
+// Run as the application object goes: every writer stores what is queued.
+void shutDownWriters()
+{
+    std::vector<std::shared_ptr<Writer>> live;
+    {
+        std::lock_guard lock(writers().mutex);
+        for (const auto &writer : std::as_const(writers().byFile)) {
+            if (auto alive = writer.lock())
+                live.push_back(std::move(alive));
+        }
+    }
+    for (const auto &writer : live)
+        writer->shutDown();
+}
+
+// One writer per file, shared by every Preferences on it, so that they see
+// each other's writes at once.
+std::shared_ptr<Writer> writerFor(const QString &filePath)
+{
+    static const bool registered = [] {
+        qAddPostRoutine(shutDownWriters);
+        return true;
+    }();
+    Q_UNUSED(registered)
+    const QString key = QFileInfo(filePath).absoluteFilePath();
+    Writers &all = writers();
+    std::lock_guard lock(all.mutex);
+    if (auto writer = all.byFile.value(key).lock())
+        return writer;
+    all.byFile.removeIf([](const auto &entry) { return entry.value().expired(); });
+    auto writer = std::make_shared<Writer>(key);
+    all.byFile.insert(key, writer);
+    return writer;
+}
+
+// What can still be read under kKeptPrefix from a damaged store: a scan from
+// each end, each as far as it gets.
+QList<Row> salvage(const QString &filePath)
+{
+    QHash<QString, Row> found;
+    const QString name = nextConnectionName() + QStringLiteral("-salvage");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(filePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            // A file shorter than its header says is read as far as it goes.
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA writable_schema=ON"));
+            for (const char *order : {"ASC", "DESC"}) {
+                QSqlQuery query(db);
+                query.setForwardOnly(true);
+                if (!query.prepare(QStringLiteral("SELECT key, type, value FROM preferences WHERE %1 ORDER BY rowid %2")
+                                       .arg(QLatin1String(kPrefixCondition), QLatin1String(order))))
+                    break;
+                query.bindValue(0, kKeptPrefix);
+                query.bindValue(1, kKeptPrefix);
+                if (!query.exec())
+                    continue;
+                while (query.next()) {
+                    const QString key = query.value(0).toString();
+                    if (key.startsWith(kKeptPrefix) && !found.contains(key))
+                        found.insert(key, Row{key, query.value(1).toInt(), query.value(2)});
+                }
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return found.values();
 }
 
 } // namespace
@@ -48,34 +548,72 @@ struct Preferences::Impl
     std::optional<QSqlQuery> select;
     std::optional<QSqlQuery> upsert;
     std::optional<QSqlQuery> removeOne;
+    std::shared_ptr<Writer> writer;
 
     bool opened = false;
 
-    // Opens the file, creating it when needed. Throws when it cannot.
+    // Opens the file, creating it when needed, and moves a damaged one aside.
+    // Throws when it cannot.
     void open()
     {
+        try {
+            connect(true);
+        } catch (const DamagedStore &damage) {
+            close();
+            recover(QString::fromUtf8(damage.what()));
+        }
+    }
+
+    void connect(bool check)
+    {
+        const QString folder = QFileInfo(filePath).absolutePath();
+        QString reason;
+        if (!private_files::ensureDir(folder, &reason, false))
+            throw PreferencesError(("Cannot create the folder of the preferences store: " + reason).toStdString(),
+                                   kindOfFolder(folder));
+        // The side files take the file's own mode: the file is made 0600
+        // first, and an older, wider profile is tightened.
+        if (!private_files::ensureFile(filePath, &reason))
+            throw PreferencesError(("Cannot create the preferences store: " + reason).toStdString(),
+                                   kindOfFolder(folder));
+        for (const QString &suffix : sideSuffixes())
+            private_files::tighten(filePath + suffix);
+
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(filePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
         try {
             if (!db.open())
-                fail(QStringLiteral("Cannot open the preferences store"), db.lastError());
+                fail(QStringLiteral("Cannot open the preferences store"), db.lastError(), folder);
 
             QSqlQuery pragma(db);
             if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-                fail(QStringLiteral("Cannot switch the preferences store to WAL"), pragma.lastError());
+                fail(QStringLiteral("Cannot switch the preferences store to WAL"), pragma.lastError(), folder);
             if (!pragma.next() || pragma.value(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0)
                 throw PreferencesError("The preferences store refused WAL mode");
             pragma.finish();
             if (!pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
-                fail(QStringLiteral("Cannot configure the preferences store"), pragma.lastError());
+                fail(QStringLiteral("Cannot configure the preferences store"), pragma.lastError(), folder);
+            // This connection never checkpoints: the writer thread does.
+            if (!pragma.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")))
+                fail(QStringLiteral("Cannot configure the preferences store"), pragma.lastError(), folder);
             // The key comes first so that listing keys never touches large values.
             if (!pragma.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS preferences ("
                                             "key TEXT PRIMARY KEY NOT NULL, "
                                             "type INTEGER NOT NULL, "
                                             "value)")))
-                fail(QStringLiteral("Cannot create the preferences table"), pragma.lastError());
+                fail(QStringLiteral("Cannot create the preferences table"), pragma.lastError(), folder);
             pragma.finish();
+            if (check) {
+                if (!pragma.exec(QStringLiteral("PRAGMA quick_check")))
+                    fail(QStringLiteral("Cannot check the preferences store"), pragma.lastError(), folder);
+                const QString verdict = pragma.next() ? pragma.value(0).toString() : QStringLiteral("no answer");
+                if (verdict != u"ok")
+                    throw DamagedStore(("The preferences store failed its check: " + verdict).toStdString());
+                pragma.finish();
+            }
+            for (const QString &suffix : sideSuffixes())
+                private_files::tighten(filePath + suffix);
 
             select = prepare(QStringLiteral("SELECT type, value FROM preferences WHERE key = ?"));
             upsert = prepare(QStringLiteral("INSERT INTO preferences (key, type, value) VALUES (?, ?, ?) "
@@ -87,6 +625,47 @@ struct Preferences::Impl
             throw;
         }
         opened = true;
+    }
+
+    // Moves a damaged store aside with its side files and starts a fresh one
+    // holding the queued messages that could still be read from it.
+    void recover(const QString &reason)
+    {
+        const QList<Row> kept = salvage(filePath);
+        const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
+        for (int n = 2; QFileInfo::exists(aside); ++n)
+            aside = filePath + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+        if (!QFile::rename(filePath, aside))
+            throw PreferencesError("Cannot move the damaged preferences store aside");
+        private_files::tighten(aside);
+        for (const QString &suffix : sideSuffixes()) {
+            if (!QFileInfo::exists(filePath + suffix))
+                continue;
+            if (QFile::rename(filePath + suffix, aside + suffix))
+                private_files::tighten(aside + suffix);
+            else
+                QFile::remove(filePath + suffix);
+        }
+
+        connect(false);
+        if (!kept.isEmpty()) {
+            db.transaction();
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral("INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)"));
+            for (const Row &row : kept) {
+                insert.bindValue(0, row.key);
+                insert.bindValue(1, row.type);
+                insert.bindValue(2, row.value);
+                insert.exec();
+            }
+            insert.finish();
+            db.commit();
+        }
+        qWarning().noquote() << QStringLiteral("The preferences store %1 was unreadable (%2); it was moved aside as %3 "
+                                               "and a fresh store started with %4 queued-message record(s) kept.")
+                                    .arg(filePath, reason, QFileInfo(aside).fileName())
+                                    .arg(kept.size());
     }
 
     // Every statement and handle must be gone before the connection is removed.
@@ -110,12 +689,6 @@ struct Preferences::Impl
         return opened;
     }
 
-    void openForWriting()
-    {
-        if (!opened)
-            open();
-    }
-
     QSqlQuery prepare(const QString &sql)
     {
         QSqlQuery query(db);
@@ -133,9 +706,19 @@ struct Preferences::Impl
         }
     }
 
-    // The stored (type, value) of key, if any.
+    // The stored (type, value) of key, if any: a write not stored yet first.
     std::optional<std::pair<int, QVariant>> lookup(const QString &key)
     {
+        writer->prune();
+        const Pending *pending = nullptr;
+        switch (writer->seen(key, &pending)) {
+        case Writer::Seen::Present:
+            return std::make_pair(pending->type, pending->value);
+        case Writer::Seen::Absent:
+            return std::nullopt;
+        case Writer::Seen::Unknown:
+            break;
+        }
         if (!readable())
             return std::nullopt;
         QSqlQuery &query = *select;
@@ -148,15 +731,70 @@ struct Preferences::Impl
         return result;
     }
 
-    void store(const QString &key, ValueType type, const QVariant &value)
+    // Makes a change: queued to the writer thread, or now on this
+    // connection after every queued one.
+    quint64 change(Op op, Preferences::Write mode)
     {
-        openForWriting();
-        QSqlQuery &query = *upsert;
-        query.bindValue(0, key);
-        query.bindValue(1, static_cast<int>(type));
-        query.bindValue(2, value);
-        exec(query, "Cannot write a preference");
-        query.finish();
+        writer->prune();
+        if (mode == Preferences::Write::Queued) {
+            op.number = writer->nextNumber();
+            switch (op.kind) {
+            case Op::Kind::Set:
+                writer->pending.insert(op.key, Pending{op.number, true, op.type, op.value});
+                break;
+            case Op::Kind::Remove:
+                writer->pending.insert(op.key, Pending{op.number, false, 0, {}});
+                break;
+            case Op::Kind::RemovePrefix:
+                for (auto it = writer->pending.begin(); it != writer->pending.end(); ++it) {
+                    if (it.key().startsWith(op.key))
+                        *it = Pending{op.number, false, 0, {}};
+                }
+                writer->removedPrefixes.append({op.number, op.key});
+                break;
+            }
+            const quint64 number = op.number;
+            writer->submit(std::move(op));
+            return number;
+        }
+
+        writer->flush();
+        writer->prune();
+        switch (op.kind) {
+        case Op::Kind::Set: {
+            QSqlQuery &query = *upsert;
+            query.bindValue(0, op.key);
+            query.bindValue(1, op.type);
+            query.bindValue(2, op.value);
+            exec(query, "Cannot write a preference");
+            query.finish();
+            break;
+        }
+        case Op::Kind::Remove: {
+            QSqlQuery &query = *removeOne;
+            query.bindValue(0, op.key);
+            exec(query, "Cannot remove a preference");
+            query.finish();
+            break;
+        }
+        case Op::Kind::RemovePrefix: {
+            QSqlQuery query = prepare(
+                QStringLiteral("DELETE FROM preferences WHERE %1").arg(QLatin1String(kPrefixCondition)));
+            query.bindValue(0, op.key);
+            query.bindValue(1, op.key);
+            exec(query, "Cannot remove preferences");
+            break;
+        }
+        }
+        writer->noteWritten(64 + op.key.size() * 2 + op.value.toByteArray().size());
+        return 0;
+    }
+
+    quint64 store(const QString &key, ValueType type, const QVariant &value, Preferences::Write mode)
+    {
+        if (!opened)
+            open();
+        return change(Op{Op::Kind::Set, 0, key, static_cast<int>(type), value}, mode);
     }
 };
 
@@ -165,9 +803,26 @@ Preferences &Preferences::shared()
     auto &slot = sharedSlot();
     if (!slot) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        if (folder.isEmpty())
-            throw PreferencesError("No data folder for the preferences store");
-        slot = std::make_unique<Preferences>(QDir(folder).filePath(QStringLiteral("preferences.sqlite")));
+        try {
+            if (folder.isEmpty())
+                throw PreferencesError("No data folder for the preferences store");
+            // The data folder is the operator's alone, also when an older
+            // run made it wider.
+            QString reason;
+            if (!private_files::ensureDir(folder, &reason))
+                throw PreferencesError(("Cannot create the data folder: " + reason).toStdString(),
+                                       kindOfFolder(folder));
+            slot = std::make_unique<Preferences>(QDir(folder).filePath(QStringLiteral("preferences.sqlite")));
+        } catch (const PreferencesError &error) {
+            // Said once per reason: every reader of a preference lands here.
+            static QString lastSaid;
+            const QString said = QString::fromUtf8(error.what());
+            if (said != lastSaid) {
+                lastSaid = said;
+                qWarning().noquote() << "The preferences store cannot be opened:" << said;
+            }
+            throw PreferencesError(noticeFor(error.kind()).toStdString(), error.kind());
+        }
     }
     return *slot;
 }
@@ -183,9 +838,12 @@ Preferences::Preferences(const QString &filePath) : d(std::make_unique<Impl>())
     d->connectionName = nextConnectionName();
 
     const QFileInfo info(filePath);
-    if (!QDir().mkpath(info.absolutePath()))
-        throw PreferencesError(("Cannot create the folder of the preferences store: " + info.absolutePath())
-                                   .toStdString());
+    QString reason;
+    if (!private_files::ensureDir(info.absolutePath(), &reason, false))
+        throw PreferencesError(("Cannot create the folder of the preferences store: " + info.absolutePath()
+                                + QStringLiteral(": ") + reason)
+                                   .toStdString(),
+                               kindOfFolder(info.absolutePath()));
     // A store that does not exist yet holds nothing: it is created by the
     // first write, so a first start reads its defaults without loading the
     // database driver or creating a file. Qt's list of connections is set up
@@ -193,17 +851,31 @@ Preferences::Preferences(const QString &filePath) : d(std::make_unique<Impl>())
     QSqlDatabase::contains(d->connectionName);
     if (info.exists())
         d->open();
+    d->writer = writerFor(filePath);
 }
 
 Preferences::~Preferences()
 {
     if (d->opened)
         d->close();
+    // The writer stores what is queued before it goes (when it is the last
+    // user of the file).
+    d->writer.reset();
 }
 
 QString Preferences::filePath() const
 {
     return d->filePath;
+}
+
+void Preferences::whenWritten(quint64 write, QObject *context, std::function<void(bool)> done) const
+{
+    d->writer->whenWritten(write, context, std::move(done));
+}
+
+void Preferences::flush() const
+{
+    d->writer->flush();
 }
 
 std::optional<QString> Preferences::getString(const QString &key) const
@@ -256,62 +928,72 @@ bool Preferences::contains(const QString &key) const
 
 QStringList Preferences::keys(const QString &prefix) const
 {
-    if (!d->readable())
-        return {};
-    QSqlQuery query = d->prepare(QStringLiteral("SELECT key FROM preferences WHERE %1 ORDER BY key")
-                                     .arg(QLatin1String(kPrefixCondition)));
-    query.bindValue(0, prefix.isNull() ? QStringLiteral("") : prefix);
-    query.bindValue(1, prefix.isNull() ? QStringLiteral("") : prefix);
-    d->exec(query, "Cannot list preferences");
+    const QString wanted = prefix.isNull() ? QStringLiteral("") : prefix;
+    d->writer->prune();
     QStringList result;
-    while (query.next())
-        result.append(query.value(0).toString());
+    if (d->readable()) {
+        QSqlQuery query = d->prepare(QStringLiteral("SELECT key FROM preferences WHERE %1 ORDER BY key")
+                                         .arg(QLatin1String(kPrefixCondition)));
+        query.bindValue(0, wanted);
+        query.bindValue(1, wanted);
+        d->exec(query, "Cannot list preferences");
+        while (query.next()) {
+            const QString key = query.value(0).toString();
+            const Pending *pending = nullptr;
+            if (d->writer->seen(key, &pending) != Writer::Seen::Absent)
+                result.append(key);
+        }
+    }
+    bool added = false;
+    for (auto it = d->writer->pending.cbegin(); it != d->writer->pending.cend(); ++it) {
+        const Pending *pending = nullptr;
+        if (it.key().startsWith(wanted) && !result.contains(it.key())
+            && d->writer->seen(it.key(), &pending) == Writer::Seen::Present) {
+            result.append(it.key());
+            added = true;
+        }
+    }
+    if (added)
+        result.sort();
     return result;
 }
 
-void Preferences::setString(const QString &key, const QString &value)
+quint64 Preferences::setString(const QString &key, const QString &value, Write write)
 {
     // A null QString would be bound as NULL; keep "" as a text.
-    d->store(key, ValueType::String, value.isNull() ? QStringLiteral("") : value);
+    return d->store(key, ValueType::String, value.isNull() ? QStringLiteral("") : value, write);
 }
 
-void Preferences::setInt(const QString &key, qint64 value)
+quint64 Preferences::setInt(const QString &key, qint64 value, Write write)
 {
-    d->store(key, ValueType::Int, QVariant::fromValue<qint64>(value));
+    return d->store(key, ValueType::Int, QVariant::fromValue<qint64>(value), write);
 }
 
-void Preferences::setBool(const QString &key, bool value)
+quint64 Preferences::setBool(const QString &key, bool value, Write write)
 {
-    d->store(key, ValueType::Bool, QVariant::fromValue<qint64>(value ? 1 : 0));
+    return d->store(key, ValueType::Bool, QVariant::fromValue<qint64>(value ? 1 : 0), write);
 }
 
-void Preferences::setDouble(const QString &key, double value)
+quint64 Preferences::setDouble(const QString &key, double value, Write write)
 {
-    d->store(key, ValueType::Double, std::isnan(value) ? QVariant() : QVariant(value));
+    return d->store(key, ValueType::Double, std::isnan(value) ? QVariant() : QVariant(value), write);
 }
 
-void Preferences::setBytes(const QString &key, const QByteArray &value)
+quint64 Preferences::setBytes(const QString &key, const QByteArray &value, Write write)
 {
-    d->store(key, ValueType::Bytes, value.isNull() ? QByteArray("") : value);
+    return d->store(key, ValueType::Bytes, value.isNull() ? QByteArray("") : value, write);
 }
 
-void Preferences::remove(const QString &key)
-{
-    if (!d->readable())
-        return;
-    QSqlQuery &query = *d->removeOne;
-    query.bindValue(0, key);
-    d->exec(query, "Cannot remove a preference");
-    query.finish();
-}
-
-void Preferences::removePrefix(const QString &prefix)
+quint64 Preferences::remove(const QString &key, Write write)
 {
     if (!d->readable())
-        return;
-    QSqlQuery query = d->prepare(
-        QStringLiteral("DELETE FROM preferences WHERE %1").arg(QLatin1String(kPrefixCondition)));
-    query.bindValue(0, prefix.isNull() ? QStringLiteral("") : prefix);
-    query.bindValue(1, prefix.isNull() ? QStringLiteral("") : prefix);
-    d->exec(query, "Cannot remove preferences");
+        return 0;
+    return d->change(Op{Op::Kind::Remove, 0, key, 0, {}}, write);
+}
+
+quint64 Preferences::removePrefix(const QString &prefix, Write write)
+{
+    if (!d->readable())
+        return 0;
+    return d->change(Op{Op::Kind::RemovePrefix, 0, prefix.isNull() ? QStringLiteral("") : prefix, 0, {}}, write);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -12,18 +13,50 @@
 class PreferencesError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    // Why a store could not be opened: its folder's disk is full, the
+    // system refuses access, or anything else.
+    enum class Kind { Other, DiskFull, Denied };
+
+    explicit PreferencesError(const std::string &what, Kind kind = Kind::Other)
+        : std::runtime_error(what)
+        , kind_(kind)
+    {
+    }
+    explicit PreferencesError(const char *what, Kind kind = Kind::Other)
+        : PreferencesError(std::string(what), kind)
+    {
+    }
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
 };
 
 // The per-user key-value store: one SQLite file (WAL) under the app's data
-// folder. Calls run on the UI thread and apply in the order made; a value
-// written is read back at once. Values are typed by the accessor used to read
-// them: reading a key with another type gives nothing.
+// folder, 0600 in a 0700 folder with its side files. Calls run on the UI
+// thread and apply in the order made; a value written is read back at once.
+// Values are typed by the accessor used to read them: reading a key with
+// another type gives nothing.
+//
+// Large and frequent writes (the chat cache, the outbox) are queued: a thread
+// of the store's own stores them in order, so the UI thread never waits for
+// the disk; until a write is stored, reads see it from memory. whenWritten()
+// tells when a write is stored (committed: it survives the end of the
+// process). Checkpoints, with their syncs, always run on that thread.
+//
+// A store that SQLite finds damaged when it opens is moved aside as
+// "<file>.unreadable-<time>" with its side files, and a fresh one takes its
+// place holding the queued messages ("quorvia.outbox." keys) that could still
+// be read from it.
+class QObject;
+
 class Preferences
 {
 public:
     // The store of this user: "preferences.sqlite" in the app's data folder,
-    // opened on first use. Throws PreferencesError when it cannot be opened.
+    // opened on first use. Throws PreferencesError when it cannot be opened;
+    // its text is then a notice fit to show (an English key of the
+    // translations: "Quorvia cannot open its data folder...").
     static Preferences &shared();
     // Replaces the shared store (tests, or a profile somewhere else).
     static void setShared(std::unique_ptr<Preferences> preferences);
@@ -44,15 +77,30 @@ public:
     // Keys starting with prefix, sorted.
     QStringList keys(const QString &prefix = {}) const;
 
-    // Writes throw PreferencesError when the store refuses them.
-    void setString(const QString &key, const QString &value);
-    void setInt(const QString &key, qint64 value);
-    void setBool(const QString &key, bool value);
-    void setDouble(const QString &key, double value);
-    void setBytes(const QString &key, const QByteArray &value);
-    void remove(const QString &key);
+    // How a write is made. Now: stored before the call returns, after every
+    // queued write (throws PreferencesError when the store refuses it).
+    // Queued: handed to the store's writer thread, in order, and the call
+    // returns at once; reads see the value at once, whenWritten() tells when
+    // it is stored (throws only when the store cannot be created).
+    enum class Write { Now, Queued };
+
+    // Each returns the number of a queued write for whenWritten(), else 0.
+    quint64 setString(const QString &key, const QString &value, Write write = Write::Now);
+    quint64 setInt(const QString &key, qint64 value, Write write = Write::Now);
+    quint64 setBool(const QString &key, bool value, Write write = Write::Now);
+    quint64 setDouble(const QString &key, double value, Write write = Write::Now);
+    quint64 setBytes(const QString &key, const QByteArray &value, Write write = Write::Now);
+    quint64 remove(const QString &key, Write write = Write::Now);
     // Removes every key that starts with prefix.
-    void removePrefix(const QString &prefix);
+    quint64 removePrefix(const QString &prefix, Write write = Write::Now);
+
+    // Calls done(true) on the context's thread once the given write is
+    // stored, done(false) when the store refused it; never when the context
+    // is gone by then. Always later, never from within this call. 0: the
+    // last write made so far (writes are stored in order).
+    void whenWritten(quint64 write, QObject *context, std::function<void(bool)> done) const;
+    // Blocks until every write made so far is stored (the end of a run, tests).
+    void flush() const;
 
     QString filePath() const;
 

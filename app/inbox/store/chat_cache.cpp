@@ -227,7 +227,7 @@ void ChatCache::load()
                 staleRows_.append(row);
             else
                 try {
-                    store_->remove(rowKey);
+                    store_->remove(rowKey, Preferences::Write::Queued);
                 } catch (...) {
                 }
         } else {
@@ -360,7 +360,7 @@ void ChatCache::persist()
         if (entry.stored || !entry.data)
             continue;
         try {
-            store_->setBytes(rowKey(entry.row), *entry.data);
+            store_->setBytes(rowKey(entry.row), *entry.data, Preferences::Write::Queued);
             entry.stored = true;
         } catch (...) {
             // Tried again with the next write.
@@ -376,14 +376,15 @@ void ChatCache::persist()
         {QStringLiteral("entries"), list},
     };
     try {
-        store_->setString(key_, QString::fromUtf8(QJsonDocument(index).toJson(QJsonDocument::Compact)));
+        store_->setString(key_, QString::fromUtf8(QJsonDocument(index).toJson(QJsonDocument::Compact)),
+                          Preferences::Write::Queued);
     } catch (...) {
         return; // the old index may still name the stale rows
     }
     QList<quint64> failed;
     for (const quint64 row : std::as_const(staleRows_)) {
         try {
-            store_->remove(rowKey(row));
+            store_->remove(rowKey(row), Preferences::Write::Queued);
         } catch (...) {
             failed.append(row);
         }
@@ -400,8 +401,8 @@ void ChatCache::clear()
     if (!store_)
         return;
     try {
-        store_->remove(key_);
-        store_->removePrefix(key_ + QLatin1String(kRowSeparator));
+        store_->remove(key_, Preferences::Write::Queued);
+        store_->removePrefix(key_ + QLatin1String(kRowSeparator), Preferences::Write::Queued);
     } catch (...) {
         // A store that refuses: the value stays, as after any failed write.
     }

@@ -9,6 +9,7 @@
 #include "foundation/store/preferences.h"
 #include "inbox/store/outbox_media_io.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <coroutine>
 
 namespace {
 
@@ -102,6 +104,44 @@ QCoro::Task<QJsonObject> uploadForSession(QPointer<ApiSession> session, quint64 
     co_return co_await outbox_media_io::uploadQueuedMedia(session, kind, chatId, record, timeout);
 }
 
+// Waits until a write of the store is stored: true, or false when the store
+// refused it (or nothing was written: 0).
+class Stored
+{
+public:
+    Stored(Preferences &store, quint64 write) : store_(store), write_(write) {}
+    bool await_ready() const noexcept { return write_ == 0; }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        // The application lives longer than any wait: the coroutine always
+        // resumes and tests its own liveness then.
+        store_.whenWritten(write_, QCoreApplication::instance(), [this, waiting](bool stored) {
+            stored_ = stored;
+            waiting.resume();
+        });
+    }
+    bool await_resume() const noexcept { return stored_; }
+
+private:
+    Preferences &store_;
+    quint64 write_;
+    bool stored_ = false;
+};
+
+// Deletes staged files once the queue that no longer names them is stored;
+// while it may still name them (the write failed), they stay.
+void discardWhenStored(Preferences &store, quint64 write, const QJsonArray &files)
+{
+    if (files.isEmpty())
+        return;
+    if (write == 0)
+        return;
+    store.whenWritten(write, QCoreApplication::instance(), [files](bool stored) {
+        if (stored)
+            outbox_media_io::discardStagedFiles(files);
+    });
+}
+
 } // namespace
 
 QString MessageOutbox::storageKey(const QString &cacheKey)
@@ -183,8 +223,11 @@ qint64 MessageOutbox::now() const
 void MessageOutbox::load()
 {
     const std::optional<QString> text = store_.getString(key_);
-    if (!text)
+    if (!text) {
+        if (store_.contains(key_))
+            keepAsideOtherType();
         return;
+    }
 
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
@@ -232,6 +275,27 @@ void MessageOutbox::load()
     }
 }
 
+void MessageOutbox::keepAsideOtherType()
+{
+    // A value of another type than text was not written by this outbox: it
+    // is kept aside as it is, like unreadable text, so that nothing it may
+    // hold is lost and the staged files it names stay.
+    const QString aside = key_ + QStringLiteral(".unreadable.") + QString::number(now());
+    try {
+        if (const auto bytes = store_.getBytes(key_))
+            store_.setBytes(aside, *bytes);
+        else if (const auto number = store_.getInt(key_))
+            store_.setInt(aside, *number);
+        else if (const auto real = store_.getDouble(key_))
+            store_.setDouble(aside, *real);
+        else if (const auto flag = store_.getBool(key_))
+            store_.setBool(aside, *flag);
+        save();
+    } catch (...) {
+        // The first save that works replaces the stored value.
+    }
+}
+
 int MessageOutbox::pendingCount() const
 {
     int count = 0;
@@ -262,16 +326,16 @@ void MessageOutbox::notify()
         Q_EMIT changed();
 }
 
-void MessageOutbox::save()
+quint64 MessageOutbox::save()
 {
     if (ended_)
-        return;
+        return 0;
     QJsonArray array;
     for (const QJsonObject &item : std::as_const(items_))
         array.append(item);
     const QString text = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
     try {
-        store_.setString(key_, text);
+        return store_.setString(key_, text, Preferences::Write::Queued);
     } catch (...) {
         throw QuorviaException(QStringLiteral("Could not save message"));
     }
@@ -329,14 +393,27 @@ QCoro::Task<QString> MessageOutbox::enqueue(QJsonArray files, QJsonObject body, 
     };
     items_.append(item);
     notify();
+    // The caller hears of the message once it is stored: on the disk, as
+    // far as the end of this process goes.
+    QPointer<MessageOutbox> self(this);
+    bool saved = false;
     try {
-        save();
+        saved = co_await Stored(store_, save());
     } catch (...) {
+    }
+    if (!self)
+        throw QuorviaException(QStringLiteral("Session ended"));
+    if (!saved) {
         const qsizetype index = find(clientId);
-        if (index >= 0)
+        if (index >= 0) {
             items_.removeAt(index);
+            try {
+                save();
+            } catch (...) {
+            }
+        }
         notify();
-        throw;
+        throw QuorviaException(QStringLiteral("Could not save message"));
     }
     startDrain();
     co_return clientId;
@@ -360,11 +437,10 @@ void MessageOutbox::dropAcknowledged()
         return;
     notify();
     try {
-        save();
+        discardWhenStored(store_, save(), files);
     } catch (...) {
-        return; // the stored queue still names the files
+        // The stored queue still names the files.
     }
-    outbox_media_io::discardStagedFiles(files);
 }
 
 QCoro::Task<> MessageOutbox::drain()
@@ -463,9 +539,21 @@ QCoro::Task<> MessageOutbox::drainPass()
                 attachments.append(record.toObject().value(QStringLiteral("id")));
             body[QStringLiteral("attachments")] = attachments;
             items_[index][kBody] = body;
-            save();
-            if (ended_)
+            // The uploads recorded and the body are stored before the post
+            // goes out, so a restart never sends what it cannot find again.
+            const bool bodyStored = co_await Stored(store_, save());
+            if (!self || ended_)
                 co_return;
+            if (!bodyStored)
+                throw QuorviaException(QStringLiteral("Could not save message"));
+            index = find(clientId);
+            if (index < 0)
+                continue;
+            if (!canSend()) {
+                items_[index][kStatus] = kQueued;
+                notify();
+                co_return;
+            }
 
             const QJsonObject reply = co_await hooks_.post(kind, chatId, body);
             if (!self || ended_)
@@ -548,8 +636,7 @@ QJsonArray MessageOutbox::merge(const QString &kind, const QString &chatId, cons
     }
     if (confirmed) {
         try {
-            save();
-            outbox_media_io::discardStagedFiles(confirmedFiles);
+            discardWhenStored(store_, save(), confirmedFiles);
         } catch (...) {
             // The files stay while the stored queue may still name them.
         }
@@ -615,14 +702,15 @@ QCoro::Task<> MessageOutbox::cancel(QString clientId)
             items_.removeAt(i);
         }
     }
+    quint64 write = 0;
     try {
-        save();
-        outbox_media_io::discardStagedFiles(files);
+        write = save();
     } catch (...) {
-        // The stored queue still names the files: they stay.
     }
     notify();
-    co_return;
+    // The files go once the queue that no longer names them is stored.
+    if (co_await Stored(store_, write))
+        outbox_media_io::discardStagedFiles(files);
 }
 
 void MessageOutbox::stop()
@@ -637,7 +725,7 @@ QCoro::Task<> MessageOutbox::clear()
     stop();
     items_.clear();
     try {
-        store_.remove(key_);
+        co_await Stored(store_, store_.remove(key_, Preferences::Write::Queued));
     } catch (...) {
     }
     for (const QJsonObject &item : copy)

@@ -113,7 +113,9 @@ private:
     qsizetype find(const QString &clientId) const;
     bool canSend() const;
     void notify();
-    void save();
+    // Queues the whole queue for storing; its write's number (0 when ended).
+    quint64 save();
+    void keepAsideOtherType();
     void dropAcknowledged();
     QCoro::Task<> drainPass();
     void startDrain();

@@ -4,6 +4,7 @@
 #include "foundation/net/api_session.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/store/preferences.h"
+#include "foundation/store/private_files.h"
 #include "inbox/store/message_outbox.h"
 
 #include <QDir>
@@ -32,8 +33,6 @@ UploadFormat &uploadFormat()
     return format;
 }
 
-constexpr QFileDevice::Permissions kFolderPermissions =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions kFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 const QString kTmpSuffix = QStringLiteral(".tmp");
@@ -117,9 +116,8 @@ QString folderPath()
     if (base.isEmpty())
         throw QuorviaException(QStringLiteral("No data folder for staged files"));
     const QString folder = QDir(base).filePath(QLatin1String(kFolderName));
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+    if (!private_files::ensureDir(folder))
         throw QuorviaException(QStringLiteral("Cannot create the folder of staged files"));
-    QFile::setPermissions(folder, kFolderPermissions);
 
     // Once per process and folder: a write cut short by the end of an earlier
     // run left only its ".tmp" file, which nothing will ever finish.
@@ -255,8 +253,11 @@ void removeUnreferenced(Preferences &store)
     QSet<QString> keep = stagingNow();
     try {
         for (const QString &key : store.keys(QStringLiteral("quorvia.outbox."))) {
+            // A queue kept aside as bytes still protects its files.
             if (const auto text = store.getString(key))
                 keep.unite(referencedIds(*text));
+            else if (const auto bytes = store.getBytes(key))
+                keep.unite(referencedIds(QString::fromUtf8(*bytes)));
         }
         const QDir dir(folderPath());
         for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
