@@ -2,6 +2,7 @@
 // a full cache, the same put when nothing changed, opening a full 4 MiB cache
 // and the first read of a thread after opening. Prints medians in ms.
 
+#include "bench_threads.h"
 #include "foundation/store/preferences.h"
 #include "inbox/store/chat_cache.h"
 
@@ -18,26 +19,6 @@
 #include <functional>
 
 namespace {
-
-// A thread as the service returns it: 200 messages of a few hundred bytes.
-QJsonObject thread(int messages, int round, int textLength)
-{
-    QJsonArray list;
-    for (int i = 0; i < messages; ++i) {
-        list.append(QJsonObject{
-            {"id", 1'000'000 + i},
-            {"client_id", QStringLiteral("local-1700000000000000-%1").arg(i)},
-            {"author", i % 3 ? "visitor" : "operator"},
-            {"author_name", "Operator Name"},
-            {"content", QStringLiteral("Round %1, message %2: ").arg(round).arg(i)
-                            + QString(textLength, QLatin1Char('t'))},
-            {"created_at", "2024-05-01T10:00:00.000Z"},
-            {"internal", false},
-            {"attachments", QJsonArray()},
-        });
-    }
-    return QJsonObject{{"messages", list}, {"state", QJsonObject{{"status", "open"}}}};
-}
 
 double medianMs(int runs, const std::function<void()> &work)
 {
@@ -65,20 +46,20 @@ int main(int argc, char **argv)
     {
         auto cache = ChatCache::open(&store, api, "42", "7");
         for (int i = 0; i < 110; ++i)
-            cache->put(QStringLiteral("customer:%1").arg(i), thread(40, 0, 800));
+            cache->put(QStringLiteral("customer:%1").arg(i), bench::thread(40, 0, 800));
         std::printf("full cache: %lld entries, %lld bytes as one JSON text\n",
                     static_cast<long long>(cache->names().size()), static_cast<long long>(cache->sizeInBytes()));
     }
 
     auto cache = ChatCache::open(&store, api, "42", "7");
-    const QJsonObject sample = thread(200, 0, 300);
+    const QJsonObject sample = bench::thread(200, 0, 300);
     std::printf("200-message thread: %lld bytes of JSON\n",
                 static_cast<long long>(QJsonDocument(sample).toJson(QJsonDocument::Compact).size()));
 
     int round = 1;
     QList<QJsonObject> changed;
     for (int i = 0; i < 60; ++i)
-        changed.append(thread(200, round++, 300));
+        changed.append(bench::thread(200, round++, 300));
     int next = 0;
     const double put = medianMs(60, [&] { cache->put("customer:open", changed[next++]); });
     const double unchanged = medianMs(60, [&] { cache->put("customer:open", changed.last()); });

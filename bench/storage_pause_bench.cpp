@@ -9,6 +9,7 @@
 //
 // QUORVIA_BENCH_VERBOSE=1 also lists each pause over 8 ms with its time.
 
+#include "bench_threads.h"
 #include "foundation/net/api_session.h"
 #include "foundation/store/preferences.h"
 #include "inbox/store/chat_cache.h"
@@ -28,25 +29,6 @@
 #include <cstdio>
 
 namespace {
-
-QJsonObject thread(int messages, int round, int textLength)
-{
-    QJsonArray list;
-    for (int i = 0; i < messages; ++i) {
-        list.append(QJsonObject{
-            {"id", 1'000'000 + i},
-            {"client_id", QStringLiteral("local-1700000000000000-%1").arg(i)},
-            {"author", i % 3 ? "visitor" : "operator"},
-            {"author_name", "Operator Name"},
-            {"content", QStringLiteral("Round %1, message %2: ").arg(round).arg(i)
-                            + QString(textLength, QLatin1Char('t'))},
-            {"created_at", "2024-05-01T10:00:00.000Z"},
-            {"internal", false},
-            {"attachments", QJsonArray()},
-        });
-    }
-    return QJsonObject{{"messages", list}, {"state", QJsonObject{{"status", "open"}}}};
-}
 
 // Lateness of a 1 ms timer: how much later than due each tick ran.
 class PauseMeter : public QObject
@@ -141,10 +123,10 @@ int main(int argc, char **argv)
     // A full cache to start from, as after a day of work.
     auto cache = ChatCache::open(&store, api, "42", "7");
     for (int i = 0; i < 110; ++i)
-        cache->put(QStringLiteral("customer:%1").arg(i), thread(40, 0, 800));
+        cache->put(QStringLiteral("customer:%1").arg(i), bench::thread(40, 0, 800));
     QList<QJsonObject> threads;
     for (int i = 0; i < 200; ++i)
-        threads.append(thread(200, i + 1, 300));
+        threads.append(bench::thread(200, i + 1, 300));
 
     PauseMeter meter;
 
