@@ -406,9 +406,10 @@ QDateTime lastMessageTime(When when, const QDateTime &now, Dice &dice)
     };
     switch (when) {
     case When::Today: {
+        // Minutes to hours ago, but after midnight even just after it.
         const qint64 sinceMidnight = local.time().msecsSinceStartOfDay() / 1000;
-        const qint64 limit = qMax<qint64>(60, qMin<qint64>(5 * kHour, sinceMidnight - 60));
-        return now.addSecs(-dice.between(30, limit));
+        const qint64 limit = qMin<qint64>(5 * kHour, sinceMidnight - 60);
+        return now.addSecs(-(limit < 60 ? dice.between(0, sinceMidnight / 2) : dice.between(30, limit)));
     }
     case When::Yesterday:
         return atDay(today.addDays(-1));
