@@ -565,35 +565,35 @@ QList<Crowd> crowdList()
 void seedCrowd(Seeder &s, Dice &dice)
 {
     const QString me = QStringLiteral("u-jordan");
-    for (const Crowd &spec : crowdList()) {
-        Conversation &c = s.open(spec.id, QStringLiteral("org-demo"), spec.project, spec.name, spec.kind, spec.channel);
-        c.customerLanguage = spec.language;
-        c.agentId = spec.agent;
-        c.operatorGroup = spec.group;
-        c.automation = spec.automation;
-        c.blocked = spec.blocked;
-        c.unread = spec.unread;
-        if (spec.avatar)
+    for (const Crowd &entry : crowdList()) {
+        Conversation &c = s.open(entry.id, QStringLiteral("org-demo"), entry.project, entry.name, entry.kind, entry.channel);
+        c.customerLanguage = entry.language;
+        c.agentId = entry.agent;
+        c.operatorGroup = entry.group;
+        c.automation = entry.automation;
+        c.blocked = entry.blocked;
+        c.unread = entry.unread;
+        if (entry.avatar)
             c.avatarSeed = quint32(dice.between(1, 0x7fffffff));
-        if (spec.kind == QLatin1String("email")) {
-            c.emailSubject = spec.subject;
-            c.emailSender = QStringLiteral("%1@example.com").arg(spec.name.section(QLatin1Char(' '), 0, 0).toLower());
-            c.emailRecipient = spec.channel;
+        if (entry.kind == QLatin1String("email")) {
+            c.emailSubject = entry.subject;
+            c.emailSender = QStringLiteral("%1@example.com").arg(entry.name.section(QLatin1Char(' '), 0, 0).toLower());
+            c.emailRecipient = entry.channel;
         }
 
         // The lines end at the drawn time, a few minutes apart.
-        const QDateTime last = lastMessageTime(spec.when, s.now(), dice);
+        const QDateTime last = lastMessageTime(entry.when, s.now(), dice);
         QList<qint64> gaps;
-        for (qsizetype i = 1; i < spec.lines.size(); ++i)
+        for (qsizetype i = 1; i < entry.lines.size(); ++i)
             gaps.append(dice.between(40, 12 * kMinute));
         QDateTime at = last;
         for (const qint64 gap : std::as_const(gaps))
             at = at.addSecs(-gap);
-        const QString author = spec.agent.isEmpty() ? me : spec.agent;
-        const bool outside = spec.kind != QLatin1String("website") && spec.kind != QLatin1String("sdk")
-                             && spec.kind != QLatin1String("api") && spec.kind != QLatin1String("web_app");
-        for (qsizetype i = 0; i < spec.lines.size(); ++i) {
-            const QString line = spec.lines[i];
+        const QString author = entry.agent.isEmpty() ? me : entry.agent;
+        const bool outside = entry.kind != QLatin1String("website") && entry.kind != QLatin1String("sdk")
+                             && entry.kind != QLatin1String("api") && entry.kind != QLatin1String("web_app");
+        for (qsizetype i = 0; i < entry.lines.size(); ++i) {
+            const QString line = entry.lines[i];
             const QString text = line.mid(2);
             switch (line.front().unicode()) {
             case 'v': s.visitorAt(c, at, text); break;
@@ -604,15 +604,15 @@ void seedCrowd(Seeder &s, Dice &dice)
             if (i < gaps.size())
                 at = at.addSecs(gaps[i]);
         }
-        if (spec.lines.isEmpty())
+        if (entry.lines.isEmpty())
             c.updatedAt = last;
-        if (!spec.agent.isEmpty() && !spec.lines.isEmpty())
-            s.eventAt(c, c.messages.first().createdAt.addSecs(30), QStringLiteral("assigned"), spec.agent);
-        if (spec.blocked)
+        if (!entry.agent.isEmpty() && !entry.lines.isEmpty())
+            s.eventAt(c, c.messages.first().createdAt.addSecs(30), QStringLiteral("assigned"), entry.agent);
+        if (entry.blocked)
             s.eventAt(c, last.addSecs(60), QStringLiteral("blocked"), QStringLiteral("u-priya"));
-        if (spec.resolved) {
+        if (entry.resolved) {
             c.status = QStringLiteral("resolved");
-            if (!spec.blocked)
+            if (!entry.blocked)
                 s.eventAt(c, last.addSecs(90), QStringLiteral("resolved"), author);
         }
     }
