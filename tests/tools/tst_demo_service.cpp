@@ -33,12 +33,17 @@ private Q_SLOTS:
     void signInSessionEndsAtSignOut();
     void accountRequests();
     void conversationList();
+    void folders();
+    void search_data();
+    void search();
+    void longThreadInOrderWithReadMarks();
     void conversationThread();
     void postingIsDeduplicatedByClientId();
     void attachmentsRoundTrip();
     void conversationActions();
     void workspaceSwitch();
     void realtimeSyncs();
+    void customersTypeAndWrite();
     void fixedPortAndBadOptions();
 
 private:
@@ -52,6 +57,8 @@ private:
 
     Answer call(const QByteArray &method, const QString &path, const QJsonValue &body = {},
                 const QString &token = QStringLiteral("demo-token")) const;
+    Answer callAt(const QString &base, const QByteArray &method, const QString &path, const QJsonValue &body = {},
+                  const QString &token = QStringLiteral("demo-token")) const;
     QString signInToken() const;
     QJsonObject row(const QString &id, const QString &token = QStringLiteral("demo-token")) const;
     static QString program();
@@ -99,7 +106,10 @@ void TstDemoService::initTestCase()
     QVERIFY2(QFile::exists(program()), qPrintable(program()));
     QVERIFY(dir_.isValid());
     const QString portFile = dir_.filePath(QStringLiteral("port"));
-    QVERIFY(startService(service_, portFile, {QStringLiteral("--sync-interval"), QStringLiteral("300")}));
+    // A still inbox: no customer writes while the checks run.
+    QVERIFY(startService(service_, portFile,
+                         {QStringLiteral("--sync-interval"), QStringLiteral("300"),
+                          QStringLiteral("--activity-interval"), QStringLiteral("0")}));
     QFile file(portFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     port_ = quint16(file.readAll().trimmed().toUInt());
@@ -118,8 +128,14 @@ void TstDemoService::cleanupTestCase()
 TstDemoService::Answer TstDemoService::call(const QByteArray &method, const QString &path, const QJsonValue &body,
                                             const QString &token) const
 {
+    return callAt(base_, method, path, body, token);
+}
+
+TstDemoService::Answer TstDemoService::callAt(const QString &base, const QByteArray &method, const QString &path,
+                                              const QJsonValue &body, const QString &token) const
+{
     QNetworkAccessManager nam;
-    QNetworkRequest request(QUrl(base_ + path));
+    QNetworkRequest request(QUrl(base + path));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (!token.isEmpty())
@@ -319,6 +335,192 @@ void TstDemoService::conversationList()
     QCOMPARE(shoes.size(), 1);
     QCOMPARE(shoes.first().toObject().value("name").toString(), QStringLiteral("Emma Schultz"));
     QCOMPARE(call("GET", QStringLiteral("/api/v1/conversations?q=%C3%B6glich%20nothing")).array().size(), 0);
+}
+
+void TstDemoService::folders()
+{
+    const QJsonArray rows = call("GET", QStringLiteral("/api/v1/conversations")).array();
+    QVERIFY2(rows.size() >= 40, qPrintable(QString::number(rows.size())));
+
+    // The console's folder rules.
+    int mine = 0, queue = 0, resolved = 0, mineUnread = 0, queueUnread = 0;
+    QSet<QString> kinds;
+    QSet<QString> tags;
+    QSet<QString> days; // "today", "yesterday", "this year", "last year"
+    QStringList avatars;
+    QString absoluteAvatar;
+    const QDate today = QDate::currentDate();
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        const bool open = row.value("status") == QLatin1String("open");
+        const bool unread = row.value("unread").toInt() > 0;
+        if (open && row.value("is_mine").toBool()) {
+            ++mine;
+            mineUnread += unread ? 1 : 0;
+            QCOMPARE(row.value("agent_name").toString(), QStringLiteral("Jordan Lee"));
+        }
+        if (open && !row.value("automation").toBool() && row.value("can_take") != QJsonValue(false)
+            && row.value("agent_id").toString().isEmpty()) {
+            ++queue;
+            queueUnread += unread ? 1 : 0;
+        }
+        if (row.value("status") == QLatin1String("resolved"))
+            ++resolved;
+        else
+            QCOMPARE(row.value("status").toString(), QStringLiteral("open"));
+        QCOMPARE(row.value("can_take").toBool(), open && !row.value("blocked").toBool()
+                                                     && row.value("agent_id").toString().isEmpty());
+        kinds.insert(row.value("channel_kind").toString());
+        if (!row.value("operator_group").toString().isEmpty())
+            tags.insert(QStringLiteral("group"));
+        if (row.value("automation").toBool())
+            tags.insert(QStringLiteral("automation"));
+        if (row.value("blocked").toBool())
+            tags.insert(QStringLiteral("blocked"));
+        if (!row.value("is_mine").toBool() && !row.value("agent_name").toString().isEmpty())
+            tags.insert(QStringLiteral("colleague"));
+
+        const QDate day = QDateTime::fromString(row.value("updated_at").toString(), Qt::ISODateWithMs)
+                              .toLocalTime().date();
+        if (day == today)
+            days.insert(QStringLiteral("today"));
+        else if (day == today.addDays(-1))
+            days.insert(QStringLiteral("yesterday"));
+        else if (day.year() == today.year())
+            days.insert(QStringLiteral("this year"));
+        else if (day.year() == today.year() - 1)
+            days.insert(QStringLiteral("last year"));
+
+        const QString avatar = row.value("avatar_url").toString();
+        if (avatar.startsWith(QLatin1String("/api/v1/conversations/")))
+            avatars.append(avatar);
+        else if (!avatar.isEmpty())
+            absoluteAvatar = avatar;
+    }
+    QVERIFY2(mine >= 5 && queue >= 5 && resolved >= 5,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(mine).arg(queue).arg(resolved)));
+    const QStringList allKinds{"website", "telegram", "whatsapp", "email", "vk", "instagram", "messenger",
+                               "sdk", "api", "web_app", "telegram_miniapp", "avito", "max", "wwchat"};
+    for (const QString &kind : allKinds)
+        QVERIFY2(kinds.contains(kind), qPrintable(kind));
+    QCOMPARE(tags.size(), 4);
+    QVERIFY(days.contains(QStringLiteral("today")));
+    QVERIFY(days.contains(QStringLiteral("yesterday")));
+    QVERIFY(days.contains(QStringLiteral("last year")));
+    if (today.dayOfYear() > 3)
+        QVERIFY(days.contains(QStringLiteral("this year")));
+
+    // The chip counts are the folders' conversations with unread messages.
+    const QJsonObject counts = call("GET", QStringLiteral("/api/v1/conversations/unread")).object();
+    QCOMPARE(counts.value("mine").toInt(), mineUnread);
+    QCOMPARE(counts.value("queue").toInt(), queueUnread);
+    QVERIFY(mineUnread > 0 && queueUnread > 0);
+
+    // Avatars load without a token, as pictures; outside addresses stay as they are.
+    QVERIFY(avatars.size() >= 3);
+    QVERIFY(absoluteAvatar.startsWith(QLatin1String("https://")));
+    QNetworkAccessManager nam;
+    QNetworkReply *picture = nam.get(QNetworkRequest(QUrl(base_ + avatars.first())));
+    QVERIFY(QTest::qWaitFor([picture] { return picture->isFinished(); }, 5000));
+    QCOMPARE(picture->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QCOMPARE(picture->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("image/png"));
+    QVERIFY(picture->readAll().startsWith("\x89PNG\r\n\x1a\n"));
+    delete picture;
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/conversations/1002/avatar"), {}, {}).status, 404);
+}
+
+void TstDemoService::search_data()
+{
+    QTest::addColumn<QString>("query"); // as the console encodes it
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("name, any case, plus for space") << QStringLiteral("yUKI+sato") << QStringList{"Yuki Sato"};
+    QTest::newRow("accented name") << QStringLiteral("Gonz%C3%A1lez") << QStringList{"Maria González"};
+    QTest::newRow("cyrillic name")
+        << QStringLiteral("%D0%BA%D0%BE%D0%B2%D0%B0%D0%BB%D1%8C%D1%87%D1%83%D0%BA") << QStringList{"Ольга Ковальчук"};
+    QTest::newRow("markup in a name") << QStringLiteral("Tom+%26+Jerry%27s+%3CBakery%3E")
+                                      << QStringList{"Tom & Jerry's <Bakery>"};
+    QTest::newRow("markup in a preview") << QStringLiteral("%3Cb%3Enot+bold%3C%2Fb%3E")
+                                         << QStringList{"Tom & Jerry's <Bakery>"};
+    QTest::newRow("preview") << QStringLiteral("promo+code+SPRING25") << QStringList{"Website visitor"};
+    QTest::newRow("nothing") << QStringLiteral("zzqx+nothing") << QStringList{};
+}
+
+void TstDemoService::search()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, names);
+    const Answer found = call("GET", QStringLiteral("/api/v1/conversations?q=") + query);
+    QCOMPARE(found.status, 200);
+    QStringList got;
+    for (const QJsonValue &row : found.array())
+        got.append(row.toObject().value("name").toString());
+    QCOMPARE(got, names);
+    // Texts come back exactly as written, markup included.
+    if (query.startsWith(QLatin1String("%3Cb%3E")))
+        QVERIFY(found.array().first().toObject().value("preview").toString().contains(QLatin1String("<b>not bold</b> & &amp;")));
+}
+
+void TstDemoService::longThreadInOrderWithReadMarks()
+{
+    const QJsonArray found = call("GET", QStringLiteral("/api/v1/conversations?q=maria+gonz")).array();
+    QCOMPARE(found.size(), 1);
+    const QJsonObject listed = found.first().toObject();
+    const QString id = listed.value("id").toString();
+    QCOMPARE(listed.value("unread").toInt(), 4);
+
+    const QJsonArray messages = call("GET", QStringLiteral("/api/v1/conversations/%1/messages").arg(id)).array();
+    QCOMPARE(messages.size(), 600);
+    QDateTime previousTime;
+    qint64 previousId = 0;
+    int sameSecond = 0;
+    QSet<QString> authors;
+    for (const QJsonValue &value : messages) {
+        const QJsonObject m = value.toObject();
+        const QDateTime at = QDateTime::fromString(m.value("created_at").toString(), Qt::ISODateWithMs);
+        QVERIFY(at.isValid());
+        const qint64 messageId = qint64(m.value("id").toDouble());
+        // Oldest first; messages of the same moment by their id.
+        QVERIFY(!previousTime.isValid() || at >= previousTime);
+        QVERIFY(messageId > previousId);
+        sameSecond += at == previousTime ? 1 : 0;
+        authors.insert(m.value("internal").toBool() ? QStringLiteral("note") : m.value("author").toString());
+        previousTime = at;
+        previousId = messageId;
+    }
+    QVERIFY(sameSecond > 0);
+    QCOMPARE(authors, QSet<QString>({"visitor", "operator", "note"}));
+    QCOMPARE(QDateTime::fromString(listed.value("updated_at").toString(), Qt::ISODateWithMs), previousTime);
+    const QDateTime first = QDateTime::fromString(messages.first().toObject().value("created_at").toString(),
+                                                  Qt::ISODateWithMs);
+    QVERIFY(first.daysTo(previousTime) > 30);
+
+    // The state's events fall inside the thread: assigned, resolved (once by
+    // itself) and reopened by the customer's next message.
+    QSet<QString> kinds;
+    bool automatic = false;
+    for (const QJsonValue &value : call("GET", QStringLiteral("/api/v1/conversations/%1/state").arg(id))
+                                       .object().value("events").toArray()) {
+        const QJsonObject e = value.toObject();
+        const QDateTime at = QDateTime::fromString(e.value("created_at").toString(), Qt::ISODateWithMs);
+        QVERIFY(at >= first && at <= previousTime);
+        QVERIFY(!e.value("actor_name").toString().isEmpty());
+        kinds.insert(e.value("kind").toString());
+        automatic = automatic || e.value("reason") == QLatin1String("auto_close");
+    }
+    QCOMPARE(kinds, QSet<QString>({"assigned", "resolved", "reopened"}));
+    QVERIFY(automatic);
+
+    // Read up to the third-last message: the last two stay unread.
+    const int mineBefore = call("GET", QStringLiteral("/api/v1/conversations/unread")).object().value("mine").toInt();
+    const QString read = QStringLiteral("/api/v1/conversations/%1/read").arg(id);
+    QCOMPARE(call("POST", read, QJsonObject{{"id", messages.at(597).toObject().value("id")}}).status, 200);
+    QCOMPARE(row(id).value("unread").toInt(), 2);
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/conversations/unread")).object().value("mine").toInt(), mineBefore);
+    QCOMPARE(call("POST", read, QJsonObject{{"id", messages.last().toObject().value("id")}}).status, 200);
+    QCOMPARE(row(id).value("unread").toInt(), 0);
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/conversations/unread")).object().value("mine").toInt(),
+             mineBefore - 1);
 }
 
 void TstDemoService::conversationThread()
@@ -535,6 +737,103 @@ void TstDemoService::realtimeSyncs()
     QVERIFY(strangerFrames.isEmpty());
 }
 
+void TstDemoService::customersTypeAndWrite()
+{
+    // A lively service of its own: one activity step is 50 ms, syncs only on changes.
+    QProcess lively;
+    const QString portFile = dir_.filePath(QStringLiteral("lively-port"));
+    QVERIFY(startService(lively, portFile,
+                         {QStringLiteral("--activity-interval"), QStringLiteral("50"),
+                          QStringLiteral("--sync-interval"), QStringLiteral("600000")}));
+    QFile file(portFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const quint16 port = quint16(file.readAll().trimmed().toUInt());
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+
+    const auto open = [port](QWebSocket &socket, const QString &token) {
+        QObject::connect(&socket, &QWebSocket::connected, &socket, [&socket, token] {
+            socket.sendTextMessage(QString::fromUtf8(QJsonDocument(QJsonObject{{"token", token}}).toJson()));
+        });
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/v1/events").arg(port)));
+    };
+    QList<QJsonObject> events;
+    QWebSocket console;
+    connect(&console, &QWebSocket::textMessageReceived, this,
+            [&](const QString &f) { events.append(QJsonDocument::fromJson(f.toUtf8()).object()); });
+    open(console, QStringLiteral("demo-token"));
+
+    // A console signed in to the other workspace hears nobody typing here.
+    const QString signedIn = callAt(base, "POST", QStringLiteral("/api/v1/auth/login"),
+                                    QJsonObject{{"email", kEmail}, {"password", kPassword}}, {})
+                                 .object().value("token").toString();
+    const QString elsewhere = callAt(base, "POST", QStringLiteral("/api/v1/auth/workspace"),
+                                     QJsonObject{{"org_id", "org-brightline"}}, signedIn)
+                                  .object().value("token").toString();
+    QVERIFY(!elsewhere.isEmpty());
+    QList<QJsonObject> otherEvents;
+    QWebSocket other;
+    connect(&other, &QWebSocket::textMessageReceived, this,
+            [&](const QString &f) { otherEvents.append(QJsonDocument::fromJson(f.toUtf8()).object()); });
+    open(other, elsewhere);
+
+    // Wait for one whole message: typing with a draft, the stop, then a sync.
+    QString conversation;
+    QString draft;
+    const auto seen = [&] {
+        bool stopped = false;
+        for (const QJsonObject &e : std::as_const(events)) {
+            if (e.value("type") == QLatin1String("typing") && e.value("active") == QJsonValue(true)
+                && !e.value("draft").toString().isEmpty()) {
+                conversation = e.value("conversation_id").toString();
+                draft = e.value("draft").toString();
+                stopped = false;
+            } else if (!conversation.isEmpty() && e.value("type") == QLatin1String("typing")
+                       && e.value("conversation_id").toString() == conversation
+                       && e.value("active") == QJsonValue(false)) {
+                stopped = true;
+            } else if (stopped && e.value("type") == QLatin1String("sync")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(QTest::qWaitFor(seen, 8000));
+
+    for (const QJsonObject &e : std::as_const(events)) {
+        QVERIFY(e.value("type") == QLatin1String("sync") || e.value("type") == QLatin1String("typing"));
+        if (e.value("type") == QLatin1String("typing")) {
+            QCOMPARE(e.value("author").toString(), QStringLiteral("visitor"));
+            QVERIFY(!e.value("source_id").toString().isEmpty());
+            QVERIFY(e.value("active").isBool());
+        }
+    }
+    QVERIFY(!otherEvents.isEmpty()); // its first sync
+    for (const QJsonObject &e : std::as_const(otherEvents))
+        QCOMPARE(e.value("type").toString(), QStringLiteral("sync"));
+
+    // The message arrived: it ends the thread, finishes the draft, tops the
+    // list and is unread.
+    const QJsonArray thread = callAt(base, "GET", QStringLiteral("/api/v1/conversations/%1/messages").arg(conversation))
+                                  .array();
+    QVERIFY(thread.size() >= 2);
+    const QJsonObject last = thread.last().toObject();
+    QCOMPARE(last.value("author").toString(), QStringLiteral("visitor"));
+    QVERIFY2(last.value("content").toString().startsWith(draft), qPrintable(draft));
+    const QJsonObject top = callAt(base, "GET", QStringLiteral("/api/v1/conversations")).array().first().toObject();
+    QCOMPARE(top.value("id").toString(), conversation);
+    QCOMPARE(top.value("updated_at"), last.value("created_at"));
+    QCOMPARE(top.value("preview"), last.value("content"));
+    const QString read = QStringLiteral("/api/v1/conversations/%1/read").arg(conversation);
+    QCOMPARE(callAt(base, "POST", read, QJsonObject{{"id", thread.at(thread.size() - 2).toObject().value("id")}}).status,
+             200);
+    QCOMPARE(callAt(base, "GET", QStringLiteral("/api/v1/conversations/%1/source").arg(conversation))
+                 .object().value("unread").toInt(),
+             1);
+
+    lively.terminate();
+    QVERIFY(lively.waitForFinished(3000));
+}
+
 void TstDemoService::fixedPortAndBadOptions()
 {
     quint16 freePort = 0;
@@ -560,10 +859,13 @@ void TstDemoService::fixedPortAndBadOptions()
     QCOMPARE(taken.exitCode(), 1);
     QVERIFY(taken.readAllStandardError().contains("cannot listen"));
 
-    QProcess bad;
-    bad.start(program(), {QStringLiteral("--port"), QStringLiteral("70000")});
-    QVERIFY(bad.waitForFinished(5000));
-    QCOMPARE(bad.exitCode(), 2);
+    for (const QStringList &options : {QStringList{"--port", "70000"}, QStringList{"--activity-interval", "-1"},
+                                       QStringList{"--seed", "many"}}) {
+        QProcess bad;
+        bad.start(program(), options);
+        QVERIFY(bad.waitForFinished(5000));
+        QCOMPARE(bad.exitCode(), 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstDemoService)

@@ -104,6 +104,10 @@ struct Conversation
     QString emailSubject;                 // e-mail conversations
     QString emailSender;
     QString emailRecipient;
+    // The row's "avatar_url": a picture the service serves itself
+    // (avatarSeed != 0), an outside address (avatarUrl), or none.
+    quint32 avatarSeed = 0;
+    QString avatarUrl;
 };
 
 struct Data
@@ -122,7 +126,12 @@ inline constexpr char16_t kDemoPassword[] = u"demo-operator";
 // A token that is always valid for the first workspace, for scripts and curl.
 inline constexpr char16_t kDemoToken[] = u"demo-token";
 
-// The seeded workspace, with times relative to now.
-Data seedData(const QDateTime &now);
+// The seed of the generated parts (the long thread, times and counts within
+// their day) when none is chosen.
+inline constexpr quint32 kDefaultSeed = 20240611;
+
+// The seeded workspace, with times relative to now; the same seed and now
+// give the same data.
+Data seedData(const QDateTime &now, quint32 seed = kDefaultSeed);
 
 } // namespace demo

@@ -1,4 +1,5 @@
 #include "demo_api.h"
+#include "demo_avatar.h"
 #include "demo_router.h"
 
 #include <QJsonArray>
@@ -97,6 +98,9 @@ public:
         onConversation("POST", QStringLiteral("/conversations/{}/translation"), &InboxRoutes::translate);
         onConversation("PATCH", QStringLiteral("/conversations/{}/translation"), &InboxRoutes::setReplyLanguage);
         onConversation("POST", QStringLiteral("/conversations/{}/read"), &InboxRoutes::markRead);
+        // Pictures load without the token, as images of any page do.
+        router.add("GET", QStringLiteral("/conversations/{}/avatar"), Router::Access::Public,
+                   [self = *this](const Call &call) { return self.avatar(call); });
     }
 
 private:
@@ -351,12 +355,28 @@ private:
         return ok(state_.translation(c));
     }
 
+    // Everything up to the message "id" is read; the customer's messages
+    // after it stay unread.
     fake::Reply markRead(const Call &call, Conversation &c) const
     {
-        if (!call.request.json().toObject().value(QStringLiteral("id")).isDouble())
+        const QJsonValue id = call.request.json().toObject().value(QStringLiteral("id"));
+        if (!id.isDouble())
             return fail(400, QStringLiteral("Bad request"));
-        c.unread = 0;
+        const qint64 upTo = qint64(id.toDouble());
+        const auto later = std::count_if(c.messages.cbegin(), c.messages.cend(), [upTo](const Message &m) {
+            return m.id > upTo && m.author != QLatin1String("operator");
+        });
+        c.unread = int(qMin<qint64>(c.unread, later));
         return ok(QJsonObject{{QStringLiteral("ok"), true}});
+    }
+
+    fake::Reply avatar(const Call &call) const
+    {
+        for (const Conversation &c : state_.data().conversations) {
+            if (c.id == call.param(0) && c.avatarSeed != 0)
+                return fake::Reply::raw(200, avatarPng(c.avatarSeed), "image/png");
+        }
+        return fail(404, QStringLiteral("Not found"));
     }
 
     DemoState &state_;

@@ -42,6 +42,16 @@ void DemoRealtime::onFrame(int socketIndex, const QString &frame)
     service_.pushText(kSyncEvent, socketIndex);
 }
 
+void DemoRealtime::publish(const QString &orgId, const QJsonObject &event)
+{
+    const QString frame = QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact));
+    for (auto it = tokens_.cbegin(); it != tokens_.cend(); ++it) {
+        const std::optional<Session> session = state_.session(it.value());
+        if (session && session->orgId == orgId)
+            service_.pushText(frame, it.key());
+    }
+}
+
 void DemoRealtime::syncAll()
 {
     // Closed sockets are skipped by the service (their indexes are never

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QHash>
 #include <QString>
@@ -17,7 +18,8 @@ class DemoState;
 
 // The event socket: a console sends {"token": ...} first; once the token is
 // valid the socket gets {"type":"sync"} at once, then every sync interval
-// and whenever a conversation gained a message.
+// and whenever a conversation gained a message, and the events published
+// for its workspace (customers typing).
 class DemoRealtime : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ public:
 
     DemoRealtime(fake::Service &service, const DemoState &state,
                  std::chrono::milliseconds syncInterval = kSyncInterval, QObject *parent = nullptr);
+
+    // Sends the event to every socket signed in to the workspace.
+    void publish(const QString &orgId, const QJsonObject &event);
 
 private:
     void onFrame(int socketIndex, const QString &frame);

@@ -10,9 +10,10 @@ namespace demo {
 DemoService::DemoService(Options options, QObject *parent)
     : QObject(parent)
     , options_(std::move(options))
-    , state_(seedData(QDateTime::currentDateTimeUtc()))
+    , state_(seedData(QDateTime::currentDateTimeUtc(), options_.seed))
     , router_(state_)
     , realtime_(service_, state_, options_.syncInterval)
+    , live_(state_, realtime_, options_.activityUnit, options_.seed)
 {
     addAccountRoutes(router_, state_);
     addInboxRoutes(router_, state_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demo_data.h"
+#include "demo_live.h"
 #include "demo_realtime.h"
 #include "demo_router.h"
 #include "demo_state.h"
@@ -21,6 +23,10 @@ public:
     struct Options
     {
         std::chrono::milliseconds syncInterval = DemoRealtime::kSyncInterval;
+        // The pace of customers typing and writing (0: a still inbox).
+        std::chrono::milliseconds activityUnit = DemoLive::kUnit;
+        // Decides the generated parts of the workspace and of its activity.
+        quint32 seed = kDefaultSeed;
         // One line per answered request ("GET /api/v1/me 200"); no query, no token.
         std::function<void(const QString &)> log;
     };
@@ -37,6 +43,7 @@ private:
     DemoState state_;
     Router router_;
     DemoRealtime realtime_;
+    DemoLive live_;
     quint16 port_ = 0;
 };
 

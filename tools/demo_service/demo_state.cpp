@@ -141,7 +141,7 @@ QJsonObject DemoState::row(const Conversation &c) const
     const Member *agent = member(c.agentId);
     const Project *p = project(c.projectId);
     const bool open = c.status == QLatin1String("open");
-    return QJsonObject{
+    QJsonObject out{
         {QStringLiteral("id"), c.id},
         {QStringLiteral("name"), c.name},
         {QStringLiteral("preview"), preview},
@@ -162,6 +162,11 @@ QJsonObject DemoState::row(const Conversation &c) const
         {QStringLiteral("channel_kind"), c.channelKind},
         {QStringLiteral("channel_enabled"), c.channelEnabled},
     };
+    if (c.avatarSeed != 0)
+        out.insert(QStringLiteral("avatar_url"), QStringLiteral("/api/v1/conversations/%1/avatar").arg(c.id));
+    else if (!c.avatarUrl.isEmpty())
+        out.insert(QStringLiteral("avatar_url"), c.avatarUrl);
+    return out;
 }
 
 QJsonObject DemoState::message(const Conversation &c, const Message &m) const

@@ -59,21 +59,35 @@ int main(int argc, char *argv[])
                                         QStringLiteral("Milliseconds between sync events on the event socket."),
                                         QStringLiteral("MS"),
                                         QString::number(demo::DemoRealtime::kSyncInterval.count()));
-    parser.addOptions({portOption, portFileOption, quietOption, syncOption});
+    const QCommandLineOption activityOption(
+        QStringLiteral("activity-interval"),
+        QStringLiteral("Milliseconds of one step of the customers' activity (typing, new messages about every "
+                       "30 to 50 steps); 0 keeps the inbox still."),
+        QStringLiteral("MS"), QString::number(demo::DemoLive::kUnit.count()));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Seed of the generated conversations and activity."),
+                                        QStringLiteral("N"), QString::number(demo::kDefaultSeed));
+    parser.addOptions({portOption, portFileOption, quietOption, syncOption, activityOption, seedOption});
     parser.process(app);
 
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     bool syncOk = false;
     const int syncMs = parser.value(syncOption).toInt(&syncOk);
-    if (!portOk || port > 65535 || !syncOk || syncMs < 10) {
-        err() << "quorvia-demo-service: bad --port or --sync-interval\n";
+    bool activityOk = false;
+    const int activityMs = parser.value(activityOption).toInt(&activityOk);
+    bool seedOk = false;
+    const uint seed = parser.value(seedOption).toUInt(&seedOk);
+    if (!portOk || port > 65535 || !syncOk || syncMs < 10 || !activityOk || activityMs < 0 || !seedOk) {
+        err() << "quorvia-demo-service: bad --port, --sync-interval, --activity-interval or --seed\n";
         return 2;
     }
     const bool quiet = parser.isSet(quietOption);
 
     demo::DemoService::Options options;
     options.syncInterval = std::chrono::milliseconds(syncMs);
+    options.activityUnit = std::chrono::milliseconds(activityMs);
+    options.seed = seed;
     if (!quiet) {
         options.log = [](const QString &line) {
             out() << QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) << ' ' << line << Qt::endl;
