@@ -11,6 +11,13 @@ TypingPeers::TypingPeers(Timings timings, Clock clock, QObject *parent)
     connect(&tick_, &QTimer::timeout, this, &TypingPeers::expire);
 }
 
+void TypingPeers::setTimings(Timings timings, Clock clock)
+{
+    timings_ = timings;
+    clock_ = std::move(clock);
+    tick_.setInterval(timings_.tick);
+}
+
 qint64 TypingPeers::now() const
 {
     return clock_ ? clock_() : QDateTime::currentMSecsSinceEpoch();

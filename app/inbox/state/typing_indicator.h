@@ -44,6 +44,9 @@ public:
     explicit TypingPeers(QObject *parent = nullptr) : TypingPeers(Timings{}, {}, parent) {}
     TypingPeers(Timings timings, Clock clock, QObject *parent = nullptr);
 
+    // Other timings and clock (tests shorten them).
+    void setTimings(Timings timings, Clock clock = {});
+
     // A realtime "typing" event. Only customers ("author" "visitor") with a
     // text "conversation_id" and "source_id" count; anything else is ignored.
     void receive(const QJsonObject &event);
