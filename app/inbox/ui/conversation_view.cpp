@@ -126,7 +126,7 @@ bool ConversationView::inFront() const
 {
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return false;
-    if (PageStack *pages = PageStack::of(const_cast<ConversationView *>(this)))
+    if (PageStack *pages = PageStack::of(this))
         return pages->depth() <= 1;
     return true;
 }

@@ -14,9 +14,14 @@ MobileComposer::MobileComposer(QWidget *parent)
     column->setContentsMargins(ThreadMetrics::kComposerMargins);
     field_ = new QPlainTextEdit(this);
     field_->setObjectName(QStringLiteral("composerField"));
-    field_->setPlaceholderText(i18n::t(QStringLiteral("Write a reply…")));
-    field_->setAccessibleName(i18n::t(QStringLiteral("Reply")));
+    retranslate();
     field_->setFixedHeight(ThreadMetrics::kComposerHeight);
     field_->setEnabled(false);
     column->addWidget(field_);
+}
+
+void MobileComposer::retranslate()
+{
+    field_->setPlaceholderText(i18n::t(QStringLiteral("Write a reply…")));
+    field_->setAccessibleName(i18n::t(QStringLiteral("Reply")));
 }
