@@ -476,6 +476,11 @@ private slots:
 
         service_.route("GET", "/api/v1/conversations/c1/source",
                        fake::Reply::json(200, QJsonObject{{"id", "c1"}, {"name", "Ann"}}));
+        // The conversation opens with its thread.
+        service_.route("GET", "/api/v1/conversations/c1/messages", fake::Reply::json(200, QJsonArray{}));
+        service_.route("GET", "/api/v1/conversations/c1/state",
+                       fake::Reply::json(200, QJsonObject{{"events", QJsonArray{}}}));
+        service_.route("GET", "/api/v1/conversations/c1/scenario", fake::Reply::json(200, QJsonObject{}));
         QVERIFY(sync(deep_links::didPushRouteInformation(inbox().state(), link)));
         QCOMPARE(inbox().shell()->selectedId(), QStringLiteral("c1"));
         QCOMPARE(inbox().shell()->sourceMessageId(), QStringLiteral("m1"));

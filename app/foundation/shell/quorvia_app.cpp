@@ -24,6 +24,7 @@
 #include "foundation/state/workspace_switching.h"
 #include "calls/state/native_calls.h"
 #include "calls/platform/windows_desktop.h"
+#include "inbox/ui/conversation_view.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -251,6 +252,16 @@ QWidget *Inbox::build(FirstScreen screen)
         // "Accounts and regions" of the workspace picker.
         actions.chooseAccounts = [self] { return chooseAccounts(self); };
         console->setActions(std::move(actions));
+        // The open conversation's pane beside the list.
+        auto *conversation = new ConversationView(state_, shell_);
+        console->setConversationWidget(conversation);
+        const QPointer<ConsoleShell> guardedConsole = console;
+        const auto followLayout = [conversation, guardedConsole] {
+            if (guardedConsole)
+                conversation->setCompact(guardedConsole->compactConversation());
+        };
+        connect(console, &ConsoleShell::layoutChanged, conversation, followLayout);
+        followLayout();
         return console;
     }
     case FirstScreen::SignIn:

@@ -1,7 +1,64 @@
 #include "inbox/state/open_conversation.h"
 
+#include "foundation/base/json_util.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/net/api_error.h"
+#include "foundation/net/api_transport.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
+#include "inbox/state/conversation_history.h"
+#include "inbox/state/inbox_stores.h"
+#include "inbox/state/typing_indicator.h"
+#include "inbox/store/chat_cache.h"
+#include "inbox/store/message_outbox.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kCustomer = QStringLiteral("customer");
+
+QString cacheName(const QString &conversationId)
+{
+    return QStringLiteral("customer:") + conversationId;
+}
+
+QString conversationPath(const QString &conversationId, const char *leaf)
+{
+    return QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId) + QLatin1Char('/')
+        + QLatin1String(leaf);
+}
+
+ChatCache *cacheOf(const InboxState *state)
+{
+    InboxStores *stores = state ? InboxStores::of(*state) : nullptr;
+    return stores ? stores->chatCache() : nullptr;
+}
+
+MessageOutbox *outboxOf(const InboxState *state)
+{
+    InboxStores *stores = state ? InboxStores::of(*state) : nullptr;
+    return stores ? stores->outbox() : nullptr;
+}
+
+std::optional<QJsonObject> objectOrNone(const QJsonValue &value)
+{
+    if (value.isObject())
+        return value.toObject();
+    return std::nullopt;
+}
+
+// "support"."auto_close" of a state reply, none when absent.
+std::optional<QJsonObject> autoCloseOf(const QJsonObject &state)
+{
+    return objectOrNone(state.value(QLatin1String("support")).toObject().value(QLatin1String("auto_close")));
+}
+
+} // namespace
 
 OpenConversation *OpenConversation::install(InboxState &state, ShellState &shell)
 {
@@ -21,14 +78,25 @@ OpenConversation::OpenConversation(InboxState &state, ShellState &shell)
     : QObject(&state)
     , state_(&state)
     , shell_(&shell)
+    , typing_(new TypingPeers(this))
 {
     const QPointer<OpenConversation> self(this);
     shell.choose = [self](QJsonObject row) { return self ? self->choose(std::move(row)) : QCoro::Task<>(); };
     connect(&shell, &ShellState::conversationClosed, this, [this] {
-        thread_ = {};
+        clearThread();
         Q_EMIT selectionChanged();
         Q_EMIT threadChanged();
     });
+
+    const QPointer<TypingPeers> typing = typing_;
+    state.receiveTyping = [typing](const QJsonObject &event) {
+        if (typing)
+            typing->receive(event);
+    };
+    connect(&state, &InboxState::connectionLost, typing_, &TypingPeers::clear);
+    // Entering or ending a session: read marks start afresh.
+    connect(&state, &InboxState::sessionReset, this, [this] { acknowledgedUpTo_.clear(); });
+    followOutbox();
 }
 
 OpenConversation::~OpenConversation()
@@ -47,16 +115,129 @@ QString OpenConversation::selectedId() const
     return shell_ ? shell_->selectedId() : QString();
 }
 
+std::optional<QJsonObject> OpenConversation::currentTranslation() const
+{
+    return translationFor_ && *translationFor_ == selectedId() ? threadTranslation_ : std::nullopt;
+}
+
+std::optional<QJsonObject> OpenConversation::currentAutoClose() const
+{
+    return threadStateFor_ && *threadStateFor_ == selectedId() ? threadAutoClose_ : std::nullopt;
+}
+
+std::optional<QJsonObject> OpenConversation::currentRating() const
+{
+    return threadStateFor_ && *threadStateFor_ == selectedId() ? threadRating_ : std::nullopt;
+}
+
+void OpenConversation::setForwardSelecting(bool selecting)
+{
+    if (forwardSelecting_ == selecting && (selecting || forwardSelection_.isEmpty()))
+        return;
+    forwardSelecting_ = selecting;
+    forwardSelection_.clear();
+    Q_EMIT threadChanged();
+}
+
+void OpenConversation::setForwardSelected(const QString &messageId, bool selected)
+{
+    if (!forwardSelecting_)
+        return;
+    const bool changed = selected ? !forwardSelection_.contains(messageId) : forwardSelection_.contains(messageId);
+    if (!changed)
+        return;
+    if (selected)
+        forwardSelection_.insert(messageId);
+    else
+        forwardSelection_.remove(messageId);
+    Q_EMIT threadChanged();
+}
+
+void OpenConversation::clearThread()
+{
+    thread_ = {};
+    botScenario_ = {};
+    forwardSelecting_ = false;
+    forwardSelection_.clear();
+}
+
+QJsonArray OpenConversation::mergeOutbox(const QString &conversationId, const QJsonArray &timeline) const
+{
+    MessageOutbox *outbox = outboxOf(state_);
+    return outbox ? outbox->merge(kCustomer, conversationId, timeline) : timeline;
+}
+
+void OpenConversation::applyState(const QString &conversationId, const QJsonObject &state)
+{
+    translationFor_ = conversationId;
+    threadTranslation_ = objectOrNone(state.value(QLatin1String("translation")));
+    threadStateFor_ = conversationId;
+    threadAutoClose_ = autoCloseOf(state);
+    threadRating_ = objectOrNone(state.value(QLatin1String("rating")));
+}
+
 QCoro::Task<> OpenConversation::choose(QJsonObject row)
 {
-    if (!shell_)
+    if (!shell_ || !state_ || !state_->attached())
         co_return;
-    thread_ = {};
-    if (state_)
-        state_->advanceViewGeneration();
-    shell_->setSelected(std::move(row));
+    if (sending && sending())
+        co_return;
+    const QPointer<OpenConversation> self(this);
+
+    // Leave what the operator was doing in the conversation being left.
+    if (shell_->cancelMessageEdit)
+        shell_->cancelMessageEdit();
+    if (state_->notifyTyping)
+        state_->notifyTyping(false);
+    if (shell_->leaveInput)
+        shell_->leaveInput();
+    if (!self || !shell_ || !state_)
+        co_return;
+
+    state_->advanceViewGeneration();
+    const quint64 generation = state_->viewGeneration();
+    const QString id = json::text(row.value(QLatin1String("id")));
+
+    // The cached thread shows before any request is made.
+    std::optional<QJsonObject> cached;
+    if (ChatCache *cache = cacheOf(state_))
+        cached = cache->read(cacheName(id));
+    const QJsonObject cachedState = cached ? cached->value(QLatin1String("state")).toObject() : QJsonObject();
+    forwardSelecting_ = false;
+    forwardSelection_.clear();
+    botScenario_ = cached ? cached->value(QLatin1String("scenario")).toObject() : QJsonObject();
+    thread_ = mergeOutbox(id, cached ? cached->value(QLatin1String("messages")).toArray() : QJsonArray());
+    applyState(id, cachedState);
+    state_->setNotice(QString());
+    shell_->setSourceMessageId(QString());
+    shell_->setSelected(row);
     Q_EMIT selectionChanged();
     Q_EMIT threadChanged();
+
+    std::optional<QString> failure;
+    bool gone = false;
+    try {
+        const QJsonArray loaded = co_await loadTimeline(id);
+        if (!self || !state_ || !state_->attached() || state_->viewGeneration() != generation || selectedId() != id)
+            co_return;
+        thread_ = loaded;
+        Q_EMIT threadChanged();
+        co_return;
+    } catch (const APIRequestException &error) {
+        gone = error.statusCode == 403 || error.statusCode == 404;
+        failure = QString::fromUtf8(error.what());
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QString();
+    }
+    // A failure that another opening or a close overtook is dropped.
+    if (!self || !state_ || !state_->attached() || state_->viewGeneration() != generation)
+        co_return;
+    if (gone)
+        forgetConversation(id);
+    else
+        state_->setNotice(failure->isEmpty() ? i18n::t(QStringLiteral("Please try again")) : *failure);
 }
 
 void OpenConversation::close()
@@ -67,8 +248,67 @@ void OpenConversation::close()
 
 QCoro::Task<QJsonArray> OpenConversation::loadTimeline(QString conversationId)
 {
-    Q_UNUSED(conversationId)
-    co_return QJsonArray();
+    if (!state_ || !state_->attached())
+        throw TransportException(TransportException::Kind::Cancelled, QStringLiteral("The session has closed"));
+    const QPointer<OpenConversation> self(this);
+    const QPointer<InboxState> state = state_;
+    const quint64 session = state->sessionGeneration();
+    const quint64 view = state->viewGeneration();
+    const ApiCall api = state->api();
+    const auto unchanged = [&state, session, view] {
+        return state && state->attached() && state->sessionGeneration() == session
+            && state->viewGeneration() == view;
+    };
+
+    // One after another: each request starts once the previous one answered.
+    const QJsonValue messagesReply =
+        co_await api(conversationPath(conversationId, "messages"), QStringLiteral("GET"), std::nullopt);
+    const QJsonValue stateReply =
+        co_await api(conversationPath(conversationId, "state"), QStringLiteral("GET"), std::nullopt);
+    const QJsonValue scenarioReply =
+        co_await api(conversationPath(conversationId, "scenario"), QStringLiteral("GET"), std::nullopt);
+
+    const QJsonArray messages = json::requireArray(messagesReply, "messages");
+    const QJsonObject conversationState = json::requireObject(stateReply, "conversation state");
+    const QJsonArray events =
+        json::requireArray(conversationState.value(QLatin1String("events")), "conversation events");
+    const QJsonObject scenario = scenarioReply.isNull() ? QJsonObject()
+                                                         : json::requireObject(scenarioReply, "scenario");
+
+    if (self && unchanged() && selectedId() == conversationId) {
+        botScenario_ = scenario;
+        applyState(conversationId, conversationState);
+    }
+
+    QJsonArray timeline = messages;
+    for (const QJsonValue &value : events) {
+        QJsonObject event = json::requireObject(value, "conversation event");
+        event.insert(QStringLiteral("author"), QStringLiteral("system"));
+        timeline.append(event);
+    }
+    if (self)
+        timeline = confirmed_.merge(conversationId, timeline);
+    conversation_history::sortConversationTimeline(timeline);
+
+    if (unchanged()) {
+        if (ChatCache *cache = cacheOf(state)) {
+            QJsonArray newest = timeline;
+            if (newest.size() > kCachedEntries) {
+                QJsonArray tail;
+                for (qsizetype i = newest.size() - kCachedEntries; i < newest.size(); ++i)
+                    tail.append(newest.at(i));
+                newest = tail;
+            }
+            QJsonObject entry;
+            entry.insert(QStringLiteral("messages"), newest);
+            entry.insert(QStringLiteral("state"), conversationState);
+            entry.insert(QStringLiteral("scenario"), scenario);
+            cache->put(cacheName(conversationId), entry);
+        }
+    }
+    if (self && state)
+        co_return mergeOutbox(conversationId, timeline);
+    co_return timeline;
 }
 
 void OpenConversation::applyRefresh(const QString &conversationId, const QJsonArray &thread,
@@ -86,13 +326,110 @@ void OpenConversation::applyRefresh(const QString &conversationId, const QJsonAr
 
 void OpenConversation::forgetConversation(const QString &conversationId)
 {
-    if (selectedId() == conversationId)
-        close();
+    if (ChatCache *cache = cacheOf(state_))
+        cache->remove(cacheName(conversationId));
+    if (state_ && state_->notifyTyping)
+        state_->notifyTyping(false);
+    typing_->remove(conversationId);
+    acknowledgedUpTo_.remove(conversationId);
+    Q_EMIT conversationForgotten(conversationId);
+
+    if (!shell_ || selectedId() != conversationId)
+        return;
+    if (state_)
+        state_->advanceViewGeneration();
+    clearThread();
+    shell_->setSourceMessageId(QString());
+    shell_->setSelected(std::nullopt);
+    if (state_)
+        state_->setNotice(i18n::t(QStringLiteral("This conversation is no longer available to you.")));
+    Q_EMIT selectionChanged();
+    Q_EMIT threadChanged();
+}
+
+QCoro::Task<> OpenConversation::acknowledgeVisibleConversation()
+{
+    const QString id = selectedId();
+    if (id.isEmpty() || !state_ || !state_->attached() || !state_->signedIn() || !shell_)
+        co_return;
+    if (inboxInFront && !inboxInFront())
+        co_return;
+    if (!state_->resumed() || !shell_->noPage())
+        co_return;
+    if (acknowledging_.contains(id))
+        co_return;
+
+    std::optional<qint64> newest;
+    for (const QJsonValue &value : std::as_const(thread_)) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QLatin1String("author")).toString() == u"system")
+            continue;
+        const QJsonValue entryId = entry.value(QLatin1String("id"));
+        if (!entryId.isDouble() || !std::isfinite(entryId.toDouble()))
+            continue;
+        const auto truncated = qint64(std::trunc(entryId.toDouble()));
+        newest = newest ? std::max(*newest, truncated) : truncated;
+    }
+    if (!newest || acknowledgedUpTo_.value(id, 0) >= *newest)
+        co_return;
+
+    const QPointer<OpenConversation> self(this);
+    const QPointer<InboxState> state = state_;
+    const quint64 session = state->sessionGeneration();
+    const ApiCall api = state->api();
+    acknowledging_.insert(id);
+    bool acknowledged = false;
+    QJsonObject mark;
+    mark.insert(QStringLiteral("id"), *newest);
+    const QString path = conversationPath(id, "read");
+    try {
+        co_await api(path, QStringLiteral("POST"), QJsonValue(mark));
+        acknowledged = true;
+    } catch (const std::exception &error) {
+        // Not recorded: the next call tries again.
+        qDebug().noquote() << "Read mark failed:" << QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+    if (!self)
+        co_return;
+    acknowledging_.remove(id);
+    if (!acknowledged || !state || !state->attached() || state->sessionGeneration() != session)
+        co_return;
+    acknowledgedUpTo_.insert(id, *newest);
+    quiet_task::spawn(state, state->refresh, "Inbox refresh");
+}
+
+void OpenConversation::followOutbox()
+{
+    InboxStores *stores = state_ ? InboxStores::of(*state_) : nullptr;
+    if (!stores || outboxConnection_)
+        return;
+    outboxConnection_ = connect(stores, &InboxStores::outboxChanged, this, &OpenConversation::remergeOutbox);
+}
+
+void OpenConversation::remergeOutbox()
+{
+    const QString id = selectedId();
+    if (id.isEmpty() || !state_ || !state_->signedIn())
+        return;
+    QJsonArray merged = mergeOutbox(id, thread_);
+    try {
+        conversation_history::sortConversationTimeline(merged);
+    } catch (const std::exception &error) {
+        // An entry without a readable time: keep the merged order.
+        qDebug().noquote() << "Thread left unsorted:" << QString::fromUtf8(error.what());
+    }
+    thread_ = merged;
+    Q_EMIT threadChanged();
 }
 
 bool OpenConversation::enterSession(const SessionEntry &entry)
 {
     Q_UNUSED(entry)
+    followOutbox();
+    acknowledgedUpTo_.clear();
+    confirmed_.clear();
+    typing_->clear();
     return false;
 }
 
@@ -100,10 +437,16 @@ void OpenConversation::sessionEnded(bool forget, bool expired)
 {
     Q_UNUSED(forget)
     Q_UNUSED(expired)
-    thread_ = {};
+    acknowledgedUpTo_.clear();
+    confirmed_.clear();
+    typing_->clear();
+    threadTranslation_.reset();
+    translationFor_.reset();
+    clearThread();
     Q_EMIT threadChanged();
 }
 
 void OpenConversation::disposeSession()
 {
+    typing_->clear();
 }

@@ -12,28 +12,41 @@
 // shell's selected row (ShellState::selected), which the layout follows too;
 // this object sets it and answers the shell's choose hook. One
 // OpenConversation joins each InboxState and its ShellState (see install()).
+//
+// Every result that arrives after a wait is checked before it is applied:
+// the view generation and the open conversation's id for what is shown, the
+// session generation too for what is written to the chat cache, so a load
+// that another opening, a close or a session change overtook changes nothing.
 
 #include "foundation/state/session_extension.h"
+#include "inbox/state/confirmed_messages.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class InboxState;
 class ShellState;
+class TypingPeers;
 
 class OpenConversation : public QObject, public SessionExtension
 {
     Q_OBJECT
 public:
+    // At most this many of a thread's newest entries are cached.
+    static constexpr int kCachedEntries = 200;
+
     // Joins the state (as its child and session extension) and the shell
-    // (its choose hook).
+    // (its choose hook). Also takes the state's receiveTyping hook.
     static OpenConversation *install(InboxState &state, ShellState &shell);
     // The open conversation of a state, or nothing when none joined it.
     static OpenConversation *of(const InboxState &state);
@@ -46,6 +59,35 @@ public:
     QString selectedId() const;
     // The thread of the open conversation, in display order.
     QJsonArray thread() const { return thread_; }
+    // The open conversation's bot scenario ({} when none).
+    QJsonObject botScenario() const { return botScenario_; }
+    // The "translation", "support"."auto_close" and "rating" of the last
+    // state applied, and the conversation they belong to.
+    std::optional<QJsonObject> threadTranslation() const { return threadTranslation_; }
+    std::optional<QString> translationFor() const { return translationFor_; }
+    std::optional<QJsonObject> threadAutoClose() const { return threadAutoClose_; }
+    std::optional<QJsonObject> threadRating() const { return threadRating_; }
+    std::optional<QString> threadStateFor() const { return threadStateFor_; }
+    // The same, only while they belong to the open conversation.
+    std::optional<QJsonObject> currentTranslation() const;
+    std::optional<QJsonObject> currentAutoClose() const;
+    std::optional<QJsonObject> currentRating() const;
+
+    // The largest message id acknowledged as read per conversation (this
+    // session, memory only) and the read marks in flight.
+    qint64 acknowledgedUpTo(const QString &conversationId) const { return acknowledgedUpTo_.value(conversationId); }
+    bool acknowledging(const QString &conversationId) const { return acknowledging_.contains(conversationId); }
+
+    // Forward-selection mode of the open conversation.
+    bool forwardSelecting() const { return forwardSelecting_; }
+    QSet<QString> forwardSelection() const { return forwardSelection_; }
+    void setForwardSelecting(bool selecting);
+    void setForwardSelected(const QString &messageId, bool selected);
+
+    // Customers typing, per conversation.
+    TypingPeers *typing() const { return typing_; }
+    // Messages sent straight to the service that its list may still lack.
+    ConfirmedMessages &confirmedMessages() { return confirmed_; }
 
     // Opens a conversation row (the list's tap): shows the cached thread at
     // once, then loads it from the service. Never fails.
@@ -60,10 +102,21 @@ public:
     // holds a row for the conversation, takes that row as the selected one.
     void applyRefresh(const QString &conversationId, const QJsonArray &thread,
                       const std::optional<QJsonObject> &freshRow);
-    // The conversation is no longer accessible (403/404): closes it when it
-    // is open, forgets its cache entry and sets the notice "This conversation
-    // is no longer available to you.".
+    // The conversation is no longer accessible (403/404): forgets its cache
+    // entry, typing and per-conversation stores; when it is open, closes it
+    // and sets the notice "This conversation is no longer available to you.".
     void forgetConversation(const QString &conversationId);
+    // The read mark: POST ".../read" {"id": newest message id} when that id
+    // grew since the last mark of this session. The history view calls it
+    // whenever it rests at the end of the thread. Never fails.
+    QCoro::Task<> acknowledgeVisibleConversation();
+
+    // ---- Hooks (empty: the default named) -----------------------------------
+    // A message is being sent: opening another conversation waits. Default: no.
+    std::function<bool()> sending;
+    // The inbox is the screen in front (no dialog or pushed page over it).
+    // Default: yes.
+    std::function<bool()> inboxInFront;
 
     bool enterSession(const SessionEntry &entry) override;
     void sessionEnded(bool forget, bool expired) override;
@@ -74,11 +127,32 @@ Q_SIGNALS:
     void selectionChanged();
     // The thread or anything shown with it changed.
     void threadChanged();
+    // A conversation was forgotten: what is kept per conversation elsewhere
+    // (drafts, note mode, pending attachments) goes too.
+    void conversationForgotten(const QString &conversationId);
 
 private:
     OpenConversation(InboxState &state, ShellState &shell);
+    void clearThread();
+    void followOutbox();
+    void remergeOutbox();
+    QJsonArray mergeOutbox(const QString &conversationId, const QJsonArray &timeline) const;
+    void applyState(const QString &conversationId, const QJsonObject &state);
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;
     QJsonArray thread_;
+    QJsonObject botScenario_;
+    std::optional<QJsonObject> threadTranslation_;
+    std::optional<QString> translationFor_;
+    std::optional<QJsonObject> threadAutoClose_;
+    std::optional<QJsonObject> threadRating_;
+    std::optional<QString> threadStateFor_;
+    QHash<QString, qint64> acknowledgedUpTo_;
+    QSet<QString> acknowledging_;
+    bool forwardSelecting_ = false;
+    QSet<QString> forwardSelection_;
+    ConfirmedMessages confirmed_;
+    TypingPeers *typing_;
+    QMetaObject::Connection outboxConnection_;
 };

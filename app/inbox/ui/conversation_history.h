@@ -1,0 +1,148 @@
+#pragma once
+
+// A conversation's thread as one scrolling list (customer conversations and
+// team chats alike). It keeps the newest entry in view while the operator is
+// at the end, stops following as soon as the operator scrolls back, counts
+// the messages that arrive meanwhile, offers a button to jump back to the
+// end, and can bring one entry into view and highlight it (a conversation
+// opened from a link to that message).
+//
+// The entries live in a model (ThreadModel) and are painted by a delegate
+// (ChatBubble by default): no widget per entry.
+
+#include "foundation/i18n/i18n.h"
+
+#include <QAbstractButton>
+#include <QAbstractListModel>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class ChatBubble;
+class QListView;
+
+// The entries of a thread for a list view: the entry itself (ChatBubble::
+// EntryRole), its text (display role), its accessible name "author: text"
+// and whether it is highlighted.
+class ThreadModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    explicit ThreadModel(QObject *parent = nullptr);
+
+    // Replaces the entries. Entries the old and the new list share at the
+    // start stay as they are, so a thread that grows at its end only
+    // inserts rows.
+    void setEntries(const QJsonArray &entries);
+    QJsonArray entries() const { return entries_; }
+    // The row to highlight; -1 for none.
+    void setHighlightRow(int row);
+    int highlightRow() const { return highlight_; }
+    // Who wrote an entry, as assistive technology announces it. Default:
+    // "author_name" or "sender_name"; else "Operator", "Customer" or, for
+    // system events, "System".
+    std::function<QString(const QJsonObject &entry)> authorOf;
+
+    QString accessibleText(const QJsonObject &entry) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    QJsonArray entries_;
+    int highlight_ = -1;
+};
+
+// The round "Jump to latest" button with its count of new messages.
+class JumpToLatestButton : public QAbstractButton, private LocaleUpdates
+{
+    Q_OBJECT
+public:
+    explicit JumpToLatestButton(QWidget *parent = nullptr);
+    void setCount(int count);
+    int count() const { return count_; }
+    // "99+" from 100 up; empty for 0.
+    QString badgeText() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void retranslate() override;
+
+private:
+    int count_ = 0;
+};
+
+class ConversationHistory : public QWidget, private LocaleUpdates
+{
+    Q_OBJECT
+public:
+    struct Content
+    {
+        // The conversation or team chat shown; a change resets the reading
+        // state (following again, no new messages).
+        QString conversationId;
+        QJsonArray entries;
+        // The ids (as text) of the entries that count as new messages.
+        QStringList messageIds;
+        // The entry to bring into view and highlight; nothing or a negative
+        // index: none.
+        std::optional<int> sourceIndex;
+    };
+
+    explicit ConversationHistory(QWidget *parent = nullptr);
+    ~ConversationHistory() override;
+
+    void setContent(Content content);
+    const Content &content() const { return content_; }
+    // Space around the entries (24, or 12 when compact).
+    void setPadding(int padding);
+    // Run when the list rests at its end while following (with no source
+    // index at all).
+    std::function<void()> onReachedLatest;
+
+    // Follow again from now on and go to the end.
+    void jumpToLatest();
+
+    bool following() const { return following_; }
+    int newMessages() const { return newMessages_; }
+    QListView *listView() const { return view_; }
+    ThreadModel *model() const { return model_; }
+    ChatBubble *bubble() const { return bubble_; }
+    JumpToLatestButton *jumpButton() const { return jump_; }
+    // Pixels between the end of the visible part and the end of the list.
+    int distanceToEnd() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void retranslate() override;
+
+private:
+    void scheduleFollow();
+    void followStep();
+    void scheduleSource();
+    void onRangeChanged();
+    void onValueChanged();
+    void updateReadingPosition();
+    void setFollowing(bool following);
+    void placeJumpButton();
+    void stickToEnd();
+
+    QListView *view_;
+    ThreadModel *model_;
+    ChatBubble *bubble_;
+    JumpToLatestButton *jump_;
+    Content content_;
+    bool following_ = true;
+    bool followScheduled_ = false;
+    int followRounds_ = 0;
+    bool adjusting_ = false; // the list moves by our hand, not the operator's
+    int newMessages_ = 0;
+};

@@ -1,0 +1,150 @@
+// What a long thread costs the UI thread in the history list: a thread of
+// 5,000 messages from the model reset to the first paint, the frame time of
+// a scripted fling (median and worst), the resident memory, and switching
+// between two cached threads 1,000 times (resident memory growth).
+// Run with QT_QPA_PLATFORM=offscreen; prints figures.
+
+#include "foundation/design/quorvia_style.h"
+#include "inbox/ui/conversation_history.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QListView>
+#include <QPaintEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QJsonArray thread(int count, int seed)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i) {
+        QString text = QStringLiteral("Thread %1, message %2: ").arg(seed).arg(i);
+        text += QString((i * 37) % 240 + 10, QLatin1Char('w')).replace(QStringLiteral("wwwww"), QStringLiteral("word "));
+        list.append(QJsonObject{{"id", seed * 100000 + i},
+                                {"author", i % 3 ? "visitor" : "operator"},
+                                {"author_name", "Operator Name"},
+                                {"content", text},
+                                {"created_at", "2024-05-01T10:00:00.000Z"}});
+    }
+    return list;
+}
+
+QStringList idsOf(const QJsonArray &list)
+{
+    QStringList ids;
+    for (const QJsonValue &value : list)
+        ids.append(QString::number(value.toObject().value("id").toInt()));
+    return ids;
+}
+
+double rssMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Counts paints of the list's viewport.
+class PaintWatch : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    quorvia_style::loadFonts();
+    const double rssStart = rssMiB();
+
+    const QJsonArray big = thread(5000, 1);
+    ConversationHistory history;
+    history.resize(720, 800);
+    history.show();
+    QApplication::processEvents();
+
+    PaintWatch watch;
+    history.listView()->viewport()->installEventFilter(&watch);
+    ConversationHistory::Content content{QStringLiteral("big"), big, idsOf(big), std::nullopt};
+    QElapsedTimer timer;
+    timer.start();
+    history.setContent(content);
+    // Until the first paint of the list, with the newest entry in view.
+    history.listView()->viewport()->repaint();
+    while (watch.paints == 0)
+        QApplication::processEvents();
+    const double firstPaint = timer.nsecsElapsed() / 1e6;
+    QApplication::processEvents();
+    const double rssLoaded = rssMiB();
+
+    // A fling: 120 frames from the end towards the start, easing out.
+    QScrollBar *bar = history.listView()->verticalScrollBar();
+    std::vector<double> frames;
+    int position = bar->maximum();
+    double velocity = 900;
+    for (int frame = 0; frame < 120; ++frame) {
+        position = std::max(0, position - int(velocity));
+        velocity *= 0.97;
+        QElapsedTimer one;
+        one.start();
+        bar->setValue(position);
+        history.listView()->viewport()->repaint();
+        frames.push_back(one.nsecsElapsed() / 1e6);
+    }
+
+    // Switching between two cached threads.
+    const QJsonArray a = thread(200, 2);
+    const QJsonArray b = thread(200, 3);
+    ConversationHistory::Content first{QStringLiteral("a"), a, idsOf(a), std::nullopt};
+    ConversationHistory::Content second{QStringLiteral("b"), b, idsOf(b), std::nullopt};
+    history.setContent(first);
+    QApplication::processEvents();
+    const double rssBeforeSwitching = rssMiB();
+    std::vector<double> switches;
+    for (int i = 0; i < 1000; ++i) {
+        QElapsedTimer one;
+        one.start();
+        history.setContent(i % 2 ? first : second);
+        history.listView()->viewport()->repaint();
+        QApplication::processEvents();
+        switches.push_back(one.nsecsElapsed() / 1e6);
+    }
+    const double rssAfterSwitching = rssMiB();
+
+    std::printf("5,000-message thread: model reset to first paint %.1f ms\n", firstPaint);
+    std::printf("fling of 120 frames: median %.2f ms, worst %.2f ms\n", median(frames),
+                *std::max_element(frames.begin(), frames.end()));
+    std::printf("RSS: %.1f MiB at start, %.1f MiB with the thread shown\n", rssStart, rssLoaded);
+    std::printf("1,000 switches between two 200-entry threads: median %.2f ms, worst %.2f ms, RSS %.1f -> %.1f MiB "
+                "(growth %.1f MiB)\n",
+                median(switches), *std::max_element(switches.begin(), switches.end()), rssBeforeSwitching,
+                rssAfterSwitching, rssAfterSwitching - rssBeforeSwitching);
+    return 0;
+}
