@@ -251,6 +251,7 @@ QWidget *Inbox::build(FirstScreen screen)
         // "Accounts and regions" of the workspace picker.
         actions.chooseAccounts = [self] { return chooseAccounts(self); };
         console->setActions(std::move(actions));
+        console_wiring::placeInbox(*console);
         return console;
     }
     case FirstScreen::SignIn:
