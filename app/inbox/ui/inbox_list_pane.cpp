@@ -261,7 +261,10 @@ InboxListPane::InboxListPane(InboxList *list, Actions actions, QWidget *parent)
             quiet_task::spawn(self, refreshList(self->list_), "Inbox refresh");
     });
     addAction(refreshAction_);
-    view_->addAction(refreshAction_);
+    // The list's context menu holds the same action without a second shortcut.
+    contextRefresh_ = new QAction(refreshAction_->text(), view_);
+    connect(contextRefresh_, &QAction::triggered, refreshAction_, &QAction::trigger);
+    view_->addAction(contextRefresh_);
     view_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // Keyboard order: header, search field, chips, list.
@@ -433,6 +436,7 @@ void InboxListPane::render()
 void InboxListPane::retranslate()
 {
     refreshAction_->setText(i18n::t(QStringLiteral("Refresh")));
+    contextRefresh_->setText(refreshAction_->text());
     view_->setAccessibleName(i18n::t(QStringLiteral("Conversations")));
     headerField_->setPlaceholderText(i18n::t(QStringLiteral("Search conversations…")));
     headerField_->setAccessibleName(i18n::t(QStringLiteral("Search conversations…")));

@@ -113,4 +113,5 @@ private:
     QuorButton *manageButton_;
     QWidget *blankPage_;
     QAction *refreshAction_;
+    QAction *contextRefresh_;
 };
