@@ -13,6 +13,7 @@
 #include "foundation/store/preferences.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/ui/mobile_operator_ui.h"
+#include "inbox/net/avatar_images.h"
 #include "inbox/state/inbox_list.h"
 #include "inbox/state/inbox_list_model.h"
 #include "inbox/state/inbox_search.h"
@@ -23,6 +24,8 @@
 #include "support/test_env.h"
 
 #include <QAccessible>
+#include <QBuffer>
+#include <QImage>
 #include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -606,6 +609,53 @@ private slots:
         const int before = int(listRequests().size());
         QTest::keyClick(field, Qt::Key_F5);
         QTRY_COMPARE(int(listRequests().size()), before + 1);
+    }
+
+    // Avatars load without the session's token or cookies, decode to images,
+    // and stay within the cache's bytes; a failure is remembered.
+    void avatarsLoadWithoutCredentials()
+    {
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "PNG"));
+        service_.routePrefix("GET", "/api/v1/conversations/", [png](const fake::Request &request) {
+            if (request.path.endsWith(QLatin1String("/missing/avatar")))
+                return fake::Reply::json(404, QJsonObject{{"error", "Not found"}});
+            return fake::Reply::raw(200, png, "image/png");
+        });
+
+        // A cache that holds one decoded picture (scaled to cover 160 by 160).
+        const qint64 onePicture = 240 * 160 * 4;
+        AvatarImages images(onePicture);
+        const QUrl first = *AvatarImages::addressOf("/api/v1/conversations/c1/avatar", service_.baseUrl());
+        const QUrl second = *AvatarImages::addressOf("/api/v1/conversations/c2/avatar", service_.baseUrl());
+        const QUrl missing = *AvatarImages::addressOf("/api/v1/conversations/missing/avatar", service_.baseUrl());
+        QSignalSpy loaded(&images, &AvatarImages::loaded);
+        QVERIFY(!images.image(first));
+        QVERIFY(!images.image(first)); // asked once only
+        QTRY_COMPARE(loaded.size(), 1);
+        const std::optional<QImage> image = images.image(first);
+        QVERIFY(image);
+        QCOMPARE(image->size(), QSize(240, 160));
+        QCOMPARE(service_.count("GET", "/api/v1/conversations/c1/avatar"), 1);
+        const fake::Request request = service_.requests("GET", "/api/v1/conversations/c1/avatar").first();
+        QVERIFY(!request.hasHeader("Authorization"));
+        QVERIFY(!request.hasHeader("Cookie"));
+
+        QVERIFY(!images.image(second));
+        QTRY_COMPARE(loaded.size(), 2);
+        QVERIFY(images.image(second));
+        QCOMPARE(images.cachedBytes(), onePicture);
+
+        QVERIFY(!images.image(missing));
+        QTRY_COMPARE(loaded.size(), 3);
+        QVERIFY(images.failed(missing));
+        QVERIFY(!images.image(missing));
+        QTest::qWait(100);
+        QCOMPARE(service_.count("GET", "/api/v1/conversations/missing/avatar"), 1);
     }
 
     // The header's search button switches to the search header; "Back to

@@ -127,7 +127,8 @@ void AvatarImages::finished(QNetworkReply *reply, const QString &key)
         watcher->deleteLater();
         loading_.remove(key);
         const QImage image = watcher->result();
-        if (image.isNull()) {
+        if (image.isNull() || image.sizeInBytes() > cache_.maxCost()) {
+            // Undecodable, or too large to keep: not asked for again.
             failed_.insert(key);
         } else {
             cache_.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
