@@ -658,6 +658,26 @@ private slots:
         QCOMPARE(service_.count("GET", "/api/v1/conversations/missing/avatar"), 1);
     }
 
+    // The chips scroll sideways in one row in narrow windows and wrap from
+    // 850 pixels on.
+    void chipsWrapInWideWindows()
+    {
+        makeSession();
+        enter();
+        InboxListPane pane(list_, {});
+        pane.resize(400, 600);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(!pane.chipsWrap());
+        const QList<OperatorFilterChip *> chips = pane.chips();
+        for (int i = 1; i < chips.size(); ++i)
+            QCOMPARE(chips.at(i)->geometry().top(), chips.at(0)->geometry().top());
+        pane.resize(900, 600);
+        QTRY_VERIFY(pane.chipsWrap());
+        pane.resize(849, 600);
+        QTRY_VERIFY(!pane.chipsWrap());
+    }
+
     // The header's search button switches to the search header; "Back to
     // inbox" leaves it and clears the text.
     void searchHeader()

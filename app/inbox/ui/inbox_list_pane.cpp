@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,6 +51,89 @@ QCoro::Task<> openRow(QPointer<InboxList> list, QJsonObject row)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// FolderChipRow
+
+// The folder chips: one row that scrolls sideways in windows narrower than
+// 850, wrapping lines from 850 on; 6 px between chips and between lines.
+class FolderChipRow : public QScrollArea
+{
+public:
+    static constexpr int kWrapFrom = 850;
+
+    FolderChipRow(const QList<OperatorFilterChip *> &chips, QWidget *parent)
+        : QScrollArea(parent)
+        , chips_(chips)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::NoFocus);
+        viewport()->setAutoFillBackground(false);
+        strip_ = new QWidget;
+        strip_->setAutoFillBackground(false);
+        setWidget(strip_);
+        arrange(true);
+    }
+
+    bool wraps() const { return wrap_; }
+
+    // Follows the window's width.
+    void follow(int windowWidth)
+    {
+        arrange(windowWidth >= kWrapFrom);
+        fitHeight();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        fitHeight();
+    }
+
+private:
+    void arrange(bool wrap)
+    {
+        if (strip_->layout() && wrap == wrap_)
+            return;
+        wrap_ = wrap;
+        delete strip_->layout();
+        QLayout *layout = nullptr;
+        if (wrap) {
+            layout = new QuorFlowLayout(nullptr, kChipGap, Qt::AlignLeft);
+        } else {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(kChipGap);
+            layout = row;
+        }
+        layout->setContentsMargins(kChipMargins);
+        for (OperatorFilterChip *chip : chips_)
+            layout->addWidget(chip);
+        if (!wrap)
+            static_cast<QHBoxLayout *>(layout)->addStretch(1);
+        strip_->setLayout(layout);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    void fitHeight()
+    {
+        QLayout *layout = strip_->layout();
+        if (!layout)
+            return;
+        const int width = viewport()->width();
+        const int height = wrap_ && layout->hasHeightForWidth() ? layout->heightForWidth(width)
+                                                                : layout->sizeHint().height();
+        if (height > 0 && height != this->height())
+            setFixedHeight(height);
+    }
+
+    QList<OperatorFilterChip *> chips_;
+    QWidget *strip_;
+    bool wrap_ = true;
+};
 
 // ---------------------------------------------------------------------------
 // ConversationListView
@@ -124,8 +208,9 @@ InboxListPane::InboxListPane(InboxList *list, Actions actions, QWidget *parent)
     subtitleRow->setSpacing(2);
     workspaceLabel_ = new QuorLabel({}, QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::muted, subtitle);
     workspaceLabel_->setObjectName(QStringLiteral("inboxWorkspace"));
-    subtitleRow->addWidget(workspaceLabel_, 1);
+    subtitleRow->addWidget(workspaceLabel_);
     subtitleRow->addWidget(new QuorIconView(QuorIcons::expandMore, 14, QuorColorRole::muted, subtitle));
+    subtitleRow->addStretch(1);
     header_->setSubtitle(subtitle);
     header_->setOnTitleTap(actions_.chooseWorkspace);
     column->addWidget(header_);
@@ -183,10 +268,6 @@ InboxListPane::InboxListPane(InboxList *list, Actions actions, QWidget *parent)
     column->addWidget(inlineField_);
 
     // The folder chips.
-    chipRow_ = new QWidget(this);
-    chipRow_->setObjectName(QStringLiteral("inboxFolders"));
-    auto *flow = new QuorFlowLayout(chipRow_, kChipGap, Qt::AlignLeft);
-    flow->setContentsMargins(kChipMargins);
     for (const QString &folder : InboxList::folders()) {
         const QPointer<InboxList> guarded = list_;
         auto *chip = new OperatorFilterChip(QuorText(folder), false, [guarded, folder] {
@@ -194,9 +275,10 @@ InboxListPane::InboxListPane(InboxList *list, Actions actions, QWidget *parent)
                 guarded->setFolder(folder);
         });
         chip->setObjectName(QStringLiteral("folder-") + folder.toLower());
-        flow->addWidget(chip);
         chips_.append(chip);
     }
+    chipRow_ = new FolderChipRow(chips_, this);
+    chipRow_->setObjectName(QStringLiteral("inboxFolders"));
     column->addWidget(chipRow_);
 
     auto *divider = new QWidget(this);
@@ -289,6 +371,23 @@ InboxListPane::~InboxListPane()
         disconnect(shell_, nullptr, this, nullptr);
     if (state_)
         disconnect(state_, nullptr, this, nullptr);
+}
+
+bool InboxListPane::chipsWrap() const
+{
+    return chipRow_->wraps();
+}
+
+void InboxListPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    chipRow_->follow(window()->width());
+}
+
+void InboxListPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    chipRow_->follow(window()->width());
 }
 
 void InboxListPane::open(const QModelIndex &index)

@@ -28,6 +28,7 @@ class QStackedWidget;
 class QuorField;
 class ShellState;
 class ConversationTileDelegate;
+class FolderChipRow;
 
 // The list of rows: Enter and Space open the current row, a click opens
 // the row under the pointer.
@@ -71,6 +72,9 @@ public:
     QLineEdit *headerSearchField() const { return headerField_; }
     QuorField *inlineSearchField() const { return inlineField_; }
     QList<OperatorFilterChip *> chips() const { return chips_; }
+    // The chips wrap onto lines (windows from 850 wide) instead of scrolling
+    // sideways in one row.
+    bool chipsWrap() const;
     // The centred texts shown instead of rows ("" lines left out).
     QStringList messageTexts() const;
     QAction *refreshAction() const { return refreshAction_; }
@@ -80,6 +84,8 @@ public:
 
 protected:
     void retranslate() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void render();
@@ -100,7 +106,7 @@ private:
     QLineEdit *headerField_;
     QuorButton *clearButton_;
     QuorField *inlineField_;
-    QWidget *chipRow_;
+    FolderChipRow *chipRow_;
     QList<OperatorFilterChip *> chips_;
     QProgressBar *progress_;
     QuorLabel *searchFailure_;
