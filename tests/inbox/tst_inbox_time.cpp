@@ -110,8 +110,9 @@ private slots:
         i18n::appLanguage().set(QStringLiteral("de"));
         const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
         QCOMPARE(inboxTime(QJsonValue(yesterday.toString(Qt::ISODate))), QStringLiteral("Gestern"));
-        QCOMPARE(inboxTime(QJsonValue(QDateTime::currentDateTime().toString(Qt::ISODate))),
-                 QDateTime::currentDateTime().toString(QStringLiteral("HH:mm")));
+        const QString moment = QDateTime::currentDateTime().toString(Qt::ISODate);
+        QCOMPARE(inboxTime(QJsonValue(moment)),
+                 QDateTime::fromString(moment, Qt::ISODate).toString(QStringLiteral("HH:mm")));
     }
 };
 
