@@ -23,6 +23,7 @@
 #include "support/test_env.h"
 #include "task_outcome.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -176,6 +177,9 @@ private slots:
         service_.route("POST", "/api/v1/auth/logout", fake::Reply::json(200, QJsonObject{}));
         service_.route("POST", "/api/v1/auth/verification", fake::Reply::json(200, QJsonObject{}));
         service_.route("POST", "/api/v1/auth/forgot-password", fake::Reply::json(200, QJsonObject{}));
+        // The signed-in console loads its conversation list.
+        service_.route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray{}));
+        service_.route("GET", "/api/v1/conversations/unread", fake::Reply::json(200, QJsonObject{}));
     }
 
     void cleanup()

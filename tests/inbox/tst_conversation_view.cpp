@@ -75,6 +75,9 @@ private Q_SLOTS:
     {
         inboxtest::isolate();
         QVERIFY(session_.start());
+        // The list refreshes too: an empty inbox.
+        service().route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray()));
+        service().route("GET", "/api/v1/conversations/unread", fake::Reply::json(200, QJsonObject()));
     }
 
     void typingEventsShowTheRowUntilTheyLapse()

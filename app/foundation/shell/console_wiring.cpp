@@ -1,14 +1,21 @@
 #include "foundation/shell/console_wiring.h"
 
 #include "calls/platform/windows_desktop.h"
+#include "calls/ui/support_notifications.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/shell/console_shell.h"
+#include "foundation/state/shell_state.h"
 #include "customer/net/attachment_upload.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/notification_targets.h"
 #include "foundation/ui/auth_screen.h"
+#include "inbox/state/inbox_list.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
+#include "inbox/ui/inbox_list_pane.h"
+#include "reply_tools/ui/contacts.h"
 #include "settings/state/account_settings.h"
 #include "settings/state/telegram_notifications.h"
 
@@ -55,6 +62,56 @@ void wireSession(InboxState &state)
 void wireShell(InboxState &state, ShellState &shell)
 {
     OpenConversation::install(state, shell);
+    InboxList::install(state, shell);
+}
+
+void placeInbox(ConsoleShell &console)
+{
+    InboxState *state = console.state();
+    InboxList *list = state ? InboxList::of(*state) : nullptr;
+    if (!list)
+        return;
+    const QPointer<InboxState> guardedState(state);
+    const QPointer<ShellState> shell = console.shell();
+    const QPointer<ConsoleShell> guardedConsole(&console);
+    const auto run = [guardedConsole](std::function<QCoro::Task<>()> ConsoleShell::Actions::*member,
+                                      const char *what) {
+        return [guardedConsole, member, what] {
+            if (guardedConsole)
+                quiet_task::spawn(guardedConsole, guardedConsole->actions().*member, QString::fromLatin1(what));
+        };
+    };
+
+    InboxListPane::Actions actions;
+    actions.contactReminders = [guardedState, shell](QWidget *parent) -> QWidget * {
+        if (!guardedState)
+            return nullptr;
+        return new ContactReminderButton(
+            guardedState->api(),
+            [shell] {
+                if (shell)
+                    shell->openContacts();
+            },
+            parent);
+    };
+    actions.notificationBell = [guardedState](QWidget *parent) -> QWidget * {
+        if (!guardedState)
+            return nullptr;
+        return new SupportNotificationBell(
+            guardedState->api(),
+            [guardedState](const QString &conversationId) {
+                if (!guardedState || !guardedState->openPushConversation)
+                    return;
+                const QJsonObject target{{QStringLiteral("conversation_id"), conversationId},
+                                         {QStringLiteral("org_id"), guardedState->orgId()}};
+                const auto open = guardedState->openPushConversation;
+                quiet_task::spawn(guardedState, [open, target] { return open(target); }, "Opening a notification");
+            },
+            parent);
+    };
+    actions.chooseWorkspace = run(&ConsoleShell::Actions::chooseWorkspace, "Workspace switch");
+    actions.manageInBrowser = run(&ConsoleShell::Actions::manageInBrowser, "Manage in browser");
+    console.setListWidget(new InboxListPane(list, std::move(actions)));
 }
 
 } // namespace console_wiring

@@ -3,6 +3,7 @@
 // Where the console's subsystems are put together: earlier subsystems reach
 // later ones only through the hooks installed here.
 
+class ConsoleShell;
 class InboxState;
 class ShellState;
 
@@ -18,7 +19,12 @@ void installServices();
 void wireSession(InboxState &state);
 
 // Joins what later subsystems keep about the shown conversation to the
-// session's shell: the open conversation (the shell's choose hook).
+// session's shell: the open conversation (the shell's choose hook) and the
+// conversation list (the session's refresh hook, the cached list at entry).
 void wireShell(InboxState &state, ShellState &shell);
+
+// Puts the inbox's panes into a console made for the state that
+// wireShell() joined: the conversation list with its header actions.
+void placeInbox(ConsoleShell &console);
 
 } // namespace console_wiring

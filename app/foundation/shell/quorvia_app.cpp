@@ -252,6 +252,7 @@ QWidget *Inbox::build(FirstScreen screen)
         // "Accounts and regions" of the workspace picker.
         actions.chooseAccounts = [self] { return chooseAccounts(self); };
         console->setActions(std::move(actions));
+        console_wiring::placeInbox(*console);
         // The open conversation's pane beside the list.
         auto *conversation = new ConversationView(state_, shell_);
         console->setConversationWidget(conversation);

@@ -1,0 +1,342 @@
+#include "inbox/state/inbox_list.h"
+
+#include "foundation/base/json_util.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/net/api_error.h"
+#include "foundation/state/inbox_state.h"
+#include "foundation/state/shell_state.h"
+#include "foundation/state/workspace_access.h"
+#include "inbox/state/inbox_list_model.h"
+#include "inbox/state/inbox_search.h"
+#include "inbox/state/inbox_stores.h"
+#include "inbox/state/open_conversation.h"
+#include "inbox/store/chat_cache.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const QString kCacheEntry = QStringLiteral("inbox");
+
+QCoro::Task<> refreshOf(QPointer<InboxList> list)
+{
+    if (list)
+        co_await list->refresh();
+}
+
+// The rows of a reply that must be a list of conversation rows.
+QList<QJsonObject> rowsOf(const QJsonValue &reply, const char *what)
+{
+    const QJsonArray array = json::requireArray(reply, what);
+    QList<QJsonObject> rows;
+    rows.reserve(array.size());
+    for (const QJsonValue &row : array)
+        rows.append(json::requireObject(row, "conversation row"));
+    return rows;
+}
+
+QJsonArray arrayOf(const QList<QJsonObject> &rows)
+{
+    QJsonArray array;
+    for (const QJsonObject &row : rows)
+        array.append(row);
+    return array;
+}
+
+// The service's search: the rows found for a query.
+QCoro::Task<QList<QJsonObject>> searchConversations(QPointer<InboxState> state, QString query)
+{
+    if (!state)
+        throw std::runtime_error("The console has closed");
+    const ApiCall api = state->api();
+    const QJsonValue reply = co_await api(InboxSearch::searchPath(query), QStringLiteral("GET"), std::nullopt);
+    co_return rowsOf(reply, "search results");
+}
+
+} // namespace
+
+const QStringList &InboxList::folders()
+{
+    static const QStringList names = {QStringLiteral("Mine"), QStringLiteral("Queue"), QStringLiteral("All"),
+                                      QStringLiteral("Resolved")};
+    return names;
+}
+
+InboxList *InboxList::install(InboxState &state, ShellState &shell)
+{
+    if (InboxList *existing = of(state))
+        return existing;
+    auto *list = new InboxList(state, shell);
+    state.addExtension(list);
+    return list;
+}
+
+InboxList *InboxList::of(const InboxState &state)
+{
+    return state.extension<InboxList>();
+}
+
+InboxList::InboxList(InboxState &state, ShellState &shell)
+    : QObject(&state)
+    , state_(&state)
+    , shell_(&shell)
+{
+    const QPointer<InboxState> guardedState(&state);
+    search_ = new InboxSearch([guardedState](QString query) { return searchConversations(guardedState, query); },
+                              this);
+    model_ = new InboxListModel(this);
+
+    const QPointer<InboxList> self(this);
+    state.refresh = [self] { return refreshOf(self); };
+    if (InboxStores *stores = InboxStores::of(state)) {
+        stores->showCachedInbox = [self](ChatCache &cache) { return self && self->showCached(cache); };
+    }
+    connect(search_, &InboxSearch::changed, this, [this] {
+        renderModel(false);
+        Q_EMIT changed();
+    });
+    connect(&shell, &ShellState::changed, this, &InboxList::followShell);
+    followShell();
+}
+
+InboxList::~InboxList()
+{
+    if (state_) {
+        state_->removeExtension(this);
+        state_->refresh = nullptr;
+    }
+}
+
+bool InboxList::live() const
+{
+    return !disposed_ && state_ && state_->attached() && state_->signedIn();
+}
+
+int InboxList::folderUnread(const QString &folder) const
+{
+    if (folder != QLatin1String("Mine") && folder != QLatin1String("Queue"))
+        return 0;
+    const QJsonValue count = unread_.value(folder.toLower());
+    return count.isDouble() ? int(count.toDouble()) : 0;
+}
+
+void InboxList::setFolder(const QString &folder)
+{
+    if (folder == folder_)
+        return;
+    folder_ = folder;
+    renderModel(true);
+    Q_EMIT changed();
+}
+
+QList<QJsonObject> InboxList::folderRows() const
+{
+    QList<QJsonObject> rows;
+    for (const QJsonObject &row : items_) {
+        if (workspace_access::matchesConversation(row, folder_))
+            rows.append(row);
+    }
+    return rows;
+}
+
+QList<QJsonObject> InboxList::shownRows() const
+{
+    return search_->query().isEmpty() ? folderRows() : search_->results();
+}
+
+void InboxList::renderModel(bool reset)
+{
+    const QString query = search_->query();
+    // Another folder or query: a different list, not an update of the rows.
+    const bool other = reset || query != shownQuery_ || (query.isEmpty() && folder_ != shownFolder_);
+    shownQuery_ = query;
+    shownFolder_ = folder_;
+    model_->setRows(shownRows(), other);
+}
+
+void InboxList::followShell()
+{
+    if (!shell_)
+        return;
+    search_->update(shell_->searchText());
+    model_->setSelectedId(shell_->selectedId());
+}
+
+bool InboxList::showCached(ChatCache &cache)
+{
+    // A new session starts from what this account's cache holds, or nothing.
+    items_.clear();
+    unread_ = {};
+    inboxLoaded_ = false;
+    inboxFailed_ = false;
+    bool shown = false;
+    if (const std::optional<QJsonObject> entry = cache.read(kCacheEntry)) {
+        const QJsonValue items = entry->value(QLatin1String("items"));
+        if (items.isArray()) {
+            for (const QJsonValue &row : items.toArray()) {
+                if (row.isObject())
+                    items_.append(row.toObject());
+            }
+            unread_ = entry->value(QLatin1String("unread")).toObject();
+            inboxLoaded_ = true;
+            shown = true;
+        }
+    }
+    renderModel(true);
+    Q_EMIT changed();
+    return shown;
+}
+
+bool InboxList::enterSession(const SessionEntry &entry)
+{
+    Q_UNUSED(entry)
+    return false;
+}
+
+void InboxList::sessionEnded(bool forget, bool expired)
+{
+    Q_UNUSED(forget)
+    Q_UNUSED(expired)
+    items_.clear();
+    unread_ = {};
+    inboxLoaded_ = false;
+    inboxFailed_ = false;
+    folder_ = QStringLiteral("Mine");
+    if (shell_) {
+        shell_->setSearching(false);
+        shell_->setSearchText(QString());
+    }
+    renderModel(true);
+    Q_EMIT changed();
+}
+
+void InboxList::disposeSession()
+{
+    disposed_ = true;
+    search_->dispose();
+}
+
+void InboxList::applyList(const QList<QJsonObject> &items, const QJsonObject &unread)
+{
+    items_ = items;
+    unread_ = unread;
+    inboxLoaded_ = true;
+    inboxFailed_ = false;
+    renderModel(false);
+    if (shell_)
+        shell_->advanceInboxRevision();
+    Q_EMIT changed();
+    if (InboxStores *stores = state_ ? InboxStores::of(*state_) : nullptr) {
+        if (ChatCache *cache = stores->chatCache()) {
+            QJsonObject entry;
+            entry.insert(QStringLiteral("items"), arrayOf(items_));
+            entry.insert(QStringLiteral("unread"), unread_);
+            cache->put(kCacheEntry, entry);
+        }
+    }
+}
+
+QCoro::Task<> InboxList::refresh()
+{
+    if (!live())
+        co_return;
+    if (refreshing_) {
+        refreshAgain_ = true;
+        co_return;
+    }
+    QPointer<InboxList> self(this);
+    refreshing_ = true;
+    Q_EMIT changed();
+
+    co_await runRefresh();
+    if (!self)
+        co_return;
+
+    refreshing_ = false;
+    if (refreshAgain_) {
+        refreshAgain_ = false;
+        if (live())
+            quiet_task::spawn(this, refresh(), "Inbox refresh");
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> InboxList::runRefresh()
+{
+    QPointer<InboxList> self(this);
+    QPointer<InboxState> state = state_;
+    if (!state)
+        co_return;
+    const quint64 view = state->viewGeneration();
+    const quint64 session = state->sessionGeneration();
+    OpenConversation *open = OpenConversation::of(*state);
+    const QString opened = open ? open->selectedId() : QString();
+    const ApiCall api = state->api();
+    // Still the view this run began for.
+    const auto current = [&self, &state, view, session] {
+        return self && state && self->live() && state->viewGeneration() == view
+            && state->sessionGeneration() == session;
+    };
+    bool applied = false;
+    try {
+        const QJsonValue list = co_await api(QStringLiteral("/conversations"), QStringLiteral("GET"), std::nullopt);
+        if (!current())
+            co_return;
+
+        QJsonObject counters = unread_;
+        try {
+            const QJsonValue reply =
+                co_await api(QStringLiteral("/conversations/unread"), QStringLiteral("GET"), std::nullopt);
+            if (reply.isObject())
+                counters = reply.toObject();
+        } catch (...) {
+            // The counters keep their values.
+        }
+        if (!current())
+            co_return;
+
+        applyList(rowsOf(list, "conversation list"), counters);
+        applied = true;
+
+        // The open conversation's thread, and its fresh row.
+        open = OpenConversation::of(*state);
+        const QString reopened = open ? open->selectedId() : QString();
+        if (!reopened.isEmpty()) {
+            QPointer<OpenConversation> guardedOpen(open);
+            const QJsonArray thread = co_await open->loadTimeline(reopened);
+            if (!self || !state || !state->attached() || !guardedOpen || guardedOpen->selectedId() != reopened)
+                co_return;
+            if (state->viewGeneration() != view)
+                co_return;
+            std::optional<QJsonObject> fresh;
+            for (const QJsonObject &row : std::as_const(items_)) {
+                if (inbox_rows::idOf(row) == reopened) {
+                    fresh = row;
+                    break;
+                }
+            }
+            guardedOpen->applyRefresh(reopened, thread, fresh);
+        }
+        if (state->attached())
+            state->setNotice(QString());
+    } catch (const std::exception &error) {
+        if (!self || !state || !state->attached() || !state->signedIn() || state->sessionGeneration() != session)
+            co_return;
+        if (state->viewGeneration() != view)
+            co_return;
+        const auto *failure = dynamic_cast<const APIRequestException *>(&error);
+        OpenConversation *now = OpenConversation::of(*state);
+        if (!opened.isEmpty() && now && now->selectedId() == opened && failure
+            && (failure->statusCode == 403 || failure->statusCode == 404)) {
+            now->forgetConversation(opened);
+            co_return;
+        }
+        const QString text = i18n::withoutExceptionPrefix(QString::fromUtf8(error.what()));
+        state->setNotice(text.isEmpty() ? i18n::t(QStringLiteral("Please try again")) : text);
+        if (!applied) {
+            inboxFailed_ = true;
+            Q_EMIT changed();
+        }
+    }
+}

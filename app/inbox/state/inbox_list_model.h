@@ -1,0 +1,96 @@
+#pragma once
+
+// The rows the conversation list shows (a folder of the list, or the search
+// results) as a list model, and what one row's card says.
+//
+// The model is updated in place: setRows() compares the new rows with the
+// shown ones by "id", so a refresh that changes one conversation changes one
+// row (dataChanged), a new conversation inserts one, a vanished one removes
+// one; only a change of what is shown (another folder, the search) resets it.
+
+#include <QAbstractListModel>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the card of one conversation row shows.
+struct ConversationTile
+{
+    QString id;
+    QString name;         // the customer's display name ("Website visitor" translated)
+    QString preview;      // the last message, or "New conversation"
+    QString time;         // inboxTime of "updated_at"
+    QString project;      // "" when none
+    QString channelKind;  // "channel_kind", "" when absent
+    bool hasChannelKind = false;
+    int unread = 0;
+    bool selected = false;
+    QStringList tags;     // agent, "Assistant", operator group, "Customer blocked"
+    QString avatarUrl;    // "avatar_url" as given
+
+    // The third line: project and tags, empty texts left out, joined by " · ".
+    QString metaLine() const;
+    // Whether the card has a third line (a project or a tag).
+    bool hasMetaLine() const { return !project.isEmpty() || !tags.isEmpty(); }
+};
+
+namespace inbox_rows {
+// The card of a row; selectedId is the open conversation's id ("" for none).
+ConversationTile tile(const QJsonObject &row, const QString &selectedId);
+// A row's "id" as text (numbers as their decimal text).
+QString idOf(const QJsonObject &row);
+} // namespace inbox_rows
+
+class InboxListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        RowRole = Qt::UserRole + 1, // the conversation row (QJsonObject)
+        IdRole,
+        NameRole,
+        PreviewRole,
+        TimeRole,
+        MetaLineRole,
+        ChannelKindRole,
+        UnreadRole,
+        SelectedRole,
+        AvatarUrlRole,
+        RevisionRole, // changes whenever the row's data changes
+    };
+
+    explicit InboxListModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Shows these rows. reset: a different list (another folder, the
+    // search); otherwise the shown rows are updated in place by id.
+    void setRows(const QList<QJsonObject> &rows, bool reset = false);
+    QList<QJsonObject> rows() const;
+    QJsonObject rowAt(int index) const;
+    // The row index of a conversation id, -1 when not shown.
+    int indexOfId(const QString &id) const;
+
+    // The open conversation, marked selected.
+    void setSelectedId(const QString &id);
+    QString selectedId() const { return selectedId_; }
+    // The texts changed without the rows (language, the day): every row
+    // is announced as changed.
+    void refreshTexts();
+
+private:
+    struct Entry
+    {
+        QString id;
+        QJsonObject row;
+        quint64 revision = 0;
+    };
+    void changedAt(int index);
+
+    QList<Entry> entries_;
+    QString selectedId_;
+    quint64 nextRevision_ = 1;
+};
