@@ -31,9 +31,9 @@ class ResizableCustomerPanel : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr qreal kMinimum = 300;
-    static constexpr int kHandleWidth = 10;
-    static constexpr qreal kStep = 20;
+    static constexpr qreal kMinimum = QuorMetrics::ContextPanel::kMinimumWidth;
+    static constexpr int kHandleWidth = QuorMetrics::ContextPanel::kHandleWidth;
+    static constexpr qreal kStep = QuorMetrics::ContextPanel::kResizeStep;
 
     struct Mode
     {
