@@ -3,7 +3,7 @@
 // The sizes of the design system, next to its palette (quorvia_theme.h):
 // radii, heights, paddings, gaps, icon and text sizes, line widths, in
 // logical pixels. Controls and screens name these instead of writing the
-// numbers; every size a widget uses is written down here, once.
+// numbers.
 //
 // How the file is arranged:
 // - A value that means the same thing on more than one screen (a button's
@@ -12,7 +12,9 @@
 // - A value only one screen has sits in the sub-namespace named after that
 //   screen (QuorMetrics::MorePanel, QuorMetrics::AuthScreen, ...). A
 //   screen's .cpp may shorten it with a namespace alias
-//   (`namespace M = QuorMetrics::MorePanel;`) but writes no number itself.
+//   (`namespace M = QuorMetrics::MorePanel;`) but writes no size itself
+//   (line-height factors, stretch factors, opacities and durations are not
+//   sizes and stay at the call).
 // - Where a screen's header publishes a size as a constant of its own (for
 //   its tests, or for the code that places it), that constant is defined
 //   from the value here, never as a second number.
@@ -218,6 +220,7 @@ inline constexpr int kHeaderSpacing = 8;
 inline constexpr int kHeaderActionSpacing = 4;
 inline constexpr QMargins kTitleBlockPadding{6, 2, 6, 2};
 inline constexpr qreal kTitleBlockRadius = 6;
+inline constexpr qreal kAvatarSize = 40;
 inline constexpr qreal kAvatarRadius = 16;
 inline constexpr qreal kAvatarTextSize = 14;
 } // namespace MobileControls

@@ -80,7 +80,7 @@ private:
 
     bool copilot_ = false;
     qreal maxWidth_ = kMinimum;
-    qreal requested_ = 400;
+    qreal requested_ = QuorMetrics::ContextPanel::kCustomerStartWidth;
     bool resized_ = false;
     int shownWidth_ = -1;
     Handle *handle_;

@@ -95,7 +95,8 @@ AccountsDialog::AccountsDialog(QList<SavedAccount> accounts, std::optional<QStri
         row->setIcon(account_switching::kAccountIcon);
         const bool current = signedIn && activeId == id;
         row->setSelected(current);
-        row->setTrailing(new QuorIconView(current ? QuorIcons::check : QuorIcons::chevronRight, QuorMetrics::kIconSize));
+        row->setTrailing(
+            new QuorIconView(current ? QuorIcons::check : QuorIcons::chevronRight, QuorMetrics::kIconSize));
         column->addWidget(row);
         column->addSpacing(QuorMetrics::AccountsDialog::kRowGap);
         rows_.append(row);

@@ -212,7 +212,8 @@ class MobileInitialAvatar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MobileInitialAvatar(const QString &name = {}, qreal size = 40, QWidget *parent = nullptr);
+    explicit MobileInitialAvatar(const QString &name = {}, qreal size = QuorMetrics::MobileControls::kAvatarSize,
+                                 QWidget *parent = nullptr);
 
     void setName(const QString &name);
     QString name() const { return name_; }

@@ -306,9 +306,9 @@ bool WorkspacePicker::eventFilter(QObject *watched, QEvent *event)
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
             painter.setBrush(quorvia_style::color(QuorColorRole::line));
+            const QRectF bar(0, M::kHandleBarTop, M::kHandleSize.width(), QuorMetrics::kSheetHandleBarHeight);
             const qreal radius = QuorMetrics::kSheetHandleBarRadius;
-            painter.drawRoundedRect(QRectF(0, M::kHandleBarTop, M::kHandleSize.width(), QuorMetrics::kSheetHandleBarHeight),
-                                    radius, radius);
+            painter.drawRoundedRect(bar, radius, radius);
             return true;
         }
         default:
