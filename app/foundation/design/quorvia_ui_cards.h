@@ -102,7 +102,7 @@ class QuorLogoTile : public QWidget
 {
     Q_OBJECT
 public:
-    explicit QuorLogoTile(qreal size = 34, QWidget *parent = nullptr);
+    explicit QuorLogoTile(qreal size = QuorMetrics::kLogoTileSize, QWidget *parent = nullptr);
     void setTileSize(qreal size);
     qreal tileSize() const { return size_; }
     QSize sizeHint() const override;

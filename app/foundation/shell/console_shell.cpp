@@ -27,6 +27,8 @@
 namespace {
 
 using shell_layout::Page;
+namespace Metrics = QuorMetrics::Console;
+namespace SheetMetrics = QuorMetrics::MoreSheet;
 
 QCoro::Task<std::optional<QString>> pickWorkspace(QPointer<ConsoleShell> shell, QString currentId,
                                                   WorkspaceLoader loader)
@@ -47,8 +49,9 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), quorvia_style::color(fill_));
+        const int hairline = QuorMetrics::kHairline;
         if (rightLine_)
-            painter.fillRect(QRect(width() - 1, 0, 1, height()), QuorColors::line());
+            painter.fillRect(QRect(width() - hairline, 0, hairline, height()), QuorColors::line());
     }
 
 private:
@@ -63,8 +66,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        const int hairline = QuorMetrics::kHairline;
         painter.fillRect(rect(), QuorColors::surface());
-        painter.fillRect(QRect(width() - 1, 0, 1, height()), QuorColors::line());
+        painter.fillRect(QRect(width() - hairline, 0, hairline, height()), QuorColors::line());
     }
 };
 
@@ -75,8 +79,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        const int hairline = QuorMetrics::kHairline;
         painter.fillRect(rect(), QuorColors::surface());
-        painter.fillRect(QRect(0, height() - 1, width(), 1), QuorColors::line());
+        painter.fillRect(QRect(0, height() - hairline, width(), hairline), QuorColors::line());
     }
 };
 
@@ -93,13 +98,13 @@ public:
         empty_ = new QWidget(this);
         empty_->setObjectName(QStringLiteral("conversationEmpty"));
         auto *column = new QVBoxLayout(empty_);
-        column->setContentsMargins(QuorMetrics::kEmptyStateMargin, QuorMetrics::kEmptyStateMargin, QuorMetrics::kEmptyStateMargin,
-                                   QuorMetrics::kEmptyStateMargin);
-        column->setSpacing(QuorMetrics::kEmptyStateSpacing);
+        const int margin = Metrics::kEmptyStateMargin;
+        column->setContentsMargins(margin, margin, margin, margin);
+        column->setSpacing(Metrics::kEmptyStateSpacing);
         column->addStretch(1);
-        auto *icon = new QuorIconView(QuorIcons::forum, QuorMetrics::kEmptyStateIconSize, QuorColorRole::accent, empty_);
+        auto *icon = new QuorIconView(QuorIcons::forum, Metrics::kEmptyStateIconSize, QuorColorRole::accent, empty_);
         column->addWidget(icon, 0, Qt::AlignHCenter);
-        auto *title = new QuorLabel("A little help goes a long way.", QuorMetrics::kEmptyStateTitleSize,
+        auto *title = new QuorLabel("A little help goes a long way.", Metrics::kEmptyStateTitleSize,
                                    QFont::DemiBold, QuorColorRole::ink, empty_);
         title->setObjectName(QStringLiteral("conversationEmptyTitle"));
         title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -227,8 +232,10 @@ public:
         radius_ = radius;
         shadows_.clear();
         if (!frame.isEmpty()) {
-            shadows_.append({makeShadow(frame.size(), radius, 36, ink(0.14)), QPoint(0, 14)});
-            shadows_.append({makeShadow(frame.size(), radius, 8, ink(0.05)), QPoint(0, 2)});
+            shadows_.append({makeShadow(frame.size(), radius, SheetMetrics::kShadowBlur, ink(0.14)),
+                             SheetMetrics::kShadowOffset});
+            shadows_.append({makeShadow(frame.size(), radius, SheetMetrics::kContactShadowBlur, ink(0.05)),
+                             SheetMetrics::kContactShadowOffset});
         }
         update();
     }
@@ -262,7 +269,7 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius)
     return path;
 }
 
-// The frame's 1 px border, drawn over the panel.
+// The frame's hairline border, drawn over the panel.
 class FrameBorder : public QWidget
 {
 public:
@@ -276,9 +283,11 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QuorColors::line(), 1));
+        // The pen's centre line runs half its width inside the edge.
+        const qreal half = QuorMetrics::kHairline / 2.0;
+        painter.setPen(QPen(QuorColors::line(), QuorMetrics::kHairline));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(roundedPath(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_ - 0.5));
+        painter.drawPath(roundedPath(QRectF(rect()).adjusted(half, half, -half, -half), radius_ - half));
     }
 
 private:
@@ -337,10 +346,10 @@ QWidget *MoreSheet::frame() const
 QRect MoreSheet::frameGeometry(const QSize &host, bool compact)
 {
     // The room the frame may take, and its largest size within it.
-    const QRect room = compact ? QRect(8, 14, host.width() - 16, host.height() - 92)
-                               : QRect(92, 14, host.width() - 106, host.height() - 28);
-    const int maxWidth = compact ? 420 : 288;
-    const int maxHeight = compact ? host.height() - 106 : host.height() - 28;
+    const QRect room =
+        QRect(QPoint(0, 0), host).marginsRemoved(compact ? SheetMetrics::kCompactInsets : SheetMetrics::kWideInsets);
+    const int maxWidth = compact ? SheetMetrics::kCompactMaxWidth : SheetMetrics::kWideMaxWidth;
+    const int maxHeight = compact ? room.height() - SheetMetrics::kCompactTopGap : room.height();
     const int width = std::max(0, std::min(maxWidth, room.width()));
     const int height = std::max(0, std::min(maxHeight, room.height()));
     const int left = compact ? room.left() + (room.width() - width) / 2 : room.left();
@@ -434,7 +443,7 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     noticeBar_ = new NoticeStrip;
     noticeBar_->setObjectName(QStringLiteral("noticeBar"));
     auto *noticeRow = new QHBoxLayout(noticeBar_);
-    noticeRow->setContentsMargins(QuorMetrics::kNoticeBarMargins);
+    noticeRow->setContentsMargins(Metrics::kNoticeBarMargins);
     noticeText_ = new QuorLabel({}, QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, noticeBar_);
     noticeText_->setObjectName(QStringLiteral("noticeText"));
     noticeText_->setMaxLines(0);
@@ -459,15 +468,15 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     rail_->setObjectName(QStringLiteral("navigationRail"));
     rail_->setFixedWidth(shell_layout::kRailWidth);
     auto *railColumn = new QVBoxLayout(rail_);
-    railColumn->setContentsMargins(QuorMetrics::kRailMargins);
-    railColumn->setSpacing(QuorMetrics::kRailSpacing);
+    railColumn->setContentsMargins(Metrics::kRailMargins);
+    railColumn->setSpacing(Metrics::kRailSpacing);
     workspaceButton_ = new QuorButton(QuorButtonKind::quiet, rail_);
     workspaceButton_->setObjectName(QStringLiteral("workspaceButton"));
-    workspaceButton_->setLeadingWidget(new QuorLogoTile(34));
-    workspaceButton_->setPadding(QuorMetrics::kRailButtonPadding);
+    workspaceButton_->setLeadingWidget(new QuorLogoTile(QuorMetrics::kLogoTileSize));
+    workspaceButton_->setPadding(Metrics::kRailButtonPadding);
     workspaceButton_->setOnPressed([this] { runAction(actions_.chooseWorkspace, "Workspace switch"); });
     railColumn->addWidget(workspaceButton_, 0, Qt::AlignHCenter);
-    railColumn->addSpacing(QuorMetrics::kRailGroupGap);
+    railColumn->addSpacing(Metrics::kRailGroupGap);
     const QList<OperatorNavigationItem> railItems = navigationItems(false);
     for (int i = 0; i < railItems.size(); ++i) {
         if (i == railItems.size() - 1)
@@ -487,7 +496,8 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     listPane_ = new Pane(QuorColorRole::surface, true);
     listPane_->setObjectName(QStringLiteral("listPane"));
     listHolder_ = new QVBoxLayout(listPane_);
-    listHolder_->setContentsMargins(0, 0, 1, 0);
+    // Clear of the line on the pane's right edge.
+    listHolder_->setContentsMargins(0, 0, QuorMetrics::kHairline, 0);
     listSlot_ = new PageSlot(QStringLiteral("Conversations"));
     listSlot_->setObjectName(QStringLiteral("listSlot"));
     listHolder_->addWidget(listSlot_);

@@ -222,7 +222,7 @@ public:
     QWidget *frame() const;
     // Where the frame stands in a sheet of this size.
     static QRect frameGeometry(const QSize &host, bool compact);
-    static int radius(bool compact) { return compact ? 28 : 20; }
+    static int radius(bool compact) { return compact ? QuorMetrics::kDialogRadius : QuorMetrics::kCardRadius; }
 
     // Closes as a press on the barrier does.
     void dismiss();

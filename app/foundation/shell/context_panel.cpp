@@ -16,6 +16,10 @@
 
 #include <cmath>
 
+namespace {
+namespace M = QuorMetrics::ContextPanel;
+} // namespace
+
 // ---------------------------------------------------------------------------
 // ResizableCustomerPanel
 
@@ -43,12 +47,14 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const bool active = underMouse() || dragging_ || hasFocus();
         const QColor colour = active ? QuorColors::accent() : QuorColors::line();
-        const qreal lineWidth = active ? 2 : 1;
+        const qreal lineWidth = active ? M::kActiveHandleLineWidth : QuorMetrics::kHairline;
         const qreal centre = width() / 2.0;
         painter.fillRect(QRectF(centre - lineWidth / 2, 0, lineWidth, height()), colour);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        painter.drawRoundedRect(QRectF(centre - 3, height() / 2.0 - 15, 6, 30), 4, 4);
+        const QSizeF grip = M::kGripSize;
+        painter.drawRoundedRect(QRectF(QPointF(centre - grip.width() / 2, height() / 2.0 - grip.height() / 2), grip),
+                                M::kGripRadius, M::kGripRadius);
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -119,8 +125,8 @@ private:
 ResizableCustomerPanel::Mode ResizableCustomerPanel::mode(bool copilot)
 {
     if (copilot)
-        return {760, 640, QStringLiteral("quorvia.copilot-panel-width")};
-    return {640, 400, QStringLiteral("quorvia.customer-panel-width")};
+        return {M::kCopilotMaxWidth, M::kCopilotStartWidth, QStringLiteral("quorvia.copilot-panel-width")};
+    return {M::kCustomerMaxWidth, M::kCustomerStartWidth, QStringLiteral("quorvia.customer-panel-width")};
 }
 
 ResizableCustomerPanel::ResizableCustomerPanel(QWidget *content, QWidget *parent) : QWidget(parent)
@@ -246,7 +252,8 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), QuorColors::surface());
-        painter.fillRect(QRect(0, height() - 1, width(), 1), QuorColors::line());
+        const int hairline = QuorMetrics::kHairline;
+        painter.fillRect(QRect(0, height() - hairline, width(), hairline), QuorColors::line());
     }
 };
 
@@ -262,8 +269,8 @@ ContextPanel::ContextPanel(ShellState *shell, QWidget *parent) : QWidget(parent)
     bar_ = new TabBar(this);
     bar_->setObjectName(QStringLiteral("contextPanelTabs"));
     auto *tabs = new QHBoxLayout(bar_);
-    tabs->setContentsMargins(QuorMetrics::kPanelTabsMargins);
-    tabs->setSpacing(QuorMetrics::kPanelTabsSpacing);
+    tabs->setContentsMargins(M::kTabsMargins);
+    tabs->setSpacing(M::kTabsSpacing);
     const QPointer<ShellState> guarded = shell_;
     customer_ = new QuorButton("Customer", QuorButtonKind::quiet, [guarded] {
         if (guarded)
@@ -285,7 +292,7 @@ ContextPanel::ContextPanel(ShellState *shell, QWidget *parent) : QWidget(parent)
 
     titleRow_ = new QWidget(this);
     auto *titleRow = new QHBoxLayout(titleRow_);
-    titleRow->setContentsMargins(QuorMetrics::kPanelTitleMargins);
+    titleRow->setContentsMargins(M::kTitleMargins);
     customerTitle_ = new QuorLabel("Customer information", QuorMetrics::kSectionTitleSize, QFont::DemiBold, QuorColorRole::ink, titleRow_);
     customerTitle_->setObjectName(QStringLiteral("contextPanelTitle"));
     titleRow->addWidget(customerTitle_);

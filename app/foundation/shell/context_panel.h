@@ -31,9 +31,9 @@ class ResizableCustomerPanel : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr qreal kMinimum = 300;
-    static constexpr int kHandleWidth = 10;
-    static constexpr qreal kStep = 20;
+    static constexpr qreal kMinimum = QuorMetrics::ContextPanel::kMinimumWidth;
+    static constexpr int kHandleWidth = QuorMetrics::ContextPanel::kHandleWidth;
+    static constexpr qreal kStep = QuorMetrics::ContextPanel::kResizeStep;
 
     struct Mode
     {
@@ -80,7 +80,7 @@ private:
 
     bool copilot_ = false;
     qreal maxWidth_ = kMinimum;
-    qreal requested_ = 400;
+    qreal requested_ = QuorMetrics::ContextPanel::kCustomerStartWidth;
     bool resized_ = false;
     int shownWidth_ = -1;
     Handle *handle_;

@@ -163,7 +163,7 @@ void runPlaceholderApp(realtime_channel::ChannelOpener openChannel)
 {
     auto *window = new QWidget;
     window->setWindowTitle(QStringLiteral("Quorvia"));
-    window->resize(1280, 720);
+    window->resize(QuorMetrics::kPlaceholderWindowSize);
     auto *label = new QLabel(window);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);

@@ -342,7 +342,7 @@ QuorviaApp::QuorviaApp(realtime_channel::ChannelOpener openChannel, InboxStateTi
     // The icon is drawn at eight sizes: after the first frame.
     QTimer::singleShot(0, this, [this] { setWindowIcon(quorvia_style::productIcon()); });
     setMinimumSize(QuorMetrics::kWindowMinimumSize);
-    resize(1280, 800);
+    resize(QuorMetrics::kWindowStartSize);
 
     const auto applyLocale = [] { QLocale::setDefault(localeFor(i18n::appLanguage().value())); };
     applyLocale();

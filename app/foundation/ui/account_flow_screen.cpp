@@ -12,6 +12,8 @@
 
 namespace {
 
+namespace M = QuorMetrics::AccountFlow;
+
 const char *const kSentNotice = "If an account exists, we will send a reset link.";
 
 } // namespace
@@ -28,14 +30,14 @@ AccountFlowScreen::AccountFlowScreen(QString kind, ApiCall api, QuorAction back,
     QWidget *card = page_->card();
 
     column->addWidget(new QuorWordmark(card));
-    column->addSpacing(6);
+    column->addSpacing(M::kWordmarkGap);
     auto *title = new QuorLabel("Reset your password", card);
     title->setObjectName(QStringLiteral("flowTitle"));
-    title->setTextStyle(QuorType::title(22), QuorColorRole::ink);
+    title->setTextStyle(QuorType::title(QuorMetrics::kPageTitleSize), QuorColorRole::ink);
     title->setMaxLines(0);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     column->addWidget(title);
-    column->addSpacing(4);
+    column->addSpacing(M::kTitleGap);
 
     email_ = new QuorField("Email address", card);
     email_->setObjectName(QStringLiteral("flowEmail"));
@@ -47,11 +49,11 @@ AccountFlowScreen::AccountFlowScreen(QString kind, ApiCall api, QuorAction back,
     email_->setAutofocus(true);
     column->addWidget(email_);
 
-    errorLine_ = auth_card::paragraph({}, 13, QuorColorRole::danger, false, card);
+    errorLine_ = auth_card::paragraph({}, QuorMetrics::kControlTextSize, QuorColorRole::danger, false, card);
     errorLine_->setObjectName(QStringLiteral("flowError"));
     errorLine_->hide();
     column->addWidget(errorLine_);
-    noticeLine_ = auth_card::paragraph({}, 13, QuorColorRole::successInk, false, card);
+    noticeLine_ = auth_card::paragraph({}, QuorMetrics::kControlTextSize, QuorColorRole::successInk, false, card);
     noticeLine_->setObjectName(QStringLiteral("flowNotice"));
     noticeLine_->hide();
     column->addWidget(noticeLine_);

@@ -21,7 +21,7 @@ class AccountFlowScreen : public QWidget, private LocaleUpdates
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxCardWidth = 470;
+    static constexpr int kMaxCardWidth = QuorMetrics::AccountFlow::kMaxCardWidth;
 
     // kind: the pending flow ("forgot"); api: the REST helper the reset
     // request goes through; back: returns to the sign-in screen.

@@ -95,19 +95,20 @@ AccountsDialog::AccountsDialog(QList<SavedAccount> accounts, std::optional<QStri
         row->setIcon(account_switching::kAccountIcon);
         const bool current = signedIn && activeId == id;
         row->setSelected(current);
-        row->setTrailing(new QuorIconView(current ? QuorIcons::check : QuorIcons::chevronRight, 18));
+        row->setTrailing(
+            new QuorIconView(current ? QuorIcons::check : QuorIcons::chevronRight, QuorMetrics::kIconSize));
         column->addWidget(row);
-        column->addSpacing(8);
+        column->addSpacing(QuorMetrics::AccountsDialog::kRowGap);
         rows_.append(row);
     }
     if (!accounts_.isEmpty())
-        column->addSpacing(12);
+        column->addSpacing(QuorMetrics::AccountsDialog::kGroupGap);
     if (signedIn) {
         switchWorkspace_ = new QuorButton("Switch workspace", QuorButtonKind::secondary,
                                           [this] { choose(account_switching::kWorkspace); }, content);
         switchWorkspace_->setObjectName(QStringLiteral("switch-workspace"));
         column->addWidget(switchWorkspace_, 0, Qt::AlignLeft);
-        column->addSpacing(12);
+        column->addSpacing(QuorMetrics::AccountsDialog::kGroupGap);
     }
     addAccount_ = new QuorButton("Add account", QuorButtonKind::primary,
                                  [this] { choose(account_switching::kAdd); }, content);

@@ -19,8 +19,8 @@ class QScrollArea;
 namespace account_switching {
 
 // Height limit of the dialog's scrolling list and its width limit.
-inline constexpr int kBodyMaxHeight = 440;
-inline constexpr int kMaxWidth = 480;
+inline constexpr int kBodyMaxHeight = QuorMetrics::AccountsDialog::kBodyMaxHeight;
+inline constexpr int kMaxWidth = QuorMetrics::kDialogMaxWidth;
 
 // An account icon (Material "account_circle").
 inline constexpr QuorIcon kAccountIcon{0xe853};

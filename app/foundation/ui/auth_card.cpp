@@ -9,8 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kPageMargin = 16;
-constexpr int kCardPadding = 28;
+namespace M = QuorMetrics::AuthCard;
 } // namespace
 
 AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
@@ -33,7 +32,7 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
     content->setAutoFillBackground(false);
     auto *rows = new QVBoxLayout(content);
     // The card keeps its own space below it.
-    rows->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, 0);
+    rows->setContentsMargins(M::kPageMargin, M::kPageMargin, M::kPageMargin, 0);
     rows->setSpacing(0);
     rows->addStretch(1);
     auto *centre = new QHBoxLayout;
@@ -41,7 +40,7 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
     centre->addStretch(1);
     card_ = new QuorSection({}, content);
     card_->setObjectName(QStringLiteral("authCard"));
-    card_->setPadding(kCardPadding);
+    card_->setPadding(M::kPadding);
     card_->setMaximumWidth(maxWidth);
     card_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     centre->addWidget(card_, 1000);
@@ -51,14 +50,14 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
     scroll_->setWidget(content);
 
     column_ = card_->contentLayout();
-    column_->setSpacing(12);
+    column_->setSpacing(QuorMetrics::kSectionSpacing);
 }
 
 AuthLinkButton::AuthLinkButton(const QuorText &label, QuorAction onPressed, QWidget *parent)
     : QuorButton(label, QuorButtonKind::quiet, std::move(onPressed), parent)
 {
-    setPadding(QMargins(10, 6, 10, 6));
-    setMinimumButtonHeight(34);
+    setPadding(M::kLinkPadding);
+    setMinimumButtonHeight(M::kLinkHeight);
     labelWidget()->setWeight(QFont::Medium);
     refreshLook();
 }
@@ -87,7 +86,7 @@ QWidget *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     quorvia_style::setRole(line, QStringLiteral("divider"));
-    line->setFixedHeight(1);
+    line->setFixedHeight(QuorMetrics::kHairline);
     return line;
 }
 

@@ -14,6 +14,8 @@
 
 namespace {
 
+namespace M = QuorMetrics::AuthScreen;
+
 constexpr QuorIcon kAccountsIcon{0xf02e}; // manage_accounts
 
 // The region's label: a row of the translation table such as
@@ -78,14 +80,15 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     // Wordmark, title and the line under it.
     auto *wordmark = new QuorWordmark(card);
     column->addWidget(wordmark);
-    column->addSpacing(2);
+    column->addSpacing(M::kWordmarkGap);
     auto *title = new QuorLabel("Welcome back", card);
     title->setObjectName(QStringLiteral("authTitle"));
-    title->setTextStyle(QuorType::title(22), QuorColorRole::ink);
+    title->setTextStyle(QuorType::title(QuorMetrics::kPageTitleSize), QuorColorRole::ink);
     title->setMaxLines(0);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     column->addWidget(title);
-    auto *subtitle = auth_card::paragraph("Sign in to your workspace to continue.", 13.5, QuorColorRole::muted, true, card);
+    auto *subtitle = auth_card::paragraph("Sign in to your workspace to continue.", M::kSubtitleSize,
+                                         QuorColorRole::muted, true, card);
     subtitle->setObjectName(QStringLiteral("authSubtitle"));
     column->addWidget(subtitle);
 
@@ -93,7 +96,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     auto *regionBlock = new QWidget(card);
     auto *regionColumn = new QVBoxLayout(regionBlock);
     regionColumn->setContentsMargins(0, 0, 0, 0);
-    regionColumn->setSpacing(6);
+    regionColumn->setSpacing(QuorMetrics::kFieldLabelGap);
     auto *regionCaption = new QuorLabel("Region", QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::ink, regionBlock);
     regionColumn->addWidget(regionCaption);
     region_ = new QuorSelect(regionBlock);
@@ -139,7 +142,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
 
     // Legal documents, side by side while they fit.
     auto *legal = new QWidget(card);
-    auto *legalFlow = new QuorFlowLayout(legal, 4, Qt::AlignHCenter);
+    auto *legalFlow = new QuorFlowLayout(legal, M::kLegalLinkGap, Qt::AlignHCenter);
     legalFlow->setContentsMargins(0, 0, 0, 0);
     auto *terms = new AuthLinkButton("Terms of Service", [] { auth_screen::openLegal(QStringLiteral("terms")); }, legal);
     terms->setObjectName(QStringLiteral("authTerms"));
@@ -151,11 +154,11 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     column->addWidget(legal);
 
     // The error line.
-    errorLine_ = auth_card::paragraph({}, 13, QuorColorRole::danger, false, card);
+    errorLine_ = auth_card::paragraph({}, QuorMetrics::kControlTextSize, QuorColorRole::danger, false, card);
     errorLine_->setObjectName(QStringLiteral("authError"));
     errorLine_->hide();
     column->addWidget(errorLine_);
-    statusLine_ = auth_card::paragraph({}, 13, QuorColorRole::muted, true, card);
+    statusLine_ = auth_card::paragraph({}, QuorMetrics::kControlTextSize, QuorColorRole::muted, true, card);
     statusLine_->setObjectName(QStringLiteral("authStatus"));
     statusLine_->hide();
     column->addWidget(statusLine_);
@@ -179,7 +182,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     column->addWidget(accounts_);
 
     auto *invitation = auth_card::paragraph("Sign in with your work account. Ask your administrator for an invitation.",
-                                            12.5, QuorColorRole::muted, true, card);
+                                            M::kInvitationSize, QuorColorRole::muted, true, card);
     invitation->setObjectName(QStringLiteral("authInvitation"));
     column->addWidget(invitation);
     auto *create = new AuthLinkButton("Create a workspace in browser", [this] { createWorkspace(); }, card);

@@ -40,7 +40,7 @@ public:
         ShowMessage showMessage;
     };
 
-    static constexpr int kCardWidth = 440;
+    static constexpr int kCardWidth = QuorMetrics::AuthScreen::kCardWidth;
 
     explicit AuthScreen(Callbacks callbacks, QWidget *parent = nullptr);
 

@@ -12,9 +12,9 @@
 
 namespace {
 
+namespace M = QuorMetrics::EmailBanner;
+
 constexpr QuorIcon kUnreadMailIcon{0xf18a}; // mark_email_unread
-constexpr int kPaddingX = 20;
-constexpr int kPaddingY = 12;
 
 const char *const kText = "Confirm your email {email} to receive email notifications. Open the link from our "
                           "email; check the Spam folder if you cannot find it.";
@@ -32,9 +32,10 @@ EmailConfirmationBanner::EmailConfirmationBanner(QString email, Resend resend, C
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     grid_ = new QGridLayout(this);
-    grid_->setContentsMargins(kPaddingX, kPaddingY, kPaddingX, kPaddingY + 1);
-    grid_->setHorizontalSpacing(12);
-    grid_->setVerticalSpacing(10);
+    // Clear of the line along the bottom edge.
+    grid_->setContentsMargins(M::kPaddingX, M::kPaddingY, M::kPaddingX, M::kPaddingY + QuorMetrics::kHairline);
+    grid_->setHorizontalSpacing(M::kColumnGap);
+    grid_->setVerticalSpacing(M::kRowGap);
 
     icon_ = new QuorIconView(kUnreadMailIcon, QuorMetrics::kLargeIconSize, QuorColorRole::warningInk, this);
     text_ = new QuorLabel(QuorText(QString::fromLatin1(kText), {{QStringLiteral("email"), email_}}), QuorMetrics::kControlTextSize,
@@ -45,7 +46,7 @@ EmailConfirmationBanner::EmailConfirmationBanner(QString email, Resend resend, C
     text_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     group_ = new QWidget(this);
-    auto *flow = new QuorFlowLayout(group_, 8, Qt::AlignLeft);
+    auto *flow = new QuorFlowLayout(group_, QuorMetrics::kActionBarGap, Qt::AlignLeft);
     flow->setContentsMargins(0, 0, 0, 0);
     resendButton_ = new QuorButton("Resend email", QuorButtonKind::secondary, {}, group_);
     resendButton_->setObjectName(QStringLiteral("emailBannerResend"));
@@ -65,7 +66,7 @@ EmailConfirmationBanner::EmailConfirmationBanner(QString email, Resend resend, C
 
 int EmailConfirmationBanner::contentWidth() const
 {
-    return width() - 2 * kPaddingX;
+    return width() - 2 * M::kPaddingX;
 }
 
 void EmailConfirmationBanner::arrange()
@@ -186,7 +187,8 @@ void EmailConfirmationBanner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QuorColors::warningSurface());
-    painter.fillRect(QRect(0, height() - 1, width(), 1), QuorColors::line());
+    const int hairline = QuorMetrics::kHairline;
+    painter.fillRect(QRect(0, height() - hairline, width(), hairline), QuorColors::line());
 }
 
 void EmailConfirmationBanner::resizeEvent(QResizeEvent *event)

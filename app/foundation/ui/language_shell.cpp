@@ -52,9 +52,9 @@ QuorMenuEntry *languageEntry(const QString &name, bool current, QuorAction onTap
 LanguagePicker::LanguagePicker(ChangeAction onChange, bool busy, QWidget *parent)
     : QuorButton(QuorButtonKind::quiet, parent), onChange_(std::move(onChange))
 {
-    setPadding(QuorMetrics::kLanguagePickerPadding);
+    setPadding(QuorMetrics::LanguageShell::kPickerPadding);
     setLeadingIcon(QuorIcons::language, QuorMetrics::kIconSize);
-    setLeadingGap(QuorMetrics::kLanguagePickerIconGap);
+    setLeadingGap(QuorMetrics::LanguageShell::kPickerIconGap);
     setTooltip(QuorText("Language"));
     setAccessibleLabel(QuorText("Language"));
     setBusy(busy);
@@ -131,7 +131,7 @@ void LanguagePicker::openMenu()
     for (const auto &language : i18n::supportedLanguages()) {
         const QString code = language.first;
         auto *entry = languageEntry(language.second, code == current, [this, code] { choose(code); });
-        entry->setFixedWidth(QuorMetrics::kLanguageEntryWidth);
+        entry->setFixedWidth(QuorMetrics::LanguageShell::kEntryWidth);
         menu_->addItem(entry);
     }
     menu_->popup();
@@ -181,7 +181,7 @@ void LanguageShell::build(QWidget *child)
     column->setSpacing(0);
 
     auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(QuorMetrics::kLanguageBarMargins);
+    bar->setContentsMargins(QuorMetrics::LanguageShell::kBarMargins);
     bar->addStretch(1);
     picker_ = new LanguagePicker([this](const QString &code) { choose(code); }, false, this);
     picker_->setObjectName(QStringLiteral("languagePicker"));

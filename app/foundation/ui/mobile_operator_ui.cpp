@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace M = QuorMetrics::MobileControls;
+
 int fillDuration = 200;
 
 QColor blend(const QColor &from, const QColor &to, qreal t)
@@ -135,7 +137,7 @@ OperatorNavigationTile::OperatorNavigationTile(const OperatorNavigationItem &ite
     setContent(column);
     setExpand(true);
     setStretchContent(true);
-    setPadding(QMargins(4, 8, 4, 8));
+    setPadding(M::kTilePadding);
     setMinimumButtonHeight(kMinimumHeight);
 
     fade_ = new QVariantAnimation(this);
@@ -254,15 +256,15 @@ void MobileOperatorNavigation::setBottomInset(int inset)
 
 void MobileOperatorNavigation::applyMargins()
 {
-    // One pixel more at the top for the line.
-    row_->setContentsMargins(kPadding, kPadding + 1, kPadding, kPadding + bottomInset_);
+    // More at the top by the line's width.
+    row_->setContentsMargins(kPadding, kPadding + QuorMetrics::kHairline, kPadding, kPadding + bottomInset_);
 }
 
 void MobileOperatorNavigation::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QuorColors::surface());
-    painter.fillRect(QRect(0, 0, width(), 1), QuorColors::line());
+    painter.fillRect(QRect(0, 0, width(), QuorMetrics::kHairline), QuorColors::line());
 }
 
 // ---------------------------------------------------------------------------
@@ -282,7 +284,7 @@ OperatorFilterChip::OperatorFilterChip(const QuorText &label, bool selected, Quo
     row->addWidget(labelView_);
     row->addWidget(countView_);
     setContent(content);
-    setPadding(QMargins(14, 6, 14, 6));
+    setPadding(M::kChipPadding);
     setMinimumButtonHeight(kHeight);
     setLabelText(label);
     setSelected(selected);
@@ -363,7 +365,7 @@ void OperatorFilterChip::paintEvent(QPaintEvent *)
 class MobileScreenHeader::TitleBlock : public QuorButton
 {
 public:
-    static constexpr qreal kRadius = 6;
+    static constexpr qreal kRadius = M::kTitleBlockRadius;
 
     TitleBlock() : QuorButton(QuorButtonKind::quiet) {}
 
@@ -392,20 +394,20 @@ MobileScreenHeader::MobileScreenHeader(const QuorText &title, QWidget *parent) :
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMinimumHeight(kMinimumHeight);
     row_ = new QHBoxLayout(this);
-    row_->setContentsMargins(12, 6, 8, 6);
-    row_->setSpacing(8);
+    row_->setContentsMargins(M::kHeaderMargins);
+    row_->setSpacing(M::kHeaderSpacing);
 
     block_ = new TitleBlock;
     block_->setExpand(true);
     block_->setStretchContent(true);
-    block_->setPadding(QMargins(6, 2, 6, 2));
+    block_->setPadding(M::kTitleBlockPadding);
     block_->setMinimumButtonHeight(0);
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     title_ = new QuorLabel;
-    title_->setTextStyle(QuorType::title(22), QuorColorRole::ink);
+    title_->setTextStyle(QuorType::title(QuorMetrics::kPageTitleSize), QuorColorRole::ink);
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(title_);
     block_->setContent(column);
@@ -413,7 +415,7 @@ MobileScreenHeader::MobileScreenHeader(const QuorText &title, QWidget *parent) :
 
     actionRow_ = new QHBoxLayout;
     actionRow_->setContentsMargins(0, 0, 0, 0);
-    actionRow_->setSpacing(4);
+    actionRow_->setSpacing(M::kHeaderActionSpacing);
     row_->addLayout(actionRow_);
     setTitle(title);
 }
@@ -522,9 +524,9 @@ void MobileInitialAvatar::paintEvent(QPaintEvent *)
     const QRectF square((width() - side) / 2, (height() - side) / 2, side, side);
     QuorButtonColors look;
     look.fill = MobileOperatorColors::chip();
-    quorvia_style::paintButtonFrame(painter, square, look, 16);
+    quorvia_style::paintButtonFrame(painter, square, look, M::kAvatarRadius);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(quorvia_style::font(14, QFont::DemiBold));
+    painter.setFont(quorvia_style::font(M::kAvatarTextSize, QFont::DemiBold));
     painter.setPen(QuorColors::accent());
     painter.drawText(square, Qt::AlignCenter, initial());
 }

@@ -64,10 +64,10 @@ class OperatorNavigationTile : public QuorButton
 {
     Q_OBJECT
 public:
-    static constexpr int kMinimumHeight = 54;
-    static constexpr int kRadius = 16;
-    static constexpr int kIconSize = 22;
-    static constexpr int kGap = 5;
+    static constexpr int kMinimumHeight = QuorMetrics::MobileControls::kTileMinimumHeight;
+    static constexpr int kRadius = QuorMetrics::kButtonRadius;
+    static constexpr int kIconSize = int(QuorMetrics::kLargeIconSize);
+    static constexpr int kGap = QuorMetrics::MobileControls::kTileGap;
 
     explicit OperatorNavigationTile(const OperatorNavigationItem &item = {}, QWidget *parent = nullptr);
 
@@ -105,8 +105,8 @@ class MobileOperatorNavigation : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kPadding = 8;
-    static constexpr int kSpacing = 4;
+    static constexpr int kPadding = QuorMetrics::MobileControls::kBarPadding;
+    static constexpr int kSpacing = QuorMetrics::MobileControls::kBarSpacing;
 
     explicit MobileOperatorNavigation(const QList<OperatorNavigationItem> &items = {}, QWidget *parent = nullptr);
 
@@ -136,8 +136,8 @@ class OperatorFilterChip : public QuorButton
 {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 32;
-    static constexpr int kCountGap = 6;
+    static constexpr int kHeight = QuorMetrics::MobileControls::kChipHeight;
+    static constexpr int kCountGap = QuorMetrics::MobileControls::kChipCountGap;
 
     OperatorFilterChip(const QuorText &label, bool selected = false, QuorAction onTap = {}, int count = 0,
                        QWidget *parent = nullptr);
@@ -171,7 +171,7 @@ class MobileScreenHeader : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kMinimumHeight = 62;
+    static constexpr int kMinimumHeight = QuorMetrics::kAppBarHeight;
 
     explicit MobileScreenHeader(const QuorText &title = {}, QWidget *parent = nullptr);
 
@@ -212,7 +212,8 @@ class MobileInitialAvatar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MobileInitialAvatar(const QString &name = {}, qreal size = 40, QWidget *parent = nullptr);
+    explicit MobileInitialAvatar(const QString &name = {}, qreal size = QuorMetrics::MobileControls::kAvatarSize,
+                                 QWidget *parent = nullptr);
 
     void setName(const QString &name);
     QString name() const { return name_; }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kSideMargin = 12;
+namespace M = QuorMetrics::MorePanel;
 
 // The panel announces itself as a screen: a pane named "More" whose
 // children are its cards and entries.
@@ -27,13 +27,13 @@ void installAccessibility()
     std::call_once(once, [] { QAccessible::installFactory(morePanelFactory); });
 }
 
-// A 1 px line across the list.
+// A hairline across the list.
 class Divider : public QWidget
 {
 public:
     Divider()
     {
-        setFixedHeight(1);
+        setFixedHeight(QuorMetrics::kHairline);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
@@ -59,7 +59,7 @@ protected:
         look.fill = QuorColors::panelTint();
         look.border = QuorColors::line();
         quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, radius_);
-        quorvia_style::paintIcon(painter, QRectF(rect()), icon_, 17, QuorColors::accent());
+        quorvia_style::paintIcon(painter, QRectF(rect()), icon_, M::kEntryGlyphSize, QuorColors::accent());
     }
 
 private:
@@ -67,34 +67,36 @@ private:
     qreal radius_;
 };
 
-// The close handle of the bottom sheet: a short bar in a 22 px strip that
-// is one button.
+// The close handle of the bottom sheet: a short bar in a strip that is one
+// button.
 class SheetHandle : public QuorButton
 {
 public:
     SheetHandle() : QuorButton(QuorButtonKind::quiet)
     {
         setExpand(true);
-        setPadding(QMargins(0, 0, 0, 0));
-        setMinimumButtonHeight(22);
+        setPadding(QMargins());
+        setMinimumButtonHeight(M::kHandleHeight);
         setAccessibleLabel(QuorText("Close"));
     }
 
-    QSize sizeHint() const override { return QSize(36, 22); }
-    QSize minimumSizeHint() const override { return QSize(36, 22); }
+    QSize sizeHint() const override { return QSize(M::kHandleBarWidth, M::kHandleHeight); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        const QRectF bar(width() / 2.0 - 18, height() / 2.0 - 2, 36, 4);
+        const QSizeF barSize(M::kHandleBarWidth, QuorMetrics::kSheetHandleBarHeight);
+        const QRectF bar(QPointF(width() / 2.0 - barSize.width() / 2, height() / 2.0 - barSize.height() / 2),
+                         barSize);
         QuorButtonColors look;
         look.fill = QuorColors::line();
-        quorvia_style::paintButtonFrame(painter, bar, look, 2);
+        quorvia_style::paintButtonFrame(painter, bar, look, QuorMetrics::kSheetHandleBarRadius);
         if (focusHighlight()) {
             QuorButtonColors ring;
             ring.border = QuorColors::accent();
-            quorvia_style::paintButtonFrame(painter, QRectF(rect()), ring, 8);
+            quorvia_style::paintButtonFrame(painter, QRectF(rect()), ring, M::kHandleFocusRadius);
         }
     }
 };
@@ -127,7 +129,7 @@ class OperatorMorePanel::Identity : public QWidget
 public:
     Identity(const QString &name, bool profile) : name_(name), profile_(profile)
     {
-        const int side = profile ? 34 : 30;
+        const int side = profile ? M::kProfileIdentitySize : M::kWorkspaceIdentitySize;
         setFixedSize(side, side);
     }
 
@@ -143,7 +145,8 @@ protected:
         QPainter painter(this);
         QuorButtonColors look;
         look.fill = profile_ ? QuorColors::brandBlue() : QuorColors::accentSoft();
-        quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, profile_ ? 11 : 9);
+        quorvia_style::paintButtonFrame(painter, QRectF(rect()), look,
+                                        profile_ ? M::kProfileIdentityRadius : M::kWorkspaceIdentityRadius);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setFont(quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Medium));
         painter.setPen(profile_ ? QuorColors::white() : QuorColors::accent());
@@ -167,7 +170,8 @@ protected:
         QPainter painter(this);
         if (tinted_)
             painter.fillRect(rect(), QuorColors::panelTint());
-        painter.fillRect(QRect(0, lineBelow_ ? height() - 1 : 0, width(), 1), QuorColors::line());
+        const int hairline = QuorMetrics::kHairline;
+        painter.fillRect(QRect(0, lineBelow_ ? height() - hairline : 0, width(), hairline), QuorColors::line());
     }
 
 private:
@@ -184,11 +188,11 @@ OperatorNavigationEntry::OperatorNavigationEntry(const MoreDestination &destinat
     const OperatorMorePanel::Metrics m = OperatorMorePanel::metrics(compact);
     setExpand(true);
     setStretchContent(true);
-    setPadding(compact ? QMargins(8, 6, 12, 6) : QMargins(8, 5, 10, 5));
-    setMinimumButtonHeight(compact ? 48 : 40);
+    setPadding(compact ? M::kSheetEntryPadding : M::kEntryPadding);
+    setMinimumButtonHeight(compact ? M::kSheetEntryHeight : QuorMetrics::kButtonMinHeight);
     icon_ = new EntryIcon(destination.icon, m.entryIconSquare, m.entryIconRadius);
     setLeadingWidget(icon_);
-    setLeadingGap(12);
+    setLeadingGap(M::kEntryIconGap);
     setLabel(QuorText(destination.label));
     text_ = labelWidget();
     text_->setTextSize(m.entryTextSize, QFont::Normal);
@@ -205,8 +209,10 @@ OperatorNavigationEntry::OperatorNavigationEntry(const MoreDestination &destinat
 OperatorMorePanel::Metrics OperatorMorePanel::metrics(bool compact)
 {
     if (compact)
-        return Metrics{34, 11, 14.5, 14, 9};
-    return Metrics{28, 8, 13.5, 12, 6};
+        return Metrics{M::kSheetEntryIconSize, M::kSheetEntryIconRadius, M::kSheetEntryLabelSize,
+                       M::kSheetWorkspaceBoxRadius, M::kSheetCardVerticalPadding};
+    return Metrics{M::kEntryIconSize, M::kEntryIconRadius, M::kLabelSize, M::kWorkspaceBoxRadius,
+                   M::kCardVerticalPadding};
 }
 
 QString OperatorMorePanel::initials(const QString &name)
@@ -225,11 +231,11 @@ QuorButton *OperatorMorePanel::detail(const QString &title, const QString &subti
     auto *card = new QuorButton(QuorButtonKind::quiet);
     card->setExpand(true);
     card->setStretchContent(true);
-    card->setPadding(QMargins(10, 6, 10, 6));
+    card->setPadding(M::kCardPadding);
     card->setLeadingWidget(identity);
-    card->setLeadingGap(10);
+    card->setLeadingGap(M::kCardIdentityGap);
     card->setLabel(QuorText::literal(title));
-    card->labelWidget()->setTextSize(13.5, QFont::Medium);
+    card->labelWidget()->setTextSize(M::kLabelSize, QFont::Medium);
     card->labelWidget()->setColorRole(QuorColorRole::ink);
     card->setSubtitle(QuorText::literal(subtitle));
     card->subtitleWidget()->setTextSize(QuorMetrics::kCaptionTextSize, QFont::Normal);
@@ -262,10 +268,14 @@ OperatorMorePanel::OperatorMorePanel(bool compact, QWidget *parent) : QWidget(pa
     // The workspace card.
     auto *top = new Section(true, false);
     auto *topLayout = new QVBoxLayout(top);
-    topLayout->setContentsMargins(kSideMargin, compact ? 4 : kSideMargin, kSideMargin, kSideMargin + 1);
+    // The bottom margin keeps clear of the line below.
+    topLayout->setContentsMargins(M::kSideMargin, compact ? M::kSheetTopMargin : M::kSideMargin, M::kSideMargin,
+                                  M::kSideMargin + QuorMetrics::kHairline);
     auto *box = new TintBox(m.workspaceRadius);
     auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(1, 1, 1, 1);
+    // Inside the box's border.
+    const int border = QuorMetrics::kHairline;
+    boxLayout->setContentsMargins(border, border, border, border);
     workspaceIdentity_ = new Identity({}, false);
     workspaceCard_ = detail({}, {}, workspaceIdentity_, {}, true);
     boxLayout->addWidget(workspaceCard_);
@@ -284,8 +294,8 @@ OperatorMorePanel::OperatorMorePanel(bool compact, QWidget *parent) : QWidget(pa
     list_ = new QWidget;
     list_->setAutoFillBackground(false);
     listColumn_ = new QVBoxLayout(list_);
-    listColumn_->setContentsMargins(8, 8, 8, 8);
-    listColumn_->setSpacing(2);
+    listColumn_->setContentsMargins(M::kListPadding);
+    listColumn_->setSpacing(M::kListSpacing);
     scroll_->setWidget(list_);
     // The panel's surface shows through the list.
     list_->setAutoFillBackground(false);
@@ -294,7 +304,7 @@ OperatorMorePanel::OperatorMorePanel(bool compact, QWidget *parent) : QWidget(pa
     // The profile card.
     auto *bottom = new Section(false, true);
     auto *bottomLayout = new QVBoxLayout(bottom);
-    bottomLayout->setContentsMargins(kSideMargin - 4, 9, kSideMargin - 4, 8);
+    bottomLayout->setContentsMargins(M::kProfileMargins);
     profileIdentity_ = new Identity({}, true);
     profileCard_ = detail({}, {}, profileIdentity_, {});
     bottomLayout->addWidget(profileCard_);
@@ -386,22 +396,22 @@ void OperatorMorePanel::rebuildList()
     for (const MoreListLine &line : listLines(destinations_)) {
         switch (line.kind) {
         case MoreListLine::Kind::divider: {
-            listColumn_->addSpacing(4);
+            listColumn_->addSpacing(M::kDividerGap);
             auto *divider = new Divider;
             divider->setObjectName(QStringLiteral("moreDivider"));
             listColumn_->addWidget(divider);
-            listColumn_->addSpacing(4);
+            listColumn_->addSpacing(M::kDividerGap);
             break;
         }
         case MoreListLine::Kind::heading: {
             auto *heading = new QuorLabel(QuorText(line.group), QuorMetrics::kCaptionTextSize, QFont::Medium, QuorColorRole::muted);
             heading->setObjectName(QStringLiteral("moreHeading"));
             heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            heading->setMinimumHeight(24);
+            heading->setMinimumHeight(M::kHeadingHeight);
             // Indented to the entries' icons.
             auto *holder = new QWidget;
             auto *row = new QHBoxLayout(holder);
-            row->setContentsMargins(8, 4, 8, 0);
+            row->setContentsMargins(M::kHeadingMargins);
             row->addWidget(heading);
             listColumn_->addWidget(holder);
             headings_.append(heading);

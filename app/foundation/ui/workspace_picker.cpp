@@ -41,10 +41,6 @@ QJsonArray filter(const QJsonArray &workspaces, const QString &search)
     return result;
 }
 
-namespace {
-
-} // namespace
-
 QCoro::Task<std::optional<QString>> showWorkspacePicker(QWidget *screen, QString currentId, WorkspaceLoader loader)
 {
     if (!screen)
@@ -59,6 +55,10 @@ QCoro::Task<std::optional<QString>> showWorkspacePicker(QWidget *screen, QString
 
 // ---- WorkspacePicker --------------------------------------------------------
 
+namespace {
+namespace M = QuorMetrics::WorkspacePicker;
+} // namespace
+
 WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool compact, QWidget *parent)
     : QWidget(parent)
     , loader_(std::move(loader))
@@ -69,20 +69,20 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
     setAttribute(Qt::WA_StyledBackground, false);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, compact_ ? 8 : 16, 16, 16);
-    layout->setSpacing(12);
+    layout->setContentsMargins(M::kPadding, compact_ ? M::kSheetTopPadding : M::kPadding, M::kPadding, M::kPadding);
+    layout->setSpacing(M::kSpacing);
 
     if (compact_) {
         handle_ = new QWidget(this);
         handle_->setObjectName(QStringLiteral("workspace-picker-handle"));
-        handle_->setFixedSize(40, 20);
+        handle_->setFixedSize(M::kHandleSize);
         handle_->setCursor(Qt::OpenHandCursor);
         handle_->installEventFilter(this);
         layout->addWidget(handle_, 0, Qt::AlignHCenter);
     }
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(QuorMetrics::kDialogHeaderGap);
     title_ = new QuorLabel(QuorText("Workspace"), this);
     title_->setTextSize(QuorMetrics::kSheetTitleSize, QFont::DemiBold);
     header->addWidget(title_, 1);
@@ -106,7 +106,7 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
     spinner_->setObjectName(QStringLiteral("workspace-progress"));
     spinner_->setRange(0, 0);
     spinner_->setTextVisible(false);
-    spinner_->setFixedWidth(160);
+    spinner_->setFixedWidth(M::kProgressWidth);
     auto *spinnerPage = new QWidget;
     auto *spinnerLayout = new QVBoxLayout(spinnerPage);
     spinnerLayout->addWidget(spinner_, 0, Qt::AlignCenter);
@@ -133,7 +133,7 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
     auto *listContent = new QWidget;
     rows_ = new QVBoxLayout(listContent);
     rows_->setContentsMargins(0, 0, 0, 0);
-    rows_->setSpacing(6);
+    rows_->setSpacing(M::kRowSpacing);
     rows_->addStretch(1);
     listArea_->setWidget(listContent);
     stack_->addWidget(listArea_);
@@ -306,7 +306,9 @@ bool WorkspacePicker::eventFilter(QObject *watched, QEvent *event)
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
             painter.setBrush(quorvia_style::color(QuorColorRole::line));
-            painter.drawRoundedRect(QRectF(0, 8, 40, 4), 2, 2);
+            const QRectF bar(0, M::kHandleBarTop, M::kHandleSize.width(), QuorMetrics::kSheetHandleBarHeight);
+            const qreal radius = QuorMetrics::kSheetHandleBarRadius;
+            painter.drawRoundedRect(bar, radius, radius);
             return true;
         }
         default:

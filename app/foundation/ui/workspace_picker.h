@@ -34,9 +34,9 @@ namespace workspace_picker {
 inline constexpr int kCompactBelow = 700;
 // The sheet's share of the window's height; the dialog's box and margin.
 inline constexpr qreal kSheetHeightFactor = 0.72;
-inline constexpr int kDialogWidth = 520;
-inline constexpr int kDialogHeight = 560;
-inline constexpr int kDialogMargin = 24;
+inline constexpr int kDialogWidth = QuorMetrics::WorkspacePicker::kDialogWidth;
+inline constexpr int kDialogHeight = QuorMetrics::WorkspacePicker::kDialogHeight;
+inline constexpr int kDialogMargin = QuorMetrics::WorkspacePicker::kDialogMargin;
 // How far the sheet's handle is dragged down to close it.
 inline constexpr int kDragToClose = 48;
 
