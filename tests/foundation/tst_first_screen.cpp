@@ -2,6 +2,7 @@
 #include "foundation/ui/account_flow_screen.h"
 #include "foundation/state/account_switching.h"
 #include "foundation/ui/accounts_dialog.h"
+#include "inbox/state/inbox_list.h"
 #include "foundation/ui/auth_screen.h"
 #include "foundation/shell/console_shell.h"
 #include "foundation/state/deep_links.h"
@@ -511,6 +512,8 @@ private slots:
         QVERIFY(inbox().console()->actions().accountSettings);
         quiet_task::spawn(inbox().console(), inbox().console()->actions().accountSettings, "Account settings");
         QTRY_VERIFY(find<QuorButton>("profileSignOut") && find<QuorButton>("profileSignOut")->isVisible());
+        // A list refresh that ends later clears the notice: let it end first.
+        QTRY_VERIFY(!InboxList::of(*inbox().state())->refreshing());
         click(find<QuorButton>("profileSignOut"));
         QVERIFY(service_.waitForRequests("POST", "/api/v1/auth/logout"));
         if (status == 500) {

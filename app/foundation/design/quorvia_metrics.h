@@ -277,16 +277,18 @@ inline constexpr QPoint kContactShadowOffset{0, 2};
 
 // The console: the empty conversation area, the notice bar and the rail.
 namespace Console {
-inline constexpr int kEmptyStateMargin = 32;
-inline constexpr int kEmptyStateSpacing = 10;
-inline constexpr qreal kEmptyStateIconSize = 44;
-inline constexpr qreal kEmptyStateTitleSize = 21;
 inline constexpr QMargins kNoticeBarMargins{16, 8, 10, 8};
 inline constexpr QMargins kRailMargins{4, 14, 5, 14};
 inline constexpr int kRailSpacing = 6;
 inline constexpr QMargins kRailButtonPadding{8, 8, 8, 8};
 inline constexpr int kRailGroupGap = 8;
 } // namespace Console
+
+// The empty state of a pane (no conversation open, nothing to show).
+inline constexpr int kEmptyStateMargin = 32;
+inline constexpr int kEmptyStateSpacing = 10;
+inline constexpr qreal kEmptyStateIconSize = 44;
+inline constexpr qreal kEmptyStateTitleSize = 21;
 
 // The context panel: its resize handle, widths, tabs and title.
 namespace ContextPanel {

@@ -229,6 +229,33 @@ QAccessibleInterface *controlsFactory(const QString &, QObject *object)
 } // namespace
 
 namespace quorvia_ui {
+QWidget *emptyState(const QString &objectName, QuorIcon icon, const QuorText &title, const QuorText &hint,
+                    QWidget *parent)
+{
+    auto *empty = new QWidget(parent);
+    empty->setObjectName(objectName);
+    auto *column = new QVBoxLayout(empty);
+    const int margin = QuorMetrics::kEmptyStateMargin;
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->setSpacing(QuorMetrics::kEmptyStateSpacing);
+    column->addStretch(1);
+    column->addWidget(new QuorIconView(icon, QuorMetrics::kEmptyStateIconSize, QuorColorRole::accent, empty), 0,
+                      Qt::AlignHCenter);
+    auto *heading = new QuorLabel(title, QuorMetrics::kEmptyStateTitleSize, QFont::DemiBold, QuorColorRole::ink, empty);
+    heading->setObjectName(objectName + QStringLiteral("Title"));
+    heading->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    heading->setMaxLines(0);
+    column->addWidget(heading);
+    auto *line = new QuorLabel(hint, QuorMetrics::kBodyTextSize, QFont::Normal, QuorColorRole::muted, empty);
+    line->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    line->setMaxLines(0);
+    column->addWidget(line);
+    column->addStretch(1);
+    return empty;
+}
+} // namespace quorvia_ui
+
+namespace quorvia_ui {
 void installAccessibility()
 {
     static std::once_flag once;

@@ -367,4 +367,9 @@ void setShown(QWidget *child, bool shown);
 // Hides a widget at once and deletes it on the next turn of the event loop:
 // it may be the one whose signal is being handled. Nothing for null.
 void discard(QWidget *widget);
+
+// A pane's empty state: the icon in the accent colour, the title and the
+// muted hint under it, centred. The title label is named objectName + "Title".
+QWidget *emptyState(const QString &objectName, QuorIcon icon, const QuorText &title, const QuorText &hint,
+                    QWidget *parent = nullptr);
 } // namespace quorvia_ui

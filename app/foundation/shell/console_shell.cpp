@@ -95,27 +95,9 @@ public:
         setObjectName(QStringLiteral("conversationStandIn"));
         stack_ = new QStackedLayout(this);
 
-        empty_ = new QWidget(this);
-        empty_->setObjectName(QStringLiteral("conversationEmpty"));
-        auto *column = new QVBoxLayout(empty_);
-        const int margin = Metrics::kEmptyStateMargin;
-        column->setContentsMargins(margin, margin, margin, margin);
-        column->setSpacing(Metrics::kEmptyStateSpacing);
-        column->addStretch(1);
-        auto *icon = new QuorIconView(QuorIcons::forum, Metrics::kEmptyStateIconSize, QuorColorRole::accent, empty_);
-        column->addWidget(icon, 0, Qt::AlignHCenter);
-        auto *title = new QuorLabel("A little help goes a long way.", Metrics::kEmptyStateTitleSize,
-                                   QFont::DemiBold, QuorColorRole::ink, empty_);
-        title->setObjectName(QStringLiteral("conversationEmptyTitle"));
-        title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        title->setMaxLines(0);
-        column->addWidget(title);
-        auto *hint = new QuorLabel("Select a conversation to start replying.", QuorMetrics::kBodyTextSize, QFont::Normal,
-                                   QuorColorRole::muted, empty_);
-        hint->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        hint->setMaxLines(0);
-        column->addWidget(hint);
-        column->addStretch(1);
+        empty_ = quorvia_ui::emptyState(QStringLiteral("conversationEmpty"), QuorIcons::forum,
+                                        "A little help goes a long way.",
+                                        "Select a conversation to start replying.", this);
         stack_->addWidget(empty_);
 
         slot_ = new PageSlot(QString(), this);

@@ -24,28 +24,8 @@ namespace {
 
 QWidget *makeEmptyState(QWidget *parent)
 {
-    auto *empty = new QWidget(parent);
-    empty->setObjectName(QStringLiteral("conversationEmpty"));
-    auto *column = new QVBoxLayout(empty);
-    column->setContentsMargins(QuorMetrics::kEmptyStateMargin, QuorMetrics::kEmptyStateMargin,
-                               QuorMetrics::kEmptyStateMargin, QuorMetrics::kEmptyStateMargin);
-    column->setSpacing(QuorMetrics::kEmptyStateSpacing);
-    column->addStretch(1);
-    auto *icon = new QuorIconView(QuorIcons::forum, QuorMetrics::kEmptyStateIconSize, QuorColorRole::accent, empty);
-    column->addWidget(icon, 0, Qt::AlignHCenter);
-    auto *title = new QuorLabel("A little help goes a long way.", QuorMetrics::kEmptyStateTitleSize, QFont::DemiBold,
-                                QuorColorRole::ink, empty);
-    title->setObjectName(QStringLiteral("conversationEmptyTitle"));
-    title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    title->setMaxLines(0);
-    column->addWidget(title);
-    auto *hint = new QuorLabel("Select a conversation to start replying.", QuorMetrics::kBodyTextSize, QFont::Normal,
-                               QuorColorRole::muted, empty);
-    hint->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    hint->setMaxLines(0);
-    column->addWidget(hint);
-    column->addStretch(1);
-    return empty;
+    return quorvia_ui::emptyState(QStringLiteral("conversationEmpty"), QuorIcons::forum,
+                                  "A little help goes a long way.", "Select a conversation to start replying.", parent);
 }
 
 bool isTrue(const QJsonObject &row, const char *key)
