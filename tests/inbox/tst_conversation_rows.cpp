@@ -40,6 +40,9 @@ private slots:
                                        << "Ann" << "Neue Unterhaltung" << 0 << "";
         QTest::newRow("visitor name") << "ru" << QJsonObject{{"id", 7}, {"name", "Website visitor"}, {"preview", "hi"}}
                                       << QString::fromUtf8("Посетитель сайта") << "hi" << 0 << "";
+        QTest::newRow("lines read as one") << "en"
+                                           << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"preview", "Hi,\r\nyes.\n\nBye"}}
+                                           << "Ann" << "Hi, yes. Bye" << 0 << "";
         QTest::newRow("unread") << "en" << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"unread", 1000}} << "Ann"
                                 << "New conversation" << 1000 << "";
         QTest::newRow("all tags")

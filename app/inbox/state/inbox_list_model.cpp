@@ -34,7 +34,8 @@ ConversationTile tile(const QJsonObject &row, const QString &selectedId)
     const QJsonValue unread = row.value(QLatin1String("unread"));
     tile.unread = unread.isDouble() ? int(unread.toDouble()) : 0;
     tile.name = i18n::visitorName(json::text(row.value(QLatin1String("name"))));
-    tile.preview = json::text(row.value(QLatin1String("preview")));
+    // One line: the lines of a multi-line preview are read as one.
+    tile.preview = json::text(row.value(QLatin1String("preview"))).simplified();
     if (tile.preview.isEmpty())
         tile.preview = i18n::t(QStringLiteral("New conversation"));
     tile.time = inboxTime(row.value(QLatin1String("updated_at")));
