@@ -1,0 +1,20 @@
+# quorvia_header_check: every header under app/ and tests/ compiles on its own.
+# One generated source per header includes just that header; no precompiled
+# header (it would hide a missing include), no optimisation, no debug info and
+# no moc, so the check costs little more than reading each header once.
+file(GLOB_RECURSE QUORVIA_CHECKED_HEADERS CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
+  "${PROJECT_SOURCE_DIR}/app/*.h" "${PROJECT_SOURCE_DIR}/tests/*.h")
+list(SORT QUORVIA_CHECKED_HEADERS)
+
+set(QUORVIA_HEADER_CHECK_SOURCES "")
+foreach(header IN LISTS QUORVIA_CHECKED_HEADERS)
+  set(source "${CMAKE_BINARY_DIR}/header_check/${header}.cpp")
+  # Written only when it changes, so a new configure rebuilds nothing.
+  file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${PROJECT_SOURCE_DIR}/${header}\"\n")
+  list(APPEND QUORVIA_HEADER_CHECK_SOURCES "${source}")
+endforeach()
+
+add_library(quorvia_header_check OBJECT ${QUORVIA_HEADER_CHECK_SOURCES})
+target_link_libraries(quorvia_header_check PRIVATE quorvia_test_support)
+set_target_properties(quorvia_header_check PROPERTIES AUTOMOC OFF)
+target_compile_options(quorvia_header_check PRIVATE -O0 -g0)
