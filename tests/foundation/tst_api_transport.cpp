@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include "support/test_main.h"
 #include <QtTest>
 
 using api_transport::APIReply;
@@ -358,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ApiTransportTest)
+QUORVIA_TEST_GUILESS_MAIN(ApiTransportTest)
 #include "tst_api_transport.moc"

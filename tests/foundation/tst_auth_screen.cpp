@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTimer>
@@ -435,5 +436,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AuthScreenTest)
+QUORVIA_TEST_MAIN(AuthScreenTest)
 #include "tst_auth_screen.moc"

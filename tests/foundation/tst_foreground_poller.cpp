@@ -5,6 +5,7 @@
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QObject>
+#include "support/test_main.h"
 #include <QTest>
 
 #include <stdexcept>
@@ -237,5 +238,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ForegroundPollerTest)
+QUORVIA_TEST_GUILESS_MAIN(ForegroundPollerTest)
 #include "tst_foreground_poller.moc"

@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroSignal>
@@ -383,5 +384,5 @@ void TestLanguageShell::menuStandsAtTheEndAboveTheChild()
     QTRY_VERIFY(shell.picker()->geometry().left() < 40);
 }
 
-QTEST_MAIN(TestLanguageShell)
+QUORVIA_TEST_MAIN(TestLanguageShell)
 #include "tst_language_shell.moc"

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QTest>
 
 using namespace inboxtest;
@@ -614,5 +615,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MessageOutboxTest)
+QUORVIA_TEST_GUILESS_MAIN(MessageOutboxTest)
 #include "tst_message_outbox.moc"

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QTest>
 #include <QWebSocket>
 
@@ -566,5 +567,5 @@ void TstDemoService::fixedPortAndBadOptions()
     QCOMPARE(bad.exitCode(), 2);
 }
 
-QTEST_GUILESS_MAIN(TstDemoService)
+QUORVIA_TEST_GUILESS_MAIN(TstDemoService)
 #include "tst_demo_service.moc"
