@@ -1,7 +1,8 @@
 # quorvia_header_check: every header under app/ and tests/ compiles on its own.
-# One generated source per header includes just that header; no precompiled
-# header (it would hide a missing include), no optimisation, no debug info and
-# no moc, so the check costs little more than reading each header once.
+# One generated source per header includes just that header, with the tests'
+# precompiled header (Qt and the standard library; scripts/lint compiles every
+# app source without it, own header first, which catches a missing Qt include)
+# and no moc, so the check costs little more than reading each header once.
 file(GLOB_RECURSE QUORVIA_CHECKED_HEADERS CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
   "${PROJECT_SOURCE_DIR}/app/*.h" "${PROJECT_SOURCE_DIR}/tests/*.h")
 list(SORT QUORVIA_CHECKED_HEADERS)
@@ -16,5 +17,5 @@ endforeach()
 
 add_library(quorvia_header_check OBJECT ${QUORVIA_HEADER_CHECK_SOURCES})
 target_link_libraries(quorvia_header_check PRIVATE quorvia_test_support)
+target_precompile_headers(quorvia_header_check REUSE_FROM quorvia_test_support)
 set_target_properties(quorvia_header_check PROPERTIES AUTOMOC OFF)
-target_compile_options(quorvia_header_check PRIVATE -O0 -g0)
