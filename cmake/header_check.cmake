@@ -1,8 +1,10 @@
 # quorvia_header_check: every header under app/ and tests/ compiles on its own.
-# One generated source per header includes just that header, with the tests'
-# precompiled header (Qt and the standard library; scripts/lint compiles every
-# app source without it, own header first, which catches a missing Qt include)
-# and no moc, so the check costs little more than reading each header once.
+# One generated source per header includes just that header. A small
+# precompiled header of its own (the app's: the most used Qt and standard
+# headers) without debug information keeps a check near half a second per
+# header; a Qt include a header lacks but that set holds is caught by
+# scripts/lint, which compiles every app source without it, own header first.
+# No moc: nothing here is linked.
 file(GLOB_RECURSE QUORVIA_CHECKED_HEADERS CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
   "${PROJECT_SOURCE_DIR}/app/*.h" "${PROJECT_SOURCE_DIR}/tests/*.h")
 list(SORT QUORVIA_CHECKED_HEADERS)
@@ -17,5 +19,6 @@ endforeach()
 
 add_library(quorvia_header_check OBJECT ${QUORVIA_HEADER_CHECK_SOURCES})
 target_link_libraries(quorvia_header_check PRIVATE quorvia_test_support)
-target_precompile_headers(quorvia_header_check REUSE_FROM quorvia_test_support)
+target_precompile_headers(quorvia_header_check PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch.h")
+target_compile_options(quorvia_header_check PRIVATE -g0)
 set_target_properties(quorvia_header_check PROPERTIES AUTOMOC OFF)
