@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <memory>
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccountFlowScreenTest)
+QUORVIA_TEST_MAIN(AccountFlowScreenTest)
 #include "tst_account_flow_screen.moc"

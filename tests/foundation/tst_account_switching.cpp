@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTimer>
@@ -800,5 +801,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAccountSwitching)
+QUORVIA_TEST_MAIN(TestAccountSwitching)
 #include "tst_account_switching.moc"

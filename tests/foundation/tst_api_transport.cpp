@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <memory>
@@ -423,5 +424,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ApiTransportTest)
+QUORVIA_TEST_GUILESS_MAIN(ApiTransportTest)
 #include "tst_api_transport.moc"

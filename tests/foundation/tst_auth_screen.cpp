@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTimer>
@@ -437,5 +438,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AuthScreenTest)
+QUORVIA_TEST_MAIN(AuthScreenTest)
 #include "tst_auth_screen.moc"

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -851,5 +852,5 @@ void TestConsoleShell::manageInBrowserOpensTheWebApplication()
                  QStringLiteral("Could not open browser"));
 }
 
-QTEST_MAIN(TestConsoleShell)
+QUORVIA_TEST_MAIN(TestConsoleShell)
 #include "tst_console_shell.moc"

@@ -2,6 +2,7 @@
 // cut in half, and the usual umask 022. Each case is its own process start
 // (the preferences store is opened once per run), so this program holds only
 // the path from a damaged file to a signed-in console.
+#include "support/test_main.h"
 #include "foundation/shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/region.h"
@@ -100,5 +101,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DamagedProfileTest)
+QUORVIA_TEST_GUILESS_MAIN(DamagedProfileTest)
 #include "tst_damaged_profile.moc"

@@ -4,6 +4,7 @@
 #include "support/test_env.h"
 
 #include <QJsonDocument>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -165,5 +166,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeepLinks)
+QUORVIA_TEST_GUILESS_MAIN(TestDeepLinks)
 #include "tst_deep_links.moc"

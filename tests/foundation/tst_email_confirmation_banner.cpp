@@ -4,6 +4,7 @@
 #include "support/test_env.h"
 
 #include <QPointer>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTimer>
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EmailConfirmationBannerTest)
+QUORVIA_TEST_MAIN(EmailConfirmationBannerTest)
 #include "tst_email_confirmation_banner.moc"

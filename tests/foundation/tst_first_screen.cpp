@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <chrono>
@@ -530,5 +531,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FirstScreenTest)
+QUORVIA_TEST_MAIN(FirstScreenTest)
 #include "tst_first_screen.moc"

@@ -5,6 +5,8 @@
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include "support/test_main.h"
 #include <QTest>
 
 #include <stdexcept>
@@ -67,10 +69,14 @@ public:
             --active;
             throw std::runtime_error("reload failed at once");
         }
+        // A test may end (and this object go) while a reload still waits.
+        const QPointer<Work> self(this);
         if (call <= gatedCalls)
             co_await qCoro(this, &Work::gateOpened);
         else if (duration > 0ms)
             co_await QCoro::sleepFor(duration);
+        if (!self)
+            co_return;
         --active;
         ++finished;
         ends.append(clock.elapsed());
@@ -237,5 +243,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ForegroundPollerTest)
+QUORVIA_TEST_GUILESS_MAIN(ForegroundPollerTest)
 #include "tst_foreground_poller.moc"

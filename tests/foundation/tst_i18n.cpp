@@ -4,6 +4,7 @@
 
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <ctime>
@@ -449,5 +450,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestI18n)
+QUORVIA_TEST_GUILESS_MAIN(TestI18n)
 #include "tst_i18n.moc"

@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTimer>
@@ -840,5 +841,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(InboxStateTest)
+QUORVIA_TEST_GUILESS_MAIN(InboxStateTest)
 #include "tst_inbox_state.moc"

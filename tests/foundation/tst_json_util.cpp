@@ -2,6 +2,7 @@
 #include "foundation/base/json_util.h"
 #include "support/test_env.h"
 
+#include "support/test_main.h"
 #include <QtTest>
 
 class JsonUtilTest : public QObject
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(JsonUtilTest)
+QUORVIA_TEST_GUILESS_MAIN(JsonUtilTest)
 #include "tst_json_util.moc"

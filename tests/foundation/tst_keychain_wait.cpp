@@ -4,6 +4,7 @@
 // that exits at once, and one that starts a real, unlocked GNOME keyring
 // after a pause. The bus gives up on a start after a few seconds.
 
+#include "support/test_main.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/shell/quorvia_app.h"
 #include "foundation/state/inbox_state.h"
@@ -339,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeychainWaitTest)
+QUORVIA_TEST_MAIN(KeychainWaitTest)
 #include "tst_keychain_wait.moc"

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroSignal>
@@ -385,5 +386,5 @@ void TestLanguageShell::menuStandsAtTheEndAboveTheChild()
     QTRY_VERIFY(shell.picker()->geometry().left() < 40);
 }
 
-QTEST_MAIN(TestLanguageShell)
+QUORVIA_TEST_MAIN(TestLanguageShell)
 #include "tst_language_shell.moc"

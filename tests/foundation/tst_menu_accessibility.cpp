@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "support/test_env.h"
 #include "support/theme_fixture.h"
 #include "foundation/design/quorvia_ui_menus.h"
@@ -245,5 +246,5 @@ void TestMenuAccessibility::menusExposeTheirEntriesAndFollowTheKeyboard()
     QTRY_COMPARE(chosen, QStringList{chosenByEnterAfterEnd});
 }
 
-QTEST_MAIN(TestMenuAccessibility)
+QUORVIA_TEST_MAIN(TestMenuAccessibility)
 #include "tst_menu_accessibility.moc"

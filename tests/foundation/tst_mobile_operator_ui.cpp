@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -398,5 +399,5 @@ void TestMobileOperatorUi::controlsRecolourInPlace()
     QCOMPARE(foregroundOf(bar->tiles()[1]->titleLabel()).rgba(), QRgb(0xFF777777));
 }
 
-QTEST_MAIN(TestMobileOperatorUi)
+QUORVIA_TEST_MAIN(TestMobileOperatorUi)
 #include "tst_mobile_operator_ui.moc"

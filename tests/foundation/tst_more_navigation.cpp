@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -399,5 +400,5 @@ void TestMoreNavigation::emptyPanel()
     QVERIFY(panel.profileCard());
 }
 
-QTEST_MAIN(TestMoreNavigation)
+QUORVIA_TEST_MAIN(TestMoreNavigation)
 #include "tst_more_navigation.moc"

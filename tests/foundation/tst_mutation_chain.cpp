@@ -1,6 +1,7 @@
 #include "foundation/base/mutation_chain.h"
 #include "support/test_env.h"
 
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(MutationChainTest)
+QUORVIA_TEST_GUILESS_MAIN(MutationChainTest)
 #include "tst_mutation_chain.moc"

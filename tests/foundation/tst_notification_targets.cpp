@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTimer>
@@ -846,5 +847,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationTargets)
+QUORVIA_TEST_GUILESS_MAIN(TestNotificationTargets)
 #include "tst_notification_targets.moc"

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include "support/test_main.h"
 #include <QTest>
 
 #include <stdexcept>
@@ -602,5 +603,5 @@ private:
     std::unique_ptr<fake::Service> service_;
 };
 
-QTEST_GUILESS_MAIN(OperatorRealtimeTest)
+QUORVIA_TEST_GUILESS_MAIN(OperatorRealtimeTest)
 #include "tst_operator_realtime.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "foundation/base/ordered_json.h"
 
 #include <QJsonDocument>
@@ -69,5 +70,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(OrderedJsonTest)
+QUORVIA_TEST_GUILESS_MAIN(OrderedJsonTest)
 #include "tst_ordered_json.moc"

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QRandomGenerator>
@@ -520,5 +521,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PreferencesTest)
+QUORVIA_TEST_GUILESS_MAIN(PreferencesTest)
 #include "tst_preferences.moc"

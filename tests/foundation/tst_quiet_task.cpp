@@ -2,6 +2,7 @@
 // logged under the caller's description and never escape, and nothing more
 // happens once the owner is gone.
 
+#include "support/test_main.h"
 #include "foundation/base/quiet_task.h"
 #include "support/test_env.h"
 
@@ -187,5 +188,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQuietTask)
+QUORVIA_TEST_GUILESS_MAIN(TestQuietTask)
 #include "tst_quiet_task.moc"

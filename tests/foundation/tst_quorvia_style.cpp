@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -463,5 +464,5 @@ void TestQuorviaStyle::productIconIsDrawnAtEverySize()
     QCOMPARE(different, 0);
 }
 
-QTEST_MAIN(TestQuorviaStyle)
+QUORVIA_TEST_MAIN(TestQuorviaStyle)
 #include "tst_quorvia_style.moc"

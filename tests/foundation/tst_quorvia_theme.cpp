@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -772,5 +773,5 @@ void TestQuorviaTheme::paletteFallback()
     QVERIFY(!PortalBrightness::paletteLooksDark());
 }
 
-QTEST_MAIN(TestQuorviaTheme)
+QUORVIA_TEST_MAIN(TestQuorviaTheme)
 #include "tst_quorvia_theme.moc"

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -1086,5 +1087,5 @@ void TestQuorviaUi::controlsRecolourInPlace()
     QVERIFY(field->lineEdit()->hasFocus());
 }
 
-QTEST_MAIN(TestQuorviaUi)
+QUORVIA_TEST_MAIN(TestQuorviaUi)
 #include "tst_quorvia_ui.moc"

@@ -6,6 +6,7 @@
 #include "support/test_env.h"
 #include "task_outcome.h"
 
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <memory>
@@ -410,5 +411,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(RestHelperTest)
+QUORVIA_TEST_GUILESS_MAIN(RestHelperTest)
 #include "tst_rest_helper.moc"

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include "support/test_main.h"
 #include <QtTest>
 
 // The link channel on a private bus of its own (a dbus-daemon this test
@@ -116,5 +117,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RouteChannelTest)
+QUORVIA_TEST_GUILESS_MAIN(RouteChannelTest)
 #include "tst_route_channel.moc"

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QUuid>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SecureStoreTest)
+QUORVIA_TEST_GUILESS_MAIN(SecureStoreTest)
 #include "tst_secure_store.moc"

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -417,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SessionStoreTest)
+QUORVIA_TEST_GUILESS_MAIN(SessionStoreTest)
 #include "tst_session_store.moc"

@@ -4,6 +4,7 @@
 #include "support/test_env.h"
 
 #include <QJsonObject>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <map>
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ShellLayoutTest)
+QUORVIA_TEST_GUILESS_MAIN(ShellLayoutTest)
 #include "tst_shell_layout.moc"

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QSignalSpy>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <functional>
@@ -274,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ShellStateTest)
+QUORVIA_TEST_GUILESS_MAIN(ShellStateTest)
 #include "tst_shell_state.moc"

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QUrl>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <memory>
@@ -449,5 +450,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SidePanelsTest)
+QUORVIA_TEST_MAIN(SidePanelsTest)
 #include "tst_side_panels.moc"

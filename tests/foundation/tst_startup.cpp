@@ -9,6 +9,7 @@
 #include "support/test_env.h"
 
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <optional>
@@ -205,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+QUORVIA_TEST_MAIN(StartupTest)
 #include "tst_startup.moc"

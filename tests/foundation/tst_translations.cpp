@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include "support/test_main.h"
 #include <QTest>
 
 namespace {
@@ -350,5 +351,5 @@ void TestTranslations::texts()
     }
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
+QUORVIA_TEST_GUILESS_MAIN(TestTranslations)
 #include "tst_translations.moc"

@@ -2,6 +2,7 @@
 #include "support/test_env.h"
 
 #include <QJsonDocument>
+#include "support/test_main.h"
 #include <QtTest>
 
 class WorkspaceAccessTest : public QObject
@@ -81,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(WorkspaceAccessTest)
+QUORVIA_TEST_GUILESS_MAIN(WorkspaceAccessTest)
 #include "tst_workspace_access.moc"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTask>
@@ -375,5 +376,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWorkspacePicker)
+QUORVIA_TEST_MAIN(TestWorkspacePicker)
 #include "tst_workspace_picker.moc"

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QtTest>
 
 #include <QCoroTimer>
@@ -372,5 +373,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWorkspaceSwitching)
+QUORVIA_TEST_GUILESS_MAIN(TestWorkspaceSwitching)
 #include "tst_workspace_switching.moc"

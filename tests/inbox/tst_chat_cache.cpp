@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QTest>
 
 namespace {
@@ -311,5 +312,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ChatCacheTest)
+QUORVIA_TEST_GUILESS_MAIN(ChatCacheTest)
 #include "tst_chat_cache.moc"

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "foundation/net/api_error.h"
 #include "inbox/state/conversation_history.h"
 #include "support/test_env.h"
@@ -99,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ConversationOrderTest)
+QUORVIA_TEST_GUILESS_MAIN(ConversationOrderTest)
 #include "tst_conversation_order.moc"

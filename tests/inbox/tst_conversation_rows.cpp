@@ -1,6 +1,7 @@
 // What a conversation row's card says, the visitor avatar's seed and
 // colours, the channel icons' table and which avatar addresses load.
 
+#include "support/test_main.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/i18n/i18n.h"
 #include "inbox/net/avatar_images.h"
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ConversationRowsTest)
+QUORVIA_TEST_MAIN(ConversationRowsTest)
 #include "tst_conversation_rows.moc"

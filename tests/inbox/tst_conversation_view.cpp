@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "foundation/shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
@@ -286,5 +287,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ConversationViewTest)
+QUORVIA_TEST_MAIN(ConversationViewTest)
 #include "tst_conversation_view.moc"

@@ -3,6 +3,7 @@
 // their counters, the search's debounce and ordering, failures, the model's
 // in-place updates, and the pane's texts, keyboard and accessibility.
 
+#include "support/test_main.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_ui.h"
 #include "foundation/i18n/i18n.h"
@@ -716,5 +717,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InboxListTest)
+QUORVIA_TEST_MAIN(InboxListTest)
 #include "tst_inbox_list.moc"

@@ -2,6 +2,7 @@
 // today's time in 24 hours, "Yesterday", month and day within the year, the
 // numeric date with year before it; values in UTC are shown in local time.
 
+#include "support/test_main.h"
 #include "foundation/i18n/i18n.h"
 #include "inbox/state/inbox_time.h"
 #include "support/test_env.h"
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(InboxTimeTest)
+QUORVIA_TEST_GUILESS_MAIN(InboxTimeTest)
 #include "tst_inbox_time.moc"

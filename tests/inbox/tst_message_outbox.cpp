@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QTest>
 
 using namespace inboxtest;
@@ -703,5 +704,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MessageOutboxTest)
+QUORVIA_TEST_GUILESS_MAIN(MessageOutboxTest)
 #include "tst_message_outbox.moc"

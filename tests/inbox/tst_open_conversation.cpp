@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/shell/console_wiring.h"
@@ -273,5 +274,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(OpenConversationTest)
+QUORVIA_TEST_MAIN(OpenConversationTest)
 #include "tst_open_conversation.moc"

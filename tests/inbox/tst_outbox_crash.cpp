@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QTest>
 
 using namespace inboxtest;
@@ -138,5 +139,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(OutboxCrashTest)
+QUORVIA_TEST_GUILESS_MAIN(OutboxCrashTest)
 #include "tst_outbox_crash.moc"

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QTest>
 #include <QTimer>
 
@@ -431,5 +432,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(OutboxMediaTest)
+QUORVIA_TEST_GUILESS_MAIN(OutboxMediaTest)
 #include "tst_outbox_media.moc"

@@ -4,6 +4,7 @@
 #include "inbox_test_util.h"
 
 #include <QJsonArray>
+#include "support/test_main.h"
 #include <QTest>
 
 // The outbox labels and the messages kept after a direct send.
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(OutboxStatusTest)
+QUORVIA_TEST_GUILESS_MAIN(OutboxStatusTest)
 #include "tst_outbox_status.moc"

@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include "support/test_main.h"
 #include <QTest>
 #include <QWebSocket>
 
@@ -420,5 +421,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFakeService)
+QUORVIA_TEST_GUILESS_MAIN(TestFakeService)
 #include "tst_fake_service.moc"

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QTest>
 #include <QWebSocket>
 
@@ -868,5 +869,5 @@ void TstDemoService::fixedPortAndBadOptions()
     }
 }
 
-QTEST_GUILESS_MAIN(TstDemoService)
+QUORVIA_TEST_GUILESS_MAIN(TstDemoService)
 #include "tst_demo_service.moc"

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include "support/test_main.h"
 #include <QtTest>
 
 // Runs quorvia-gallery from the build's output folder and checks the
@@ -113,5 +114,5 @@ void TestGallery::refusesAMissingFolderArgument()
     QCOMPARE(gallery.exitCode(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestGallery)
+QUORVIA_TEST_GUILESS_MAIN(TestGallery)
 #include "tst_gallery.moc"

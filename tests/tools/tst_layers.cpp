@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -198,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLayers)
+QUORVIA_TEST_GUILESS_MAIN(TestLayers)
 #include "tst_layers.moc"

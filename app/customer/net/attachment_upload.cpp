@@ -130,7 +130,7 @@ QString failureMessage(const QJsonValue &reply)
 {
     const QJsonObject object = reply.toObject();
     for (const char *key : {"error_key", "error"}) {
-        const QString text = json::text(object.value(QLatin1String(key)));
+        QString text = json::text(object.value(QLatin1String(key)));
         if (!text.isEmpty())
             return text;
     }

@@ -20,7 +20,7 @@ class ApiSession;
 namespace attachment_upload {
 
 // Files larger than this are refused before they are staged or uploaded.
-inline constexpr qint64 kMaxUploadBytes = 20 * 1024 * 1024;
+inline constexpr qint64 kMaxUploadBytes = qint64(20) * 1024 * 1024;
 // How long an upload may take, reply included.
 inline constexpr std::chrono::milliseconds kUploadTimeout{90000};
 

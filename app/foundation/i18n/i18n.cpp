@@ -215,7 +215,7 @@ QString withoutExceptionPrefix(const QString &failureText)
 
 QString errorText(const QString &failureText)
 {
-    const QString text = withoutExceptionPrefix(failureText);
+    QString text = withoutExceptionPrefix(failureText);
 
     Table &tables = table();
     const Language *english = tables.english();

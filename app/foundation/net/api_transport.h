@@ -43,7 +43,7 @@ struct APIReply
 
 inline constexpr std::chrono::milliseconds kDefaultTimeout{20000};
 // Reply bodies larger than this fail the exchange as a connection error.
-inline constexpr qint64 kMaxReplyBytes = 32 * 1024 * 1024;
+inline constexpr qint64 kMaxReplyBytes = qint64(32) * 1024 * 1024;
 
 // Sends one request with a fresh network client, reads the whole reply and
 // closes the client. The deadline covers the whole exchange; when it passes

@@ -26,7 +26,7 @@ struct ChannelTimings
 
 // Incoming messages larger than this are refused by the socket (which then
 // closes the connection); nothing of them is buffered beyond the limit.
-inline constexpr qint64 kMaxIncomingMessageBytes = 1024 * 1024;
+inline constexpr qint64 kMaxIncomingMessageBytes = qint64(1024) * 1024;
 
 class OwnedChannel;
 

@@ -12,7 +12,7 @@ namespace session_bus {
 QString knownAddress()
 {
     if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
-        const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").trimmed();
+        QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").trimmed();
         if (address.isEmpty() || address.startsWith(QLatin1String("disabled:")))
             return {};
         return address;

@@ -522,6 +522,11 @@ ConsoleShell::~ConsoleShell()
         disconnect(shell_, nullptr, this, nullptr);
 }
 
+InboxState *ConsoleShell::state() const
+{
+    return state_;
+}
+
 void ConsoleShell::setActions(Actions actions)
 {
     const Actions own = ownActions();

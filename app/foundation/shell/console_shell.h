@@ -72,7 +72,7 @@ public:
     ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent = nullptr);
     ~ConsoleShell() override;
 
-    InboxState *state() const { return state_; }
+    InboxState *state() const;
     ShellState *shell() const { return shell_; }
 
     // Empty members keep the shell's own behaviour.

@@ -14,6 +14,11 @@ ShellState::ShellState(InboxState *state, QObject *parent) : QObject(parent), st
     connect(state, &InboxState::accountSettingsClosed, this, [this] { setShowAccount(false); });
 }
 
+InboxState *ShellState::inbox() const
+{
+    return state_;
+}
+
 bool ShellState::noPage() const
 {
     return section_.isEmpty() && !showTeamChats_ && !showTeam_ && !showAccount_;

@@ -28,7 +28,7 @@ public:
     // conversation.
     explicit ShellState(InboxState *state, QObject *parent = nullptr);
 
-    InboxState *inbox() const { return state_; }
+    InboxState *inbox() const;
 
     // ---- Content area ---------------------------------------------------
     // Empty (the inbox or a flagged page), "contacts" or "events"; other

@@ -37,7 +37,7 @@ QString requiredError(const QString &value)
 
 QString emailError(const QString &value)
 {
-    const QString required = requiredError(value);
+    QString required = requiredError(value);
     if (!required.isEmpty())
         return required;
     static const QRegularExpression pattern(

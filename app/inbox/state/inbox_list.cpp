@@ -100,6 +100,16 @@ InboxList::InboxList(InboxState &state, ShellState &shell)
     followShell();
 }
 
+InboxState *InboxList::state() const
+{
+    return state_;
+}
+
+ShellState *InboxList::shell() const
+{
+    return shell_;
+}
+
 InboxList::~InboxList()
 {
     if (state_) {

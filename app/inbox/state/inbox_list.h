@@ -45,8 +45,8 @@ public:
 
     ~InboxList() override;
 
-    InboxState *state() const { return state_; }
-    ShellState *shell() const { return shell_; }
+    InboxState *state() const;
+    ShellState *shell() const;
 
     // ---- Session members ------------------------------------------------
     // The whole list in the service's order.

@@ -115,7 +115,7 @@ QString folderPath()
     const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (base.isEmpty())
         throw QuorviaException(QStringLiteral("No data folder for staged files"));
-    const QString folder = QDir(base).filePath(QLatin1String(kFolderName));
+    QString folder = QDir(base).filePath(QLatin1String(kFolderName));
     if (!private_files::ensureDir(folder))
         throw QuorviaException(QStringLiteral("Cannot create the folder of staged files"));
 
