@@ -19,8 +19,8 @@ inline QJsonObject thread(int messages, int round, int textLength)
             {"client_id", QStringLiteral("local-1700000000000000-%1").arg(i)},
             {"author", i % 3 ? "visitor" : "operator"},
             {"author_name", "Operator Name"},
-            {"content", QStringLiteral("Round %1, message %2: ").arg(round).arg(i)
-                            + QString(textLength, QLatin1Char('t'))},
+            {"content",
+             QStringLiteral("Round %1, message %2: ").arg(round).arg(i) + QString(textLength, QLatin1Char('t'))},
             {"created_at", "2024-05-01T10:00:00.000Z"},
             {"internal", false},
             {"attachments", QJsonArray()},

@@ -31,7 +31,8 @@ QList<QJsonObject> conversations(int count)
     for (int i = 0; i < count; ++i) {
         QJsonObject row{{"id", QStringLiteral("c%1").arg(i)},
                         {"name", QStringLiteral("Customer number %1").arg(i)},
-                        {"preview", QStringLiteral("Hello, I have a question about my order %1 and its delivery").arg(i)},
+                        {"preview",
+                         QStringLiteral("Hello, I have a question about my order %1 and its delivery").arg(i)},
                         {"status", "open"},
                         {"is_mine", true},
                         {"unread", i % 7},

@@ -43,7 +43,8 @@ public:
             if (last_ >= 0) {
                 samples_.append(std::max<double>(0.0, (now - last_) / 1e6 - 1.0));
                 if (samples_.last() > 8.0)
-                    longOnes_.append(QStringLiteral("%1 ms at %2").arg(samples_.last(), 0, 'f', 1).arg(now / 1'000'000));
+                    longOnes_.append(
+                        QStringLiteral("%1 ms at %2").arg(samples_.last(), 0, 'f', 1).arg(now / 1'000'000));
             }
             last_ = now;
         });
@@ -66,7 +67,9 @@ public:
         std::sort(sorted.begin(), sorted.end());
         if (sorted.isEmpty())
             return;
-        const auto at = [&](double q) { return sorted[std::min<qsizetype>(sorted.size() - 1, qsizetype(q * sorted.size()))]; };
+        const auto at = [&](double q) {
+            return sorted[std::min<qsizetype>(sorted.size() - 1, qsizetype(q * sorted.size()))];
+        };
         const auto over = std::count_if(sorted.begin(), sorted.end(), [](double v) { return v > 8.0; });
         std::printf("%-34s ticks %6lld  max %7.2f  p99 %6.2f  median %5.2f  pauses over 8 ms: %lld\n", phase,
                     static_cast<long long>(sorted.size()), sorted.last(), at(0.99), at(0.5),
@@ -162,13 +165,13 @@ int main(int argc, char **argv)
     service->routePrefix("POST", "/api/v1/conversations/", [](const fake::Request &request) {
         static int id = 1000;
         const QJsonObject body = request.json().toObject();
-        return fake::Reply::json(201, QJsonObject{{"id", ++id}, {"client_id", body.value("client_id")},
-                                                  {"content", body.value("content")}});
+        return fake::Reply::json(
+            201, QJsonObject{{"id", ++id}, {"client_id", body.value("client_id")}, {"content", body.value("content")}});
     });
     service->moveToThread(&serviceThread);
     bool started = false;
-    QMetaObject::invokeMethod(service, [service, &started] { started = service->start(); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        service, [service, &started] { started = service->start(); }, Qt::BlockingQueuedConnection);
     if (!started)
         return 1;
     ApiSession session;
@@ -204,7 +207,8 @@ int main(int argc, char **argv)
         std::printf("the drain did not finish\n");
     outbox->dispose();
     outbox.reset();
-    QMetaObject::invokeMethod(service, [service] { delete service; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        service, [service] { delete service; }, Qt::BlockingQueuedConnection);
     serviceThread.quit();
     serviceThread.wait();
     cache.reset();

@@ -81,7 +81,8 @@ private slots:
     void realKeyringKeepsEntries()
     {
         if (qEnvironmentVariableIsSet("QUORVIA_KEYRING_UNAVAILABLE"))
-            QSKIP(qPrintable(QStringLiteral("No real keyring: %1").arg(qEnvironmentVariable("QUORVIA_KEYRING_UNAVAILABLE"))));
+            QSKIP(qPrintable(
+                QStringLiteral("No real keyring: %1").arg(qEnvironmentVariable("QUORVIA_KEYRING_UNAVAILABLE"))));
         if (!qEnvironmentVariableIsSet("QUORVIA_PRIVATE_KEYRING"))
             QSKIP("Needs the private keyring of run_with_keyring.sh (ctest provides it)");
         capturedMessages().clear();
@@ -115,7 +116,8 @@ private slots:
 
     void overlappingOperationsAllComplete()
     {
-        if (qEnvironmentVariableIsSet("QUORVIA_KEYRING_UNAVAILABLE") || !qEnvironmentVariableIsSet("QUORVIA_PRIVATE_KEYRING"))
+        if (qEnvironmentVariableIsSet("QUORVIA_KEYRING_UNAVAILABLE")
+            || !qEnvironmentVariableIsSet("QUORVIA_PRIVATE_KEYRING"))
             QSKIP("Needs the private keyring of run_with_keyring.sh");
         auto store = makeKeychainSecureStore(kService);
         std::vector<QCoro::Task<>> writes;

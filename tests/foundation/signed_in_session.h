@@ -52,9 +52,11 @@ public:
     static QJsonObject profile(const QString &role = QStringLiteral("owner"), bool reviewer = false)
     {
         return QJsonObject{
-            {"user_id", 42},           {"email", "dana@example.com"}, {"name", "Dana"},
-            {"company", "Acme"},       {"role", role},                {"org_id", "org-1"},
-            {"email_verified", true},  {"platform_reviewer", reviewer}, {"language", "en"},
+            {"user_id", 42},          {"email", "dana@example.com"},
+            {"name", "Dana"},         {"company", "Acme"},
+            {"role", role},           {"org_id", "org-1"},
+            {"email_verified", true}, {"platform_reviewer", reviewer},
+            {"language", "en"},
         };
     }
 

@@ -37,8 +37,8 @@ private:
         window_ = std::make_unique<QWidget>();
         auto *layout = new QVBoxLayout(window_.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        screen_ = new AccountFlowScreen(QStringLiteral("forgot"), rest::bind(&session_), [this] { ++backs_; },
-                                        window_.get());
+        screen_ = new AccountFlowScreen(
+            QStringLiteral("forgot"), rest::bind(&session_), [this] { ++backs_; }, window_.get());
         layout->addWidget(screen_);
         window_->resize(900, 800);
         window_->show();
@@ -81,10 +81,7 @@ private slots:
         backs_ = 0;
     }
 
-    void cleanup()
-    {
-        window_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void showsTheForm()
     {
@@ -97,8 +94,7 @@ private slots:
         QCOMPARE(backButton()->labelWidget()->text(), QStringLiteral("Back to sign in"));
         QVERIFY(screen.errorLine()->isHidden());
         QVERIFY(screen.noticeLine()->isHidden());
-        QVERIFY(screen_->findChild<QWidget *>(QStringLiteral("authCard"))->width()
-                <= AccountFlowScreen::kMaxCardWidth);
+        QVERIFY(screen_->findChild<QWidget *>(QStringLiteral("authCard"))->width() <= AccountFlowScreen::kMaxCardWidth);
         click(backButton());
         QCOMPARE(backs_, 1);
     }
@@ -107,8 +103,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("blanks around") << "  a@b.c " << "a@b.c";
-        QTest::newRow("no @ is the service's call") << "abc" << "abc";
+        QTest::newRow("blanks around") << "  a@b.c "
+                                       << "a@b.c";
+        QTest::newRow("no @ is the service's call") << "abc"
+                                                    << "abc";
     }
 
     void sendsTheTrimmedAddress()

@@ -31,7 +31,7 @@ const QString kSessionEnded = QStringLiteral(
 QJsonObject danaProfile(const QString &token = {})
 {
     QJsonObject result{
-        {"user_id", 42},   {"email", "dana@example.com"}, {"name", "Dana"},          {"company", "Acme"},
+        {"user_id", 42},   {"email", "dana@example.com"}, {"name", "Dana"},         {"company", "Acme"},
         {"role", "owner"}, {"org_id", "org-1"},           {"email_verified", true}, {"language", "en"},
     };
     if (!token.isEmpty())
@@ -42,8 +42,8 @@ QJsonObject danaProfile(const QString &token = {})
 QJsonObject ivanProfile()
 {
     return QJsonObject{
-        {"user_id", 7},    {"email", "ivan@example.ru"}, {"name", "Ivan"},          {"company", "Sever"},
-        {"role", "agent"}, {"org_id", "org-ru"},          {"email_verified", true}, {"language", "en"},
+        {"user_id", 7},    {"email", "ivan@example.ru"}, {"name", "Ivan"},         {"company", "Sever"},
+        {"role", "agent"}, {"org_id", "org-ru"},         {"email_verified", true}, {"language", "en"},
     };
 }
 
@@ -70,8 +70,8 @@ QList<SavedAccount> accountsNamed(const QStringList &names)
         else if (name == QLatin1String("ivan"))
             result.append(ivan());
         else if (name == QLatin1String("dana@global"))
-            result.append(SavedAccount(QuorviaRegion::global(), QString(), QStringLiteral("dana@example.com"), QString(),
-                                       QStringLiteral("Acme"), QStringLiteral("T1")));
+            result.append(SavedAccount(QuorviaRegion::global(), QString(), QStringLiteral("dana@example.com"),
+                                       QString(), QStringLiteral("Acme"), QStringLiteral("T1")));
         else if (name == QLatin1String("dana@ru"))
             result.append(SavedAccount(QuorviaRegion::ru(), QString(), QStringLiteral("dana@example.com"), QString(),
                                        QString(), QStringLiteral("R1")));
@@ -203,10 +203,7 @@ private:
         return result;
     }
 
-    static void save(const SavedAccount &account)
-    {
-        QVERIFY(finished(SessionStore::save(account)));
-    }
+    static void save(const SavedAccount &account) { QVERIFY(finished(SessionStore::save(account))); }
 
     AccountsDialog *openDialog(QList<SavedAccount> accounts, std::optional<QString> active, bool in)
     {
@@ -599,7 +596,8 @@ private Q_SLOTS:
                  QStringLiteral("International (quorvia.io)"));
         // Each is one row of the translation table.
         i18n::appLanguage().set(QStringLiteral("de"));
-        QCOMPARE(i18n::t(account_switching::regionLabelKey(QuorviaRegion::ru())), QStringLiteral("Russland (quorvia.ru)"));
+        QCOMPARE(i18n::t(account_switching::regionLabelKey(QuorviaRegion::ru())),
+                 QStringLiteral("Russland (quorvia.ru)"));
         QVERIFY(i18n::t(account_switching::regionLabelKey(QuorviaRegion::global())).endsWith("(quorvia.io)"));
     }
 
@@ -690,10 +688,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("press");
         QTest::addColumn<QString>("result");
-        QTest::newRow("first row") << "row 0" << "global:42";
-        QTest::newRow("second row") << "row 1" << "ru:7";
-        QTest::newRow("switch workspace") << "workspace" << "workspace";
-        QTest::newRow("add account") << "add" << "add";
+        QTest::newRow("first row") << "row 0"
+                                   << "global:42";
+        QTest::newRow("second row") << "row 1"
+                                    << "ru:7";
+        QTest::newRow("switch workspace") << "workspace"
+                                          << "workspace";
+        QTest::newRow("add account") << "add"
+                                     << "add";
         QTest::newRow("close control") << "close" << kNone;
         QTest::newRow("escape") << "escape" << kNone;
     }
@@ -702,8 +704,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, press);
         QFETCH(QString, result);
-        auto task = account_switching::showAccountsDialog(window_.get(), {dana(), ivan()},
-                                                          QStringLiteral("global:42"), true);
+        auto task = account_switching::showAccountsDialog(window_.get(), {dana(), ivan()}, QStringLiteral("global:42"),
+                                                          true);
         AccountsDialog *dialog = window_->findChild<AccountsDialog *>();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -746,8 +748,9 @@ private Q_SLOTS:
         window_->resize(900, 1400);
         QList<SavedAccount> many;
         for (int i = 0; i < 15; ++i)
-            many.append(SavedAccount(QuorviaRegion::global(), QString::number(i), QStringLiteral("op%1@example.com").arg(i),
-                                     QString(), QStringLiteral("Acme"), QStringLiteral("T")));
+            many.append(SavedAccount(QuorviaRegion::global(), QString::number(i),
+                                     QStringLiteral("op%1@example.com").arg(i), QString(), QStringLiteral("Acme"),
+                                     QStringLiteral("T")));
         AccountsDialog *dialog = openDialog(many, std::nullopt, true);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->listArea()->height(), account_switching::kBodyMaxHeight);

@@ -31,8 +31,7 @@ APIRequest requestTo(const QString &url, QByteArray method = "GET")
 class RawService
 {
 public:
-    explicit RawService(QByteArray answer = {})
-        : answer_(std::move(answer))
+    explicit RawService(QByteArray answer = {}) : answer_(std::move(answer))
     {
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
             while (QTcpSocket *socket = server_.nextPendingConnection()) {
@@ -121,8 +120,10 @@ private slots:
         service_.route(method, QStringLiteral("/api/v1/items"), fake::Reply::json(200, QJsonObject{{"ok", true}}));
 
         APIRequest request = requestTo(url(QStringLiteral("/api/v1/items?page=2")), method);
-        request.headers = {{"Authorization", "Bearer T"}, {"Content-Type", "application/json"},
-                           {"X-Quorvia-Client", "native"}, {"Accept-Language", "pt-BR"}};
+        request.headers = {{"Authorization", "Bearer T"},
+                           {"Content-Type", "application/json"},
+                           {"X-Quorvia-Client", "native"},
+                           {"Accept-Language", "pt-BR"}};
         request.body = body;
         request.hasBody = hasBody;
         const auto outcome = outcomeOf(api_transport::sendAPIRequest(request));
@@ -406,9 +407,8 @@ private slots:
     void pathSegmentsKeepThePath()
     {
         QFETCH(QString, id);
-        service_.routePrefix("GET", QStringLiteral("/"), [](const fake::Request &) {
-            return fake::Reply::json(200, QJsonObject{});
-        });
+        service_.routePrefix("GET", QStringLiteral("/"),
+                             [](const fake::Request &) { return fake::Reply::json(200, QJsonObject{}); });
         const QString path = QStringLiteral("/api/v1/conversations/") + api_transport::pathSegment(id)
             + QStringLiteral("/messages");
         const auto outcome = outcomeOf(api_transport::sendAPIRequest(requestTo(url(path))));

@@ -62,8 +62,7 @@ private:
         auto *layout = new QVBoxLayout(window_.get());
         layout->setContentsMargins(0, 0, 0, 0);
         AuthScreen::Callbacks callbacks;
-        callbacks.signIn = [this](bool registerFlag, QString email, QString password, QString name,
-                                  QString company) {
+        callbacks.signIn = [this](bool registerFlag, QString email, QString password, QString name, QString company) {
             signIns_.append({registerFlag, email, password, name, company});
             return signInTask(signInTakes_);
         };
@@ -139,10 +138,7 @@ private slots:
         signInTakes_ = 0ms;
     }
 
-    void cleanup()
-    {
-        window_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void showsTheFormInOrder()
     {
@@ -161,11 +157,10 @@ private slots:
                  QStringLiteral("Sign in with your work account. Ask your administrator for an invitation."));
 
         // Top to bottom as listed: each control lies below the one before.
-        const QList<QWidget *> order{find<QWidget>("authTitle"),    screen.regionSelect(),
-                                     screen.emailField(),            screen.passwordField(),
-                                     find("authTerms"),              screen.submitButton(),
-                                     find("authForgot"),             find("authAccounts"),
-                                     find<QWidget>("authInvitation"), find("authCreateWorkspace")};
+        const QList<QWidget *> order{find<QWidget>("authTitle"), screen.regionSelect(), screen.emailField(),
+                                     screen.passwordField(),     find("authTerms"),     screen.submitButton(),
+                                     find("authForgot"),         find("authAccounts"),  find<QWidget>("authInvitation"),
+                                     find("authCreateWorkspace")};
         int previous = -1;
         for (QWidget *widget : order) {
             const int y = widget->mapTo(screen_, QPoint(0, 0)).y();
@@ -185,18 +180,39 @@ private slots:
 
         const QString required = QStringLiteral("This field is required");
         const QString invalid = QStringLiteral("Enter a valid email");
-        QTest::newRow("both empty") << "" << "" << required << required;
-        QTest::newRow("blank e-mail, blank password") << "   " << "   " << required << required;
-        QTest::newRow("no dot after @") << "a@b" << "pw" << invalid << "";
-        QTest::newRow("blank inside") << "da na@example.com" << "pw" << invalid << "";
-        QTest::newRow("two @") << "a@@b.c" << "pw" << invalid << "";
-        QTest::newRow("no @") << "example.com" << "pw" << invalid << "";
-        QTest::newRow("nothing after dot") << "a@b." << "pw" << invalid << "";
-        QTest::newRow("password of blanks") << "dana@example.com" << "   " << "" << required;
-        QTest::newRow("valid") << "a@b.c" << "x" << "" << "";
-        QTest::newRow("blanks around e-mail") << "  dana@example.com  " << "pw" << "" << "";
-        QTest::newRow("blanks around password") << "dana@example.com" << " p w " << "" << "";
-        QTest::newRow("non-ASCII letters") << "jörg@bücher.de" << "pw" << "" << "";
+        QTest::newRow("both empty") << ""
+                                    << "" << required << required;
+        QTest::newRow("blank e-mail, blank password") << "   "
+                                                      << "   " << required << required;
+        QTest::newRow("no dot after @") << "a@b"
+                                        << "pw" << invalid << "";
+        QTest::newRow("blank inside") << "da na@example.com"
+                                      << "pw" << invalid << "";
+        QTest::newRow("two @") << "a@@b.c"
+                               << "pw" << invalid << "";
+        QTest::newRow("no @") << "example.com"
+                              << "pw" << invalid << "";
+        QTest::newRow("nothing after dot") << "a@b."
+                                           << "pw" << invalid << "";
+        QTest::newRow("password of blanks") << "dana@example.com"
+                                            << "   "
+                                            << "" << required;
+        QTest::newRow("valid") << "a@b.c"
+                               << "x"
+                               << ""
+                               << "";
+        QTest::newRow("blanks around e-mail") << "  dana@example.com  "
+                                              << "pw"
+                                              << ""
+                                              << "";
+        QTest::newRow("blanks around password") << "dana@example.com"
+                                                << " p w "
+                                                << ""
+                                                << "";
+        QTest::newRow("non-ASCII letters") << "jörg@bücher.de"
+                                           << "pw"
+                                           << ""
+                                           << "";
     }
 
     void validation()
@@ -300,11 +316,15 @@ private slots:
     {
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("none") << "" << "";
-        QTest::newRow("server text") << "Bad credentials" << "Please try again";
-        QTest::newRow("exception prefix") << "Exception: Bad credentials" << "Please try again";
-        QTest::newRow("a key") << "Could not connect to the sign-in server. Check your connection or VPN and try again."
-                               << "Could not connect to the sign-in server. Check your connection or VPN and try again.";
+        QTest::newRow("none") << ""
+                              << "";
+        QTest::newRow("server text") << "Bad credentials"
+                                     << "Please try again";
+        QTest::newRow("exception prefix") << "Exception: Bad credentials"
+                                          << "Please try again";
+        QTest::newRow("a key")
+            << "Could not connect to the sign-in server. Check your connection or VPN and try again."
+            << "Could not connect to the sign-in server. Check your connection or VPN and try again.";
     }
 
     void errorLine()
@@ -360,7 +380,8 @@ private slots:
 
         CurrentRegion::instance().set(QuorviaRegion::ru());
         i18n::appLanguage().set(QStringLiteral("pt-BR"));
-        QCOMPARE(AuthScreen::registerAddress().toString(), QStringLiteral("https://app.quorvia.ru/#action=register&lang=pt-BR"));
+        QCOMPARE(AuthScreen::registerAddress().toString(),
+                 QStringLiteral("https://app.quorvia.ru/#action=register&lang=pt-BR"));
     }
 
     void browserFailureShowsAMessageOnlyForTheWorkspace()

@@ -28,9 +28,15 @@ namespace {
 QJsonObject profile(const QString &role, bool emailVerified = true)
 {
     return QJsonObject{
-        {"user_id", 7},           {"email", "dana@example.com"}, {"name", "Dana Smith"},
-        {"company", "Acme"},      {"role", role},                {"org_id", "org-1"},
-        {"email_verified", emailVerified}, {"platform_reviewer", false}, {"language", "en"},
+        {"user_id", 7},
+        {"email", "dana@example.com"},
+        {"name", "Dana Smith"},
+        {"company", "Acme"},
+        {"role", role},
+        {"org_id", "org-1"},
+        {"email_verified", emailVerified},
+        {"platform_reviewer", false},
+        {"language", "en"},
     };
 }
 
@@ -38,7 +44,6 @@ QJsonObject conversation(const QString &id, const QString &channelKind = QString
 {
     return QJsonObject{{"id", id}, {"name", "Maria Lopez"}, {"channel_kind", channelKind}};
 }
-
 
 QStringList tileLabels(const QList<OperatorNavigationTile *> &tiles)
 {
@@ -268,7 +273,8 @@ void TestConsoleShell::contextPanelBesideTheConversation()
     QCOMPARE(panel->suggestButton()->isSelected(), copilot);
     QCOMPARE(panel->customerButton()->isSelected(), !copilot);
     QCOMPARE(panel->customerTitle()->isVisible(), !copilot);
-    QCOMPARE(panel->body()->objectName(), copilot ? QStringLiteral("copilotSlot") : QStringLiteral("customerDetailsSlot"));
+    QCOMPARE(panel->body()->objectName(),
+             copilot ? QStringLiteral("copilotSlot") : QStringLiteral("customerDetailsSlot"));
     // Within the room the shell leaves (width - 854, at least 300).
     const int limit = std::max(300, width - 854);
     QCOMPARE(console_->contextFrame()->width(), std::min(copilot ? 640 : 400, limit) + 10);
@@ -320,7 +326,8 @@ void TestConsoleShell::contextPanelWidthIsStoredPerMode()
     frame->handle()->setFocus();
     QTest::keyClick(frame->handle(), Qt::Key_Right);
     QCOMPARE(frame->panelWidth(), 680.0);
-    QCOMPARE(Preferences::shared().getDouble(QStringLiteral("quorvia.copilot-panel-width")), std::optional<double>(680));
+    QCOMPARE(Preferences::shared().getDouble(QStringLiteral("quorvia.copilot-panel-width")),
+             std::optional<double>(680));
     QCOMPARE(console_->contextFrame()->width(), 690);
     // A double click goes back to the mode's default.
     QTest::mouseDClick(frame->handle(), Qt::LeftButton);
@@ -333,9 +340,11 @@ void TestConsoleShell::contextPanelWidthIsStoredPerMode()
                      Qt::NoModifier);
     QApplication::sendEvent(frame->handle(), &move);
     QCOMPARE(frame->panelWidth(), 690.0);
-    QCOMPARE(Preferences::shared().getDouble(QStringLiteral("quorvia.copilot-panel-width")), std::optional<double>(640));
+    QCOMPARE(Preferences::shared().getDouble(QStringLiteral("quorvia.copilot-panel-width")),
+             std::optional<double>(640));
     QTest::mouseRelease(frame->handle(), Qt::LeftButton, {}, middle - QPoint(50, 0));
-    QCOMPARE(Preferences::shared().getDouble(QStringLiteral("quorvia.copilot-panel-width")), std::optional<double>(690));
+    QCOMPARE(Preferences::shared().getDouble(QStringLiteral("quorvia.copilot-panel-width")),
+             std::optional<double>(690));
     // The customer mode kept its own.
     shell_->setCopilotConversationId(QString());
     QCOMPARE(frame->panelWidth(), 640.0);
@@ -416,18 +425,42 @@ void TestConsoleShell::pagesFillTheFreeWidth_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("title");
-    QTest::newRow("events") << "events" << "owner" << "Events";
-    QTest::newRow("contacts") << "contacts" << "agent" << "Contacts";
-    QTest::newRow("team chats") << "teamChats" << "agent" << "Team chats";
-    QTest::newRow("account settings") << "account" << "agent" << "Profile";
-    QTest::newRow("team") << "team" << "owner" << "Team";
-    QTest::newRow("team, not an owner") << "team" << "agent" << "";
-    QTest::newRow("service mail") << "service-mail" << "owner" << "Service mail";
-    QTest::newRow("analytics") << "analytics" << "agent" << "Analytics";
-    QTest::newRow("grant review, not a reviewer") << "grant-review" << "owner" << "Workspace";
-    QTest::newRow("admin hub") << "working-hours" << "owner" << "Workspace";
-    QTest::newRow("admin hub settings") << "settings" << "owner" << "Settings";
-    QTest::newRow("admin hub knowledge") << "knowledge" << "owner" << "Knowledge base";
+    QTest::newRow("events") << "events"
+                            << "owner"
+                            << "Events";
+    QTest::newRow("contacts") << "contacts"
+                              << "agent"
+                              << "Contacts";
+    QTest::newRow("team chats") << "teamChats"
+                                << "agent"
+                                << "Team chats";
+    QTest::newRow("account settings") << "account"
+                                      << "agent"
+                                      << "Profile";
+    QTest::newRow("team") << "team"
+                          << "owner"
+                          << "Team";
+    QTest::newRow("team, not an owner") << "team"
+                                        << "agent"
+                                        << "";
+    QTest::newRow("service mail") << "service-mail"
+                                  << "owner"
+                                  << "Service mail";
+    QTest::newRow("analytics") << "analytics"
+                               << "agent"
+                               << "Analytics";
+    QTest::newRow("grant review, not a reviewer") << "grant-review"
+                                                  << "owner"
+                                                  << "Workspace";
+    QTest::newRow("admin hub") << "working-hours"
+                               << "owner"
+                               << "Workspace";
+    QTest::newRow("admin hub settings") << "settings"
+                                        << "owner"
+                                        << "Settings";
+    QTest::newRow("admin hub knowledge") << "knowledge"
+                                         << "owner"
+                                         << "Knowledge base";
 }
 
 void TestConsoleShell::pagesFillTheFreeWidth()
@@ -542,7 +575,9 @@ void TestConsoleShell::everyEntryClosesTheSheetBeforeActing()
     QFETCH(QString, entry);
     QStringList seen; // what acted, with whether the sheet was open then
     ShellState *shell = shell_.get();
-    const auto record = [&seen, shell](const QString &what) { seen.append(what + (shell->moreOpen() ? ":open" : ":closed")); };
+    const auto record = [&seen, shell](const QString &what) {
+        seen.append(what + (shell->moreOpen() ? ":open" : ":closed"));
+    };
     ConsoleShell::Actions actions;
     actions.manageInBrowser = [record]() -> QCoro::Task<> {
         record(QStringLiteral("browser"));
@@ -569,8 +604,8 @@ void TestConsoleShell::everyEntryClosesTheSheetBeforeActing()
     const QPointer<MoreSheet> sheet = console_->moreSheet();
     OperatorMorePanel *panel = sheet->panel();
     QuorButton *button = entry == QLatin1String("workspace") ? panel->workspaceCard()
-                         : entry == QLatin1String("profile") ? panel->profileCard()
-                                                              : ::entry(panel, entry);
+        : entry == QLatin1String("profile")                  ? panel->profileCard()
+                                                             : ::entry(panel, entry);
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     settle();
@@ -611,7 +646,8 @@ void TestConsoleShell::sheetClosesOnBarrierEscapeAndOpeners()
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget());
-        QVERIFY2(sheet->isAncestorOf(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+        QVERIFY2(sheet->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
     }
 
     // An opener elsewhere (a notification target) leaves the input, which

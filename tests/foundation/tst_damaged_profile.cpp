@@ -26,9 +26,8 @@ namespace {
 
 QJsonObject profile()
 {
-    return QJsonObject{{"user_id", 42},      {"email", "dana@example.com"}, {"name", "Dana"},
-                       {"company", "Acme"},  {"role", "owner"},             {"org_id", "org-1"},
-                       {"language", "en"},   {"token", "tok-1"}};
+    return QJsonObject{{"user_id", 42},   {"email", "dana@example.com"}, {"name", "Dana"},   {"company", "Acme"},
+                       {"role", "owner"}, {"org_id", "org-1"},           {"language", "en"}, {"token", "tok-1"}};
 }
 
 // A real store with enough rows to span many pages, then cut in half.

@@ -98,10 +98,7 @@ private slots:
         script_ = Script{};
     }
 
-    void cleanup()
-    {
-        window_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void explainsWithTheAddress()
     {
@@ -220,9 +217,11 @@ private slots:
         };
         const auto text = [&banner] { return banner.textLabel()->geometry(); };
         if (oneLine)
-            QTRY_VERIFY2(buttons().left() > text().right(), qPrintable(QStringLiteral("%1 %2").arg(buttons().left()).arg(text().right())));
+            QTRY_VERIFY2(buttons().left() > text().right(),
+                         qPrintable(QStringLiteral("%1 %2").arg(buttons().left()).arg(text().right())));
         else
-            QTRY_VERIFY2(buttons().top() > text().bottom(), qPrintable(QStringLiteral("%1 %2").arg(buttons().top()).arg(text().bottom())));
+            QTRY_VERIFY2(buttons().top() > text().bottom(),
+                         qPrintable(QStringLiteral("%1 %2").arg(buttons().top()).arg(text().bottom())));
     }
 
     void resultsAfterTheBannerWentChangeNothing()

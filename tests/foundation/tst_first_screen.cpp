@@ -46,9 +46,15 @@ const QString kSessionEnded = QStringLiteral(
 QJsonObject profile(bool emailVerified = true)
 {
     return QJsonObject{
-        {"user_id", 42},         {"email", "dana@example.com"}, {"name", "Dana"},
-        {"company", "Acme"},     {"role", "owner"},             {"org_id", "org-1"},
-        {"email_verified", emailVerified}, {"platform_reviewer", false}, {"language", "en"},
+        {"user_id", 42},
+        {"email", "dana@example.com"},
+        {"name", "Dana"},
+        {"company", "Acme"},
+        {"role", "owner"},
+        {"org_id", "org-1"},
+        {"email_verified", emailVerified},
+        {"platform_reviewer", false},
+        {"language", "en"},
     };
 }
 
@@ -140,8 +146,8 @@ private:
     static void saveAccount(const QString &token)
     {
         QVERIFY(finished(SessionStore::save(SavedAccount(QuorviaRegion::global(), QStringLiteral("42"),
-                                                              QStringLiteral("dana@example.com"), QStringLiteral("Dana"),
-                                                              QStringLiteral("Acme"), token))));
+                                                         QStringLiteral("dana@example.com"), QStringLiteral("Dana"),
+                                                         QStringLiteral("Acme"), token))));
     }
 
     static void setLocaleEnvironment(const QByteArray &lang)
@@ -197,10 +203,19 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("submit");
-        QTest::newRow("de_AT") << QByteArray("de_AT.UTF-8") << QString() << "de" << "Willkommen zurück" << "Anmelden";
-        QTest::newRow("pt_PT") << QByteArray("pt_PT.UTF-8") << QString() << "pt-BR" << "Bem-vindo de volta" << "Entrar";
-        QTest::newRow("stored ru over en_US") << QByteArray("en_US.UTF-8") << "ru" << "ru" << "С возвращением" << "Войти";
-        QTest::newRow("ja_JP") << QByteArray("ja_JP.UTF-8") << QString() << "en" << "Welcome back" << "Sign in";
+        QTest::newRow("de_AT") << QByteArray("de_AT.UTF-8") << QString() << "de"
+                               << "Willkommen zurück"
+                               << "Anmelden";
+        QTest::newRow("pt_PT") << QByteArray("pt_PT.UTF-8") << QString() << "pt-BR"
+                               << "Bem-vindo de volta"
+                               << "Entrar";
+        QTest::newRow("stored ru over en_US") << QByteArray("en_US.UTF-8") << "ru"
+                                              << "ru"
+                                              << "С возвращением"
+                                              << "Войти";
+        QTest::newRow("ja_JP") << QByteArray("ja_JP.UTF-8") << QString() << "en"
+                               << "Welcome back"
+                               << "Sign in";
     }
 
     void startsInTheLanguageOfThePlatformOrTheStoredChoice()
@@ -281,8 +296,14 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("emailError");
         QTest::addColumn<QString>("passwordError");
-        QTest::newRow("empty password") << "dana@example.com" << "" << "" << "This field is required";
-        QTest::newRow("e-mail a@b") << "a@b" << "pw" << "Enter a valid email" << "";
+        QTest::newRow("empty password") << "dana@example.com"
+                                        << ""
+                                        << ""
+                                        << "This field is required";
+        QTest::newRow("e-mail a@b") << "a@b"
+                                    << "pw"
+                                    << "Enter a valid email"
+                                    << "";
     }
 
     void invalidFormsSendNothing()
@@ -306,9 +327,10 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("shown");
         QTest::newRow("service not listening")
-            << "refuse" << "Could not connect to the sign-in server. Check your connection or VPN and try again.";
-        QTest::newRow("service silent")
-            << "hang" << "Sign-in connection timed out. Check your connection or VPN and try again.";
+            << "refuse"
+            << "Could not connect to the sign-in server. Check your connection or VPN and try again.";
+        QTest::newRow("service silent") << "hang"
+                                        << "Sign-in connection timed out. Check your connection or VPN and try again.";
         QTest::newRow("400 Bad credentials") << "400" << i18n::errorText(QStringLiteral("Bad credentials"));
     }
 
@@ -319,7 +341,8 @@ private slots:
         if (mode == "hang")
             service_.route("POST", "/api/v1/auth/login", fake::Reply::hang());
         else if (mode == "400")
-            service_.route("POST", "/api/v1/auth/login", fake::Reply::json(400, QJsonObject{{"error", "Bad credentials"}}));
+            service_.route("POST", "/api/v1/auth/login",
+                           fake::Reply::json(400, QJsonObject{{"error", "Bad credentials"}}));
         startApp(400ms);
         QTRY_COMPARE(inbox().screen(), FirstScreen::SignIn);
         if (mode == "refuse")

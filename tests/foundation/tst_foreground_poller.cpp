@@ -46,7 +46,7 @@ public:
     enum class Failure { None, BeforeWaiting, AfterWaiting };
 
     std::chrono::milliseconds duration{0};
-    int gatedCalls = 0;  // the first this many calls wait for open()
+    int gatedCalls = 0; // the first this many calls wait for open()
     Failure failure = Failure::None;
 
     int calls = 0;

@@ -92,28 +92,42 @@ private Q_SLOTS:
         QTest::addColumn<Params>("params");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("interface language") << "ru" << "Please try again" << Params{} << "Повторите попытку";
-        QTest::newRow("english") << "en" << "Please try again" << Params{} << "Please try again";
-        QTest::newRow("english column, not the key") << "en" << "Inbox address" << Params{} << "Inbox";
-        QTest::newRow("unknown language falls back to english") << "xx" << "Inbox address" << Params{} << "Inbox";
-        QTest::newRow("missing key gives the key") << "ru" << "No results" << Params{} << "No results";
+        QTest::newRow("interface language") << "ru"
+                                            << "Please try again" << Params{} << "Повторите попытку";
+        QTest::newRow("english") << "en"
+                                 << "Please try again" << Params{} << "Please try again";
+        QTest::newRow("english column, not the key") << "en"
+                                                     << "Inbox address" << Params{} << "Inbox";
+        QTest::newRow("unknown language falls back to english") << "xx"
+                                                                << "Inbox address" << Params{} << "Inbox";
+        QTest::newRow("missing key gives the key") << "ru"
+                                                   << "No results" << Params{} << "No results";
         QTest::newRow("missing key, placeholders filled")
-            << "de" << "Found {count} of {total}" << Params{{"count", 3}, {"total", 10}} << "Found 3 of 10";
-        QTest::newRow("int placeholder") << "en" << "{count} min ago" << Params{{"count", 5}} << "5 min ago";
-        QTest::newRow("missing entry keeps placeholder") << "en" << "{count} min ago" << Params{} << "{count} min ago";
+            << "de"
+            << "Found {count} of {total}" << Params{{"count", 3}, {"total", 10}} << "Found 3 of 10";
+        QTest::newRow("int placeholder") << "en"
+                                         << "{count} min ago" << Params{{"count", 5}} << "5 min ago";
+        QTest::newRow("missing entry keeps placeholder") << "en"
+                                                         << "{count} min ago" << Params{} << "{count} min ago";
         QTest::newRow("extra entry changes nothing")
-            << "en" << "{count} min ago" << Params{{"count", 5}, {"name", "Anna"}} << "5 min ago";
-        QTest::newRow("every occurrence") << "en" << "{name} and {name}" << Params{{"name", "Bo"}} << "Bo and Bo";
+            << "en"
+            << "{count} min ago" << Params{{"count", 5}, {"name", "Anna"}} << "5 min ago";
+        QTest::newRow("every occurrence") << "en"
+                                          << "{name} and {name}" << Params{{"name", "Bo"}} << "Bo and Bo";
         QTest::newRow("text value unchanged")
-            << "en" << "Hi {name}" << Params{{"name", "{count} $1 \\1"}} << "Hi {count} $1 \\1";
+            << "en"
+            << "Hi {name}" << Params{{"name", "{count} $1 \\1"}} << "Hi {count} $1 \\1";
         QTest::newRow("entries apply in order")
-            << "en" << "{first} {second}" << Params{{"first", "{second}"}, {"second", "x"}} << "x x";
+            << "en"
+            << "{first} {second}" << Params{{"first", "{second}"}, {"second", "x"}} << "x x";
         QTest::newRow("later entry does not reach earlier text")
-            << "en" << "{first} {second}" << Params{{"second", "{first}"}, {"first", "x"}} << "x x";
+            << "en"
+            << "{first} {second}" << Params{{"second", "{first}"}, {"first", "x"}} << "x x";
         QTest::newRow("other value kinds")
-            << "en" << "{a}|{b}|{c}" << Params{{"a", qint64(-12345678901)}, {"b", 1.5}, {"c", true}}
-            << "-12345678901|1.5|true";
-        QTest::newRow("placeholder case matters") << "en" << "{Name}" << Params{{"name", "x"}} << "{Name}";
+            << "en"
+            << "{a}|{b}|{c}" << Params{{"a", qint64(-12345678901)}, {"b", 1.5}, {"c", true}} << "-12345678901|1.5|true";
+        QTest::newRow("placeholder case matters") << "en"
+                                                  << "{Name}" << Params{{"name", "x"}} << "{Name}";
     }
     void lookup()
     {
@@ -149,21 +163,31 @@ private Q_SLOTS:
         const QString againRu = QStringLiteral("Повторите попытку");
         const QString againDe = textIn(QStringLiteral("de"), QStringLiteral("Please try again"));
 
-        QTest::newRow("prefixed key, en") << "en" << "Exception: Please try again" << "Please try again";
-        QTest::newRow("prefixed key, ru") << "ru" << "Exception: Please try again" << againRu;
+        QTest::newRow("prefixed key, en") << "en"
+                                          << "Exception: Please try again"
+                                          << "Please try again";
+        QTest::newRow("prefixed key, ru") << "ru"
+                                          << "Exception: Please try again" << againRu;
         QTest::newRow("bare key translated") << "ru" << required << requiredRu;
-        QTest::newRow("prefix removed wherever it stands")
-            << "ru" << "This field Exception: is required" << requiredRu;
-        QTest::newRow("only the first prefix goes") << "ru" << "Exception: Exception: " + required << againRu;
+        QTest::newRow("prefix removed wherever it stands") << "ru"
+                                                           << "This field Exception: is required" << requiredRu;
+        QTest::newRow("only the first prefix goes") << "ru"
+                                                    << "Exception: Exception: " + required << againRu;
         QTest::newRow("text of the language passes, ru") << "ru" << requiredRu << requiredRu;
-        QTest::newRow("prefixed text of the language") << "ru" << "Exception: " + requiredRu << requiredRu;
+        QTest::newRow("prefixed text of the language") << "ru"
+                                                       << "Exception: " + requiredRu << requiredRu;
         QTest::newRow("text of another language, en") << "en" << requiredRu << "Please try again";
         QTest::newRow("text of another language, de") << "de" << requiredRu << againDe;
-        QTest::newRow("connection failure")
-            << "ru" << "TransportException: Connection refused (127.0.0.1:9)" << againRu;
-        QTest::newRow("format failure") << "en" << "FormatException: Unexpected end of input" << "Please try again";
-        QTest::newRow("empty") << "ru" << "" << againRu;
-        QTest::newRow("key in other letter case") << "en" << "please try again" << "Please try again";
+        QTest::newRow("connection failure") << "ru"
+                                            << "TransportException: Connection refused (127.0.0.1:9)" << againRu;
+        QTest::newRow("format failure") << "en"
+                                        << "FormatException: Unexpected end of input"
+                                        << "Please try again";
+        QTest::newRow("empty") << "ru"
+                               << "" << againRu;
+        QTest::newRow("key in other letter case") << "en"
+                                                  << "please try again"
+                                                  << "Please try again";
     }
     void errorText()
     {
@@ -181,8 +205,8 @@ private Q_SLOTS:
         QCOMPARE(i18n::errorText(APIRequestException(422, required)), i18n::t(required));
         QCOMPARE(i18n::errorText(APIRequestException(500, QStringLiteral("Internal error"))),
                  QStringLiteral("Повторите попытку"));
-        QCOMPARE(i18n::errorText(TransportException(TransportException::Kind::Connection,
-                                                    QStringLiteral("Host unreachable"))),
+        QCOMPARE(i18n::errorText(
+                     TransportException(TransportException::Kind::Connection, QStringLiteral("Host unreachable"))),
                  QStringLiteral("Повторите попытку"));
         // what() of a foreign exception is read as UTF-8.
         const QByteArray russian = i18n::t(required).toUtf8();
@@ -193,21 +217,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("code");
-        QTest::newRow("ru_RU") << "ru_RU" << "ru";
-        QTest::newRow("de-CH") << "de-CH" << "de";
-        QTest::newRow("EN") << "EN" << "en";
-        QTest::newRow("pt") << "pt" << "pt-BR";
-        QTest::newRow("pt_PT") << "pt_PT" << "pt-BR";
-        QTest::newRow("PT-br") << "PT-br" << "pt-BR";
-        QTest::newRow("zh-Hant-TW") << "zh-Hant-TW" << "en";
-        QTest::newRow("empty") << "" << "en";
-        QTest::newRow("fr_CA") << "fr_CA" << "fr";
-        QTest::newRow("es-419") << "es-419" << "es";
-        QTest::newRow("it") << "it" << "it";
-        QTest::newRow("ja-JP") << "ja-JP" << "en";
-        QTest::newRow("pt-word is no pt") << "ptx" << "en";
-        QTest::newRow("leading separator") << "-ru" << "en";
-        QTest::newRow("en_RU keeps english") << "en_RU" << "en";
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << "ru";
+        QTest::newRow("de-CH") << "de-CH"
+                               << "de";
+        QTest::newRow("EN") << "EN"
+                            << "en";
+        QTest::newRow("pt") << "pt"
+                            << "pt-BR";
+        QTest::newRow("pt_PT") << "pt_PT"
+                               << "pt-BR";
+        QTest::newRow("PT-br") << "PT-br"
+                               << "pt-BR";
+        QTest::newRow("zh-Hant-TW") << "zh-Hant-TW"
+                                    << "en";
+        QTest::newRow("empty") << ""
+                               << "en";
+        QTest::newRow("fr_CA") << "fr_CA"
+                               << "fr";
+        QTest::newRow("es-419") << "es-419"
+                                << "es";
+        QTest::newRow("it") << "it"
+                            << "it";
+        QTest::newRow("ja-JP") << "ja-JP"
+                               << "en";
+        QTest::newRow("pt-word is no pt") << "ptx"
+                                          << "en";
+        QTest::newRow("leading separator") << "-ru"
+                                           << "en";
+        QTest::newRow("en_RU keeps english") << "en_RU"
+                                             << "en";
     }
     void normalizeLanguage()
     {
@@ -219,8 +258,13 @@ private Q_SLOTS:
     void supportedLanguages()
     {
         const QList<QPair<QString, QString>> expected = {
-            {"en", "English"},  {"ru", "Русский"}, {"fr", "Français"},          {"de", "Deutsch"},
-            {"it", "Italiano"}, {"es", "Español"}, {"pt-BR", "Português (Brasil)"},
+            {"en", "English"},
+            {"ru", "Русский"},
+            {"fr", "Français"},
+            {"de", "Deutsch"},
+            {"it", "Italiano"},
+            {"es", "Español"},
+            {"pt-BR", "Português (Brasil)"},
         };
         QCOMPARE(i18n::supportedLanguages(), expected);
         for (const auto &[code, ownName] : expected)
@@ -235,28 +279,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("normalized");
 
-        QTest::newRow("codeset stripped") << QByteArray() << QByteArray() << QByteArray("de_AT.UTF-8") << "de_AT" << "de";
-        QTest::newRow("modifier stripped")
-            << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8@euro") << "de_DE" << "de";
+        QTest::newRow("codeset stripped") << QByteArray() << QByteArray() << QByteArray("de_AT.UTF-8") << "de_AT"
+                                          << "de";
+        QTest::newRow("modifier stripped") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8@euro") << "de_DE"
+                                           << "de";
         QTest::newRow("modifier without codeset")
-            << QByteArray() << QByteArray() << QByteArray("sr_RS@latin") << "sr_RS" << "en";
-        QTest::newRow("C") << QByteArray() << QByteArray() << QByteArray("C") << "en" << "en";
-        QTest::newRow("C.UTF-8") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << "en" << "en";
-        QTest::newRow("POSIX") << QByteArray() << QByteArray() << QByteArray("POSIX") << "en" << "en";
-        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << "en" << "en";
-        QTest::newRow("country kept") << QByteArray() << QByteArray() << QByteArray("en_RU.UTF-8") << "en_RU" << "en";
-        QTest::newRow("portuguese") << QByteArray() << QByteArray() << QByteArray("pt_PT.UTF-8") << "pt_PT" << "pt-BR";
-        QTest::newRow("japanese") << QByteArray() << QByteArray() << QByteArray("ja_JP.UTF-8") << "ja_JP" << "en";
+            << QByteArray() << QByteArray() << QByteArray("sr_RS@latin") << "sr_RS"
+            << "en";
+        QTest::newRow("C") << QByteArray() << QByteArray() << QByteArray("C") << "en"
+                           << "en";
+        QTest::newRow("C.UTF-8") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << "en"
+                                 << "en";
+        QTest::newRow("POSIX") << QByteArray() << QByteArray() << QByteArray("POSIX") << "en"
+                               << "en";
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << "en"
+                                     << "en";
+        QTest::newRow("country kept") << QByteArray() << QByteArray() << QByteArray("en_RU.UTF-8") << "en_RU"
+                                      << "en";
+        QTest::newRow("portuguese") << QByteArray() << QByteArray() << QByteArray("pt_PT.UTF-8") << "pt_PT"
+                                    << "pt-BR";
+        QTest::newRow("japanese") << QByteArray() << QByteArray() << QByteArray("ja_JP.UTF-8") << "ja_JP"
+                                  << "en";
         QTest::newRow("LC_ALL wins over LANG")
-            << QByteArray("ru_RU.UTF-8") << QByteArray() << QByteArray("de_AT.UTF-8") << "ru_RU" << "ru";
+            << QByteArray("ru_RU.UTF-8") << QByteArray() << QByteArray("de_AT.UTF-8") << "ru_RU"
+            << "ru";
         QTest::newRow("LC_ALL wins over LC_MESSAGES")
-            << QByteArray("fr_FR") << QByteArray("it_IT") << QByteArray("de_AT") << "fr_FR" << "fr";
+            << QByteArray("fr_FR") << QByteArray("it_IT") << QByteArray("de_AT") << "fr_FR"
+            << "fr";
         QTest::newRow("LC_MESSAGES before LANG")
-            << QByteArray() << QByteArray("it_IT.UTF-8") << QByteArray("de_AT.UTF-8") << "it_IT" << "it";
+            << QByteArray() << QByteArray("it_IT.UTF-8") << QByteArray("de_AT.UTF-8") << "it_IT"
+            << "it";
         QTest::newRow("empty LC_ALL is skipped")
-            << QByteArray("") << QByteArray() << QByteArray("es_ES.UTF-8") << "es_ES" << "es";
+            << QByteArray("") << QByteArray() << QByteArray("es_ES.UTF-8") << "es_ES"
+            << "es";
         QTest::newRow("C in LC_ALL stops the search")
-            << QByteArray("C") << QByteArray() << QByteArray("ru_RU.UTF-8") << "en" << "en";
+            << QByteArray("C") << QByteArray() << QByteArray("ru_RU.UTF-8") << "en"
+            << "en";
     }
     void platformLocaleTag()
     {
@@ -306,26 +364,60 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
 
         const QString evening = QStringLiteral("2026-12-14T22:54:00Z");
-        QTest::newRow("en") << "en" << evening << "10:54 PM" << "Dec 14, 2026 10:54 PM";
-        QTest::newRow("de") << "de" << evening << "22:54" << "14. Dez. 2026 22:54";
-        QTest::newRow("ru") << "ru" << evening << "22:54" << "14 дек. 2026 г. 22:54";
-        QTest::newRow("fr") << "fr" << evening << "22:54" << "14 déc. 2026 22:54";
-        QTest::newRow("it") << "it" << evening << "22:54" << "14 dic 2026 22:54";
-        QTest::newRow("es") << "es" << evening << "22:54" << "14 dic 2026 22:54";
-        QTest::newRow("pt-BR") << "pt-BR" << evening << "22:54" << "14 de dez. de 2026 22:54";
-        QTest::newRow("en morning") << "en" << "2026-01-05T09:05:00Z" << "9:05 AM" << "Jan 5, 2026 9:05 AM";
-        QTest::newRow("de morning") << "de" << "2026-01-05T09:05:00Z" << "09:05" << "5. Jan. 2026 09:05";
-        QTest::newRow("offset converted, day back")
-            << "en" << "2026-12-15T01:54:00+03:00" << "10:54 PM" << "Dec 14, 2026 10:54 PM";
-        QTest::newRow("negative offset, day forward")
-            << "de" << "2026-12-14T20:54:00-05:00" << "01:54" << "15. Dez. 2026 01:54";
-        QTest::newRow("microseconds") << "de" << "2026-12-14T22:54:59.999999Z" << "22:54" << "14. Dez. 2026 22:54";
-        QTest::newRow("no zone is local time") << "de" << "2026-12-14T22:54:00" << "22:54" << "14. Dez. 2026 22:54";
-        QTest::newRow("space separator") << "de" << "2026-12-14 22:54:00.5" << "22:54" << "14. Dez. 2026 22:54";
-        QTest::newRow("basic format") << "de" << "20261214T225400Z" << "22:54" << "14. Dez. 2026 22:54";
-        QTest::newRow("space before offset")
-            << "de" << "2026-12-14 22:54:00 +0300" << "19:54" << "14. Dez. 2026 19:54";
-        QTest::newRow("date only") << "de" << "2026-12-14" << "00:00" << "14. Dez. 2026 00:00";
+        QTest::newRow("en") << "en" << evening << "10:54 PM"
+                            << "Dec 14, 2026 10:54 PM";
+        QTest::newRow("de") << "de" << evening << "22:54"
+                            << "14. Dez. 2026 22:54";
+        QTest::newRow("ru") << "ru" << evening << "22:54"
+                            << "14 дек. 2026 г. 22:54";
+        QTest::newRow("fr") << "fr" << evening << "22:54"
+                            << "14 déc. 2026 22:54";
+        QTest::newRow("it") << "it" << evening << "22:54"
+                            << "14 dic 2026 22:54";
+        QTest::newRow("es") << "es" << evening << "22:54"
+                            << "14 dic 2026 22:54";
+        QTest::newRow("pt-BR") << "pt-BR" << evening << "22:54"
+                               << "14 de dez. de 2026 22:54";
+        QTest::newRow("en morning") << "en"
+                                    << "2026-01-05T09:05:00Z"
+                                    << "9:05 AM"
+                                    << "Jan 5, 2026 9:05 AM";
+        QTest::newRow("de morning") << "de"
+                                    << "2026-01-05T09:05:00Z"
+                                    << "09:05"
+                                    << "5. Jan. 2026 09:05";
+        QTest::newRow("offset converted, day back") << "en"
+                                                    << "2026-12-15T01:54:00+03:00"
+                                                    << "10:54 PM"
+                                                    << "Dec 14, 2026 10:54 PM";
+        QTest::newRow("negative offset, day forward") << "de"
+                                                      << "2026-12-14T20:54:00-05:00"
+                                                      << "01:54"
+                                                      << "15. Dez. 2026 01:54";
+        QTest::newRow("microseconds") << "de"
+                                      << "2026-12-14T22:54:59.999999Z"
+                                      << "22:54"
+                                      << "14. Dez. 2026 22:54";
+        QTest::newRow("no zone is local time") << "de"
+                                               << "2026-12-14T22:54:00"
+                                               << "22:54"
+                                               << "14. Dez. 2026 22:54";
+        QTest::newRow("space separator") << "de"
+                                         << "2026-12-14 22:54:00.5"
+                                         << "22:54"
+                                         << "14. Dez. 2026 22:54";
+        QTest::newRow("basic format") << "de"
+                                      << "20261214T225400Z"
+                                      << "22:54"
+                                      << "14. Dez. 2026 22:54";
+        QTest::newRow("space before offset") << "de"
+                                             << "2026-12-14 22:54:00 +0300"
+                                             << "19:54"
+                                             << "14. Dez. 2026 19:54";
+        QTest::newRow("date only") << "de"
+                                   << "2026-12-14"
+                                   << "00:00"
+                                   << "14. Dez. 2026 00:00";
     }
     void timestamps()
     {
@@ -347,8 +439,7 @@ private Q_SLOTS:
         QCOMPARE(plainSpaces(i18n::localizedTime(iso)), QStringLiteral("1:54 AM"));
         QCOMPARE(plainSpaces(i18n::localizedDate(iso)), QStringLiteral("Dec 15, 2026 1:54 AM"));
         // Without a zone the text already is device time.
-        QCOMPARE(plainSpaces(i18n::localizedTime(QStringLiteral("2026-12-14T22:54:00"))),
-                 QStringLiteral("10:54 PM"));
+        QCOMPARE(plainSpaces(i18n::localizedTime(QStringLiteral("2026-12-14T22:54:00"))), QStringLiteral("10:54 PM"));
     }
 
     void invalidTimestamps_data()

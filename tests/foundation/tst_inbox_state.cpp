@@ -89,7 +89,6 @@ Failure run(QCoro::Task<> task)
     return QCoro::waitFor(failureOf(std::move(task)));
 }
 
-
 QCoro::Task<bool> succeeded(QCoro::Task<> task)
 {
     co_await task;
@@ -100,14 +99,8 @@ QCoro::Task<bool> succeeded(QCoro::Task<> task)
 QJsonObject profile(const QList<QPair<QString, QJsonValue>> &changes = {})
 {
     QJsonObject result{
-        {"user_id", 42},
-        {"email", "dana@example.com"},
-        {"name", "Dana"},
-        {"company", "Acme"},
-        {"role", "owner"},
-        {"org_id", "org-1"},
-        {"email_verified", true},
-        {"platform_reviewer", false},
+        {"user_id", 42},    {"email", "dana@example.com"}, {"name", "Dana"},         {"company", "Acme"},
+        {"role", "owner"},  {"org_id", "org-1"},           {"email_verified", true}, {"platform_reviewer", false},
         {"language", "en"},
     };
     for (const auto &[key, value] : changes) {
@@ -351,12 +344,18 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("notice");
         QTest::newRow("not listening")
-            << "refuse" << "Could not connect to the sign-in server. Check your connection or VPN and try again.";
-        QTest::newRow("silent") << "hang" << "Sign-in connection timed out. Check your connection or VPN and try again.";
-        QTest::newRow("400 bad credentials") << "400" << "Bad credentials";
-        QTest::newRow("401 bad credentials") << "401" << "Bad credentials";
-        QTest::newRow("error key wins") << "key" << "invalid_credentials";
-        QTest::newRow("reply without token") << "no token" << "";
+            << "refuse"
+            << "Could not connect to the sign-in server. Check your connection or VPN and try again.";
+        QTest::newRow("silent") << "hang"
+                                << "Sign-in connection timed out. Check your connection or VPN and try again.";
+        QTest::newRow("400 bad credentials") << "400"
+                                             << "Bad credentials";
+        QTest::newRow("401 bad credentials") << "401"
+                                             << "Bad credentials";
+        QTest::newRow("error key wins") << "key"
+                                        << "invalid_credentials";
+        QTest::newRow("reply without token") << "no token"
+                                             << "";
     }
 
     void signInFailures()
@@ -370,12 +369,15 @@ private slots:
         else if (mode == "hang")
             service_.route("POST", "/api/v1/auth/login", fake::Reply::hang());
         else if (mode == "400")
-            service_.route("POST", "/api/v1/auth/login", fake::Reply::json(400, QJsonObject{{"error", "Bad credentials"}}));
+            service_.route("POST", "/api/v1/auth/login",
+                           fake::Reply::json(400, QJsonObject{{"error", "Bad credentials"}}));
         else if (mode == "401")
-            service_.route("POST", "/api/v1/auth/login", fake::Reply::json(401, QJsonObject{{"error", "Bad credentials"}}));
+            service_.route("POST", "/api/v1/auth/login",
+                           fake::Reply::json(401, QJsonObject{{"error", "Bad credentials"}}));
         else if (mode == "key")
             service_.route("POST", "/api/v1/auth/login",
-                           fake::Reply::json(400, QJsonObject{{"error", "Wrong"}, {"error_key", "invalid_credentials"}}));
+                           fake::Reply::json(400,
+                                             QJsonObject{{"error", "Wrong"}, {"error_key", "invalid_credentials"}}));
         else
             service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, profile()));
 
@@ -524,11 +526,21 @@ private slots:
         QTest::addColumn<QString>("interface");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("patched");
-        QTest::newRow("pt") << QJsonValue("pt") << QJsonValue("dana@example.com") << "pt-BR" << "pt-BR" << "";
-        QTest::newRow("de-CH") << QJsonValue("de-CH") << QJsonValue("dana@example.com") << "de" << "de" << "";
-        QTest::newRow("none, e-mail") << kAbsent << QJsonValue("dana@example.com") << "fr" << "" << "fr";
-        QTest::newRow("empty, e-mail") << QJsonValue("") << QJsonValue("dana@example.com") << "fr" << "" << "fr";
-        QTest::newRow("none, no e-mail") << kAbsent << kAbsent << "fr" << "" << "";
+        QTest::newRow("pt") << QJsonValue("pt") << QJsonValue("dana@example.com") << "pt-BR"
+                            << "pt-BR"
+                            << "";
+        QTest::newRow("de-CH") << QJsonValue("de-CH") << QJsonValue("dana@example.com") << "de"
+                               << "de"
+                               << "";
+        QTest::newRow("none, e-mail") << kAbsent << QJsonValue("dana@example.com") << "fr"
+                                      << ""
+                                      << "fr";
+        QTest::newRow("empty, e-mail") << QJsonValue("") << QJsonValue("dana@example.com") << "fr"
+                                       << ""
+                                       << "fr";
+        QTest::newRow("none, no e-mail") << kAbsent << kAbsent << "fr"
+                                         << ""
+                                         << "";
     }
 
     void profileLanguage()
@@ -563,7 +575,8 @@ private slots:
 
     void failedLanguagePatchFailsTheSignIn()
     {
-        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, withToken(profile({{"language", kAbsent}}))));
+        service_.route("POST", "/api/v1/auth/login",
+                       fake::Reply::json(200, withToken(profile({{"language", kAbsent}}))));
         service_.route("PATCH", "/api/v1/me/language", fake::Reply::json(500, QJsonObject{{"error", "Server broke"}}));
         InboxState &state = makeState();
         QVERIFY(!run(state.authenticate(false, QStringLiteral("dana@example.com"), QStringLiteral("pw"))));
@@ -676,7 +689,7 @@ private slots:
             QVERIFY(state.orgId().isEmpty());
             QVERIFY(state.email().isEmpty());
             QCOMPARE(state.operatorName(), QStringLiteral("Dana")); // kept
-            QCOMPARE(state.userId(), QStringLiteral("42"));          // kept
+            QCOMPARE(state.userId(), QStringLiteral("42"));         // kept
             QVERIFY(!outboxOf(state));
             QVERIFY(!cacheOf(state));
             QVERIFY(!state.refreshPoller());

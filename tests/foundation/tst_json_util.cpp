@@ -86,8 +86,8 @@ private slots:
         QTest::newRow("integer") << QByteArray("42") << QStringLiteral("42");
         QTest::newRow("negative") << QByteArray("-7") << QStringLiteral("-7");
         QTest::newRow("integral written as fraction") << QByteArray("3.0") << QStringLiteral("3");
-        QTest::newRow("beyond double precision") << QByteArray("12345678901234567")
-                                                 << QStringLiteral("12345678901234567");
+        QTest::newRow("beyond double precision")
+            << QByteArray("12345678901234567") << QStringLiteral("12345678901234567");
         QTest::newRow("fraction") << QByteArray("1.5") << QString();
         QTest::newRow("bool") << QByteArray("true") << QString();
         QTest::newRow("null") << QByteArray("null") << QString();

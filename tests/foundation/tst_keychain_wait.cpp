@@ -38,8 +38,8 @@ namespace {
 // How long the private bus waits for a keychain to start.
 constexpr int kBusStartTimeoutMs = 5000;
 const QString kWaiting = QStringLiteral("Waiting for the system keychain…");
-const QString kUnavailable =
-    QStringLiteral("The system keychain is not available. This sign-in will not be remembered.");
+const QString kUnavailable = QStringLiteral(
+    "The system keychain is not available. This sign-in will not be remembered.");
 
 class PrivateBus
 {
@@ -65,17 +65,18 @@ public:
         write(QStringLiteral("password"), "pw");
         write(QStringLiteral("mode"), "never");
         write(QStringLiteral("keychain.sh"),
-              QStringLiteral("#!/bin/sh\n"
-                             "dir='%1'\n"
-                             "echo $$ >> \"$dir/started\"\n"
-                             "case \"$(cat \"$dir/mode\")\" in\n"
-                             "exit) exit 1 ;;\n"
-                             "keyring)\n"
-                             "  sleep 1\n"
-                             "  DBUS_SESSION_BUS_ADDRESS=\"$DBUS_STARTER_ADDRESS\"; export DBUS_SESSION_BUS_ADDRESS\n"
-                             "  exec gnome-keyring-daemon --unlock --foreground --components=secrets < \"$dir/password\" ;;\n"
-                             "*) exec sleep 600 ;;\n"
-                             "esac\n")
+              QStringLiteral(
+                  "#!/bin/sh\n"
+                  "dir='%1'\n"
+                  "echo $$ >> \"$dir/started\"\n"
+                  "case \"$(cat \"$dir/mode\")\" in\n"
+                  "exit) exit 1 ;;\n"
+                  "keyring)\n"
+                  "  sleep 1\n"
+                  "  DBUS_SESSION_BUS_ADDRESS=\"$DBUS_STARTER_ADDRESS\"; export DBUS_SESSION_BUS_ADDRESS\n"
+                  "  exec gnome-keyring-daemon --unlock --foreground --components=secrets < \"$dir/password\" ;;\n"
+                  "*) exec sleep 600 ;;\n"
+                  "esac\n")
                   .arg(dir_.path())
                   .toUtf8());
         QFile::setPermissions(dir_.filePath(QStringLiteral("keychain.sh")),
@@ -174,9 +175,9 @@ int memoryNotices()
 QJsonObject profile()
 {
     return QJsonObject{
-        {"user_id", 42},     {"email", "dana@example.com"}, {"name", "Dana"},
-        {"company", "Acme"}, {"role", "owner"},             {"org_id", "org-1"},
-        {"email_verified", true}, {"platform_reviewer", false}, {"language", "en"},
+        {"user_id", 42},    {"email", "dana@example.com"}, {"name", "Dana"},         {"company", "Acme"},
+        {"role", "owner"},  {"org_id", "org-1"},           {"email_verified", true}, {"platform_reviewer", false},
+        {"language", "en"},
     };
 }
 
@@ -275,8 +276,9 @@ private slots:
         QCOMPARE(bus_.starts(), 1);
         QVERIFY2(elapsed.elapsed() < kBusStartTimeoutMs + 3000, qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(memoryNotices(), kept ? 0 : 1);
-        if (false) QCOMPARE(KeychainStatus::State::Ready,
-                 kept ? KeychainStatus::State::Ready : KeychainStatus::State::Unavailable);
+        if (false)
+            QCOMPARE(KeychainStatus::State::Ready,
+                     kept ? KeychainStatus::State::Ready : KeychainStatus::State::Unavailable);
 
         if (kept) {
             // Another store of the service reads it back: it is in the keyring.
@@ -295,8 +297,7 @@ private slots:
     {
         bus_.setMode("never");
         SecureStore::setShared(makeKeychainSecureStore(QStringLiteral("QuorviaTest")));
-        service_.route("POST", "/api/v1/auth/login",
-                       fake::Reply::json(200, [] {
+        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, [] {
                            QJsonObject reply = profile();
                            reply.insert("token", "T1");
                            return reply;

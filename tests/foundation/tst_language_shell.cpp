@@ -127,9 +127,12 @@ void TestLanguageShell::pickerListsTheLanguagesWithACheckAtTheCurrentOne_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("checked");
-    QTest::newRow("English") << "en" << "EN" << 0;
-    QTest::newRow("Russian") << "ru" << "RU" << 1;
-    QTest::newRow("Brazilian Portuguese") << "pt-BR" << "PT-BR" << 6;
+    QTest::newRow("English") << "en"
+                             << "EN" << 0;
+    QTest::newRow("Russian") << "ru"
+                             << "RU" << 1;
+    QTest::newRow("Brazilian Portuguese") << "pt-BR"
+                                          << "PT-BR" << 6;
 }
 
 void TestLanguageShell::pickerListsTheLanguagesWithACheckAtTheCurrentOne()
@@ -158,8 +161,8 @@ void TestLanguageShell::pickerListsTheLanguagesWithACheckAtTheCurrentOne()
     const QList<QuorNavItem *> entries = picker->menu()->items();
     QCOMPARE(entries.size(), i18n::supportedLanguages().size());
     // Own names, never translated, in the order of the language list.
-    const QStringList names{QStringLiteral("English"), QStringLiteral("Русский"), QStringLiteral("Français"),
-                            QStringLiteral("Deutsch"), QStringLiteral("Italiano"), QStringLiteral("Español"),
+    const QStringList names{QStringLiteral("English"),           QStringLiteral("Русский"),  QStringLiteral("Français"),
+                            QStringLiteral("Deutsch"),           QStringLiteral("Italiano"), QStringLiteral("Español"),
                             QStringLiteral("Português (Brasil)")};
     QStringList shown;
     for (QuorNavItem *entry : entries)
@@ -254,9 +257,7 @@ void TestLanguageShell::hookRunsFirstAndASecondChoiceIsIgnored()
 {
     Gate gate;
     QStringList hookLog;
-    i18n::onLanguageChosen = [&gate, &hookLog](QString code) {
-        return gatedHook(&gate, std::move(code), &hookLog);
-    };
+    i18n::onLanguageChosen = [&gate, &hookLog](QString code) { return gatedHook(&gate, std::move(code), &hookLog); };
     LanguageShell shell(new QWidget);
     shell.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shell));
@@ -354,9 +355,7 @@ void TestLanguageShell::shellClosedWhileSavingFinishesQuietly()
 {
     Gate gate;
     QStringList hookLog;
-    i18n::onLanguageChosen = [&gate, &hookLog](QString code) {
-        return gatedHook(&gate, std::move(code), &hookLog);
-    };
+    i18n::onLanguageChosen = [&gate, &hookLog](QString code) { return gatedHook(&gate, std::move(code), &hookLog); };
     auto *shell = new LanguageShell(new QWidget);
     quiet_task::spawn(shell, shell->change(QStringLiteral("it")), "Language change");
     QVERIFY(shell->isBusy());

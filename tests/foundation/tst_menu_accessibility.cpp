@@ -81,8 +81,8 @@ void TestMenuAccessibility::menusExposeTheirEntriesAndFollowTheKeyboard_data()
 
     QTest::newRow("select") << MenuKind::select << QStringLiteral("en") << QStringLiteral("Appearance")
                             << int(QAccessible::List) << int(QAccessible::ListItem)
-                            << QStringList{QStringLiteral("System"), QStringLiteral("Light"), QStringLiteral("Dark")} << 1
-                            << -1 << 1 << QStringLiteral("dark");
+                            << QStringList{QStringLiteral("System"), QStringLiteral("Light"), QStringLiteral("Dark")}
+                            << 1 << -1 << 1 << QStringLiteral("dark");
     QTest::newRow("action menu") << MenuKind::actions << QStringLiteral("en") << QStringLiteral("More")
                                  << int(QAccessible::PopupMenu) << int(QAccessible::MenuItem)
                                  << QStringList{QStringLiteral("Rename"), QStringLiteral("Archive"),
@@ -90,9 +90,9 @@ void TestMenuAccessibility::menusExposeTheirEntriesAndFollowTheKeyboard_data()
                                  << -1 << 1 << 0 << QStringLiteral("Delete");
     QTest::newRow("language menu") << MenuKind::language << QStringLiteral("ru") << QStringLiteral("Язык")
                                    << int(QAccessible::PopupMenu) << int(QAccessible::MenuItem)
-                                   << QStringList{QStringLiteral("English"), QStringLiteral("Русский"),
-                                                  QStringLiteral("Français"), QStringLiteral("Deutsch"),
-                                                  QStringLiteral("Italiano"), QStringLiteral("Español"),
+                                   << QStringList{QStringLiteral("English"),           QStringLiteral("Русский"),
+                                                  QStringLiteral("Français"),          QStringLiteral("Deutsch"),
+                                                  QStringLiteral("Italiano"),          QStringLiteral("Español"),
                                                   QStringLiteral("Português (Brasil)")}
                                    << 1 << -1 << 1 << QStringLiteral("pt-BR");
 }

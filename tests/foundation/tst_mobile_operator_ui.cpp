@@ -238,11 +238,16 @@ void TestMobileOperatorUi::chipCount_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("announced");
-    QTest::newRow("none") << 0 << "" << "";
-    QTest::newRow("one") << 1 << "1" << "1";
-    QTest::newRow("999") << 999 << "999" << "999";
-    QTest::newRow("1000") << 1000 << "999+" << "1000";
-    QTest::newRow("12345") << 12345 << "999+" << "12345";
+    QTest::newRow("none") << 0 << ""
+                          << "";
+    QTest::newRow("one") << 1 << "1"
+                         << "1";
+    QTest::newRow("999") << 999 << "999"
+                         << "999";
+    QTest::newRow("1000") << 1000 << "999+"
+                          << "1000";
+    QTest::newRow("12345") << 12345 << "999+"
+                           << "12345";
 }
 
 void TestMobileOperatorUi::chipCount()
@@ -251,7 +256,8 @@ void TestMobileOperatorUi::chipCount()
     QFETCH(QString, shown);
     QFETCH(QString, announced);
     Window window;
-    auto *chip = new OperatorFilterChip(QuorText("Mine"), false, [] {}, count);
+    auto *chip = new OperatorFilterChip(
+        QuorText("Mine"), false, [] {}, count);
     auto *bare = new OperatorFilterChip(QuorText("Mine"), false, [] {});
     window.column->addWidget(chip);
     window.column->addWidget(bare);
@@ -273,7 +279,8 @@ void TestMobileOperatorUi::chipColoursAndAccessibility()
 {
     int taps = 0;
     Window window;
-    auto *chip = new OperatorFilterChip(QuorText("Queue"), false, [&taps] { ++taps; }, 5);
+    auto *chip = new OperatorFilterChip(
+        QuorText("Queue"), false, [&taps] { ++taps; }, 5);
     auto *literal = new OperatorFilterChip(QuorText::literal(QStringLiteral("Queue")), false, [] {});
     window.column->addWidget(chip);
     window.column->addWidget(literal);
@@ -343,7 +350,8 @@ void TestMobileOperatorUi::headerTitleTap()
     // on the title block.
     const QPoint onSubtitle = subtitle->mapTo(&window.window, subtitle->rect().center());
     QCOMPARE(window.window.childAt(onSubtitle), header->titleBlock());
-    QTest::mouseClick(header->titleBlock(), Qt::LeftButton, {}, header->titleBlock()->mapFrom(&window.window, onSubtitle));
+    QTest::mouseClick(header->titleBlock(), Qt::LeftButton, {},
+                      header->titleBlock()->mapFrom(&window.window, onSubtitle));
     QTest::mouseClick(header->titleBlock(), Qt::LeftButton);
     header->titleBlock()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(header->titleBlock(), Qt::Key_Return);
@@ -377,7 +385,8 @@ void TestMobileOperatorUi::controlsRecolourInPlace()
     QList<int> runs;
     Window window;
     auto *bar = new MobileOperatorNavigation(items(0, &runs));
-    auto *chip = new OperatorFilterChip(QuorText("Queue"), false, [] {}, 4);
+    auto *chip = new OperatorFilterChip(
+        QuorText("Queue"), false, [] {}, 4);
     window.column->addWidget(bar);
     window.column->addWidget(chip);
     window.show();

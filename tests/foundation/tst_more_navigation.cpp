@@ -114,7 +114,8 @@ void TestMoreNavigation::destinationsFollowTheRole_data()
     QTest::newRow("owner") << "owner"
                            << QStringList{QStringLiteral("Team chats"), QStringLiteral("Team"),
                                           QStringLiteral("Manage in browser")}
-                           << QStringList{QString(), QStringLiteral("Administration"), QStringLiteral("Administration")};
+                           << QStringList{QString(), QStringLiteral("Administration"),
+                                          QStringLiteral("Administration")};
 }
 
 void TestMoreNavigation::destinationsFollowTheRole()
@@ -127,8 +128,9 @@ void TestMoreNavigation::destinationsFollowTheRole()
     more_navigation::ShellView view;
     view.role = role;
     const QList<MoreDestination> destinations = more_navigation::consoleDestinations(
-        view, {runs.action(QStringLiteral("team chats")), runs.action(QStringLiteral("team")),
-               runs.action(QStringLiteral("browser"))});
+        view,
+        {runs.action(QStringLiteral("team chats")), runs.action(QStringLiteral("team")),
+         runs.action(QStringLiteral("browser"))});
     QStringList shownLabels;
     QStringList shownGroups;
     for (const MoreDestination &d : destinations) {
@@ -189,19 +191,21 @@ void TestMoreNavigation::listGroupsDestinationsUnderHeadings_data()
     QTest::addColumn<QList<QStringList>>("destinations"); // {label, group}
     QTest::addColumn<QStringList>("lines");
     const QString admin = QStringLiteral("Administration");
-    QTest::newRow("console of an owner")
-        << QList<QStringList>{{"Team chats", ""}, {"Team", admin}, {"Manage in browser", admin}}
-        << QStringList{"entry:Team chats", "divider", "heading:Administration", "entry:Team", "entry:Manage in browser"};
-    QTest::newRow("first has a group")
-        << QList<QStringList>{{"Team", admin}, {"Manage in browser", admin}}
-        << QStringList{"heading:Administration", "entry:Team", "entry:Manage in browser"};
-    QTest::newRow("back to no group")
-        << QList<QStringList>{{"Team", admin}, {"Team chats", ""}}
-        << QStringList{"heading:Administration", "entry:Team", "divider", "entry:Team chats"};
-    QTest::newRow("group returns")
-        << QList<QStringList>{{"Team", admin}, {"Contacts", "Workspace"}, {"Events", admin}}
-        << QStringList{"heading:Administration", "entry:Team",    "divider",     "heading:Workspace",
-                       "entry:Contacts",         "divider",       "heading:Administration", "entry:Events"};
+    QTest::newRow("console of an owner") << QList<QStringList>{{"Team chats", ""},
+                                                               {"Team", admin},
+                                                               {"Manage in browser", admin}}
+                                         << QStringList{"entry:Team chats", "divider", "heading:Administration",
+                                                        "entry:Team", "entry:Manage in browser"};
+    QTest::newRow("first has a group") << QList<QStringList>{{"Team", admin}, {"Manage in browser", admin}}
+                                       << QStringList{"heading:Administration", "entry:Team",
+                                                      "entry:Manage in browser"};
+    QTest::newRow("back to no group") << QList<QStringList>{{"Team", admin}, {"Team chats", ""}}
+                                      << QStringList{"heading:Administration", "entry:Team", "divider",
+                                                     "entry:Team chats"};
+    QTest::newRow("group returns") << QList<QStringList>{{"Team", admin}, {"Contacts", "Workspace"}, {"Events", admin}}
+                                   << QStringList{"heading:Administration", "entry:Team",     "divider",
+                                                  "heading:Workspace",      "entry:Contacts", "divider",
+                                                  "heading:Administration", "entry:Events"};
     QTest::newRow("one without group") << QList<QStringList>{{"Team chats", ""}} << QStringList{"entry:Team chats"};
     QTest::newRow("none") << QList<QStringList>{} << QStringList{};
 }
@@ -223,14 +227,20 @@ void TestMoreNavigation::initialsTakeTheFirstCharacterOfTheFirstWord_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("initial");
-    QTest::newRow("blanks around and between") << "  anna \t  maria  " << "A";
-    QTest::newRow("accented") << "émile zola" << "É";
+    QTest::newRow("blanks around and between") << "  anna \t  maria  "
+                                               << "A";
+    QTest::newRow("accented") << "émile zola"
+                              << "É";
     QTest::newRow("combining mark stays whole") << QStringLiteral("e\u0301clair") << QStringLiteral("E\u0301");
     QTest::newRow("emoji sequence stays whole") << QStringLiteral("👩‍💻 Dev") << QStringLiteral("👩‍💻");
-    QTest::newRow("cyrillic") << "анна" << "А";
-    QTest::newRow("newline first") << "\nbob" << "B";
-    QTest::newRow("blanks only") << " \t\n " << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("cyrillic") << "анна"
+                              << "А";
+    QTest::newRow("newline first") << "\nbob"
+                                   << "B";
+    QTest::newRow("blanks only") << " \t\n "
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestMoreNavigation::initialsTakeTheFirstCharacterOfTheFirstWord()
@@ -290,9 +300,10 @@ void TestMoreNavigation::panelRetranslatesInPlace()
     // The same widgets, now in Russian.
     QCOMPARE(panel.entries(), entries);
     QCOMPARE(panel.profileCard(), profile);
-    QCOMPARE(describe(panel), (QStringList{QStringLiteral("entry:Командные чаты"), QStringLiteral("divider"),
-                                           QStringLiteral("heading:Администрирование"), QStringLiteral("entry:Команда"),
-                                           QStringLiteral("entry:Управлять в браузере")}));
+    QCOMPARE(describe(panel),
+             (QStringList{QStringLiteral("entry:Командные чаты"), QStringLiteral("divider"),
+                          QStringLiteral("heading:Администрирование"), QStringLiteral("entry:Команда"),
+                          QStringLiteral("entry:Управлять в браузере")}));
     QCOMPARE(profile->subtitleWidget()->text(), QStringLiteral("Профиль · Подключено"));
     QCOMPARE(accessible(&panel)->text(QAccessible::Name), QStringLiteral("Ещё"));
     QCOMPARE(accessible(entries[1])->text(QAccessible::Name), QStringLiteral("Команда"));
@@ -339,9 +350,10 @@ void TestMoreNavigation::keyboardReachesAndActivatesEveryEntry()
     panel->setOnProfile(runs.action(QStringLiteral("profile")));
     more_navigation::ShellView view;
     view.role = QStringLiteral("owner");
-    panel->setDestinations(more_navigation::consoleDestinations(
-        view, {runs.action(QStringLiteral("team chats")), runs.action(QStringLiteral("team")),
-               runs.action(QStringLiteral("browser"))}));
+    panel->setDestinations(more_navigation::consoleDestinations(view,
+                                                                {runs.action(QStringLiteral("team chats")),
+                                                                 runs.action(QStringLiteral("team")),
+                                                                 runs.action(QStringLiteral("browser"))}));
     column->addWidget(panel);
     window.resize(420, 600);
     window.show();
@@ -361,8 +373,9 @@ void TestMoreNavigation::keyboardReachesAndActivatesEveryEntry()
         QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Space : Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(runs.log, (QStringList{QStringLiteral("close"), QStringLiteral("workspace"), QStringLiteral("team chats"),
-                                    QStringLiteral("team"), QStringLiteral("browser"), QStringLiteral("profile")}));
+    QCOMPARE(runs.log,
+             (QStringList{QStringLiteral("close"), QStringLiteral("workspace"), QStringLiteral("team chats"),
+                          QStringLiteral("team"), QStringLiteral("browser"), QStringLiteral("profile")}));
     // Keyboard navigation shows the ring.
     expected.last()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(expected.last(), Qt::Key_Shift);

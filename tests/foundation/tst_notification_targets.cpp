@@ -89,8 +89,8 @@ QCoro::Task<> switchAccount(QPointer<InboxState> state, SavedAccount account)
 void storeAccounts(const QJsonArray &accounts, const QString &active)
 {
     const QJsonObject document{{"active", active}, {"accounts", accounts}};
-    QVERIFY(finished(SecureStore::shared().write(SessionStore::kAccountsKey,
-                                                 QString::fromUtf8(QJsonDocument(document).toJson()))));
+    QVERIFY(finished(
+        SecureStore::shared().write(SessionStore::kAccountsKey, QString::fromUtf8(QJsonDocument(document).toJson()))));
 }
 
 } // namespace
@@ -301,13 +301,16 @@ private Q_SLOTS:
         QTest::newRow("empty user id") << with({{"region", "global"}, {"user_id", ""}}) << false;
         QTest::newRow("no user id") << with({{"region", "global"}}) << false;
         QTest::newRow("two accounts match") << with({{"region", "global"}, {"user_id", "42"}}) << true;
-        QTest::newRow("no workspace") << QJsonObject{{"region", "global"}, {"user_id", "42"}, {"conversation_id", "c-7"}}
+        QTest::newRow("no workspace") << QJsonObject{{"region", "global"},
+                                                     {"user_id", "42"},
+                                                     {"conversation_id", "c-7"}}
                                       << false;
         QTest::newRow("workspace not a text")
             << QJsonObject{{"region", "global"}, {"user_id", "42"}, {"org_id", true}, {"conversation_id", "c-7"}}
             << false;
         QTest::newRow("no item") << QJsonObject{{"region", "global"}, {"user_id", "42"}, {"org_id", "org-2"}} << false;
-        QTest::newRow("item not a text") << with({{"region", "global"}, {"user_id", "42"}, {"conversation_id", QJsonArray{}}})
+        QTest::newRow("item not a text") << with(
+            {{"region", "global"}, {"user_id", "42"}, {"conversation_id", QJsonArray{}}})
                                          << false;
     }
 
@@ -341,19 +344,29 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("items");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("event beats all") << QJsonObject{{"event_id", "ev-1"}, {"contact_id", "k-1"},
-                                                        {"team_chat_id", "t-1"}, {"conversation_id", "c-7"}}
-                                         << "events" << "ev-1";
-        QTest::newRow("event and conversation") << QJsonObject{{"event_id", "ev-1"}, {"conversation_id", "c-7"}}
-                                                << "events" << "ev-1";
-        QTest::newRow("contact") << QJsonObject{{"contact_id", "k-1"}, {"team_chat_id", "t-1"}, {"conversation_id", "c-7"}}
-                                 << "contacts" << "k-1";
+        QTest::newRow("event beats all") << QJsonObject{{"event_id", "ev-1"},
+                                                        {"contact_id", "k-1"},
+                                                        {"team_chat_id", "t-1"},
+                                                        {"conversation_id", "c-7"}}
+                                         << "events"
+                                         << "ev-1";
+        QTest::newRow("event and conversation")
+            << QJsonObject{{"event_id", "ev-1"}, {"conversation_id", "c-7"}} << "events"
+            << "ev-1";
+        QTest::newRow("contact") << QJsonObject{{"contact_id", "k-1"},
+                                                {"team_chat_id", "t-1"},
+                                                {"conversation_id", "c-7"}}
+                                 << "contacts"
+                                 << "k-1";
         QTest::newRow("team chat") << QJsonObject{{"team_chat_id", "t-1"}, {"conversation_id", "c-7"}} << "team chats"
                                    << "t-1";
-        QTest::newRow("numeric event id") << QJsonObject{{"event_id", 15}} << "events" << "15";
-        QTest::newRow("null event falls through") << QJsonObject{{"event_id", QJsonValue()}, {"contact_id", "k-1"}}
-                                                  << "contacts" << "k-1";
-        QTest::newRow("conversation") << QJsonObject{{"conversation_id", "c-7"}} << "conversation" << "c-7";
+        QTest::newRow("numeric event id") << QJsonObject{{"event_id", 15}} << "events"
+                                          << "15";
+        QTest::newRow("null event falls through")
+            << QJsonObject{{"event_id", QJsonValue()}, {"contact_id", "k-1"}} << "contacts"
+            << "k-1";
+        QTest::newRow("conversation") << QJsonObject{{"conversation_id", "c-7"}} << "conversation"
+                                      << "c-7";
     }
 
     void itemPrecedence()
@@ -445,7 +458,8 @@ private Q_SLOTS:
     void refusedWorkspaceIsSilent()
     {
         InboxState &state = signedIn();
-        service_.route("POST", "/api/v1/auth/workspace", fake::Reply::json(403, QJsonObject{{"error_key", "forbidden"}}));
+        service_.route("POST", "/api/v1/auth/workspace",
+                       fake::Reply::json(403, QJsonObject{{"error_key", "forbidden"}}));
         QSignalSpy messages(&state, &InboxState::message);
 
         QVERIFY(open(target({{"event_id", "ev-1"}}, "org-2")));
@@ -469,7 +483,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, switchWorks);
         storeAccounts(QJsonArray{ruAccount().toJSON()}, QString()); // saved, not active
-        InboxState &state = signedIn(); // global:42 is active now
+        InboxState &state = signedIn();                             // global:42 is active now
         if (!switchWorks)
             ruService_.route("GET", "/api/v1/me", fake::Reply::json(500, QJsonObject{{"error", "down"}}));
 
@@ -573,8 +587,8 @@ private Q_SLOTS:
         QTest::newRow("no id") << QJsonObject{{"message_id", "m-1"}} << QByteArray() << 0;
         QTest::newRow("id climbing the path") << QJsonObject{{"conversation_id", "../me"}} << QByteArray() << 0;
         QTest::newRow("id with a slash") << QJsonObject{{"conversation_id", "c-7/x"}} << QByteArray() << 0;
-        QTest::newRow("workspace refused") << QJsonObject{{"conversation_id", "c-7"}, {"org_id", "org-x"}}
-                                           << QByteArray() << 0;
+        QTest::newRow("workspace refused")
+            << QJsonObject{{"conversation_id", "c-7"}, {"org_id", "org-x"}} << QByteArray() << 0;
     }
 
     void openSourceFailure()
@@ -585,7 +599,8 @@ private Q_SLOTS:
         InboxState &state = signedIn();
         if (!reply.isEmpty())
             service_.route("GET", "/api/v1/conversations/c-7/source", fake::Reply::raw(200, reply, "application/json"));
-        service_.route("POST", "/api/v1/auth/workspace", fake::Reply::json(403, QJsonObject{{"error_key", "forbidden"}}));
+        service_.route("POST", "/api/v1/auth/workspace",
+                       fake::Reply::json(403, QJsonObject{{"error_key", "forbidden"}}));
         shell_->setSelected(row("c-1"));
         shell_->setSourceMessageId("m-0");
         QSignalSpy messages(&state, &InboxState::message);
@@ -660,9 +675,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QByteArray>("sentMethod");
-        QTest::newRow("global, GET by default") << false << "G1" << "" << QByteArray("GET");
-        QTest::newRow("ru, POST") << true << "R1" << "POST" << QByteArray("POST");
-        QTest::newRow("empty token") << false << "" << "GET" << QByteArray("GET");
+        QTest::newRow("global, GET by default") << false << "G1"
+                                                << "" << QByteArray("GET");
+        QTest::newRow("ru, POST") << true << "R1"
+                                  << "POST" << QByteArray("POST");
+        QTest::newRow("empty token") << false << ""
+                                     << "GET" << QByteArray("GET");
     }
 
     void accountRequestHeaders()
@@ -672,7 +690,8 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(QByteArray, sentMethod);
         fake::Service &service = ru ? ruService_ : service_;
-        service.route(sentMethod, "/api/v1/notifications/poll", fake::Reply::json(200, QJsonArray{QJsonObject{{"id", 1}}}));
+        service.route(sentMethod, "/api/v1/notifications/poll",
+                      fake::Reply::json(200, QJsonArray{QJsonObject{{"id", 1}}}));
         i18n::appLanguage().set("de");
         const SavedAccount account(ru ? QuorviaRegion::ru() : QuorviaRegion::global(), "5", "a@example.com", "A", "W",
                                    token);
@@ -721,8 +740,8 @@ private Q_SLOTS:
         InboxState &state = signedIn();
         const QString token = state.token();
         const quint64 generation = state.sessionGeneration();
-        service_.route("GET", "/api/v1/notifications", body.isEmpty() ? fake::Reply::empty(status)
-                                                                       : fake::Reply::raw(status, body, "text/html"));
+        service_.route("GET", "/api/v1/notifications",
+                       body.isEmpty() ? fake::Reply::empty(status) : fake::Reply::raw(status, body, "text/html"));
         const auto active = outcomeOf(SessionStore::active());
         QVERIFY(active.value && *active.value);
 
@@ -794,7 +813,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<bool>("open");
         QTest::addColumn<bool>("suppressed");
-        const QJsonObject same{{"region", "global"}, {"org_id", "org-1"}, {"conversation_id", "c-7"}, {"user_id", "42"}};
+        const QJsonObject same{
+            {"region", "global"}, {"org_id", "org-1"}, {"conversation_id", "c-7"}, {"user_id", "42"}};
         auto changed = [&](const char *key, const QJsonValue &value) {
             QJsonObject result = same;
             if (value.isUndefined())

@@ -29,7 +29,8 @@ QJsonObject parseObject(const QString &frame)
 
 QString tokenFrameOf(const QString &token)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("token"), token}}).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("token"), token}}).toJson(QJsonDocument::Compact));
 }
 
 // A TCP server that accepts connections and, depending on the mode, never
@@ -72,7 +73,8 @@ private:
         const QByteArray accept =
             QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1).toBase64();
         socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                      "Sec-WebSocket-Accept: " + accept + "\r\n\r\n");
+                      "Sec-WebSocket-Accept: "
+                      + accept + "\r\n\r\n");
         socket->setProperty("upgraded", true);
         buffer_.clear();
     }
@@ -179,7 +181,8 @@ private Q_SLOTS:
         QVERIFY(ready.wait(3000));
         QVERIFY(service_->waitForFrames(3));
         QCOMPARE(service_->framesReceived(0),
-                 (QList<QString>{QStringLiteral("from ready"), QStringLiteral("queued 1"), QStringLiteral("queued 2")}));
+                 (QList<QString>{QStringLiteral("from ready"), QStringLiteral("queued 1"),
+                                 QStringLiteral("queued 2")}));
         QCOMPARE(service_->socketPaths(), QStringList{QStringLiteral("/socket")});
 
         channel->sink().add(QStringLiteral("after open"));

@@ -34,8 +34,8 @@ private slots:
         QTest::newRow("true") << QJsonValue(true);
         QTest::newRow("false") << QJsonValue(false);
         QTest::newRow("null") << QJsonValue();
-        QTest::newRow("plain object")
-            << QJsonValue(QJsonObject{{"z", 1}, {"a", QJsonArray{1, "x", QJsonObject{}}}, {"m\"", QJsonValue()}});
+        QTest::newRow("plain object") << QJsonValue(
+            QJsonObject{{"z", 1}, {"a", QJsonArray{1, "x", QJsonObject{}}}, {"m\"", QJsonValue()}});
         QTest::newRow("plain array") << QJsonValue(QJsonArray{QJsonArray{}, 2.5, "y"});
     }
 
@@ -45,7 +45,8 @@ private slots:
         // Keys in sorted order: Qt's text and ours must be identical.
         const ordered_json::Object ordered{{QStringLiteral("a\u00e9\"\n"), value},
                                            {QStringLiteral("b"), ordered_json::Array{value, value}}};
-        const QJsonObject plain{{QStringLiteral("a\u00e9\"\n"), value}, {QStringLiteral("b"), QJsonArray{value, value}}};
+        const QJsonObject plain{{QStringLiteral("a\u00e9\"\n"), value},
+                                {QStringLiteral("b"), QJsonArray{value, value}}};
         const QByteArray expected = QJsonDocument(plain).toJson(QJsonDocument::Compact);
         QCOMPARE(ordered.toJson(), expected);
         QCOMPARE(ordered.toJsonObject(), plain);
@@ -63,10 +64,12 @@ private slots:
         // A key given again keeps its place and takes the new value.
         document.insert(QStringLiteral("zeta"), QStringLiteral("two"));
         QCOMPARE(document.toJson(),
-                 QByteArray("{\"zeta\":\"two\",\"alpha\":[{\"region\":\"ru\",\"email\":\"a@x.io\"},true],\"mid\":null}"));
+                 QByteArray(
+                     "{\"zeta\":\"two\",\"alpha\":[{\"region\":\"ru\",\"email\":\"a@x.io\"},true],\"mid\":null}"));
         QCOMPARE(ordered_json::Object().toJson(), QByteArray("{}"));
         QCOMPARE(ordered_json::Array().toJson(), QByteArray("[]"));
-        QCOMPARE(ordered_json::Value(document).toJsonValue().toObject().value(u"zeta").toString(), QStringLiteral("two"));
+        QCOMPARE(ordered_json::Value(document).toJsonValue().toObject().value(u"zeta").toString(),
+                 QStringLiteral("two"));
     }
 };
 

@@ -24,7 +24,8 @@ namespace {
 // The permission bits of a file or folder.
 int modeOf(const QString &path)
 {
-    struct stat info{};
+    struct stat info
+    {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 07777);
@@ -161,8 +162,9 @@ private slots:
         Preferences prefs(freshPath());
         // "%" and "_" would be wildcards in LIKE; a quote would end a literal.
         const QStringList all = {
-            QStringLiteral("a_b.1"),      QStringLiteral("a_b.2"), QStringLiteral("aXb.1"),
-            QStringLiteral("a%.1"),       QStringLiteral("ab%.1"), QStringLiteral("x'); DROP TABLE preferences; --"),
+            QStringLiteral("a_b.1"),         QStringLiteral("a_b.2"),
+            QStringLiteral("aXb.1"),         QStringLiteral("a%.1"),
+            QStringLiteral("ab%.1"),         QStringLiteral("x'); DROP TABLE preferences; --"),
             QStringLiteral("\u00e9t\u00e9"), QStringLiteral("quorvia.chats.v1.AAA"),
         };
         for (const QString &key : all)
@@ -173,9 +175,8 @@ private slots:
         QCOMPARE(prefs.keys(QStringLiteral("\u00e9")), QStringList{QStringLiteral("\u00e9t\u00e9")});
         QCOMPARE(prefs.keys(QStringLiteral("nothing")), QStringList());
         QStringList sorted = all;
-        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
-            return a.toUtf8() < b.toUtf8();
-        });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
         QCOMPARE(prefs.keys(), sorted);
         QCOMPARE(prefs.getString(all.at(5)), all.at(5));
 
@@ -361,7 +362,8 @@ private slots:
             Preferences prefs(path);
             prefs.setString(queueKey, queue);
             for (int i = 0; i < 40; ++i)
-                prefs.setBytes(QStringLiteral("quorvia.chats.v1.abc.e%1").arg(i), QByteArray(16 * 1024, char('a' + i % 26)));
+                prefs.setBytes(QStringLiteral("quorvia.chats.v1.abc.e%1").arg(i),
+                               QByteArray(16 * 1024, char('a' + i % 26)));
             prefs.setString(QStringLiteral("quorvia.chats.v1.abc"), QStringLiteral("{}"));
         }
         QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
@@ -458,7 +460,8 @@ private slots:
 
             QElapsedTimer timer;
             timer.start();
-            const quint64 write = prefs.setString(QStringLiteral("k"), QStringLiteral("new"), Preferences::Write::Queued);
+            const quint64 write = prefs.setString(QStringLiteral("k"), QStringLiteral("new"),
+                                                  Preferences::Write::Queued);
             QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
             QCOMPARE(prefs.getString(QStringLiteral("k")), QStringLiteral("new"));
             QCOMPARE(prefs.keys(), QStringList{QStringLiteral("k")});

@@ -109,7 +109,8 @@ private Q_SLOTS:
         auto probe = std::make_shared<Probe>();
         const std::chrono::milliseconds wait(waitMs);
         if (callable)
-            quiet_task::spawn(&owner, [probe, wait, throws] { return work(probe, wait, throws); }, "Spawned probe");
+            quiet_task::spawn(
+                &owner, [probe, wait, throws] { return work(probe, wait, throws); }, "Spawned probe");
         else
             quiet_task::spawn(&owner, work(probe, wait, throws), "Spawned probe");
         QCOMPARE(probe->started, 1); // started at once, not on a later turn
@@ -152,8 +153,8 @@ private Q_SLOTS:
         auto owner = std::make_unique<QObject>();
         auto probe = std::make_shared<Probe>();
         if (callable)
-            quiet_task::spawn(owner.get(), [probe] { return work(probe, 30ms, Throws::StdException); },
-                              "Orphaned probe");
+            quiet_task::spawn(
+                owner.get(), [probe] { return work(probe, 30ms, Throws::StdException); }, "Orphaned probe");
         else
             quiet_task::spawn(owner.get(), work(probe, 30ms, Throws::StdException), "Orphaned probe");
         QCOMPARE(probe->started, 1);
@@ -173,7 +174,8 @@ private Q_SLOTS:
             gone = &owner;
         }
         auto probe = std::make_shared<Probe>();
-        quiet_task::spawn(gone, [probe] { return work(probe, 0ms, Throws::StdException); }, "Late probe");
+        quiet_task::spawn(
+            gone, [probe] { return work(probe, 0ms, Throws::StdException); }, "Late probe");
         QCOMPARE(probe->started, 0);
         QVERIFY(messagesAbout(QStringLiteral("Late probe")).isEmpty());
     }

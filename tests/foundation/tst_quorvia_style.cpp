@@ -134,41 +134,41 @@ void TestQuorviaStyle::buttonColorsFollowTheLookTable_data()
     const int danger = int(QuorButtonKind::danger);
     const int dangerFilled = int(QuorButtonKind::dangerFilled);
 
-    QTest::newRow("primary") << false << primary << true << false << false << false << c(0xFFFFFFFF) << c(0xFF1964FF) << none;
+    QTest::newRow("primary") << false << primary << true << false << false << false << c(0xFFFFFFFF) << c(0xFF1964FF)
+                             << none;
     QTest::newRow("primary hovered") << false << primary << true << false << true << false << c(0xFFFFFFFF)
                                      << c(0xFF1454DB) << none;
-    QTest::newRow("primary hovered dark") << true << primary << true << false << true << false << c(0xFFFFFFFF)
-                                          << c(0xFF2E66FF) << none;
-    QTest::newRow("primary dark keeps brand blue") << true << primary << true << false << false << false
-                                                   << c(0xFFFFFFFF) << c(0xFF1964FF) << none;
+    QTest::newRow("primary hovered dark")
+        << true << primary << true << false << true << false << c(0xFFFFFFFF) << c(0xFF2E66FF) << none;
+    QTest::newRow("primary dark keeps brand blue")
+        << true << primary << true << false << false << false << c(0xFFFFFFFF) << c(0xFF1964FF) << none;
     QTest::newRow("primary disabled") << false << primary << false << false << true << false << c(0xFF777777)
                                       << c(0xFFF0F0F1) << none;
     QTest::newRow("danger filled") << false << dangerFilled << true << false << false << false << c(0xFFFFFFFF)
                                    << c(0xFFD92D20) << none;
-    QTest::newRow("danger filled hovered") << false << dangerFilled << true << false << true << false
-                                           << c(0xFFFFFFFF) << c(0xFFB91C1C) << none;
-    QTest::newRow("secondary") << false << secondary << true << false << false << false << c(0xFF25272B)
-                               << transparent << c(0xFFE5E5E5);
+    QTest::newRow("danger filled hovered")
+        << false << dangerFilled << true << false << true << false << c(0xFFFFFFFF) << c(0xFFB91C1C) << none;
+    QTest::newRow("secondary") << false << secondary << true << false << false << false << c(0xFF25272B) << transparent
+                               << c(0xFFE5E5E5);
     QTest::newRow("secondary hovered") << false << secondary << true << false << true << false << c(0xFF25272B)
                                        << c(0xFFF0F0F1) << c(0xFFE5E5E5);
     QTest::newRow("secondary selected") << false << secondary << true << true << false << false << c(0xFF1964FF)
                                         << c(0xFFF5F7FF) << c(0xFFE5E5E5);
-    QTest::newRow("secondary selected dark") << true << secondary << true << true << true << false << c(0xFF86A6FF)
-                                             << c(0xFF1A2742) << c(0xFF252D3A);
-    QTest::newRow("secondary disabled keeps its line") << false << secondary << false << false << false << false
-                                                       << c(0xFF777777) << c(0xFFF0F0F1) << c(0xFFE5E5E5);
-    QTest::newRow("quiet") << false << quiet << true << false << false << false << c(0xFF25272B) << transparent
-                           << none;
+    QTest::newRow("secondary selected dark")
+        << true << secondary << true << true << true << false << c(0xFF86A6FF) << c(0xFF1A2742) << c(0xFF252D3A);
+    QTest::newRow("secondary disabled keeps its line")
+        << false << secondary << false << false << false << false << c(0xFF777777) << c(0xFFF0F0F1) << c(0xFFE5E5E5);
+    QTest::newRow("quiet") << false << quiet << true << false << false << false << c(0xFF25272B) << transparent << none;
     QTest::newRow("quiet hovered dark") << true << quiet << true << false << true << false << c(0xFFE7EBF2)
                                         << c(0xFF0F141C) << none;
-    QTest::newRow("danger selected keeps red on soft accent") << false << danger << true << true << false << false
-                                                              << c(0xFFD92D20) << c(0xFFF5F7FF) << none;
+    QTest::newRow("danger selected keeps red on soft accent")
+        << false << danger << true << true << false << false << c(0xFFD92D20) << c(0xFFF5F7FF) << none;
     QTest::newRow("danger disabled") << false << danger << false << false << false << false << c(0xFF777777)
                                      << c(0xFFF0F0F1) << none;
     QTest::newRow("focus ring on quiet") << false << quiet << true << false << false << true << c(0xFF25272B)
                                          << transparent << c(0xFF1964FF);
-    QTest::newRow("focus ring on primary dark") << true << primary << true << false << false << true
-                                                << c(0xFFFFFFFF) << c(0xFF1964FF) << c(0xFF86A6FF);
+    QTest::newRow("focus ring on primary dark")
+        << true << primary << true << false << false << true << c(0xFFFFFFFF) << c(0xFF1964FF) << c(0xFF86A6FF);
 }
 
 void TestQuorviaStyle::buttonColorsFollowTheLookTable()
@@ -184,8 +184,7 @@ void TestQuorviaStyle::buttonColorsFollowTheLookTable()
     QFETCH(QColor, border);
 
     selectAppearance(dark ? AppearanceMode::dark : AppearanceMode::light);
-    const QuorButtonColors colors =
-        quorvia_style::buttonColors(QuorButtonKind(kind), enabled, selected, hovered, ring);
+    const QuorButtonColors colors = quorvia_style::buttonColors(QuorButtonKind(kind), enabled, selected, hovered, ring);
     QCOMPARE(colors.foreground, foreground);
     QCOMPARE(colors.fill.rgba(), fill.rgba());
     QCOMPARE(colors.border.isValid(), border.isValid());
@@ -251,10 +250,10 @@ void TestQuorviaStyle::switchingToDarkRecoloursEveryThemeElementInPlace()
     const QList<ThemeElement> elements{
         {"page background", page, [page] { return pixelAt(page, QPoint(page->width() - 3, page->height() - 3)); },
          0xFFF0F0F1, 0xFF0F141C},
-        {"app bar background", appBar, [appBar] { return pixelAt(appBar, QPoint(appBar->width() - 5, 5)); },
-         0xFFF0F0F1, 0xFF0F141C},
-        {"app bar foreground", appBarTitle, [appBarTitle] { return appBarTitle->palette().color(QPalette::WindowText).rgba(); },
-         0xFF25272B, 0xFFE7EBF2},
+        {"app bar background", appBar, [appBar] { return pixelAt(appBar, QPoint(appBar->width() - 5, 5)); }, 0xFFF0F0F1,
+         0xFF0F141C},
+        {"app bar foreground", appBarTitle,
+         [appBarTitle] { return appBarTitle->palette().color(QPalette::WindowText).rgba(); }, 0xFF25272B, 0xFFE7EBF2},
         {"card", card, [card] { return pixelAt(card, QPoint(card->width() / 2, card->height() / 2)); }, 0xFFFFFFFF,
          0xFF161C26},
         {"card border", card, [card] { return pixelAt(card, QPoint(card->width() / 2, 0)); }, 0xFFE5E5E5, 0xFF252D3A},
@@ -263,8 +262,8 @@ void TestQuorviaStyle::switchingToDarkRecoloursEveryThemeElementInPlace()
         {"dialog", &dialog, [&dialog] { return pixelAt(&dialog, QPoint(100, 50)); }, 0xFFFFFFFF, 0xFF161C26},
         {"divider", divider, [divider] { return pixelAt(divider, QPoint(divider->width() / 2, 0)); }, 0xFFE5E5E5,
          0xFF252D3A},
-        {"input field fill", field, [field] { return pixelAt(field, QPoint(field->width() - 20, field->height() / 2)); },
-         0xFFF0F0F1, 0xFF0F141C},
+        {"input field fill", field,
+         [field] { return pixelAt(field, QPoint(field->width() - 20, field->height() / 2)); }, 0xFFF0F0F1, 0xFF0F141C},
         {"input field border", field, [field] { return pixelAt(field, QPoint(field->width() / 2, 0)); }, 0xFFE5E5E5,
          0xFF252D3A},
         {"labelled field fill", quorField->lineEdit(),
@@ -292,7 +291,8 @@ void TestQuorviaStyle::switchingToDarkRecoloursEveryThemeElementInPlace()
                  qPrintable(QStringLiteral("%1 light: %2").arg(QLatin1String(element.name), hex(element.sample()))));
 
     // The tool tip is drawn by Qt's own label; its rule carries the values.
-    QVERIFY(quorvia_style::styleSheet().contains(QStringLiteral("QToolTip { color: #ffffff; background-color: #0e1726")));
+    QVERIFY(
+        quorvia_style::styleSheet().contains(QStringLiteral("QToolTip { color: #ffffff; background-color: #0e1726")));
 
     QWidget *before = window.centralWidget();
     selectAppearance(AppearanceMode::dark);
@@ -300,14 +300,16 @@ void TestQuorviaStyle::switchingToDarkRecoloursEveryThemeElementInPlace()
     for (const ThemeElement &element : elements)
         QVERIFY2(element.sample() == element.dark,
                  qPrintable(QStringLiteral("%1 dark: %2").arg(QLatin1String(element.name), hex(element.sample()))));
-    QVERIFY(quorvia_style::styleSheet().contains(QStringLiteral("QToolTip { color: #0e1726; background-color: #e7ebf2")));
+    QVERIFY(
+        quorvia_style::styleSheet().contains(QStringLiteral("QToolTip { color: #0e1726; background-color: #e7ebf2")));
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xFF0F141C));
     QVERIFY(QuorviaStyle::instance().appliedDark());
 
     selectAppearance(AppearanceMode::light);
     for (const ThemeElement &element : elements)
         QVERIFY2(element.sample() == element.light,
-                 qPrintable(QStringLiteral("%1 light again: %2").arg(QLatin1String(element.name), hex(element.sample()))));
+                 qPrintable(
+                     QStringLiteral("%1 light again: %2").arg(QLatin1String(element.name), hex(element.sample()))));
 }
 
 void TestQuorviaStyle::restylingKeepsTypedTextFocusAndScroll()
@@ -456,8 +458,8 @@ void TestQuorviaStyle::productIconIsDrawnAtEverySize()
         for (int x = 0; x < 512; x += 4) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            const int delta = std::max({qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
-                                        qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
+            const int delta = std::max({qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)),
+                                        qAbs(qAlpha(p) - qAlpha(q))});
             different += delta > 3 ? 1 : 0;
         }
     }

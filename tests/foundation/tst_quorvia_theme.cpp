@@ -286,14 +286,15 @@ void TestQuorviaTheme::selectNotifiesBeforeStoring()
     QVERIFY(previous.has_value());
 
     QList<std::pair<AppearanceMode, std::optional<QString>>> seen;
-    const auto connection = connect(&appearance(), &QuorviaAppearance::changed, this,
-                                    [&seen] { seen.append({appearance().mode(), storedText()}); });
+    const auto connection = connect(&appearance(), &QuorviaAppearance::changed, this, [&seen] {
+        seen.append({appearance().mode(), storedText()});
+    });
     choose(chosen);
     disconnect(connection);
 
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.first().first, chosen);         // the new mode is in effect when listeners run
-    QCOMPARE(seen.first().second, previous);      // and not yet stored
+    QCOMPARE(seen.first().first, chosen);    // the new mode is in effect when listeners run
+    QCOMPARE(seen.first().second, previous); // and not yet stored
     QCOMPARE(storedText(), std::optional<QString>(name));
     QCOMPARE(quorvia_theme::modeName(chosen), name);
 }
@@ -530,17 +531,17 @@ bool TestQuorviaTheme::startBus()
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QStringLiteral(
-                   "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                   "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                   "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen><auth>EXTERNAL</auth>"
-                   "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+    file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                              "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                              "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen><auth>EXTERNAL</auth>"
+                              "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                              "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
                    .arg(dir_.path())
                    .toUtf8());
     file.close();
-    busDaemon_.start(program, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                               QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
+    busDaemon_.start(program,
+                     {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                      QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
     if (!busDaemon_.waitForStarted(5000))
         return false;
     QElapsedTimer waited;
@@ -749,7 +750,8 @@ void TestQuorviaTheme::startFaces_data()
     QTest::addColumn<bool>("atStart");
     for (const char *upright : {"Light", "Regular", "Medium", "Bold", "Black"})
         QTest::newRow(upright) << QStringLiteral("Roboto-%1.ttf").arg(QLatin1String(upright)) << true;
-    for (const char *later : {"Thin", "Italic", "ThinItalic", "LightItalic", "MediumItalic", "BoldItalic", "BlackItalic"})
+    for (const char *later :
+         {"Thin", "Italic", "ThinItalic", "LightItalic", "MediumItalic", "BoldItalic", "BlackItalic"})
         QTest::newRow(later) << QStringLiteral("Roboto-%1.ttf").arg(QLatin1String(later)) << false;
 }
 

@@ -362,7 +362,8 @@ void TestQuorviaUi::buttonAnnouncesRoleNameAndStates()
     QCOMPARE(accessible(icon)->text(QAccessible::Name), QStringLiteral("Close"));
     QCOMPARE(icon->toolTip(), QStringLiteral("Close"));
 
-    auto *check = new QuorCheck("Remember me", true, [](bool) {}, holder.data());
+    auto *check = new QuorCheck(
+        "Remember me", true, [](bool) {}, holder.data());
     QCOMPARE(accessible(check)->role(), QAccessible::CheckBox);
     QVERIFY(accessible(check)->state().checkable);
     QVERIFY(accessible(check)->state().checked);
@@ -375,8 +376,8 @@ void TestQuorviaUi::buttonAnnouncesRoleNameAndStates()
     QVERIFY(accessible(toggle)->state().disabled);
     QCOMPARE(accessible(toggle)->text(QAccessible::Name), QStringLiteral("Sound"));
 
-    auto *select = new QuorSelect({{1, QuorText::literal(QStringLiteral("One"))}}, 1, [](const QVariant &) {},
-                                  holder.data());
+    auto *select = new QuorSelect(
+        {{1, QuorText::literal(QStringLiteral("One"))}}, 1, [](const QVariant &) {}, holder.data());
     QCOMPARE(accessible(select)->role(), QAccessible::ComboBox);
     QCOMPARE(accessible(select)->text(QAccessible::Name), QStringLiteral("One"));
 }
@@ -489,10 +490,9 @@ void TestQuorviaUi::selectShowsValueAndReportsEveryChoice()
 {
     Stage stage;
     QList<QVariant> chosen;
-    auto *select = new QuorSelect({{QStringLiteral("system"), "System"},
-                                   {QStringLiteral("light"), "Light"},
-                                   {QStringLiteral("dark"), "Dark"}},
-                                  QStringLiteral("light"), [&chosen](const QVariant &value) { chosen.append(value); });
+    auto *select = new QuorSelect(
+        {{QStringLiteral("system"), "System"}, {QStringLiteral("light"), "Light"}, {QStringLiteral("dark"), "Dark"}},
+        QStringLiteral("light"), [&chosen](const QVariant &value) { chosen.append(value); });
     stage.column->addWidget(select);
     stage.column->addStretch(1);
     stage.show();
@@ -564,8 +564,8 @@ void TestQuorviaUi::actionMenuRunsEnabledEntriesOnly()
     Counter removed;
     auto *menu = new QuorActionMenu;
     menu->setTooltip("More");
-    menu->setActions({{"Rename", renamed.action(), QuorIcons::edit},
-                      {"Delete", removed.action(), QuorIcons::remove, false, true}});
+    menu->setActions(
+        {{"Rename", renamed.action(), QuorIcons::edit}, {"Delete", removed.action(), QuorIcons::remove, false, true}});
     stage.column->addWidget(menu);
     stage.show();
 
@@ -699,9 +699,8 @@ void TestQuorviaUi::fieldOptionsAndValidation()
     QStringList submits;
     field->setOnChanged([&changes](const QString &text) { changes.append(text); });
     field->setOnSubmitted([&submits](const QString &text) { submits.append(text); });
-    field->setValidator([](const QString &text) {
-        return text.size() < 4 ? QStringLiteral("Password is too short") : QString();
-    });
+    field->setValidator(
+        [](const QString &text) { return text.size() < 4 ? QStringLiteral("Password is too short") : QString(); });
     field->setDescription("At least four characters");
     field->setMaxLength(6);
     stage.column->addWidget(field);

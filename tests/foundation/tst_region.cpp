@@ -162,14 +162,14 @@ private slots:
         QTest::addColumn<QByteArray>("lang");
         QTest::addColumn<QString>("expected");
         QTest::newRow("LANG ru") << QByteArray() << QByteArray() << QByteArray("ru") << QStringLiteral("ru");
-        QTest::newRow("LANG en_RU.UTF-8") << QByteArray() << QByteArray() << QByteArray("en_RU.UTF-8")
-                                          << QStringLiteral("ru");
-        QTest::newRow("LANG ru_KZ.UTF-8") << QByteArray() << QByteArray() << QByteArray("ru_KZ.UTF-8")
-                                          << QStringLiteral("global");
+        QTest::newRow("LANG en_RU.UTF-8")
+            << QByteArray() << QByteArray() << QByteArray("en_RU.UTF-8") << QStringLiteral("ru");
+        QTest::newRow("LANG ru_KZ.UTF-8")
+            << QByteArray() << QByteArray() << QByteArray("ru_KZ.UTF-8") << QStringLiteral("global");
         QTest::newRow("LC_ALL C wins") << QByteArray("C") << QByteArray("ru_RU.UTF-8") << QByteArray("ru_RU.UTF-8")
                                        << QStringLiteral("global");
-        QTest::newRow("LC_MESSAGES before LANG") << QByteArray() << QByteArray("en_RU") << QByteArray("de_DE")
-                                                 << QStringLiteral("ru");
+        QTest::newRow("LC_MESSAGES before LANG")
+            << QByteArray() << QByteArray("en_RU") << QByteArray("de_DE") << QStringLiteral("ru");
         QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QStringLiteral("global");
     }
 
@@ -233,13 +233,13 @@ private slots:
                                         << QStringLiteral("http://127.0.0.1:8080/site")
                                         << QStringLiteral("ws://127.0.0.1:8080/api/v1/events");
         QTest::newRow("127/8") << QByteArray("http://127.4.5.6:81") << QStringLiteral("http://127.4.5.6:81")
-                               << QStringLiteral("http://127.4.5.6:81/app") << QStringLiteral("http://127.4.5.6:81/site")
+                               << QStringLiteral("http://127.4.5.6:81/app")
+                               << QStringLiteral("http://127.4.5.6:81/site")
                                << QStringLiteral("ws://127.4.5.6:81/api/v1/events");
-        QTest::newRow("localhost over https") << QByteArray("https://localhost:8443")
-                                              << QStringLiteral("https://localhost:8443")
-                                              << QStringLiteral("https://localhost:8443/app")
-                                              << QStringLiteral("https://localhost:8443/site")
-                                              << QStringLiteral("wss://localhost:8443/api/v1/events");
+        QTest::newRow("localhost over https")
+            << QByteArray("https://localhost:8443") << QStringLiteral("https://localhost:8443")
+            << QStringLiteral("https://localhost:8443/app") << QStringLiteral("https://localhost:8443/site")
+            << QStringLiteral("wss://localhost:8443/api/v1/events");
         QTest::newRow("[::1]") << QByteArray("http://[::1]:9000") << QStringLiteral("http://[::1]:9000")
                                << QStringLiteral("http://[::1]:9000/app") << QStringLiteral("http://[::1]:9000/site")
                                << QStringLiteral("ws://[::1]:9000/api/v1/events");
@@ -260,8 +260,7 @@ private slots:
         const ScopedEnv variable("QUORVIA_SERVICE_GLOBAL", value);
         const bool ignored = api.startsWith(QLatin1String("https://api."));
         if (ignored) {
-            QTest::ignoreMessage(QtDebugMsg,
-                                 QRegularExpression(QStringLiteral("^QUORVIA_SERVICE_GLOBAL ignored")));
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^QUORVIA_SERVICE_GLOBAL ignored")));
         }
         const QuorviaRegion &global = QuorviaRegion::global();
         QCOMPARE(global.api(), api);
@@ -299,15 +298,13 @@ private slots:
 
         QCoro::waitFor(QuorviaRegion::select(QuorviaRegion::global()));
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(store.getString(QString::fromLatin1(region::kPreferenceKey)),
-                 std::optional<QString>(u"global"_qs));
+        QCOMPARE(store.getString(QString::fromLatin1(region::kPreferenceKey)), std::optional<QString>(u"global"_qs));
 
         // Choosing the current region again still stores it but changes nothing.
         store.remove(QString::fromLatin1(region::kPreferenceKey));
         QCoro::waitFor(QuorviaRegion::select(QuorviaRegion::global()));
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(store.getString(QString::fromLatin1(region::kPreferenceKey)),
-                 std::optional<QString>(u"global"_qs));
+        QCOMPARE(store.getString(QString::fromLatin1(region::kPreferenceKey)), std::optional<QString>(u"global"_qs));
     }
 
     void restoreReadsTheStoredCode_data()
@@ -355,7 +352,8 @@ private slots:
 
         // An answer within the limit counts.
         current.set(QuorviaRegion::global());
-        QCoro::waitFor(QuorviaRegion::restore([] { return answerAfter(30, u"ru"_qs); }, std::chrono::milliseconds(1000)));
+        QCoro::waitFor(
+            QuorviaRegion::restore([] { return answerAfter(30, u"ru"_qs); }, std::chrono::milliseconds(1000)));
         QVERIFY(region::current() == QuorviaRegion::ru());
 
         // A store that answers too late is given up on, and its late answer
@@ -363,7 +361,8 @@ private slots:
         current.set(QuorviaRegion::global());
         QElapsedTimer elapsed;
         elapsed.start();
-        QCoro::waitFor(QuorviaRegion::restore([] { return answerAfter(400, u"ru"_qs); }, std::chrono::milliseconds(100)));
+        QCoro::waitFor(
+            QuorviaRegion::restore([] { return answerAfter(400, u"ru"_qs); }, std::chrono::milliseconds(100)));
         QVERIFY2(elapsed.elapsed() < 350, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(region::current() == QuorviaRegion::global());
         QTest::qWait(500);
@@ -375,7 +374,8 @@ private slots:
         QVERIFY(region::current() == QuorviaRegion::ru());
 
         // Nothing stored.
-        QCoro::waitFor(QuorviaRegion::restore([] { return answerAfter(0, std::nullopt); }, std::chrono::milliseconds(1000)));
+        QCoro::waitFor(
+            QuorviaRegion::restore([] { return answerAfter(0, std::nullopt); }, std::chrono::milliseconds(1000)));
         QVERIFY(region::current() == QuorviaRegion::ru());
     }
 };

@@ -109,17 +109,16 @@ private slots:
         QTest::newRow("GET with query") << QStringLiteral("GET") << QStringLiteral("/conversations?folder=mine&q=a%20b")
                                         << QJsonValue(QJsonValue::Undefined) << QByteArray("GET") << QByteArray();
         QTest::newRow("no method is GET") << QString() << QStringLiteral("/conversations")
-                                          << QJsonValue(QJsonValue::Undefined)
-                                          << QByteArray("GET") << QByteArray();
+                                          << QJsonValue(QJsonValue::Undefined) << QByteArray("GET") << QByteArray();
         QTest::newRow("POST") << QStringLiteral("POST") << QStringLiteral("/conversations/c1/messages")
                               << QJsonValue(QJsonObject{{"text", QStringLiteral("привет é")}, {"n", 1}})
                               << QByteArray("POST") << QByteArray("{\"n\":1,\"text\":\"привет é\"}");
         QTest::newRow("PATCH") << QStringLiteral("PATCH") << QStringLiteral("/me/language")
                                << QJsonValue(QJsonObject{{"language", "de"}}) << QByteArray("PATCH")
                                << QByteArray("{\"language\":\"de\"}");
-        QTest::newRow("DELETE with a body") << QStringLiteral("DELETE") << QStringLiteral("/contacts")
-                                            << QJsonValue(QJsonArray{"a", "b"}) << QByteArray("DELETE")
-                                            << QByteArray("[\"a\",\"b\"]");
+        QTest::newRow("DELETE with a body")
+            << QStringLiteral("DELETE") << QStringLiteral("/contacts") << QJsonValue(QJsonArray{"a", "b"})
+            << QByteArray("DELETE") << QByteArray("[\"a\",\"b\"]");
         QTest::newRow("POST of a scalar") << QStringLiteral("POST") << QStringLiteral("/flags") << QJsonValue(true)
                                           << QByteArray("POST") << QByteArray("true");
     }
@@ -131,9 +130,8 @@ private slots:
         QFETCH(QJsonValue, body);
         QFETCH(QByteArray, sentMethod);
         QFETCH(QByteArray, sentBody);
-        service_.routePrefix("*", QStringLiteral("/"), [](const fake::Request &) {
-            return fake::Reply::json(200, QJsonObject{});
-        });
+        service_.routePrefix("*", QStringLiteral("/"),
+                             [](const fake::Request &) { return fake::Reply::json(200, QJsonObject{}); });
 
         std::optional<QJsonValue> maybeBody;
         if (!body.isUndefined())
@@ -185,8 +183,8 @@ private slots:
         QTest::newRow("both null") << 409 << QByteArray("{\"error_key\":null,\"error\":null}")
                                    << QStringLiteral("null");
         QTest::newRow("numeric key") << 429 << QByteArray("{\"error_key\":42}") << QStringLiteral("42");
-        QTest::newRow("empty key is a key") << 403 << QByteArray("{\"error_key\":\"\",\"error\":\"E\"}")
-                                            << QString(u""_qs);
+        QTest::newRow("empty key is a key")
+            << 403 << QByteArray("{\"error_key\":\"\",\"error\":\"E\"}") << QString(u""_qs);
         QTest::newRow("404") << 404 << QByteArray("{\"error\":\"Not found\"}") << QStringLiteral("Not found");
     }
 
@@ -217,8 +215,8 @@ private slots:
         QTest::newRow("500 html") << 500 << QByteArray("<html>oops</html>") << QByteArray("text/html");
         QTest::newRow("502 plain text") << 502 << QByteArray("Bad Gateway") << QByteArray("text/plain");
         QTest::newRow("200 broken utf-8") << 200 << QByteArray("\"\xC3\x28\"") << QByteArray("application/json");
-        QTest::newRow("200 lone continuation byte") << 200 << QByteArray("\"a\x80\"")
-                                                    << QByteArray("application/json; charset=utf-8");
+        QTest::newRow("200 lone continuation byte")
+            << 200 << QByteArray("\"a\x80\"") << QByteArray("application/json; charset=utf-8");
         // An error reply must be an object to be read for its key.
         QTest::newRow("500 array") << 500 << QByteArray("[\"K\"]") << QByteArray("application/json");
         QTest::newRow("500 text") << 500 << QByteArray("\"oops\"") << QByteArray("application/json");
@@ -241,15 +239,15 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("json is utf-8") << QByteArray("application/json") << QByteArray("\"\xC3\xA9\"");
         QTest::newRow("json, upper case") << QByteArray("Application/JSON") << QByteArray("\"\xC3\xA9\"");
-        QTest::newRow("json, utf-8 named") << QByteArray("application/json; charset=utf-8")
-                                           << QByteArray("\"\xC3\xA9\"");
-        QTest::newRow("json, quoted charset") << QByteArray("application/json; charset=\"UTF-8\"")
-                                              << QByteArray("\"\xC3\xA9\"");
-        QTest::newRow("json, latin-1 named") << QByteArray("application/json; charset=ISO-8859-1")
-                                             << QByteArray("\"\xE9\"");
+        QTest::newRow("json, utf-8 named")
+            << QByteArray("application/json; charset=utf-8") << QByteArray("\"\xC3\xA9\"");
+        QTest::newRow("json, quoted charset")
+            << QByteArray("application/json; charset=\"UTF-8\"") << QByteArray("\"\xC3\xA9\"");
+        QTest::newRow("json, latin-1 named")
+            << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("\"\xE9\"");
         QTest::newRow("other type is latin-1") << QByteArray("text/plain") << QByteArray("\"\xE9\"");
-        QTest::newRow("other type, utf-8 named") << QByteArray("text/plain;charset=utf-8")
-                                                 << QByteArray("\"\xC3\xA9\"");
+        QTest::newRow("other type, utf-8 named")
+            << QByteArray("text/plain;charset=utf-8") << QByteArray("\"\xC3\xA9\"");
     }
 
     void readsTheBodyInItsCharset()
@@ -271,8 +269,8 @@ private slots:
         QTest::addColumn<bool>("formatError");
         QTest::newRow("401 with token") << QStringLiteral("T") << 401 << QByteArray("{\"error\":\"unauthorized\"}")
                                         << true << false;
-        QTest::newRow("401 without token") << QString() << 401 << QByteArray("{\"error\":\"unauthorized\"}")
-                                           << false << false;
+        QTest::newRow("401 without token")
+            << QString() << 401 << QByteArray("{\"error\":\"unauthorized\"}") << false << false;
         QTest::newRow("401 with an empty body") << QStringLiteral("T") << 401 << QByteArray() << false << true;
         QTest::newRow("401 with html") << QStringLiteral("T") << 401 << QByteArray("<html>") << false << true;
         QTest::newRow("403 with token") << QStringLiteral("T") << 403 << QByteArray("{\"error\":\"forbidden\"}")
@@ -328,7 +326,8 @@ private slots:
     void sessionMayGoWhileWaiting()
     {
         QFETCH(int, status);
-        service_.route("GET", QStringLiteral("/api/v1/me"), fake::Reply::json(status, QJsonObject{{"error", "E"}}, 200));
+        service_.route("GET", QStringLiteral("/api/v1/me"),
+                       fake::Reply::json(status, QJsonObject{{"error", "E"}}, 200));
         auto pending = captureOutcome(rest::call(session_.get(), QStringLiteral("/me")));
         QVERIFY(service_.waitForRequests("GET", QStringLiteral("/api/v1/me")));
         session_.reset();
@@ -359,10 +358,10 @@ private slots:
                        fake::Reply::json(401, QJsonObject{{"error", "unauthorized"}}, 3000));
         auto owner = std::make_unique<QObject>();
         auto pending = bound
-            ? captureOutcome(rest::bind(session_.get(), owner.get())(QStringLiteral("/me"), QStringLiteral("GET"),
-                                                                     std::nullopt))
-            : captureOutcome(rest::call(session_.get(), QStringLiteral("/me"), QStringLiteral("GET"), std::nullopt,
-                                        owner.get()));
+            ? captureOutcome(
+                rest::bind(session_.get(), owner.get())(QStringLiteral("/me"), QStringLiteral("GET"), std::nullopt))
+            : captureOutcome(
+                rest::call(session_.get(), QStringLiteral("/me"), QStringLiteral("GET"), std::nullopt, owner.get()));
         QVERIFY(service_.waitForRequests("GET", QStringLiteral("/api/v1/me")));
         QElapsedTimer elapsed;
         elapsed.start();

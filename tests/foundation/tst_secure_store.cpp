@@ -22,7 +22,9 @@ class ScopedVariable
 {
 public:
     ScopedVariable(const char *name, std::optional<QByteArray> value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+        : name_(name)
+        , had_(qEnvironmentVariableIsSet(name))
+        , old_(qgetenv(name))
     {
         if (value)
             qputenv(name, *value);
@@ -158,11 +160,12 @@ private slots:
         using Address = std::optional<QByteArray>;
         QTest::newRow("address given") << Address("unix:path=/run/user/1000/bus") << QString()
                                        << "unix:path=/run/user/1000/bus";
-        QTest::newRow("address wins over the runtime socket")
-            << Address("tcp:host=127.0.0.1,port=5") << "socket" << "tcp:host=127.0.0.1,port=5";
+        QTest::newRow("address wins over the runtime socket") << Address("tcp:host=127.0.0.1,port=5") << "socket"
+                                                              << "tcp:host=127.0.0.1,port=5";
         QTest::newRow("empty address means none") << Address("") << "socket" << QString();
         QTest::newRow("disabled") << Address("disabled:") << "socket" << QString();
-        QTest::newRow("runtime socket") << Address() << "socket" << "$socket";
+        QTest::newRow("runtime socket") << Address() << "socket"
+                                        << "$socket";
         QTest::newRow("plain file is no bus") << Address() << "file" << QString();
         QTest::newRow("nothing") << Address() << QString() << QString();
     }

@@ -127,9 +127,10 @@ private slots:
         QTest::addColumn<QString>("id"); // empty: rejected
 
         QTest::newRow("complete") << QByteArray(R"({"region":"global","user_id":"42","email":"a@x.io",
-            "name":"Ann","workspace":"Acme","token":"t"})") << "global:42";
-        QTest::newRow("only the required keys") << QByteArray(R"({"region":"ru","email":"A@X.io","token":"t"})")
-                                                << "ru:a@x.io";
+            "name":"Ann","workspace":"Acme","token":"t"})")
+                                  << "global:42";
+        QTest::newRow("only the required keys")
+            << QByteArray(R"({"region":"ru","email":"A@X.io","token":"t"})") << "ru:a@x.io";
         QTest::newRow("unknown keys are ignored")
             << QByteArray(R"({"region":"ru","email":"a@x.io","token":"t","extra":[1]})") << "ru:a@x.io";
         QTest::newRow("region eu") << QByteArray(R"({"region":"eu","email":"a@x.io","token":"t"})") << "";
@@ -141,8 +142,7 @@ private slots:
         QTest::newRow("email null") << QByteArray(R"({"region":"ru","email":null,"token":"t"})") << "";
         QTest::newRow("user id a number")
             << QByteArray(R"({"region":"ru","user_id":42,"email":"a@x.io","token":"t"})") << "";
-        QTest::newRow("name null") << QByteArray(R"({"region":"ru","name":null,"email":"a@x.io","token":"t"})")
-                                   << "";
+        QTest::newRow("name null") << QByteArray(R"({"region":"ru","name":null,"email":"a@x.io","token":"t"})") << "";
         QTest::newRow("workspace a list")
             << QByteArray(R"({"region":"ru","workspace":[],"email":"a@x.io","token":"t"})") << "";
         QTest::newRow("a list") << QByteArray(R"([{"region":"ru","email":"a@x.io","token":"t"}])") << "";
@@ -176,10 +176,22 @@ private slots:
         QTest::addColumn<QString>("userId");
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("id");
-        QTest::newRow("user id") << "global" << "42" << "Ann@X.io" << "global:42";
-        QTest::newRow("user id kept as it is") << "ru" << "AbC" << "a@x.io" << "ru:AbC";
-        QTest::newRow("no user id") << "global" << "" << "Ann@Example.COM" << "global:ann@example.com";
-        QTest::newRow("no user id, ru") << "ru" << "" << "ann@example.com" << "ru:ann@example.com";
+        QTest::newRow("user id") << "global"
+                                 << "42"
+                                 << "Ann@X.io"
+                                 << "global:42";
+        QTest::newRow("user id kept as it is") << "ru"
+                                               << "AbC"
+                                               << "a@x.io"
+                                               << "ru:AbC";
+        QTest::newRow("no user id") << "global"
+                                    << ""
+                                    << "Ann@Example.COM"
+                                    << "global:ann@example.com";
+        QTest::newRow("no user id, ru") << "ru"
+                                        << ""
+                                        << "ann@example.com"
+                                        << "ru:ann@example.com";
     }
 
     void idIsRegionAndUserOrLowerCasedEmail()
@@ -196,12 +208,13 @@ private slots:
         const SavedAccount saved(QuorviaRegion::ru(), QStringLiteral("7"), QStringLiteral("a@x.io"),
                                  QStringLiteral("Ann"), QStringLiteral("Acme"), QStringLiteral("tok"));
         const QJsonObject json = saved.toJSON();
-        QCOMPARE(json, (QJsonObject{{"region", "ru"},
-                                    {"user_id", "7"},
-                                    {"email", "a@x.io"},
-                                    {"name", "Ann"},
-                                    {"workspace", "Acme"},
-                                    {"token", "tok"}}));
+        QCOMPARE(json,
+                 (QJsonObject{{"region", "ru"},
+                              {"user_id", "7"},
+                              {"email", "a@x.io"},
+                              {"name", "Ann"},
+                              {"workspace", "Acme"},
+                              {"token", "tok"}}));
         QCOMPARE(&SavedAccount::fromJSON(json).region(), &QuorviaRegion::ru());
     }
 
@@ -220,8 +233,7 @@ private slots:
         QCoro::waitFor(SessionStore::save(account(global, QStringLiteral("1"), QStringLiteral("Ann@X.io"))));
         QCoro::waitFor(SessionStore::save(account(ru, QStringLiteral("1"), QStringLiteral("ann@x.io"))));
         QCoro::waitFor(SessionStore::save(account(global, QStringLiteral("2"), QStringLiteral("bob@x.io"))));
-        QCOMPARE(ids(QCoro::waitFor(SessionStore::accounts())),
-                 (QStringList{"global:1", "ru:1", "global:2"}));
+        QCOMPARE(ids(QCoro::waitFor(SessionStore::accounts())), (QStringList{"global:1", "ru:1", "global:2"}));
 
         // Same region and e-mail ignoring case, another user id: replaces; the ru entry stays.
         const SavedAccount ann = account(global, QStringLiteral("9"), QStringLiteral("ANN@x.IO"), QStringLiteral("t9"));
@@ -231,7 +243,8 @@ private slots:
         QCOMPARE(QCoro::waitFor(SessionStore::read()), QStringLiteral("t9"));
 
         // Same id, another e-mail: replaces too, and moves to the end.
-        const SavedAccount bob = account(global, QStringLiteral("2"), QStringLiteral("robert@x.io"), QStringLiteral("t2"));
+        const SavedAccount bob = account(global, QStringLiteral("2"), QStringLiteral("robert@x.io"),
+                                         QStringLiteral("t2"));
         QCoro::waitFor(SessionStore::save(bob));
         const auto accounts = QCoro::waitFor(SessionStore::accounts());
         QCOMPARE(ids(accounts), (QStringList{"ru:1", "global:9", "global:2"}));
@@ -339,7 +352,8 @@ private slots:
         QCoro::waitFor(save2);
 
         // The second save began only after the first had finished.
-        const QStringList oneSave = {"remove " + kEnded, "read " + kAccounts, "write " + kAccounts, "write " + kSession};
+        const QStringList oneSave = {"remove " + kEnded, "read " + kAccounts, "write " + kAccounts,
+                                     "write " + kSession};
         QCOMPARE(store_->log.mid(0, 8), oneSave + oneSave);
     }
 
@@ -348,7 +362,8 @@ private slots:
         store_->delay = 5ms;
         store_->failKey = kSession;
         auto failing = SessionStore::write(QStringLiteral("lost"));
-        auto saved = SessionStore::save(account(QuorviaRegion::global(), QStringLiteral("1"), QStringLiteral("a@x.io")));
+        auto saved = SessionStore::save(
+            account(QuorviaRegion::global(), QStringLiteral("1"), QStringLiteral("a@x.io")));
         QCOMPARE(QCoro::waitFor(failureOf(std::move(failing))), QStringLiteral("refused"));
         // The save behind it still ran; its own last step failed too.
         QCOMPARE(QCoro::waitFor(failureOf(std::move(saved))), QStringLiteral("refused"));
@@ -372,10 +387,9 @@ private slots:
         QTest::newRow("accounts not a list") << R"({"active":"ru:1","accounts":{}})" << QStringList();
         QTest::newRow("active not a text")
             << QString::fromUtf8(R"({"active":5,"accounts":[)" + valid + "]}") << QStringList{"ru:1"};
-        QTest::newRow("an entry of region eu")
-            << QString::fromUtf8(R"({"active":"ru:1","accounts":[{"region":"eu","email":"e@x.io","token":"t"},)"
-                                 + valid + "]}")
-            << QStringList{"ru:1"};
+        QTest::newRow("an entry of region eu") << QString::fromUtf8(
+            R"({"active":"ru:1","accounts":[{"region":"eu","email":"e@x.io","token":"t"},)" + valid + "]}")
+                                               << QStringList{"ru:1"};
     }
 
     void unreadableDocumentIsKeptAsideAndReplaced()

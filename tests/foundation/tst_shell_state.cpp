@@ -35,9 +35,9 @@ struct Content
 
     static Content of(const ShellState &shell)
     {
-        return Content{shell.section(),       shell.contactTarget(), shell.eventTarget(),
+        return Content{shell.section(),       shell.contactTarget(),  shell.eventTarget(),
                        shell.showTeamChats(), shell.teamChatTarget(), shell.teamChatOpen(),
-                       shell.showTeam(),      shell.showAccount(),   shell.selected().has_value()};
+                       shell.showTeam(),      shell.showAccount(),    shell.selected().has_value()};
     }
     bool operator==(const Content &) const = default;
 };
@@ -90,14 +90,13 @@ private slots:
         QTest::addColumn<bool>("viewAdvanced");
 
         const Target none;
-        QTest::newRow("showInbox") << Operation([](ShellState &s) { s.showInbox(); })
-                                   << Content{} << 1 << 1 << true;
+        QTest::newRow("showInbox") << Operation([](ShellState &s) { s.showInbox(); }) << Content{} << 1 << 1 << true;
         QTest::newRow("openTeamChats on a chat")
             << Operation([](ShellState &s) { s.openTeamChats(QStringLiteral("chat-1")); })
             << Content{{}, none, none, true, QStringLiteral("chat-1"), true, false, false, false} << 0 << 1 << false;
-        QTest::newRow("openTeamChats on the list") << Operation([](ShellState &s) { s.openTeamChats(); })
-                                                   << Content{{}, none, none, true, none, false, false, false, false}
-                                                   << 0 << 1 << false;
+        QTest::newRow("openTeamChats on the list")
+            << Operation([](ShellState &s) { s.openTeamChats(); })
+            << Content{{}, none, none, true, none, false, false, false, false} << 0 << 1 << false;
         QTest::newRow("openContacts on a contact")
             << Operation([](ShellState &s) { s.openContacts(QStringLiteral("p-1")); })
             << Content{"contacts", QStringLiteral("p-1"), none, false, none, false, false, false, false} << 1 << 1
@@ -110,8 +109,8 @@ private slots:
             << Content{"events", none, QStringLiteral("e-2"), false, none, false, false, false, false} << 1 << 1
             << true;
         QTest::newRow("openSection") << Operation([](ShellState &s) { s.openSection(QStringLiteral("analytics")); })
-                                     << Content{"analytics", none, none, false, none, false, false, false, false}
-                                     << 1 << 1 << true;
+                                     << Content{"analytics", none, none, false, none, false, false, false, false} << 1
+                                     << 1 << true;
         QTest::newRow("openTeam keeps the conversation")
             << Operation([](ShellState &s) { s.openTeam(); })
             << Content{{}, none, none, false, none, false, true, false, true} << 0 << 1 << false;
@@ -181,15 +180,14 @@ private slots:
         QTest::newRow("showTeam") << Report([](ShellState &s, bool b) { s.setShowTeam(b); });
         QTest::newRow("showAccount") << Report([](ShellState &s, bool b) { s.setShowAccount(b); });
         QTest::newRow("searching") << Report([](ShellState &s, bool b) { s.setSearching(b); });
-        QTest::newRow("searchText")
-            << Report([](ShellState &s, bool b) { s.setSearchText(b ? QStringLiteral("ana") : QString()); });
+        QTest::newRow("searchText") << Report(
+            [](ShellState &s, bool b) { s.setSearchText(b ? QStringLiteral("ana") : QString()); });
         QTest::newRow("copilot") << Report(
             [](ShellState &s, bool b) { s.setCopilotConversationId(b ? QStringLiteral("7") : QString()); });
-        QTest::newRow("source message")
-            << Report([](ShellState &s, bool b) { s.setSourceMessageId(b ? QStringLiteral("m-1") : QString()); });
-        QTest::newRow("selected") << Report([](ShellState &s, bool b) {
-            s.setSelected(b ? std::optional<QJsonObject>(kConversation) : std::nullopt);
-        });
+        QTest::newRow("source message") << Report(
+            [](ShellState &s, bool b) { s.setSourceMessageId(b ? QStringLiteral("m-1") : QString()); });
+        QTest::newRow("selected") << Report(
+            [](ShellState &s, bool b) { s.setSelected(b ? std::optional<QJsonObject>(kConversation) : std::nullopt); });
     }
 
     void reportedValuesChangeOnlyWhenTheyDiffer()

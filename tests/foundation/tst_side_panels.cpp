@@ -125,10 +125,7 @@ private slots:
         CurrentRegion::instance().set(QuorviaRegion::global());
     }
 
-    void cleanupTestCase()
-    {
-        url_opener::setHandler({});
-    }
+    void cleanupTestCase() { url_opener::setHandler({}); }
 
     // ---- The browser ------------------------------------------------------
 
@@ -137,9 +134,15 @@ private slots:
         QTest::addColumn<QString>("region");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("address");
-        QTest::newRow("global") << "global" << "en" << "https://app.quorvia.io/#action=manage&lang=en";
-        QTest::newRow("ru") << "ru" << "ru" << "https://app.quorvia.ru/#action=manage&lang=ru";
-        QTest::newRow("pt-BR unencoded") << "global" << "pt-BR" << "https://app.quorvia.io/#action=manage&lang=pt-BR";
+        QTest::newRow("global") << "global"
+                                << "en"
+                                << "https://app.quorvia.io/#action=manage&lang=en";
+        QTest::newRow("ru") << "ru"
+                            << "ru"
+                            << "https://app.quorvia.ru/#action=manage&lang=ru";
+        QTest::newRow("pt-BR unencoded") << "global"
+                                         << "pt-BR"
+                                         << "https://app.quorvia.io/#action=manage&lang=pt-BR";
     }
 
     void manageAddress()

@@ -72,17 +72,35 @@ private slots:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("chosen");
         const QUrl desktop = QUrl::fromLocalFile(QStringLiteral("/home/op/"));
-        QTest::newRow("de_AT platform") << desktop << QString() << "de_AT" << "de";
-        QTest::newRow("pt_PT platform") << desktop << QString() << "pt_PT" << "pt-BR";
-        QTest::newRow("ja_JP platform") << desktop << QString() << "ja_JP" << "en";
-        QTest::newRow("stored ru over English") << desktop << "ru" << "en_US" << "ru";
-        QTest::newRow("stored pt-BR") << desktop << "pt-BR" << "de_DE" << "pt-BR";
-        QTest::newRow("empty stored is no choice") << desktop << "" << "it_IT" << "it";
-        QTest::newRow("query lang first") << QUrl("https://x.test/?lang=fr#lang=it") << "ru" << "de_DE" << "fr";
-        QTest::newRow("fragment route with lang") << QUrl("https://x.test/#/inbox?x=1&lang=es") << "ru" << "de_DE" << "es";
-        QTest::newRow("fragment as query") << QUrl("https://x.test/#lang=es&x=1") << "ru" << "de_DE" << "es";
-        QTest::newRow("unknown query lang") << QUrl("https://x.test/?lang=xx") << "ru" << "de_DE" << "en";
-        QTest::newRow("C locale") << desktop << QString() << "C" << "en";
+        QTest::newRow("de_AT platform") << desktop << QString() << "de_AT"
+                                        << "de";
+        QTest::newRow("pt_PT platform") << desktop << QString() << "pt_PT"
+                                        << "pt-BR";
+        QTest::newRow("ja_JP platform") << desktop << QString() << "ja_JP"
+                                        << "en";
+        QTest::newRow("stored ru over English") << desktop << "ru"
+                                                << "en_US"
+                                                << "ru";
+        QTest::newRow("stored pt-BR") << desktop << "pt-BR"
+                                      << "de_DE"
+                                      << "pt-BR";
+        QTest::newRow("empty stored is no choice") << desktop << ""
+                                                   << "it_IT"
+                                                   << "it";
+        QTest::newRow("query lang first") << QUrl("https://x.test/?lang=fr#lang=it") << "ru"
+                                          << "de_DE"
+                                          << "fr";
+        QTest::newRow("fragment route with lang") << QUrl("https://x.test/#/inbox?x=1&lang=es") << "ru"
+                                                  << "de_DE"
+                                                  << "es";
+        QTest::newRow("fragment as query") << QUrl("https://x.test/#lang=es&x=1") << "ru"
+                                           << "de_DE"
+                                           << "es";
+        QTest::newRow("unknown query lang") << QUrl("https://x.test/?lang=xx") << "ru"
+                                            << "de_DE"
+                                            << "en";
+        QTest::newRow("C locale") << desktop << QString() << "C"
+                                  << "en";
     }
 
     void chooseLanguage()
@@ -102,7 +120,8 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::newRow("de_AT.UTF-8") << QByteArray("de_AT.UTF-8") << QString() << "de";
         QTest::newRow("pt_PT.UTF-8") << QByteArray("pt_PT.UTF-8") << QString() << "pt-BR";
-        QTest::newRow("stored ru, en_US.UTF-8") << QByteArray("en_US.UTF-8") << "ru" << "ru";
+        QTest::newRow("stored ru, en_US.UTF-8") << QByteArray("en_US.UTF-8") << "ru"
+                                                << "ru";
     }
 
     void startLanguageReadsPreferenceAndEnvironment()
@@ -173,10 +192,22 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("address");
-        QTest::newRow("global terms de") << "global" << "de" << "terms" << "https://quorvia.io/de/terms/";
-        QTest::newRow("ru privacy ru") << "ru" << "ru" << "privacy" << "https://quorvia.ru/ru/privacy/";
-        QTest::newRow("global refunds pt-BR") << "global" << "pt-BR" << "refunds" << "https://quorvia.io/pt-BR/refunds/";
-        QTest::newRow("odd name stays one segment") << "global" << "en" << "../x?y" << "https://quorvia.io/en/..%2Fx%3Fy/";
+        QTest::newRow("global terms de") << "global"
+                                         << "de"
+                                         << "terms"
+                                         << "https://quorvia.io/de/terms/";
+        QTest::newRow("ru privacy ru") << "ru"
+                                       << "ru"
+                                       << "privacy"
+                                       << "https://quorvia.ru/ru/privacy/";
+        QTest::newRow("global refunds pt-BR") << "global"
+                                              << "pt-BR"
+                                              << "refunds"
+                                              << "https://quorvia.io/pt-BR/refunds/";
+        QTest::newRow("odd name stays one segment") << "global"
+                                                    << "en"
+                                                    << "../x?y"
+                                                    << "https://quorvia.io/en/..%2Fx%3Fy/";
     }
 
     void openLegal()

@@ -141,14 +141,30 @@ private:
                 break;
             const QChar e = text_.at(pos_++);
             switch (e.unicode()) {
-            case '"': out.append(u'"'); break;
-            case '\\': out.append(u'\\'); break;
-            case '/': out.append(u'/'); break;
-            case 'b': out.append(u'\b'); break;
-            case 'f': out.append(u'\f'); break;
-            case 'n': out.append(u'\n'); break;
-            case 'r': out.append(u'\r'); break;
-            case 't': out.append(u'\t'); break;
+            case '"':
+                out.append(u'"');
+                break;
+            case '\\':
+                out.append(u'\\');
+                break;
+            case '/':
+                out.append(u'/');
+                break;
+            case 'b':
+                out.append(u'\b');
+                break;
+            case 'f':
+                out.append(u'\f');
+                break;
+            case 'n':
+                out.append(u'\n');
+                break;
+            case 'r':
+                out.append(u'\r');
+                break;
+            case 't':
+                out.append(u'\t');
+                break;
             case 'u': {
                 bool ok = false;
                 const uint unit = text_.mid(pos_, 4).toUInt(&ok, 16);
@@ -267,8 +283,7 @@ void TestTranslations::languagesAndKeys()
         QSet<QString> seen;
         for (qsizetype i = 0; i < members.size(); ++i) {
             const QString &key = members.at(i).first;
-            QVERIFY2(!seen.contains(key),
-                     qPrintable(QStringLiteral("%1: key repeats: \"%2\"").arg(code, key)));
+            QVERIFY2(!seen.contains(key), qPrintable(QStringLiteral("%1: key repeats: \"%2\"").arg(code, key)));
             seen.insert(key);
             QVERIFY2(i < keys_.size() && key == keys_.at(i),
                      qPrintable(QStringLiteral("%1: key %2 is \"%3\", English has \"%4\" there")
@@ -277,10 +292,8 @@ void TestTranslations::languagesAndKeys()
                                     .arg(key, i < keys_.size() ? keys_.at(i) : QStringLiteral("(nothing)"))));
         }
         QVERIFY2(members.size() == keys_.size(),
-                 qPrintable(QStringLiteral("%1 has %2 keys, English has %3")
-                                .arg(code)
-                                .arg(members.size())
-                                .arg(keys_.size())));
+                 qPrintable(
+                     QStringLiteral("%1 has %2 keys, English has %3").arg(code).arg(members.size()).arg(keys_.size())));
     }
 
     // The lookup decodes the same text with QJsonDocument: it must agree.
@@ -301,8 +314,8 @@ void TestTranslations::languagesAndKeys()
                  qPrintable(QStringLiteral("missing key \"%1\"").arg(QString::fromUtf8(row.key))));
 
     // The status and unit words that screens look up in lower case.
-    for (const char *word : {"min", "pending", "succeeded", "failed", "unknown", "cancelled", "queued",
-                             "sending", "delivered", "started", "seconds"})
+    for (const char *word : {"min", "pending", "succeeded", "failed", "unknown", "cancelled", "queued", "sending",
+                             "delivered", "started", "seconds"})
         QVERIFY2(keys_.contains(QLatin1String(word)), qPrintable(QStringLiteral("missing key \"%1\"").arg(word)));
 }
 

@@ -39,25 +39,24 @@ private slots:
         QTest::addColumn<bool>("queue");
         QTest::addColumn<bool>("resolved");
 
-        QTest::newRow("open, mine, assigned") << QByteArray(R"({"status":"open","is_mine":true,"agent_id":"7"})")
-                                              << true << false << false;
-        QTest::newRow("open, nobody's") << QByteArray(R"({"status":"open","is_mine":false})") << false << true
-                                        << false;
+        QTest::newRow("open, mine, assigned")
+            << QByteArray(R"({"status":"open","is_mine":true,"agent_id":"7"})") << true << false << false;
+        QTest::newRow("open, nobody's") << QByteArray(R"({"status":"open","is_mine":false})") << false << true << false;
         QTest::newRow("open, empty agent, may take")
             << QByteArray(R"({"status":"open","agent_id":"","can_take":true,"automation":false})") << false << true
             << false;
-        QTest::newRow("open, null agent") << QByteArray(R"({"status":"open","agent_id":null})") << false << true
-                                          << false;
-        QTest::newRow("open, another agent") << QByteArray(R"({"status":"open","agent_id":"12"})") << false
-                                             << false << false;
-        QTest::newRow("open, numeric agent") << QByteArray(R"({"status":"open","agent_id":12})") << false << false
-                                             << false;
-        QTest::newRow("open, automation") << QByteArray(R"({"status":"open","automation":true})") << false << false
-                                          << false;
-        QTest::newRow("open, cannot take") << QByteArray(R"({"status":"open","can_take":false})") << false << false
-                                           << false;
-        QTest::newRow("is_mine as text") << QByteArray(R"({"status":"open","is_mine":"true","agent_id":"1"})")
-                                         << false << false << false;
+        QTest::newRow("open, null agent")
+            << QByteArray(R"({"status":"open","agent_id":null})") << false << true << false;
+        QTest::newRow("open, another agent")
+            << QByteArray(R"({"status":"open","agent_id":"12"})") << false << false << false;
+        QTest::newRow("open, numeric agent")
+            << QByteArray(R"({"status":"open","agent_id":12})") << false << false << false;
+        QTest::newRow("open, automation")
+            << QByteArray(R"({"status":"open","automation":true})") << false << false << false;
+        QTest::newRow("open, cannot take")
+            << QByteArray(R"({"status":"open","can_take":false})") << false << false << false;
+        QTest::newRow("is_mine as text") << QByteArray(R"({"status":"open","is_mine":"true","agent_id":"1"})") << false
+                                         << false << false;
         QTest::newRow("resolved, mine") << QByteArray(R"({"status":"resolved","is_mine":true})") << false << false
                                         << true;
         QTest::newRow("no status") << QByteArray(R"({"is_mine":true})") << false << false << false;

@@ -68,10 +68,12 @@ bool waitLoaded(WorkspacePicker &picker)
 WorkspacePickerHost *openHost(QWidget &window)
 {
     WorkspacePickerHost *host = nullptr;
-    const bool found = QTest::qWaitFor([&] {
-        host = window.findChild<WorkspacePickerHost *>();
-        return host != nullptr;
-    }, 2000);
+    const bool found = QTest::qWaitFor(
+        [&] {
+            host = window.findChild<WorkspacePickerHost *>();
+            return host != nullptr;
+        },
+        2000);
     return found ? host : nullptr;
 }
 
@@ -217,10 +219,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("press");
         QTest::addColumn<QString>("result");
-        QTest::newRow("current workspace") << "o2" << "o2";
-        QTest::newRow("another workspace") << "o3" << "o3";
-        QTest::newRow("accounts and regions") << "accounts" << "__accounts__";
-        QTest::newRow("close") << "close" << "";
+        QTest::newRow("current workspace") << "o2"
+                                           << "o2";
+        QTest::newRow("another workspace") << "o3"
+                                           << "o3";
+        QTest::newRow("accounts and regions") << "accounts"
+                                              << "__accounts__";
+        QTest::newRow("close") << "close"
+                               << "";
     }
 
     void rowsAndChoice()
@@ -328,9 +334,8 @@ private Q_SLOTS:
     void failureKeepsListHidden()
     {
         auto calls = std::make_shared<int>(0);
-        WorkspacePicker picker([calls] {
-            return ++*calls == 1 ? giveList(kWorkspaces, 5ms) : failAfter(5ms);
-        }, QStringLiteral("o1"), false);
+        WorkspacePicker picker([calls] { return ++*calls == 1 ? giveList(kWorkspaces, 5ms) : failAfter(5ms); },
+                               QStringLiteral("o1"), false);
         QVERIFY(waitLoaded(picker));
         QCOMPARE(picker.shownIds().size(), 3);
         picker.retryButton()->press();

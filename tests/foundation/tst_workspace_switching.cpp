@@ -27,9 +27,8 @@ namespace {
 QJsonObject profile(const QString &orgId, const QString &token = {})
 {
     QJsonObject result{
-        {"user_id", 42},        {"email", "dana@example.com"}, {"name", "Dana"},
-        {"company", "Acme"},    {"role", "owner"},             {"org_id", orgId},
-        {"email_verified", true}, {"language", "en"},
+        {"user_id", 42},   {"email", "dana@example.com"}, {"name", "Dana"},   {"company", "Acme"}, {"role", "owner"},
+        {"org_id", orgId}, {"email_verified", true},      {"language", "en"},
     };
     if (!token.isEmpty())
         result.insert("token", token);
@@ -76,7 +75,8 @@ private:
     InboxState &signedIn()
     {
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{},
-                                              InboxStateTimings{std::chrono::milliseconds(2000), std::chrono::milliseconds(60000)});
+                                              InboxStateTimings{std::chrono::milliseconds(2000),
+                                                                std::chrono::milliseconds(60000)});
         state_->refresh = []() -> QCoro::Task<> { co_return; };
         state_->initState();
         [&] { QTRY_VERIFY(!state_->starting()); }();
@@ -134,8 +134,9 @@ private Q_SLOTS:
         service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, profile("org-1", "T1")));
         service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile("org-1")));
         service_.route("GET", "/api/v1/workspaces",
-                       fake::Reply::json(200, QJsonArray{QJsonObject{{"id", "org-1"}, {"name", "Acme"}},
-                                                         QJsonObject{{"id", "org-2"}, {"name", "Beta"}}}));
+                       fake::Reply::json(200,
+                                         QJsonArray{QJsonObject{{"id", "org-1"}, {"name", "Acme"}},
+                                                    QJsonObject{{"id", "org-2"}, {"name", "Beta"}}}));
         service_.route("POST", "/api/v1/auth/workspace", fake::Reply::json(200, profile("org-2", "T2")));
     }
 
@@ -151,10 +152,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("service key") << "Exception: workspace_forbidden" << "workspace_forbidden";
-        QTest::newRow("only the first") << "Exception: Exception: x" << "Exception: x";
-        QTest::newRow("inside a longer name") << "FormatException: token" << "Formattoken";
-        QTest::newRow("plain") << "socket closed" << "socket closed";
+        QTest::newRow("service key") << "Exception: workspace_forbidden"
+                                     << "workspace_forbidden";
+        QTest::newRow("only the first") << "Exception: Exception: x"
+                                        << "Exception: x";
+        QTest::newRow("inside a longer name") << "FormatException: token"
+                                              << "Formattoken";
+        QTest::newRow("plain") << "socket closed"
+                               << "socket closed";
     }
 
     void noticeText()
@@ -171,7 +176,8 @@ private Q_SLOTS:
         const auto list = outcomeOf(workspace_switching::workspaceLoader(state.api())());
         QVERIFY(list.value);
         QCOMPARE(list.value->size(), 2);
-        QCOMPARE(service_.requests("GET", "/api/v1/workspaces").last().header("Authorization"), QByteArray("Bearer T1"));
+        QCOMPARE(service_.requests("GET", "/api/v1/workspaces").last().header("Authorization"),
+                 QByteArray("Bearer T1"));
 
         service_.route("GET", "/api/v1/workspaces", fake::Reply::json(200, QJsonObject{{"id", "org-1"}}));
         QVERIFY(outcomeOf(workspace_switching::workspaceLoader(state.api())()).errorAs<FormatException>());
@@ -212,7 +218,8 @@ private Q_SLOTS:
         // Requests of the new session carry the new token.
         QVERIFY(outcomeOf(picker_.loader()).value);
         QCOMPARE(outcomeOf(workspace_switching::workspaceLoader(state.api())()).value->size(), 2);
-        QCOMPARE(service_.requests("GET", "/api/v1/workspaces").last().header("Authorization"), QByteArray("Bearer T2"));
+        QCOMPARE(service_.requests("GET", "/api/v1/workspaces").last().header("Authorization"),
+                 QByteArray("Bearer T2"));
     }
 
     // Closing the picker or choosing the current workspace sends nothing.
@@ -298,8 +305,9 @@ private Q_SLOTS:
     {
         InboxState &state = signedIn();
         QPointer<InboxState> guarded(&state);
-        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(
-            &state, hooks([guarded] { return answerAfterSignOut(guarded, QStringLiteral("org-2")); }))));
+        QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, hooks([guarded] {
+            return answerAfterSignOut(guarded, QStringLiteral("org-2"));
+        }))));
         QCOMPARE(picker_.opened, 1);
         QCOMPARE(service_.count("POST", "/api/v1/auth/workspace"), 0);
         QVERIFY(!state.signedIn());

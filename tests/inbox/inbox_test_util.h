@@ -82,8 +82,7 @@ QCoro::Task<> capture(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> outcome, 
         loop->quit();
 }
 
-inline QCoro::Task<> captureVoid(QCoro::Task<> task, std::shared_ptr<Outcome<bool>> outcome,
-                                 QPointer<QEventLoop> loop)
+inline QCoro::Task<> captureVoid(QCoro::Task<> task, std::shared_ptr<Outcome<bool>> outcome, QPointer<QEventLoop> loop)
 {
     try {
         co_await std::move(task);

@@ -44,9 +44,9 @@ QCoro::Task<> enqueueOne(MessageOutbox *outbox)
     try {
         const auto staged = co_await outbox_media_io::stageMedia(QString::fromLatin1("Scan.png"),
                                                                  QByteArray(64 * 1024, 's'));
-        const QString clientId = co_await outbox->enqueue(listOf(staged.record), replyBody(),
-                                                          QString::fromLatin1("c1"), QString::fromLatin1("customer"),
-                                                          QString::fromLatin1("Alex"), QString::fromLatin1("42"));
+        const QString clientId = co_await outbox->enqueue(listOf(staged.record), replyBody(), QString::fromLatin1("c1"),
+                                                          QString::fromLatin1("customer"), QString::fromLatin1("Alex"),
+                                                          QString::fromLatin1("42"));
         say(QString::fromLatin1("queued ") + clientId);
         outbox->start();
     } catch (const std::exception &error) {

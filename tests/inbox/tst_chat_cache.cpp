@@ -60,10 +60,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("org");
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("plain") << "https://api.quorvia.io" << "42" << "7"
-                               << QByteArray("[\"https://api.quorvia.io\",\"42\",\"7\"]");
-        QTest::newRow("e-mail and empty workspace") << "https://api.quorvia.ru" << "ann@example.com" << ""
-                                                    << QByteArray("[\"https://api.quorvia.ru\",\"ann@example.com\",\"\"]");
+        QTest::newRow("plain") << "https://api.quorvia.io"
+                               << "42"
+                               << "7" << QByteArray("[\"https://api.quorvia.io\",\"42\",\"7\"]");
+        QTest::newRow("e-mail and empty workspace")
+            << "https://api.quorvia.ru"
+            << "ann@example.com"
+            << "" << QByteArray("[\"https://api.quorvia.ru\",\"ann@example.com\",\"\"]");
         QTest::newRow("escapes only quote, backslash, controls")
             << "https://api.quorvia.io" << QString::fromUtf8("Jörg/\"q\"\\\n\t\x01") << "9"
             << QByteArray("[\"https://api.quorvia.io\",\"J\xc3\xb6rg/\\\"q\\\"\\\\\\n\\t\\u0001\",\"9\"]");
@@ -84,7 +87,8 @@ private Q_SLOTS:
     {
         {
             auto cache = openCache();
-            cache->put("inbox", QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "c1"}}}}, {"unread", QJsonObject{}}});
+            cache->put("inbox",
+                       QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "c1"}}}}, {"unread", QJsonObject{}}});
             cache->put("customer:c1", threadData(200));
         }
         auto again = openCache();
@@ -92,9 +96,9 @@ private Q_SLOTS:
         QCOMPARE(again->read("customer:c1"), threadData(200));
         QCOMPARE(again->read("inbox")->value("items").toArray().size(), 1);
 
-        QVERIFY(!openCache("42", "8")->read("inbox"));                                  // other workspace
-        QVERIFY(!openCache("43", "7")->read("inbox"));                                  // other user
-        QVERIFY(!openCache("42", "7", "https://api.quorvia.ru")->read("inbox"));         // other region
+        QVERIFY(!openCache("42", "8")->read("inbox"));                           // other workspace
+        QVERIFY(!openCache("43", "7")->read("inbox"));                           // other user
+        QVERIFY(!openCache("42", "7", "https://api.quorvia.ru")->read("inbox")); // other region
     }
 
     void readGivesACopy()
@@ -272,7 +276,7 @@ private Q_SLOTS:
         auto cache = openCache();
         QVERIFY(cache->names().isEmpty());
         cache->put("inbox", threadData(1));
-        QVERIFY(!store_->contains(key + ".e5"));                   // stray row gone with the first write
+        QVERIFY(!store_->contains(key + ".e5")); // stray row gone with the first write
         QCOMPARE(store_->keys(key + ".e").size(), 1);
         QCOMPARE(openCache()->read("inbox"), threadData(1));
 

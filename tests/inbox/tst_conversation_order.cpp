@@ -57,14 +57,14 @@ private Q_SLOTS:
         QTest::newRow("instants, not texts: zones count")
             << QStringList{"1@2024-05-01T12:00:00+03:00", "2@2024-05-01T10:00:00Z"}
             << QStringList{"1@2024-05-01T12:00:00+03:00", "2@2024-05-01T10:00:00Z"};
-        QTest::newRow("milliseconds count") << QStringList{"1@10:00:00.900", "2@10:00:00.100"}
-                                            << QStringList{"2@10:00:00.100", "1@10:00:00.900"};
+        QTest::newRow("milliseconds count")
+            << QStringList{"1@10:00:00.900", "2@10:00:00.100"} << QStringList{"2@10:00:00.100", "1@10:00:00.900"};
         QTest::newRow("message before system event of the same time")
             << QStringList{"1@10:00:00:system", "9@10:00:00"} << QStringList{"9@10:00:00", "1@10:00:00:system"};
-        QTest::newRow("numeric, not textual ids") << QStringList{"12@10:00:00", "9@10:00:00"}
-                                                  << QStringList{"9@10:00:00", "12@10:00:00"};
-        QTest::newRow("a non-numeric id counts as 0") << QStringList{"1@10:00:00", "abc@10:00:00"}
-                                                      << QStringList{"abc@10:00:00", "1@10:00:00"};
+        QTest::newRow("numeric, not textual ids")
+            << QStringList{"12@10:00:00", "9@10:00:00"} << QStringList{"9@10:00:00", "12@10:00:00"};
+        QTest::newRow("a non-numeric id counts as 0")
+            << QStringList{"1@10:00:00", "abc@10:00:00"} << QStringList{"abc@10:00:00", "1@10:00:00"};
         QTest::newRow("time before kind before id")
             << QStringList{"1@10:00:02", "5@10:00:01:system", "7@10:00:01", "3@10:00:01"}
             << QStringList{"3@10:00:01", "7@10:00:01", "5@10:00:01:system", "1@10:00:02"};

@@ -37,31 +37,43 @@ private slots:
 
         QTest::newRow("bare") << "en" << QJsonObject{{"id", "c1"}, {"name", "Ann"}} << "Ann"
                               << "New conversation" << 0 << "";
-        QTest::newRow("empty preview") << "de" << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"preview", ""}}
-                                       << "Ann" << "Neue Unterhaltung" << 0 << "";
+        QTest::newRow("empty preview") << "de" << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"preview", ""}} << "Ann"
+                                       << "Neue Unterhaltung" << 0 << "";
         QTest::newRow("visitor name") << "ru" << QJsonObject{{"id", 7}, {"name", "Website visitor"}, {"preview", "hi"}}
                                       << QString::fromUtf8("Посетитель сайта") << "hi" << 0 << "";
-        QTest::newRow("lines read as one") << "en"
-                                           << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"preview", "Hi,\r\nyes.\n\nBye"}}
-                                           << "Ann" << "Hi, yes. Bye" << 0 << "";
+        QTest::newRow("lines read as one")
+            << "en" << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"preview", "Hi,\r\nyes.\n\nBye"}} << "Ann"
+            << "Hi, yes. Bye" << 0 << "";
         QTest::newRow("unread") << "en" << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"unread", 1000}} << "Ann"
                                 << "New conversation" << 1000 << "";
-        QTest::newRow("all tags")
-            << "en"
-            << QJsonObject{{"id", "c1"},          {"name", "Ann"},          {"project", "Sales"},
-                           {"automation", true},  {"operator_group", "Support"}, {"blocked", true},
-                           {"agent_name", "Bob"}, {"is_mine", false}}
-            << "Ann" << "New conversation" << 0 << QString::fromUtf8("Sales · Bob · Assistant · Support · Customer blocked");
+        QTest::newRow("all tags") << "en" << QJsonObject{{"id", "c1"},
+                                                         {"name", "Ann"},
+                                                         {"project", "Sales"},
+                                                         {"automation", true},
+                                                         {"operator_group", "Support"},
+                                                         {"blocked", true},
+                                                         {"agent_name", "Bob"},
+                                                         {"is_mine", false}}
+                                  << "Ann"
+                                  << "New conversation" << 0
+                                  << QString::fromUtf8("Sales · Bob · Assistant · Support · Customer blocked");
         QTest::newRow("own conversation hides the agent")
-            << "en"
-            << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"project", "Sales"}, {"automation", true},
-                           {"operator_group", "Support"}, {"blocked", true}, {"agent_name", "Dana"}, {"is_mine", true}}
-            << "Ann" << "New conversation" << 0 << QString::fromUtf8("Sales · Assistant · Support · Customer blocked");
+            << "en" << QJsonObject{{"id", "c1"},
+                                   {"name", "Ann"},
+                                   {"project", "Sales"},
+                                   {"automation", true},
+                                   {"operator_group", "Support"},
+                                   {"blocked", true},
+                                   {"agent_name", "Dana"},
+                                   {"is_mine", true}}
+            << "Ann"
+            << "New conversation" << 0 << QString::fromUtf8("Sales · Assistant · Support · Customer blocked");
         QTest::newRow("translated tags")
             << "de" << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"automation", true}, {"blocked", true}} << "Ann"
             << "Neue Unterhaltung" << 0 << QString::fromUtf8("Assistent · Kunde blockiert");
         QTest::newRow("group only") << "en" << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"operator_group", "VIP"}}
-                                    << "Ann" << "New conversation" << 0 << "VIP";
+                                    << "Ann"
+                                    << "New conversation" << 0 << "VIP";
     }
 
     void tiles()
@@ -90,9 +102,8 @@ private slots:
         QTest::newRow("empty") << "" << quint32(2166136261u) << 61 << 180 << 4;
         QTest::newRow("one unit") << "a" << quint32(((2166136261u ^ 97u) * 31u) & 2147483647u) << -1 << -1 << -1;
         // UTF-16 code units, not characters: a surrogate pair counts twice.
-        QTest::newRow("emoji") << QString::fromUtf8("😀")
-                               << quint32(((((2166136261u ^ 0xD83Du) * 31u) & 2147483647u) ^ 0xDE00u) * 31u
-                                          & 2147483647u)
+        QTest::newRow("emoji") << QString::fromUtf8(
+            "😀") << quint32(((((2166136261u ^ 0xD83Du) * 31u) & 2147483647u) ^ 0xDE00u) * 31u & 2147483647u)
                                << -1 << -1 << -1;
     }
 
@@ -160,29 +171,87 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("badge");
 
-        QTest::newRow("absent") << "en" << "" << "chat.svg" << "Website" << false;
-        QTest::newRow("website") << "en" << "website" << "chat.svg" << "Website" << false;
-        QTest::newRow("website ru") << "ru" << "website" << "chat.svg" << QString::fromUtf8("Сайт") << false;
-        QTest::newRow("api") << "en" << "api" << "apps.svg" << "Application integration" << false;
-        QTest::newRow("web_app") << "en" << "web_app" << "apps.svg" << "Web application" << false;
-        QTest::newRow("telegram_miniapp") << "en" << "telegram_miniapp" << "apps.svg"
-                                          << QString::fromUtf8("Telegram · Web application") << true;
-        QTest::newRow("telegram_miniapp de") << "de" << "telegram_miniapp" << "apps.svg"
-                                             << QString::fromUtf8("Telegram · Webanwendung") << true;
-        QTest::newRow("telegram") << "en" << "telegram" << "telegram.svg" << "Telegram" << false;
-        QTest::newRow("wwchat") << "en" << "wwchat" << "wwchat.png" << "WWChat" << false;
-        QTest::newRow("max") << "en" << "max" << "max.svg" << "MAX" << false;
-        QTest::newRow("vk") << "ru" << "vk" << "vk.svg" << "VK" << false;
-        QTest::newRow("avito") << "en" << "avito" << "apps.svg" << "Avito" << false;
-        QTest::newRow("whatsapp") << "en" << "whatsapp" << "whatsapp.svg" << "WhatsApp Business" << false;
-        QTest::newRow("messenger") << "en" << "messenger" << "messenger.svg" << "Facebook Messenger" << false;
-        QTest::newRow("instagram") << "en" << "instagram" << "instagram.svg" << "Instagram Direct" << false;
-        QTest::newRow("email") << "en" << "email" << "email.svg" << "Email" << false;
-        QTest::newRow("email_domain") << "en" << "email_domain" << "email.svg" << "Email" << false;
-        QTest::newRow("sdk") << "en" << "sdk" << "sdk.svg" << "Mobile SDK" << false;
-        QTest::newRow("sdk ru") << "ru" << "sdk" << "sdk.svg" << "Mobile SDK" << false;
-        QTest::newRow("unknown") << "en" << "pigeon" << "chat.svg" << "Conversation" << false;
-        QTest::newRow("unknown fr") << "fr" << "pigeon" << "chat.svg" << "Conversation" << false;
+        QTest::newRow("absent") << "en"
+                                << ""
+                                << "chat.svg"
+                                << "Website" << false;
+        QTest::newRow("website") << "en"
+                                 << "website"
+                                 << "chat.svg"
+                                 << "Website" << false;
+        QTest::newRow("website ru") << "ru"
+                                    << "website"
+                                    << "chat.svg" << QString::fromUtf8("Сайт") << false;
+        QTest::newRow("api") << "en"
+                             << "api"
+                             << "apps.svg"
+                             << "Application integration" << false;
+        QTest::newRow("web_app") << "en"
+                                 << "web_app"
+                                 << "apps.svg"
+                                 << "Web application" << false;
+        QTest::newRow("telegram_miniapp") << "en"
+                                          << "telegram_miniapp"
+                                          << "apps.svg" << QString::fromUtf8("Telegram · Web application") << true;
+        QTest::newRow("telegram_miniapp de") << "de"
+                                             << "telegram_miniapp"
+                                             << "apps.svg" << QString::fromUtf8("Telegram · Webanwendung") << true;
+        QTest::newRow("telegram") << "en"
+                                  << "telegram"
+                                  << "telegram.svg"
+                                  << "Telegram" << false;
+        QTest::newRow("wwchat") << "en"
+                                << "wwchat"
+                                << "wwchat.png"
+                                << "WWChat" << false;
+        QTest::newRow("max") << "en"
+                             << "max"
+                             << "max.svg"
+                             << "MAX" << false;
+        QTest::newRow("vk") << "ru"
+                            << "vk"
+                            << "vk.svg"
+                            << "VK" << false;
+        QTest::newRow("avito") << "en"
+                               << "avito"
+                               << "apps.svg"
+                               << "Avito" << false;
+        QTest::newRow("whatsapp") << "en"
+                                  << "whatsapp"
+                                  << "whatsapp.svg"
+                                  << "WhatsApp Business" << false;
+        QTest::newRow("messenger") << "en"
+                                   << "messenger"
+                                   << "messenger.svg"
+                                   << "Facebook Messenger" << false;
+        QTest::newRow("instagram") << "en"
+                                   << "instagram"
+                                   << "instagram.svg"
+                                   << "Instagram Direct" << false;
+        QTest::newRow("email") << "en"
+                               << "email"
+                               << "email.svg"
+                               << "Email" << false;
+        QTest::newRow("email_domain") << "en"
+                                      << "email_domain"
+                                      << "email.svg"
+                                      << "Email" << false;
+        QTest::newRow("sdk") << "en"
+                             << "sdk"
+                             << "sdk.svg"
+                             << "Mobile SDK" << false;
+        QTest::newRow("sdk ru") << "ru"
+                                << "sdk"
+                                << "sdk.svg"
+                                << "Mobile SDK" << false;
+        QTest::newRow("unknown") << "en"
+                                 << "pigeon"
+                                 << "chat.svg"
+                                 << "Conversation" << false;
+        QTest::newRow("unknown fr") << "fr"
+                                    << "pigeon"
+                                    << "chat.svg"
+                                    << "Conversation" << false;
     }
 
     void channels()
@@ -232,20 +301,26 @@ private slots:
                                   << "https://api.example.com/api/v1/conversations/c1/avatar";
         QTest::newRow("with query") << "/api/v1/conversations/c1/avatar?v=2"
                                     << "https://api.example.com/api/v1/conversations/c1/avatar?v=2";
-        QTest::newRow("absolute") << "https://cdn.example.com/api/v1/conversations/c1/avatar" << "";
-        QTest::newRow("own host") << "//evil.example.com/api/v1/conversations/c1/avatar" << "";
-        QTest::newRow("png") << "/api/v1/conversations/c1/avatar.png" << "";
-        QTest::newRow("other path") << "/api/v1/users/u1/avatar" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("unparsable") << "/api/v1/conversations/c 1/avatar" << "";
+        QTest::newRow("absolute") << "https://cdn.example.com/api/v1/conversations/c1/avatar"
+                                  << "";
+        QTest::newRow("own host") << "//evil.example.com/api/v1/conversations/c1/avatar"
+                                  << "";
+        QTest::newRow("png") << "/api/v1/conversations/c1/avatar.png"
+                             << "";
+        QTest::newRow("other path") << "/api/v1/users/u1/avatar"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("unparsable") << "/api/v1/conversations/c 1/avatar"
+                                    << "";
     }
 
     void avatarAddresses()
     {
         QFETCH(QString, avatarUrl);
         QFETCH(QString, expected);
-        const std::optional<QUrl> address =
-            AvatarImages::addressOf(avatarUrl, QStringLiteral("https://api.example.com"));
+        const std::optional<QUrl> address = AvatarImages::addressOf(avatarUrl,
+                                                                    QStringLiteral("https://api.example.com"));
         QCOMPARE(address ? address->toString() : QString(), expected);
     }
 };

@@ -31,7 +31,8 @@ QJsonObject entry(int id, const QString &author, const QString &content, int sec
     return QJsonObject{{"id", id},
                        {"author", author},
                        {"content", content},
-                       {"created_at", QStringLiteral("2024-05-01T10:00:%1Z").arg(second % 60, 2, 10, QLatin1Char('0'))}};
+                       {"created_at",
+                        QStringLiteral("2024-05-01T10:00:%1Z").arg(second % 60, 2, 10, QLatin1Char('0'))}};
 }
 
 QJsonArray manyEntries(int count, int firstId = 1)
@@ -53,8 +54,11 @@ QStringList idsOf(const QJsonArray &list)
 QString typingFrame(const QString &conversation, const QString &source, bool active, const QString &draft = {},
                     const QString &author = QStringLiteral("visitor"))
 {
-    QJsonObject event{{"type", "typing"}, {"author", author}, {"conversation_id", conversation},
-                      {"source_id", source}, {"active", active}};
+    QJsonObject event{{"type", "typing"},
+                      {"author", author},
+                      {"conversation_id", conversation},
+                      {"source_id", source},
+                      {"active", active}};
     if (!draft.isNull())
         event.insert("draft", draft);
     return QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact));
@@ -98,7 +102,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(state->live(), 5000);
 
         service().route("GET", "/api/v1/conversations/c1/messages", fake::Reply::json(200, QJsonArray{}));
-        service().route("GET", "/api/v1/conversations/c1/state", fake::Reply::json(200, QJsonObject{{"events", QJsonArray{}}}));
+        service().route("GET", "/api/v1/conversations/c1/state",
+                        fake::Reply::json(200, QJsonObject{{"events", QJsonArray{}}}));
         service().route("GET", "/api/v1/conversations/c1/scenario", fake::Reply::json(200, QJsonObject{}));
         ConversationView view(state.get(), &shell);
         view.resize(600, 500);
@@ -155,7 +160,8 @@ private Q_SLOTS:
     void theExpiryTickRunsOnItsOwn()
     {
         TypingPeers peers({200ms, 20ms}, {});
-        peers.receive(QJsonObject{{"author", "visitor"}, {"conversation_id", "c"}, {"source_id", "s"}, {"active", true}});
+        peers.receive(
+            QJsonObject{{"author", "visitor"}, {"conversation_id", "c"}, {"source_id", "s"}, {"active", true}});
         QVERIFY(peers.current("c"));
         QTest::qWait(100);
         QVERIFY(peers.current("c"));
@@ -169,11 +175,14 @@ private Q_SLOTS:
         history.resize(500, 400);
         ConversationHistory::Content content;
         content.conversationId = "c1";
-        content.entries = QJsonArray{entry(1, "visitor", "<img src=x> hi"),
-                                     QJsonObject{{"id", 2}, {"author", "operator"}, {"author_name", "Dana"},
-                                                 {"content", "Hello"}, {"created_at", "2024-05-01T10:00:01Z"}},
-                                     QJsonObject{{"author", "system"}, {"kind", "assigned"},
-                                                 {"created_at", "2024-05-01T10:00:02Z"}}};
+        content.entries = QJsonArray{
+            entry(1, "visitor", "<img src=x> hi"),
+            QJsonObject{{"id", 2},
+                        {"author", "operator"},
+                        {"author_name", "Dana"},
+                        {"content", "Hello"},
+                        {"created_at", "2024-05-01T10:00:01Z"}},
+            QJsonObject{{"author", "system"}, {"kind", "assigned"}, {"created_at", "2024-05-01T10:00:02Z"}}};
         history.setContent(content);
         history.show();
         QVERIFY(QTest::qWaitForWindowExposed(&history));
@@ -230,7 +239,8 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), position);
 
         // System events that are not messages do not count; 150 more show as "99+".
-        content.entries.append(QJsonObject{{"author", "system"}, {"kind", "x"}, {"created_at", "2024-05-01T11:00:00Z"}});
+        content.entries.append(
+            QJsonObject{{"author", "system"}, {"kind", "x"}, {"created_at", "2024-05-01T11:00:00Z"}});
         history.setContent(content);
         QCOMPARE(history.newMessages(), 3);
         content.entries = manyEntries(216);

@@ -44,8 +44,8 @@ namespace {
 QJsonObject conversation(const QString &id, const QString &status = QStringLiteral("open"), bool mine = true,
                          const QJsonObject &extra = {})
 {
-    QJsonObject row{{"id", id}, {"name", "Customer " + id}, {"preview", "Hello from " + id}, {"status", status},
-                    {"is_mine", mine}};
+    QJsonObject row{
+        {"id", id}, {"name", "Customer " + id}, {"preview", "Hello from " + id}, {"status", status}, {"is_mine", mine}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         row.insert(it.key(), it.value());
     return row;
@@ -53,7 +53,7 @@ QJsonObject conversation(const QString &id, const QString &status = QStringLiter
 
 QJsonObject profile(const QString &role = QStringLiteral("owner"))
 {
-    return QJsonObject{{"user_id", 42}, {"email", "dana@example.com"}, {"name", "Dana"},    {"company", "Acme"},
+    return QJsonObject{{"user_id", 42}, {"email", "dana@example.com"}, {"name", "Dana"},         {"company", "Acme"},
                        {"role", role},  {"org_id", "org-1"},           {"email_verified", true}, {"language", "en"}};
 }
 
@@ -128,15 +128,12 @@ private:
         QVERIFY(state_->signedIn());
     }
 
-    void refreshNow()
-    {
-        QCoro::waitFor(list_->refresh());
-    }
+    void refreshNow() { QCoro::waitFor(list_->refresh()); }
 
     void putCachedInbox(const QJsonArray &items, const QJsonObject &unread)
     {
-        std::unique_ptr<ChatCache> cache =
-            ChatCache::open(service_.baseUrl(), QStringLiteral("42"), QStringLiteral("org-1"));
+        std::unique_ptr<ChatCache> cache = ChatCache::open(service_.baseUrl(), QStringLiteral("42"),
+                                                           QStringLiteral("org-1"));
         cache->put(QStringLiteral("inbox"), QJsonObject{{"items", items}, {"unread", unread}});
     }
 
@@ -234,8 +231,8 @@ private slots:
         QCOMPARE(list_->folderUnread("Mine"), 2);
 
         // The applied list is cached for the next start.
-        std::unique_ptr<ChatCache> cache =
-            ChatCache::open(service_.baseUrl(), QStringLiteral("42"), QStringLiteral("org-1"));
+        std::unique_ptr<ChatCache> cache = ChatCache::open(service_.baseUrl(), QStringLiteral("42"),
+                                                           QStringLiteral("org-1"));
         const std::optional<QJsonObject> entry = cache->read(QStringLiteral("inbox"));
         QVERIFY(entry);
         QCOMPARE(entry->value("items").toArray().size(), 3);
@@ -327,8 +324,7 @@ private slots:
         QTest::newRow("ab, abc") << QStringList{"ab", "abc"} << QStringList{"/api/v1/conversations?q=abc"};
         QTest::newRow("padded") << QStringList{"  invoice ", "invoice"}
                                 << QStringList{"/api/v1/conversations?q=invoice"};
-        QTest::newRow("space and symbols") << QStringList{"a b&c"}
-                                           << QStringList{"/api/v1/conversations?q=a+b%26c"};
+        QTest::newRow("space and symbols") << QStringList{"a b&c"} << QStringList{"/api/v1/conversations?q=a+b%26c"};
         QTest::newRow("blank") << QStringList{"   "} << QStringList{};
     }
 
@@ -529,8 +525,8 @@ private slots:
                                            << QStringList{"New customer conversations will appear here."} << false;
         QTest::newRow("none in the folder") << "owner" << QJsonArray{conversation("c1", "open", false)} << 200
                                             << QStringList{"No conversations match this filter."} << false;
-        QTest::newRow("first load failed") << "owner" << QJsonArray() << 500
-                                           << QStringList{"Could not load inbox"} << false;
+        QTest::newRow("first load failed")
+            << "owner" << QJsonArray() << 500 << QStringList{"Could not load inbox"} << false;
         QTest::newRow("rows") << "owner" << QJsonArray{conversation("c1")} << 200 << QStringList{} << false;
     }
 
@@ -692,7 +688,8 @@ private slots:
         int contactPresses = 0;
         InboxListPane::Actions actions;
         actions.contactReminders = [&contactPresses](QWidget *parent) {
-            return new QuorButton("Contacts", QuorButtonKind::quiet, [&contactPresses] { ++contactPresses; }, parent);
+            return new QuorButton(
+                "Contacts", QuorButtonKind::quiet, [&contactPresses] { ++contactPresses; }, parent);
         };
         InboxListPane pane(list_, actions);
         pane.show();

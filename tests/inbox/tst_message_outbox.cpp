@@ -75,8 +75,9 @@ private:
             const int status = uploadStatus_.value(chat, 201);
             if (status >= 400)
                 return fake::Reply::json(status, QJsonObject{{"error_key", QStringLiteral("upload_%1").arg(status)}});
-            return fake::Reply::json(status, QJsonObject{{"id", QStringLiteral("att-%1").arg(nextId_++)},
-                                                         {"kind", "photo"}, {"state", "ready"}});
+            return fake::Reply::json(
+                status,
+                QJsonObject{{"id", QStringLiteral("att-%1").arg(nextId_++)}, {"kind", "photo"}, {"state", "ready"}});
         }
         const int status = postStatus_.value(chat, 201);
         if (status >= 400)
@@ -84,8 +85,8 @@ private:
         const QJsonObject body = request.json().toObject();
         const QString clientId = body.value("client_id").toString();
         if (!messages_.contains(clientId))
-            messages_[clientId] = QJsonObject{{"id", nextId_++}, {"client_id", clientId},
-                                              {"content", body.value("content")}, {"author", "operator"}};
+            messages_[clientId] = QJsonObject{
+                {"id", nextId_++}, {"client_id", clientId}, {"content", body.value("content")}, {"author", "operator"}};
         return fake::Reply::json(status, messages_[clientId]);
     }
 
@@ -114,8 +115,9 @@ private:
         options.clock = clock_.function();
         options.drainInterval = interval;
         outbox_ = MessageOutbox::open(*store_, kCacheKey,
-                                      MessageOutbox::sessionHooks(session_.get(), [this] { return viewShown_; },
-                                                                  std::chrono::milliseconds(400)),
+                                      MessageOutbox::sessionHooks(
+                                          session_.get(), [this] { return viewShown_; },
+                                          std::chrono::milliseconds(400)),
                                       options);
         return *outbox_;
     }
@@ -215,7 +217,9 @@ private Q_SLOTS:
         QCOMPARE(delays, QList<qint64>({4, 8, 16, 32, 60, 60, 60, 60}));
         QCOMPARE(MessageOutbox::storageKey(kCacheKey), "quorvia.outbox.v1." + kCacheKey);
         const QString id = MessageOutbox::newID();
-        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern("local-[0-9]{16,}-[0-9]{1,10}")).match(id).hasMatch(),
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern("local-[0-9]{16,}-[0-9]{1,10}"))
+                     .match(id)
+                     .hasMatch(),
                  qPrintable(id));
         QVERIFY(MessageOutbox::newID() != id);
     }
@@ -621,7 +625,8 @@ private Q_SLOTS:
             QVERIFY2(result->startsWith("local-"), qPrintable(*result));
             // What the caller was told is stored is in the file.
             QSqlQuery read(holder);
-            QVERIFY(read.exec("SELECT value FROM preferences WHERE key = '" + MessageOutbox::storageKey(kCacheKey) + "'"));
+            QVERIFY(
+                read.exec("SELECT value FROM preferences WHERE key = '" + MessageOutbox::storageKey(kCacheKey) + "'"));
             QVERIFY(read.next());
             QVERIFY(read.value(0).toString().contains(*result));
         }
@@ -646,9 +651,9 @@ private Q_SLOTS:
         QCOMPARE(local.value("internal").toBool(), false);
         QCOMPARE(local.value("local_status").toString(), "queued");
         QVERIFY(local.value("created_at").toString().endsWith("Z"));
-        QCOMPARE(outbox_->merge("customer", "c1", merged), merged);       // merging again changes nothing
-        QCOMPARE(outbox_->merge("team", "c1", server).size(), 1);          // other kind
-        QCOMPARE(outbox_->merge("customer", "c2", server).size(), 1);      // other chat
+        QCOMPARE(outbox_->merge("customer", "c1", merged), merged);   // merging again changes nothing
+        QCOMPARE(outbox_->merge("team", "c1", server).size(), 1);     // other kind
+        QCOMPARE(outbox_->merge("customer", "c2", server).size(), 1); // other chat
 
         // Sent: shown with the service's id until the list holds it.
         viewShown_ = true;

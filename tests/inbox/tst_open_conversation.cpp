@@ -31,9 +31,10 @@ QJsonObject message(int id, int second, const QString &author = QStringLiteral("
     return QJsonObject{{"id", id},
                        {"author", author},
                        {"content", QStringLiteral("message %1").arg(id)},
-                       {"created_at", QStringLiteral("2024-05-01T10:%1:%2Z")
-                                          .arg(second / 60, 2, 10, QLatin1Char('0'))
-                                          .arg(second % 60, 2, 10, QLatin1Char('0'))}};
+                       {"created_at",
+                        QStringLiteral("2024-05-01T10:%1:%2Z")
+                            .arg(second / 60, 2, 10, QLatin1Char('0'))
+                            .arg(second % 60, 2, 10, QLatin1Char('0'))}};
 }
 
 QJsonObject stateReply(const QJsonArray &events = {})
@@ -113,8 +114,8 @@ private Q_SLOTS:
         const QJsonArray events{QJsonObject{{"created_at", "2024-05-01T10:00:06Z"}, {"kind", "assigned"}}};
         for (const char *leaf : {"messages", "state", "scenario"}) {
             const QJsonValue reply = QString(leaf) == "messages" ? QJsonValue(messages)
-                : QString(leaf) == "state"                         ? QJsonValue(stateReply(events))
-                                                                   : QJsonValue(QJsonObject{});
+                : QString(leaf) == "state"                       ? QJsonValue(stateReply(events))
+                                                                 : QJsonValue(QJsonObject{});
             service().route("GET", path("c 1/x", leaf), [&, leaf, reply](const fake::Request &) {
                 arrivals.append({QString(leaf), clock.elapsed()});
                 return fake::Reply::json(200, reply, delay);
@@ -185,9 +186,9 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(QString, failing);
-        cache()->put("customer:c9", QJsonObject{{"messages", QJsonArray{message(1, 1)}},
-                                                 {"state", stateReply()},
-                                                 {"scenario", QJsonObject{}}});
+        cache()->put(
+            "customer:c9",
+            QJsonObject{{"messages", QJsonArray{message(1, 1)}}, {"state", stateReply()}, {"scenario", QJsonObject{}}});
         routeConversation("c9", {message(1, 1)});
         service().route("GET", path("c9", failing.toUtf8().constData()),
                         fake::Reply::json(status, QJsonObject{{"error", "Not found"}}));
@@ -203,9 +204,9 @@ private Q_SLOTS:
 
     void anotherFailureKeepsTheCachedThreadWithANotice()
     {
-        cache()->put("customer:c8", QJsonObject{{"messages", QJsonArray{message(1, 1)}},
-                                                 {"state", stateReply()},
-                                                 {"scenario", QJsonObject{}}});
+        cache()->put(
+            "customer:c8",
+            QJsonObject{{"messages", QJsonArray{message(1, 1)}}, {"state", stateReply()}, {"scenario", QJsonObject{}}});
         routeConversation("c8", {message(1, 1)});
         service().route("GET", path("c8", "state"), fake::Reply::json(500, QJsonObject{{"error", "Server broke"}}));
         inboxtest::await(conversation().choose(QJsonObject{{"id", "c8"}}));

@@ -36,15 +36,17 @@ private:
             if (phase_ == 1 && holdAt_ == "upload")
                 return fake::Reply::hang();
             ++uploadsAnswered_;
-            return fake::Reply::json(201, QJsonObject{{"id", QStringLiteral("att-%1").arg(uploads_)},
-                                                      {"kind", "photo"}, {"state", "ready"}});
+            return fake::Reply::json(
+                201,
+                QJsonObject{{"id", QStringLiteral("att-%1").arg(uploads_)}, {"kind", "photo"}, {"state", "ready"}});
         }
         if (phase_ == 1 && holdAt_ == "post")
             return fake::Reply::hang();
         const QJsonObject body = request.json().toObject();
         const QString clientId = body.value("client_id").toString();
         if (!messages_.contains(clientId))
-            messages_[clientId] = QJsonObject{{"id", 500 + messages_.size()}, {"client_id", clientId},
+            messages_[clientId] = QJsonObject{{"id", 500 + messages_.size()},
+                                              {"client_id", clientId},
                                               {"attachments", body.value("attachments")}};
         return fake::Reply::json(201, messages_[clientId]);
     }

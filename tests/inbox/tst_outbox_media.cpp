@@ -37,7 +37,8 @@ QStringList everyFileUnder(const QString &root)
 // The permission bits as the file system holds them.
 unsigned modeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return 0;
     return unsigned(info.st_mode) & 0777u;
@@ -80,7 +81,11 @@ private Q_SLOTS:
         finished.close();
     }
 
-    void init() { service_.clearRoutes(); service_.clearLog(); }
+    void init()
+    {
+        service_.clearRoutes();
+        service_.clearLog();
+    }
 
     void folderStartsCleanAndPrivate()
     {
@@ -163,15 +168,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("capital JPEG") << "Scan.JPEG" << "photo";
-        QTest::newRow("webp") << "a.webp" << "photo";
-        QTest::newRow("capital M4A") << "note.M4A" << "voice";
-        QTest::newRow("ogg") << "v.ogg" << "voice";
-        QTest::newRow("pdf") << "report.pdf" << "file";
-        QTest::newRow("double extension") << "archive.tar.gz" << "file";
-        QTest::newRow("photo name, text file") << "photo.jpg.txt" << "file";
-        QTest::newRow("no dot") << "README" << "file";
-        QTest::newRow("empty") << "" << "file";
+        QTest::newRow("capital JPEG") << "Scan.JPEG"
+                                      << "photo";
+        QTest::newRow("webp") << "a.webp"
+                              << "photo";
+        QTest::newRow("capital M4A") << "note.M4A"
+                                     << "voice";
+        QTest::newRow("ogg") << "v.ogg"
+                             << "voice";
+        QTest::newRow("pdf") << "report.pdf"
+                             << "file";
+        QTest::newRow("double extension") << "archive.tar.gz"
+                                          << "file";
+        QTest::newRow("photo name, text file") << "photo.jpg.txt"
+                                               << "file";
+        QTest::newRow("no dot") << "README"
+                                << "file";
+        QTest::newRow("empty") << ""
+                               << "file";
     }
 
     void stagingPicksTheKind()
@@ -210,9 +224,9 @@ private Q_SLOTS:
         ApiSession session;
         session.apiBase = service_.baseUrl();
         session.token = "tok";
-        for (const QJsonObject &record : {QJsonObject{{"local_blob", "local-7-7"}, {"name", "a.png"}},
-                                          QJsonObject{{"name", "a.png"}},
-                                          QJsonObject{{"local_blob", "../x"}, {"name", "a.png"}}}) {
+        for (const QJsonObject &record :
+             {QJsonObject{{"local_blob", "local-7-7"}, {"name", "a.png"}}, QJsonObject{{"name", "a.png"}},
+              QJsonObject{{"local_blob", "../x"}, {"name", "a.png"}}}) {
             try {
                 await(outbox_media_io::uploadQueuedMedia(&session, "customer", "c1", record));
                 QFAIL("upload of an unavailable file succeeded");
@@ -231,11 +245,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("team");
         QTest::addColumn<QString>("chatId");
         QTest::addColumn<QString>("path");
-        QTest::newRow("conversation") << "tok" << false << "c1" << "/api/v1/conversations/c1/attachments";
-        QTest::newRow("team chat") << "tok" << true << "t9" << "/api/v1/team-chats/t9/attachments";
+        QTest::newRow("conversation") << "tok" << false << "c1"
+                                      << "/api/v1/conversations/c1/attachments";
+        QTest::newRow("team chat") << "tok" << true << "t9"
+                                   << "/api/v1/team-chats/t9/attachments";
         QTest::newRow("id with path characters") << "tok" << false << "a/../b?c#d"
                                                  << "/api/v1/conversations/a%2F..%2Fb%3Fc%23d/attachments";
-        QTest::newRow("no token") << "" << false << "c1" << "/api/v1/conversations/c1/attachments";
+        QTest::newRow("no token") << "" << false << "c1"
+                                  << "/api/v1/conversations/c1/attachments";
     }
 
     void requestShape()
@@ -304,7 +321,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("error key first") << 413 << QByteArray("{\"error_key\":\"file_too_large\",\"error\":\"Too big\"}")
+        QTest::newRow("error key first") << 413
+                                         << QByteArray("{\"error_key\":\"file_too_large\",\"error\":\"Too big\"}")
                                          << "Exception: file_too_large";
         QTest::newRow("error text") << 400 << QByteArray("{\"error\":\"Bad file\"}") << "Exception: Bad file";
         QTest::newRow("neither") << 500 << QByteArray("{}") << "Exception: Could not upload attachment";
@@ -332,9 +350,9 @@ private Q_SLOTS:
         QElapsedTimer timer;
         timer.start();
         try {
-            await(attachment_upload::send(
-                attachment_upload::attachmentUploadRequest(service_.baseUrl(), "x", "c1", "a.txt", "en", "tok"), {},
-                std::chrono::milliseconds(300)));
+            await(attachment_upload::send(attachment_upload::attachmentUploadRequest(service_.baseUrl(), "x", "c1",
+                                                                                     "a.txt", "en", "tok"),
+                                          {}, std::chrono::milliseconds(300)));
             QFAIL("a stalled upload completed");
         } catch (const TransportException &error) {
             QVERIFY(error.isTimeout());
@@ -412,7 +430,8 @@ private Q_SLOTS:
         store.setString("quorvia.outbox.v1.quorvia.chats.v1.AAA",
                         "[{\"client_id\":\"x\",\"files\":[{\"local_blob\":\"local-100-1\"}]}]");
         // A queue kept aside because it could not be read still protects its files.
-        store.setString("quorvia.outbox.v1.quorvia.chats.v1.BBB.unreadable.1", "[{\"local_blob\": \"local-100-2\", broken");
+        store.setString("quorvia.outbox.v1.quorvia.chats.v1.BBB.unreadable.1",
+                        "[{\"local_blob\": \"local-100-2\", broken");
         const auto staged = await(outbox_media_io::stageMedia("draft.txt", "d"));
 
         outbox_media_io::removeUnreferenced(store);

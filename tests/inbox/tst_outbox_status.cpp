@@ -20,13 +20,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("labels"); // queued, sending, failed, sent
         QTest::newRow("en") << "en" << QStringList{"Queued · will retry automatically", "Sending…", "Not sent", "Sent"};
-        QTest::newRow("ru") << "ru" << QStringList{"В очереди · повторим автоматически", "Отправляется…", "Не отправлено", "Отправлено"};
-        QTest::newRow("de") << "de" << QStringList{"Warteschlange · automatischer Versuch", "Wird gesendet…", "Nicht gesendet", "Gesendet"};
-        QTest::newRow("es") << "es" << QStringList{"En cola · reintento automático", "Enviando…", "No enviado", "Enviado"};
-        QTest::newRow("fr") << "fr" << QStringList{"En attente · nouvel essai automatique", "Envoi…", "Non envoyé", "Envoyé"};
-        QTest::newRow("it") << "it" << QStringList{"In coda · nuovo tentativo automatico", "Invio…", "Non inviato", "Inviato"};
-        QTest::newRow("pt-BR reads pt") << "pt-BR" << QStringList{"Na fila · nova tentativa automática", "Enviando…", "Não enviado", "Enviado"};
-        QTest::newRow("no row: English") << "ja" << QStringList{"Queued · will retry automatically", "Sending…", "Not sent", "Sent"};
+        QTest::newRow("ru") << "ru"
+                            << QStringList{"В очереди · повторим автоматически", "Отправляется…", "Не отправлено",
+                                           "Отправлено"};
+        QTest::newRow("de") << "de"
+                            << QStringList{"Warteschlange · automatischer Versuch", "Wird gesendet…", "Nicht gesendet",
+                                           "Gesendet"};
+        QTest::newRow("es") << "es"
+                            << QStringList{"En cola · reintento automático", "Enviando…", "No enviado", "Enviado"};
+        QTest::newRow("fr") << "fr"
+                            << QStringList{"En attente · nouvel essai automatique", "Envoi…", "Non envoyé", "Envoyé"};
+        QTest::newRow("it") << "it"
+                            << QStringList{"In coda · nuovo tentativo automatico", "Invio…", "Non inviato", "Inviato"};
+        QTest::newRow("pt-BR reads pt") << "pt-BR"
+                                        << QStringList{"Na fila · nova tentativa automática", "Enviando…",
+                                                       "Não enviado", "Enviado"};
+        QTest::newRow("no row: English") << "ja"
+                                         << QStringList{"Queued · will retry automatically", "Sending…", "Not sent",
+                                                        "Sent"};
     }
 
     void labels()

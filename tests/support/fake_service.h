@@ -19,9 +19,9 @@ namespace fake {
 struct Request
 {
     QByteArray method;
-    QString path;    // decoded path without the query, e.g. "/api/v1/me"
-    QString rawPath; // the request target exactly as sent, query included
-    QString query;   // the raw query text without "?"
+    QString path;                                 // decoded path without the query, e.g. "/api/v1/me"
+    QString rawPath;                              // the request target exactly as sent, query included
+    QString query;                                // the raw query text without "?"
     QList<QPair<QByteArray, QByteArray>> headers; // in the order received
     QByteArray body;
 
@@ -33,11 +33,11 @@ struct Request
 struct Reply
 {
     enum class Mode {
-        Normal,          // send status, headers and body (after delayMs)
-        CloseMidReply,   // send the status line and part of the body, then close
-        CloseAtOnce,     // close the connection without answering (Qt's HTTP client
-                         // retries once on that, so one call logs two requests)
-        Hang,            // never answer (until the test ends or the client gives up)
+        Normal,        // send status, headers and body (after delayMs)
+        CloseMidReply, // send the status line and part of the body, then close
+        CloseAtOnce,   // close the connection without answering (Qt's HTTP client
+                       // retries once on that, so one call logs two requests)
+        Hang,          // never answer (until the test ends or the client gives up)
     };
 
     int status = 200;
@@ -102,15 +102,15 @@ public:
 
     // WebSocket: connections are accepted on every path; socketPaths() tells
     // which were asked for. Frames received are logged per connection.
-    int socketCount() const;            // currently open sockets
-    int socketsAccepted() const;        // all sockets ever accepted
-    QStringList socketPaths() const;    // path of each accepted socket, in order
-    QList<QString> framesReceived() const;           // all text frames, all sockets, in order
-    QList<QString> framesReceived(int socketIndex) const; // by accept order (0-based)
-    void pushText(const QString &frame, int socketIndex = -1);     // -1: every open socket
+    int socketCount() const;                                   // currently open sockets
+    int socketsAccepted() const;                               // all sockets ever accepted
+    QStringList socketPaths() const;                           // path of each accepted socket, in order
+    QList<QString> framesReceived() const;                     // all text frames, all sockets, in order
+    QList<QString> framesReceived(int socketIndex) const;      // by accept order (0-based)
+    void pushText(const QString &frame, int socketIndex = -1); // -1: every open socket
     void pushBinary(const QByteArray &frame, int socketIndex = -1);
-    void closeSockets();      // close every open socket cleanly
-    void abortSockets();      // drop every open socket's TCP connection
+    void closeSockets(); // close every open socket cleanly
+    void abortSockets(); // drop every open socket's TCP connection
     // When false, WebSocket upgrades are answered with 503.
     void acceptSockets(bool accept);
     bool waitForSockets(int acceptedAtLeast, int timeoutMs = 5000);

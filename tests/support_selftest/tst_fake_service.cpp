@@ -25,7 +25,10 @@ struct Result
     qint64 elapsedMs = 0;
 
     // Errors of the connection itself, not HTTP error statuses.
-    bool transportError() const { return error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError; }
+    bool transportError() const
+    {
+        return error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
+    }
 };
 
 Result fetch(const QByteArray &verb, const QUrl &url, const QByteArray &body = {},
@@ -70,10 +73,12 @@ QByteArray rawExchange(quint16 port, const QList<QByteArray> &pieces, const QByt
         QTest::qWait(30);
     }
     QByteArray answer;
-    (void)QTest::qWaitFor([&] {
-        answer += socket.readAll();
-        return answer.contains(until) || socket.state() == QAbstractSocket::UnconnectedState;
-    }, 3000);
+    (void)QTest::qWaitFor(
+        [&] {
+            answer += socket.readAll();
+            return answer.contains(until) || socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        3000);
     answer += socket.readAll();
     return answer;
 }
@@ -111,13 +116,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("requests");
 
         QTest::newRow("json object") << fake::Reply::json(201, QJsonObject{{"id", "7"}}) << 201
-                                     << QByteArray(R"({"id":"7"})") << QByteArray("application/json") << false << 0 << 1;
+                                     << QByteArray(R"({"id":"7"})") << QByteArray("application/json") << false << 0
+                                     << 1;
         QTest::newRow("json scalar") << fake::Reply::json(200, true) << 200 << QByteArray("true")
                                      << QByteArray("application/json") << false << 0 << 1;
-        QTest::newRow("no content") << fake::Reply::empty(204) << 204 << QByteArray() << QByteArray() << false << 0 << 1;
-        QTest::newRow("empty 200") << fake::Reply::raw(200, {}, {}) << 200 << QByteArray() << QByteArray() << false << 0 << 1;
+        QTest::newRow("no content") << fake::Reply::empty(204) << 204 << QByteArray() << QByteArray() << false << 0
+                                    << 1;
+        QTest::newRow("empty 200") << fake::Reply::raw(200, {}, {}) << 200 << QByteArray() << QByteArray() << false << 0
+                                   << 1;
         QTest::newRow("html error") << fake::Reply::raw(502, "<html>bad gateway</html>", "text/html") << 502
-                                    << QByteArray("<html>bad gateway</html>") << QByteArray("text/html") << false << 0 << 1;
+                                    << QByteArray("<html>bad gateway</html>") << QByteArray("text/html") << false << 0
+                                    << 1;
         QTest::newRow("broken json") << fake::Reply::raw(200, "{\"a\":", "application/json") << 200
                                      << QByteArray("{\"a\":") << QByteArray("application/json") << false << 0 << 1;
         QTest::newRow("delayed") << fake::Reply::json(200, QJsonArray{1, 2}, 300) << 200 << QByteArray("[1,2]")
@@ -125,7 +134,8 @@ private Q_SLOTS:
         fake::Reply midReply = fake::Reply::closeMidReply();
         midReply.delayMs = 100;
         QTest::newRow("close mid reply") << midReply << -1 << QByteArray() << QByteArray() << true << 90 << 1;
-        QTest::newRow("close at once") << fake::Reply::closeAtOnce() << -1 << QByteArray() << QByteArray() << true << 0 << 2;
+        QTest::newRow("close at once") << fake::Reply::closeAtOnce() << -1 << QByteArray() << QByteArray() << true << 0
+                                       << 2;
     }
 
     void replyModes()
@@ -160,12 +170,10 @@ private Q_SLOTS:
         service->route("POST", "/api/v1/items", [](const fake::Request &request) {
             return fake::Reply::json(201, QJsonObject{{"echo", request.json()["name"]}});
         });
-        service->routePrefix("GET", "/api/v1/items/", [](const fake::Request &request) {
-            return fake::Reply::raw(200, request.path.toUtf8());
-        });
-        service->routePrefix("GET", "/api/v1/items/special/", [](const fake::Request &) {
-            return fake::Reply::raw(200, "special");
-        });
+        service->routePrefix("GET", "/api/v1/items/",
+                             [](const fake::Request &request) { return fake::Reply::raw(200, request.path.toUtf8()); });
+        service->routePrefix("GET", "/api/v1/items/special/",
+                             [](const fake::Request &) { return fake::Reply::raw(200, "special"); });
         service->route("PUT", "/extra", [] {
             fake::Reply reply = fake::Reply::empty(302);
             reply.headers.append(qMakePair(QByteArray("Location"), QByteArray("/elsewhere")));
@@ -234,11 +242,10 @@ private Q_SLOTS:
     void requestInPieces()
     {
         // A request that arrives in pieces, with a chunked body.
-        const QByteArray answer = rawExchange(
-            service->port(),
-            {"POST /up HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nTransfer-", "Encoding: chunked\r\n\r\n5\r\nhello\r\n",
-             "6\r\n world\r\n0\r\n\r\n"},
-            "Not found\"}");
+        const QByteArray answer = rawExchange(service->port(),
+                                              {"POST /up HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nTransfer-",
+                                               "Encoding: chunked\r\n\r\n5\r\nhello\r\n", "6\r\n world\r\n0\r\n\r\n"},
+                                              "Not found\"}");
         QVERIFY2(answer.startsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\n"), answer.constData());
         QCOMPARE(service->requests().size(), 1);
         QCOMPARE(service->requests().first().body, QByteArray("hello world"));
@@ -336,9 +343,12 @@ private Q_SLOTS:
         QVERIFY(service->waitForSockets(1));
         second.open(QUrl(service->wsUrl() + "/other"));
         QVERIFY(service->waitForSockets(2));
-        QVERIFY(QTest::qWaitFor([&] {
-            return first.state() == QAbstractSocket::ConnectedState && second.state() == QAbstractSocket::ConnectedState;
-        }, 2000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return first.state() == QAbstractSocket::ConnectedState
+                    && second.state() == QAbstractSocket::ConnectedState;
+            },
+            2000));
         QCOMPARE(service->socketPaths(), QStringList({"/ws/v1", "/other"}));
         QCOMPARE(accepted.size(), 2);
         QCOMPARE(service->socketCount(), 2);
@@ -366,9 +376,12 @@ private Q_SLOTS:
         QCOMPARE(firstBinary.first(), QByteArray("\x01\x02"));
 
         service->closeSockets();
-        QVERIFY(QTest::qWaitFor([&] {
-            return first.state() == QAbstractSocket::UnconnectedState && second.state() == QAbstractSocket::UnconnectedState;
-        }, 2000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return first.state() == QAbstractSocket::UnconnectedState
+                    && second.state() == QAbstractSocket::UnconnectedState;
+            },
+            2000));
         QCOMPARE(first.closeCode(), QWebSocketProtocol::CloseCodeNormal);
         QCOMPARE(firstErrors.size(), 0);
         QVERIFY(QTest::qWaitFor([&] { return service->socketCount() == 0; }, 2000));

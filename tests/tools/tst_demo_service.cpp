@@ -95,10 +95,12 @@ bool TstDemoService::startService(QProcess &process, const QString &portFile, co
     process.start(program(), QStringList{QStringLiteral("--port-file"), portFile, QStringLiteral("--quiet")} + extra);
     if (!process.waitForStarted(5000))
         return false;
-    return QTest::qWaitFor([&] {
-        QFile file(portFile);
-        return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toUInt() > 0;
-    }, 5000);
+    return QTest::qWaitFor(
+        [&] {
+            QFile file(portFile);
+            return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toUInt() > 0;
+        },
+        5000);
 }
 
 void TstDemoService::initTestCase()
@@ -282,8 +284,7 @@ void TstDemoService::accountRequests()
              QStringLiteral("pt-BR"));
     QCOMPARE(call("PATCH", QStringLiteral("/api/v1/me/language"), QJsonObject{{"language", "../x"}}, token).status,
              400);
-    QCOMPARE(call("PATCH", QStringLiteral("/api/v1/me/language"), QJsonObject{{"language", "en"}}, token).status,
-             200);
+    QCOMPARE(call("PATCH", QStringLiteral("/api/v1/me/language"), QJsonObject{{"language", "en"}}, token).status, 200);
 }
 
 void TstDemoService::conversationList()
@@ -369,8 +370,8 @@ void TstDemoService::folders()
             ++resolved;
         else
             QCOMPARE(row.value("status").toString(), QStringLiteral("open"));
-        QCOMPARE(row.value("can_take").toBool(), open && !row.value("blocked").toBool()
-                                                     && row.value("agent_id").toString().isEmpty());
+        QCOMPARE(row.value("can_take").toBool(),
+                 open && !row.value("blocked").toBool() && row.value("agent_id").toString().isEmpty());
         kinds.insert(row.value("channel_kind").toString());
         if (!row.value("operator_group").toString().isEmpty())
             tags.insert(QStringLiteral("group"));
@@ -381,8 +382,8 @@ void TstDemoService::folders()
         if (!row.value("is_mine").toBool() && !row.value("agent_name").toString().isEmpty())
             tags.insert(QStringLiteral("colleague"));
 
-        const QDate day = QDateTime::fromString(row.value("updated_at").toString(), Qt::ISODateWithMs)
-                              .toLocalTime().date();
+        const QDate day =
+            QDateTime::fromString(row.value("updated_at").toString(), Qt::ISODateWithMs).toLocalTime().date();
         if (day == today)
             days.insert(QStringLiteral("today"));
         else if (day == today.addDays(-1))
@@ -400,8 +401,9 @@ void TstDemoService::folders()
     }
     QVERIFY2(mine >= 5 && queue >= 5 && resolved >= 5,
              qPrintable(QStringLiteral("%1 %2 %3").arg(mine).arg(queue).arg(resolved)));
-    const QStringList allKinds{"website", "telegram", "whatsapp", "email", "vk", "instagram", "messenger",
-                               "sdk", "api", "web_app", "telegram_miniapp", "avito", "max", "wwchat"};
+    const QStringList allKinds{"website",          "telegram",  "whatsapp", "email", "vk",
+                               "instagram",        "messenger", "sdk",      "api",   "web_app",
+                               "telegram_miniapp", "avito",     "max",      "wwchat"};
     for (const QString &kind : allKinds)
         QVERIFY2(kinds.contains(kind), qPrintable(kind));
     QCOMPARE(tags.size(), 4);
@@ -437,8 +439,8 @@ void TstDemoService::search_data()
 
     QTest::newRow("name, any case, plus for space") << QStringLiteral("yUKI+sato") << QStringList{"Yuki Sato"};
     QTest::newRow("accented name") << QStringLiteral("Gonz%C3%A1lez") << QStringList{"Maria González"};
-    QTest::newRow("cyrillic name")
-        << QStringLiteral("%D0%BA%D0%BE%D0%B2%D0%B0%D0%BB%D1%8C%D1%87%D1%83%D0%BA") << QStringList{"Ольга Ковальчук"};
+    QTest::newRow("cyrillic name") << QStringLiteral("%D0%BA%D0%BE%D0%B2%D0%B0%D0%BB%D1%8C%D1%87%D1%83%D0%BA")
+                                   << QStringList{"Ольга Ковальчук"};
     QTest::newRow("markup in a name") << QStringLiteral("Tom+%26+Jerry%27s+%3CBakery%3E")
                                       << QStringList{"Tom & Jerry's <Bakery>"};
     QTest::newRow("markup in a preview") << QStringLiteral("%3Cb%3Enot+bold%3C%2Fb%3E")
@@ -459,7 +461,8 @@ void TstDemoService::search()
     QCOMPARE(got, names);
     // Texts come back exactly as written, markup included.
     if (query.startsWith(QLatin1String("%3Cb%3E")))
-        QVERIFY(found.array().first().toObject().value("preview").toString().contains(QLatin1String("<b>not bold</b> & &amp;")));
+        QVERIFY(found.array().first().toObject().value("preview").toString().contains(
+            QLatin1String("<b>not bold</b> & &amp;")));
 }
 
 void TstDemoService::longThreadInOrderWithReadMarks()
@@ -500,8 +503,8 @@ void TstDemoService::longThreadInOrderWithReadMarks()
     // itself) and reopened by the customer's next message.
     QSet<QString> kinds;
     bool automatic = false;
-    for (const QJsonValue &value : call("GET", QStringLiteral("/api/v1/conversations/%1/state").arg(id))
-                                       .object().value("events").toArray()) {
+    for (const QJsonValue &value :
+         call("GET", QStringLiteral("/api/v1/conversations/%1/state").arg(id)).object().value("events").toArray()) {
         const QJsonObject e = value.toObject();
         const QDateTime at = QDateTime::fromString(e.value("created_at").toString(), Qt::ISODateWithMs);
         QVERIFY(at >= first && at <= previousTime);
@@ -526,7 +529,8 @@ void TstDemoService::longThreadInOrderWithReadMarks()
 
 void TstDemoService::conversationThread()
 {
-    const QString id = call("GET", QStringLiteral("/api/v1/conversations")).array().first().toObject().value("id").toString();
+    const QString id =
+        call("GET", QStringLiteral("/api/v1/conversations")).array().first().toObject().value("id").toString();
     const Answer messages = call("GET", QStringLiteral("/api/v1/conversations/%1/messages").arg(id));
     QCOMPARE(messages.status, 200);
     QVERIFY(!messages.array().isEmpty());
@@ -548,8 +552,10 @@ void TstDemoService::conversationThread()
 void TstDemoService::postingIsDeduplicatedByClientId()
 {
     const QString path = QStringLiteral("/api/v1/conversations/1001/messages");
-    const QJsonObject body{{"client_id", "c0ffee0000000000000000aa"}, {"content", "  Yes, send me the new address. "},
-                           {"internal", false}, {"attachments", QJsonArray()}};
+    const QJsonObject body{{"client_id", "c0ffee0000000000000000aa"},
+                           {"content", "  Yes, send me the new address. "},
+                           {"internal", false},
+                           {"attachments", QJsonArray()}};
     const Answer first = call("POST", path, body);
     QVERIFY2(first.status == 200 || first.status == 201, qPrintable(QString::number(first.status)));
     const QJsonObject posted = first.object();
@@ -574,7 +580,8 @@ void TstDemoService::postingIsDeduplicatedByClientId()
              403);
     QVERIFY(call("POST", QStringLiteral("/api/v1/conversations/1012/messages"),
                  QJsonObject{{"content", "spam"}, {"internal", true}})
-                .status < 300);
+                .status
+            < 300);
 }
 
 void TstDemoService::attachmentsRoundTrip()
@@ -607,15 +614,15 @@ void TstDemoService::attachmentsRoundTrip()
     QCOMPARE(record.value("kind").toString(), QStringLiteral("file"));
     QCOMPARE(record.value("size").toInt(), bytes.size());
 
-    const Answer posted = call("POST", QStringLiteral("/api/v1/conversations/1003/messages"),
-                               QJsonObject{{"client_id", "with-file"}, {"content", ""},
-                                           {"attachments", QJsonArray{id}}});
+    const Answer posted = call(
+        "POST", QStringLiteral("/api/v1/conversations/1003/messages"),
+        QJsonObject{{"client_id", "with-file"}, {"content", ""}, {"attachments", QJsonArray{id}}});
     QVERIFY(posted.status < 300);
     QCOMPARE(posted.object().value("attachments").toArray().first().toObject().value("id").toString(), id);
 
     // The access address works without the token, and only with its key.
-    const QString preview = call("GET", QStringLiteral("/api/v1/attachments/%1/access").arg(id))
-                                .object().value("preview").toString();
+    const QString preview =
+        call("GET", QStringLiteral("/api/v1/attachments/%1/access").arg(id)).object().value("preview").toString();
     QVERIFY(preview.startsWith(QLatin1Char('/')));
     QNetworkReply *download = nam.get(QNetworkRequest(QUrl(base_ + preview)));
     QVERIFY(QTest::qWaitFor([download] { return download->isFinished(); }, 5000));
@@ -648,23 +655,23 @@ void TstDemoService::conversationActions()
     QCOMPARE(row("1002").value("status").toString(), QStringLiteral("open"));
     QCOMPARE(call("PATCH", QStringLiteral("/api/v1/conversations/1002"), QJsonObject{{"status", "gone"}}).status, 400);
 
-    const QJsonArray events = call("GET", QStringLiteral("/api/v1/conversations/1002/state"))
-                                  .object().value("events").toArray();
+    const QJsonArray events =
+        call("GET", QStringLiteral("/api/v1/conversations/1002/state")).object().value("events").toArray();
     QStringList kinds;
     for (const QJsonValue &e : events)
         kinds.append(e.toObject().value("kind").toString());
     QCOMPARE(kinds, QStringList({"joined", "resolved", "reopened"}));
 
-    const QJsonArray team = call("GET", QStringLiteral("/api/v1/team?project_id=p-northwind"))
-                                .object().value("members").toArray();
+    const QJsonArray team =
+        call("GET", QStringLiteral("/api/v1/team?project_id=p-northwind")).object().value("members").toArray();
     QVERIFY(team.size() >= 2);
-    QCOMPARE(call("POST", QStringLiteral("/api/v1/conversations/1002/assign"), QJsonObject{{"user_id", "u-priya"}})
-                 .status,
-             200);
+    QCOMPARE(
+        call("POST", QStringLiteral("/api/v1/conversations/1002/assign"), QJsonObject{{"user_id", "u-priya"}}).status,
+        200);
     QCOMPARE(row("1002").value("agent_name").toString(), QStringLiteral("Priya Nair"));
-    QCOMPARE(call("POST", QStringLiteral("/api/v1/conversations/1002/assign"), QJsonObject{{"user_id", "u-nobody"}})
-                 .status,
-             400);
+    QCOMPARE(
+        call("POST", QStringLiteral("/api/v1/conversations/1002/assign"), QJsonObject{{"user_id", "u-nobody"}}).status,
+        400);
     QCOMPARE(call("POST", QStringLiteral("/api/v1/conversations/1002/take")).status, 409);
 }
 
@@ -682,7 +689,8 @@ void TstDemoService::workspaceSwitch()
     }
     QVERIFY(!other.isEmpty());
 
-    const Answer switched = call("POST", QStringLiteral("/api/v1/auth/workspace"), QJsonObject{{"org_id", other}}, token);
+    const Answer switched = call("POST", QStringLiteral("/api/v1/auth/workspace"), QJsonObject{{"org_id", other}},
+                                 token);
     QCOMPARE(switched.status, 200);
     const QString otherToken = switched.object().value("token").toString();
     QVERIFY(!otherToken.isEmpty());
@@ -694,9 +702,9 @@ void TstDemoService::workspaceSwitch()
     for (const QJsonValue &r : rows)
         QVERIFY(r.toObject().value("id").toString() != QLatin1String("1001"));
     QCOMPARE(call("GET", QStringLiteral("/api/v1/conversations/1001/messages"), {}, otherToken).status, 404);
-    QCOMPARE(call("POST", QStringLiteral("/api/v1/auth/workspace"), QJsonObject{{"org_id", "org-elsewhere"}}, token)
-                 .status,
-             403);
+    QCOMPARE(
+        call("POST", QStringLiteral("/api/v1/auth/workspace"), QJsonObject{{"org_id", "org-elsewhere"}}, token).status,
+        403);
 }
 
 void TstDemoService::realtimeSyncs()
@@ -729,7 +737,8 @@ void TstDemoService::realtimeSyncs()
     const qsizetype before = frames.size();
     QVERIFY(call("POST", QStringLiteral("/api/v1/conversations/1003/messages"),
                  QJsonObject{{"client_id", "sync-test"}, {"content", "Thanks Olivia!"}})
-                .status < 300);
+                .status
+            < 300);
     QVERIFY(QTest::qWaitFor([&] { return frames.size() > before; }, 1000));
     for (const QString &frame : std::as_const(frames))
         QCOMPARE(frame, syncFrame());
@@ -766,10 +775,14 @@ void TstDemoService::customersTypeAndWrite()
     // A console signed in to the other workspace hears nobody typing here.
     const QString signedIn = callAt(base, "POST", QStringLiteral("/api/v1/auth/login"),
                                     QJsonObject{{"email", kEmail}, {"password", kPassword}}, {})
-                                 .object().value("token").toString();
+                                 .object()
+                                 .value("token")
+                                 .toString();
     const QString elsewhere = callAt(base, "POST", QStringLiteral("/api/v1/auth/workspace"),
                                      QJsonObject{{"org_id", "org-brightline"}}, signedIn)
-                                  .object().value("token").toString();
+                                  .object()
+                                  .value("token")
+                                  .toString();
     QVERIFY(!elsewhere.isEmpty());
     QList<QJsonObject> otherEvents;
     QWebSocket other;
@@ -814,8 +827,8 @@ void TstDemoService::customersTypeAndWrite()
 
     // The message arrived: it ends the thread, finishes the draft, tops the
     // list and is unread.
-    const QJsonArray thread = callAt(base, "GET", QStringLiteral("/api/v1/conversations/%1/messages").arg(conversation))
-                                  .array();
+    const QJsonArray thread =
+        callAt(base, "GET", QStringLiteral("/api/v1/conversations/%1/messages").arg(conversation)).array();
     QVERIFY(thread.size() >= 2);
     const QJsonObject last = thread.last().toObject();
     QCOMPARE(last.value("author").toString(), QStringLiteral("visitor"));
@@ -825,10 +838,13 @@ void TstDemoService::customersTypeAndWrite()
     QCOMPARE(top.value("updated_at"), last.value("created_at"));
     QCOMPARE(top.value("preview"), last.value("content"));
     const QString read = QStringLiteral("/api/v1/conversations/%1/read").arg(conversation);
-    QCOMPARE(callAt(base, "POST", read, QJsonObject{{"id", thread.at(thread.size() - 2).toObject().value("id")}}).status,
-             200);
+    QCOMPARE(
+        callAt(base, "POST", read, QJsonObject{{"id", thread.at(thread.size() - 2).toObject().value("id")}}).status,
+        200);
     QCOMPARE(callAt(base, "GET", QStringLiteral("/api/v1/conversations/%1/source").arg(conversation))
-                 .object().value("unread").toInt(),
+                 .object()
+                 .value("unread")
+                 .toInt(),
              1);
 
     lively.terminate();
@@ -860,8 +876,8 @@ void TstDemoService::fixedPortAndBadOptions()
     QCOMPARE(taken.exitCode(), 1);
     QVERIFY(taken.readAllStandardError().contains("cannot listen"));
 
-    for (const QStringList &options : {QStringList{"--port", "70000"}, QStringList{"--activity-interval", "-1"},
-                                       QStringList{"--seed", "many"}}) {
+    for (const QStringList &options :
+         {QStringList{"--port", "70000"}, QStringList{"--activity-interval", "-1"}, QStringList{"--seed", "many"}}) {
         QProcess bad;
         bad.start(program(), options);
         QVERIFY(bad.waitForFinished(5000));

@@ -17,14 +17,11 @@
 // - no other folder includes foundation/shell/.
 namespace {
 
-const QStringList kSubsystems = {QStringLiteral("foundation"), QStringLiteral("inbox"),
-                                 QStringLiteral("customer"),   QStringLiteral("reply_tools"),
-                                 QStringLiteral("calls"),      QStringLiteral("team"),
-                                 QStringLiteral("integrations"), QStringLiteral("billing"),
-                                 QStringLiteral("settings")};
-const QSet<QString> kWidgetFreeLayers = {QStringLiteral("base"),     QStringLiteral("net"),
-                                         QStringLiteral("store"),    QStringLiteral("platform"),
-                                         QStringLiteral("i18n"),     QStringLiteral("state")};
+const QStringList kSubsystems = {QStringLiteral("foundation"),   QStringLiteral("inbox"),   QStringLiteral("customer"),
+                                 QStringLiteral("reply_tools"),  QStringLiteral("calls"),   QStringLiteral("team"),
+                                 QStringLiteral("integrations"), QStringLiteral("billing"), QStringLiteral("settings")};
+const QSet<QString> kWidgetFreeLayers = {QStringLiteral("base"),     QStringLiteral("net"),  QStringLiteral("store"),
+                                         QStringLiteral("platform"), QStringLiteral("i18n"), QStringLiteral("state")};
 
 // The headers of QtWidgets by their bare names ("QWidget", "qwidget.h").
 QSet<QString> widgetHeaders()
@@ -77,8 +74,7 @@ QString brokenRule(const QString &path, const QString &include, bool angled, con
 
     if (toShell && !fromShell)
         return QStringLiteral("only foundation/shell/ includes foundation/shell/");
-    if (kWidgetFreeLayers.contains(from.layer)
-        && (to.layer == u"design" || to.layer == u"ui" || to.layer == u"shell"))
+    if (kWidgetFreeLayers.contains(from.layer) && (to.layer == u"design" || to.layer == u"ui" || to.layer == u"shell"))
         return QStringLiteral("%1/ includes nothing from design/, ui/ or shell/").arg(from.layer);
     if (from.layer == u"design" && (to.layer == u"state" || to.layer == u"ui" || to.layer == u"shell"))
         return QStringLiteral("design/ includes nothing from state/, ui/ or shell/");
@@ -148,18 +144,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("include");
         QTest::addColumn<QString>("rule");
 
-        QTest::newRow("state uses a widget") << "foundation/state/x.h" << "#include <QLabel>"
+        QTest::newRow("state uses a widget") << "foundation/state/x.h"
+                                             << "#include <QLabel>"
                                              << "state/ uses no widgets";
-        QTest::newRow("store uses the widgets module") << "inbox/store/x.cpp" << "#include <QtWidgets/QDialog>"
+        QTest::newRow("store uses the widgets module") << "inbox/store/x.cpp"
+                                                       << "#include <QtWidgets/QDialog>"
                                                        << "store/ uses no widgets";
         QTest::newRow("session includes the inbox") << "foundation/state/inbox_state.cpp"
-                                                     << "#include \"inbox/store/chat_cache.h\""
-                                                     << "foundation includes no later subsystem (inbox)";
-        QTest::newRow("net includes a screen") << "customer/net/x.cpp" << "#include \"customer/ui/y.h\""
+                                                    << "#include \"inbox/store/chat_cache.h\""
+                                                    << "foundation includes no later subsystem (inbox)";
+        QTest::newRow("net includes a screen") << "customer/net/x.cpp"
+                                               << "#include \"customer/ui/y.h\""
                                                << "net/ includes nothing from design/, ui/ or shell/";
-        QTest::newRow("design includes state") << "foundation/design/x.cpp" << "#include \"foundation/state/y.h\""
+        QTest::newRow("design includes state") << "foundation/design/x.cpp"
+                                               << "#include \"foundation/state/y.h\""
                                                << "design/ includes nothing from state/, ui/ or shell/";
-        QTest::newRow("a screen includes the shell") << "foundation/ui/x.cpp" << "#include \"foundation/shell/y.h\""
+        QTest::newRow("a screen includes the shell") << "foundation/ui/x.cpp"
+                                                     << "#include \"foundation/shell/y.h\""
                                                      << "only foundation/shell/ includes foundation/shell/";
         QTest::newRow("later subsystem includes the shell") << "settings/ui/x.cpp"
                                                             << "#include \"foundation/shell/main.h\""
@@ -167,12 +168,21 @@ private Q_SLOTS:
         QTest::newRow("inbox includes the customer panel") << "inbox/store/x.cpp"
                                                            << "#include \"customer/net/attachment_upload.h\""
                                                            << "inbox includes no later subsystem (customer)";
-        QTest::newRow("state uses gui types") << "foundation/state/x.h" << "#include <QColor>" << "";
-        QTest::newRow("state includes its own layer") << "inbox/state/x.h" << "#include \"inbox/store/y.h\"" << "";
-        QTest::newRow("later includes earlier") << "settings/ui/x.cpp" << "#include \"inbox/state/y.h\"" << "";
+        QTest::newRow("state uses gui types") << "foundation/state/x.h"
+                                              << "#include <QColor>"
+                                              << "";
+        QTest::newRow("state includes its own layer") << "inbox/state/x.h"
+                                                      << "#include \"inbox/store/y.h\""
+                                                      << "";
+        QTest::newRow("later includes earlier") << "settings/ui/x.cpp"
+                                                << "#include \"inbox/state/y.h\""
+                                                << "";
         QTest::newRow("shell includes everything") << "foundation/shell/x.cpp"
-                                                   << "#include \"settings/ui/y.h\"" << "";
-        QTest::newRow("screen uses widgets") << "foundation/ui/x.cpp" << "#include <QWidget>" << "";
+                                                   << "#include \"settings/ui/y.h\""
+                                                   << "";
+        QTest::newRow("screen uses widgets") << "foundation/ui/x.cpp"
+                                             << "#include <QWidget>"
+                                             << "";
     }
 
     void eachRuleNamesTheFile()

@@ -17,7 +17,8 @@ QJsonObject withToken(QJsonObject profile, const QString &token)
 
 bool plausibleLanguage(const QString &code)
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})?")));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})?")));
     return pattern.match(code).hasMatch();
 }
 
@@ -90,9 +91,8 @@ void addAccountRoutes(Router &router, DemoState &state)
         return ok(list);
     });
 
-    router.add("GET", QStringLiteral("/me"), Access::SignedIn, [&state](const Call &call) {
-        return ok(state.profile(*call.session));
-    });
+    router.add("GET", QStringLiteral("/me"), Access::SignedIn,
+               [&state](const Call &call) { return ok(state.profile(*call.session)); });
 
     router.add("PATCH", QStringLiteral("/me/language"), Access::SignedIn, [&state](const Call &call) {
         const QString language = call.request.json().toObject().value(QStringLiteral("language")).toString();

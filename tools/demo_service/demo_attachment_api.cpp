@@ -142,12 +142,12 @@ void addAttachmentRoutes(Router &router, DemoState &state)
         const StoredAttachment *stored = state.attachment(call.param(0));
         if (!stored || call.query(QStringLiteral("key")) != stored->key)
             return fail(404, QStringLiteral("Not found"));
-        fake::Reply reply = fake::Reply::raw(
-            200, stored->bytes, stored->record.value(QStringLiteral("mime")).toString().toUtf8());
+        fake::Reply reply = fake::Reply::raw(200, stored->bytes,
+                                             stored->record.value(QStringLiteral("mime")).toString().toUtf8());
         if (call.query(QStringLiteral("download")) == QLatin1String("1")) {
             const QString name = stored->record.value(QStringLiteral("name")).toString();
-            reply.headers.append({"Content-Disposition",
-                                  "attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(name)});
+            reply.headers.append(
+                {"Content-Disposition", "attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(name)});
         }
         return reply;
     });

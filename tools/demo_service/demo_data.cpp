@@ -15,11 +15,7 @@ constexpr qint64 kDay = 24 * kHour;
 class Seeder
 {
 public:
-    Seeder(Data &data, QDateTime now)
-        : data_(data)
-        , now_(std::move(now))
-    {
-    }
+    Seeder(Data &data, QDateTime now) : data_(data), now_(std::move(now)) {}
 
     Conversation &open(const QString &id, const QString &orgId, const QString &projectId, const QString &name,
                        const QString &channelKind, const QString &channel)
@@ -148,8 +144,8 @@ private:
 
 void seedTeam(Data &d)
 {
-    d.me = Operator{QStringLiteral("u-jordan"), QString::fromUtf16(kDemoEmail), QString::fromUtf16(kDemoPassword),
-                    QStringLiteral("Jordan Lee"), QStringLiteral("en"), true};
+    d.me = Operator{QStringLiteral("u-jordan"),   QString::fromUtf16(kDemoEmail), QString::fromUtf16(kDemoPassword),
+                    QStringLiteral("Jordan Lee"), QStringLiteral("en"),           true};
 
     d.workspaces = {
         {QStringLiteral("org-demo"), QStringLiteral("Quorvia Demo"), QStringLiteral("owner")},
@@ -162,15 +158,30 @@ void seedTeam(Data &d)
     };
     const QStringList both{QStringLiteral("p-northwind"), QStringLiteral("p-helio")};
     d.members = {
-        {QStringLiteral("u-jordan"), QStringLiteral("Jordan Lee"), QString::fromUtf16(kDemoEmail),
-         QStringLiteral("owner"), {QStringLiteral("org-demo"), QStringLiteral("org-brightline")},
+        {QStringLiteral("u-jordan"),
+         QStringLiteral("Jordan Lee"),
+         QString::fromUtf16(kDemoEmail),
+         QStringLiteral("owner"),
+         {QStringLiteral("org-demo"), QStringLiteral("org-brightline")},
          both + QStringList{QStringLiteral("p-brightline")}},
-        {QStringLiteral("u-priya"), QStringLiteral("Priya Nair"), QStringLiteral("priya@quorvia.io"),
-         QStringLiteral("operator"), {QStringLiteral("org-demo")}, both},
-        {QStringLiteral("u-marco"), QStringLiteral("Marco Rossi"), QStringLiteral("marco@quorvia.io"),
-         QStringLiteral("operator"), {QStringLiteral("org-demo")}, {QStringLiteral("p-helio")}},
-        {QStringLiteral("u-sam"), QStringLiteral("Sam Carter"), QStringLiteral("sam@brightline.example"),
-         QStringLiteral("owner"), {QStringLiteral("org-brightline")}, {QStringLiteral("p-brightline")}},
+        {QStringLiteral("u-priya"),
+         QStringLiteral("Priya Nair"),
+         QStringLiteral("priya@quorvia.io"),
+         QStringLiteral("operator"),
+         {QStringLiteral("org-demo")},
+         both},
+        {QStringLiteral("u-marco"),
+         QStringLiteral("Marco Rossi"),
+         QStringLiteral("marco@quorvia.io"),
+         QStringLiteral("operator"),
+         {QStringLiteral("org-demo")},
+         {QStringLiteral("p-helio")}},
+        {QStringLiteral("u-sam"),
+         QStringLiteral("Sam Carter"),
+         QStringLiteral("sam@brightline.example"),
+         QStringLiteral("owner"),
+         {QStringLiteral("org-brightline")},
+         {QStringLiteral("p-brightline")}},
     };
 }
 
@@ -239,8 +250,7 @@ void seedNorthwind(Seeder &s)
                                {QStringLiteral("comment"), QStringLiteral("Quick and friendly, thanks!")}};
     s.visitor(sofia, 26 * kHour, QStringLiteral("Hi! Is the spring collection already online?"));
     s.reply(sofia, 26 * kHour - 12 * kMinute, QStringLiteral("u-jordan"),
-            QStringLiteral("Yes! It went live this morning: https://northwind.example/spring"),
-            QStringLiteral("read"));
+            QStringLiteral("Yes! It went live this morning: https://northwind.example/spring"), QStringLiteral("read"));
     s.visitor(sofia, 25 * kHour + 30 * kMinute, QStringLiteral("Perfect, thank you!"));
     s.event(sofia, 25 * kHour, QStringLiteral("resolved"), QStringLiteral("u-jordan"));
 
@@ -297,7 +307,8 @@ void seedHelio(Seeder &s)
     dmitry.customerLanguage = QStringLiteral("ru");
     s.visitor(dmitry, 2 * kHour + 10 * kMinute, QStringLiteral("Добрый день! Не проходит оплата картой."));
     Message &answer = s.reply(dmitry, 2 * kHour, QStringLiteral("u-marco"),
-                              QStringLiteral("Здравствуйте! Подскажите, пожалуйста, какая ошибка появляется при оплате?"),
+                              QStringLiteral(
+                                  "Здравствуйте! Подскажите, пожалуйста, какая ошибка появляется при оплате?"),
                               QStringLiteral("delivered"));
     answer.originalContent = QStringLiteral("Hello! Could you tell me which error you see when paying?");
     answer.translatedLanguage = QStringLiteral("ru");
@@ -323,7 +334,8 @@ void seedHelio(Seeder &s)
     Message &seats = s.reply(hannah, 40 * kMinute, QStringLiteral("u-jordan"),
                              QStringLiteral("Guten Tag! Ja, das geht jederzeit. Die zusätzlichen Plätze werden "
                                             "anteilig berechnet."));
-    seats.originalContent = QStringLiteral("Hello! Yes, you can do that at any time. The extra seats are billed pro rata.");
+    seats.originalContent = QStringLiteral(
+        "Hello! Yes, you can do that at any time. The extra seats are billed pro rata.");
     seats.translatedLanguage = QStringLiteral("de");
 }
 
@@ -344,7 +356,6 @@ void seedBrightline(Seeder &s)
     s.reply(tom, 3 * kHour, QStringLiteral("u-sam"),
             QStringLiteral("Thanks Tom, we can reproduce it and a fix is on the way."));
 }
-
 
 // ---------------------------------------------------------------------------
 // The busy part of the inbox: conversations across every channel and folder,
@@ -380,16 +391,19 @@ struct Crowd
 class Dice
 {
 public:
-    explicit Dice(quint32 seed)
-        : rng_(seed)
-    {
-    }
+    explicit Dice(quint32 seed) : rng_(seed) {}
 
     // In [low, high].
-    qint64 between(qint64 low, qint64 high) { return high <= low ? low : low + qint64(rng_.bounded(quint32(high - low + 1))); }
+    qint64 between(qint64 low, qint64 high)
+    {
+        return high <= low ? low : low + qint64(rng_.bounded(quint32(high - low + 1)));
+    }
     bool chance(int percent) { return int(rng_.bounded(100u)) < percent; }
     template<typename List>
-    const auto &pick(const List &list) { return list.at(qsizetype(rng_.bounded(quint32(list.size())))); }
+    const auto &pick(const List &list)
+    {
+        return list.at(qsizetype(rng_.bounded(quint32(list.size()))));
+    }
 
 private:
     QRandomGenerator rng_;
@@ -442,121 +456,460 @@ QList<Crowd> crowdList()
     const auto S = [](const char16_t *text) { return QString::fromUtf16(text); };
 
     return {
-        {S(u"1013"), N, S(u"Mariana Souza"), S(u"whatsapp"), S(u"WhatsApp · +55 11 5550 1234"), S(u"pt"), {}, {},
-         When::Today, 2, false, false, false, true,
+        {S(u"1013"),
+         N,
+         S(u"Mariana Souza"),
+         S(u"whatsapp"),
+         S(u"WhatsApp · +55 11 5550 1234"),
+         S(u"pt"),
+         {},
+         {},
+         When::Today,
+         2,
+         false,
+         false,
+         false,
+         true,
          L({u"v:Olá! Vocês enviam para o Brasil?", u"v:Quanto tempo demora a entrega para São Paulo?"})},
-        {S(u"1014"), N, S(u"Ahmed Hassan"), S(u"website"), S(u"Website chat"), S(u"ar"), jordan, {},
-         When::Today, 1, false, false, false, true,
+        {S(u"1014"),
+         N,
+         S(u"Ahmed Hassan"),
+         S(u"website"),
+         S(u"Website chat"),
+         S(u"ar"),
+         jordan,
+         {},
+         When::Today,
+         1,
+         false,
+         false,
+         false,
+         true,
          L({u"v:مرحبا، طلبت حذاء مقاس 43", u"o:Hello Ahmed! How can I help with your order?",
             u"v:هل يمكنني تغيير المقاس بعد الطلب؟"})},
-        {S(u"1015"), H, S(u"李娜"), S(u"wwchat"), S(u"WWChat · Helio Cloud"), S(u"zh"), {}, {},
-         When::Today, 1, false, false, false, false,
+        {S(u"1015"),
+         H,
+         S(u"李娜"),
+         S(u"wwchat"),
+         S(u"WWChat · Helio Cloud"),
+         S(u"zh"),
+         {},
+         {},
+         When::Today,
+         1,
+         false,
+         false,
+         false,
+         false,
          L({u"v:你好，我们的 API 调用一直返回 429 错误，请问每分钟的限额是多少？"})},
-        {S(u"1016"), N, S(u"Yuki Sato"), S(u"telegram_miniapp"), S(u"Telegram · Northwind mini app"), S(u"ja"), jordan,
-         {}, When::Yesterday, 0, false, false, false, false,
+        {S(u"1016"),
+         N,
+         S(u"Yuki Sato"),
+         S(u"telegram_miniapp"),
+         S(u"Telegram · Northwind mini app"),
+         S(u"ja"),
+         jordan,
+         {},
+         When::Yesterday,
+         0,
+         false,
+         false,
+         false,
+         false,
          L({u"v:注文をキャンセルしたいです。注文番号は 48377 です。",
             u"o:Hello Yuki! I've cancelled order 48377; the refund reaches your card in 3–5 days.",
             u"v:ありがとうございます！"})},
-        {S(u"1017"), N, S(u"Алексей Смирнов"), S(u"avito"), S(u"Avito · Northwind Store"), S(u"ru"), {}, {},
-         When::Today, 1, false, false, false, false,
+        {S(u"1017"),
+         N,
+         S(u"Алексей Смирнов"),
+         S(u"avito"),
+         S(u"Avito · Northwind Store"),
+         S(u"ru"),
+         {},
+         {},
+         When::Today,
+         1,
+         false,
+         false,
+         false,
+         false,
          L({u"v:Здравствуйте, кроссовки Ridge ещё в наличии? Могу забрать сегодня?"})},
         {S(u"1018"), H, S(u"Ольга Ковальчук"), S(u"max"), S(u"MAX · Helio Cloud"), S(u"uk"), marco, S(u"Billing"),
          When::Today, 0, false, false, false, true,
          L({u"v:Добрий день! Чи можна отримати рахунок-фактуру за травень?",
             u"o:Добрий день, Ольго! Рахунок уже надіслано на вашу пошту."})},
-        {S(u"1019"), N, S(u"Pierre Dubois"), S(u"email"), S(u"support@northwind.example"), S(u"fr"), {}, {},
-         When::ThisYear, 1, false, false, false, false,
+        {S(u"1019"),
+         N,
+         S(u"Pierre Dubois"),
+         S(u"email"),
+         S(u"support@northwind.example"),
+         S(u"fr"),
+         {},
+         {},
+         When::ThisYear,
+         1,
+         false,
+         false,
+         false,
+         false,
          L({u"v:Bonjour,\n\nJe souhaite retourner la veste Summit (commande #47211), elle est trop grande. "
             u"Comment dois-je procéder ?\n\nCordialement,\nPierre Dubois"}),
          S(u"Retour de la commande #47211")},
-        {S(u"1020"), N, S(u"Giulia Bianchi"), S(u"instagram"), S(u"Instagram · @northwind.store"), S(u"it"), priya, {},
-         When::Yesterday, 0, false, true, false, true,
+        {S(u"1020"),
+         N,
+         S(u"Giulia Bianchi"),
+         S(u"instagram"),
+         S(u"Instagram · @northwind.store"),
+         S(u"it"),
+         priya,
+         {},
+         When::Yesterday,
+         0,
+         false,
+         true,
+         false,
+         true,
          L({u"v:Ciao! Avete la giacca Summit in rosso?",
             u"o:Ciao Giulia! Sì, la trovi qui: https://northwind.example/jackets/summit?color=red",
             u"v:Grazie mille!"})},
-        {S(u"1021"), H, S(u"Carlos Ramírez"), S(u"web_app"), S(u"Helio web app"), S(u"es"), jordan, {},
-         When::ThisYear, 0, false, false, false, false,
+        {S(u"1021"),
+         H,
+         S(u"Carlos Ramírez"),
+         S(u"web_app"),
+         S(u"Helio web app"),
+         S(u"es"),
+         jordan,
+         {},
+         When::ThisYear,
+         0,
+         false,
+         false,
+         false,
+         false,
          L({u"v:Hola, no puedo exportar los informes a CSV desde el panel.",
             u"n:Known issue HEL-2291, fix ships in 3.2.1.",
             u"o:¡Hola Carlos! Es un error conocido; la corrección llega en la versión 3.2.1. Mientras tanto, "
             u"puedes usar la exportación por API."})},
-        {S(u"1022"), H, S(u"Priyanka Sharma"), S(u"sdk"), S(u"Helio mobile app"), S(u"hi"), {}, {},
-         When::Yesterday, 2, false, false, false, false,
+        {S(u"1022"),
+         H,
+         S(u"Priyanka Sharma"),
+         S(u"sdk"),
+         S(u"Helio mobile app"),
+         S(u"hi"),
+         {},
+         {},
+         When::Yesterday,
+         2,
+         false,
+         false,
+         false,
+         false,
          L({u"v:नमस्ते! ऐप में लॉगिन नहीं हो रहा है।", u"v:पासवर्ड रीसेट का ईमेल भी नहीं आया।"})},
-        {S(u"1023"), N, S(u"Mehmet Yılmaz"), S(u"whatsapp"), S(u"WhatsApp · +90 212 555 0188"), S(u"tr"), priya, {},
-         When::Yesterday, 0, false, false, false, false,
+        {S(u"1023"),
+         N,
+         S(u"Mehmet Yılmaz"),
+         S(u"whatsapp"),
+         S(u"WhatsApp · +90 212 555 0188"),
+         S(u"tr"),
+         priya,
+         {},
+         When::Yesterday,
+         0,
+         false,
+         false,
+         false,
+         false,
          L({u"v:Merhaba, siparişim ne zaman kargoya verilecek?",
             u"o:Merhaba Mehmet! Siparişiniz yarın kargoya verilecek."})},
-        {S(u"1024"), H, S(u"Tom & Jerry's <Bakery>"), S(u"website"), S(u"Website chat"), {}, {}, {},
-         When::Today, 1, false, false, false, false,
+        {S(u"1024"),
+         H,
+         S(u"Tom & Jerry's <Bakery>"),
+         S(u"website"),
+         S(u"Website chat"),
+         {},
+         {},
+         {},
+         When::Today,
+         1,
+         false,
+         false,
+         false,
+         false,
          L({u"v:Hi! Our invoice shows <b>not bold</b> & &amp; instead of formatted text. Is that a bug?"})},
-        {S(u"1025"), N, S(u"Website visitor"), S(u"website"), S(u"Website chat"), {}, {}, S(u"Sales"),
-         When::Today, 1, true, false, false, false,
+        {S(u"1025"),
+         N,
+         S(u"Website visitor"),
+         S(u"website"),
+         S(u"Website chat"),
+         {},
+         {},
+         S(u"Sales"),
+         When::Today,
+         1,
+         true,
+         false,
+         false,
+         false,
          L({u"v:What is your return policy for sale items?",
             u"a:Sale items can be returned within 14 days in their original packaging. Shall I start a return?",
             u"v:Yes please, order 48412."})},
-        {S(u"1026"), H, S(u"Visitor"), S(u"telegram"), S(u"Telegram · @helio_cloud_bot"), {}, {}, S(u"Support"),
-         When::Yesterday, 0, true, false, false, false,
+        {S(u"1026"),
+         H,
+         S(u"Visitor"),
+         S(u"telegram"),
+         S(u"Telegram · @helio_cloud_bot"),
+         {},
+         {},
+         S(u"Support"),
+         When::Yesterday,
+         0,
+         true,
+         false,
+         false,
+         false,
          L({u"v:/start", u"a:Hi! I'm the Helio assistant. Ask me anything about your cloud projects.",
             u"v:How do I add a teammate?"})},
-        {S(u"1027"), N, S(u"Jan Kowalski"), S(u"messenger"), S(u"Facebook Messenger · Northwind Store"), S(u"pl"), jordan,
-         {}, When::ThisYear, 0, false, true, false, false,
-         L({u"v:Dzień dobry, czy mogę zapłacić przy odbiorze?", u"o:Dzień dobry! Tak, płatność przy odbiorze jest dostępna.",
-            u"v:Dziękuję!"})},
-        {S(u"1028"), H, S(u"Sarah O'Connor"), S(u"email"), S(u"support@helio.example"), {}, jordan, S(u"Enterprise"),
-         When::Yesterday, 0, false, false, false, true,
+        {S(u"1027"),
+         N,
+         S(u"Jan Kowalski"),
+         S(u"messenger"),
+         S(u"Facebook Messenger · Northwind Store"),
+         S(u"pl"),
+         jordan,
+         {},
+         When::ThisYear,
+         0,
+         false,
+         true,
+         false,
+         false,
+         L({u"v:Dzień dobry, czy mogę zapłacić przy odbiorze?",
+            u"o:Dzień dobry! Tak, płatność przy odbiorze jest dostępna.", u"v:Dziękuję!"})},
+        {S(u"1028"),
+         H,
+         S(u"Sarah O'Connor"),
+         S(u"email"),
+         S(u"support@helio.example"),
+         {},
+         jordan,
+         S(u"Enterprise"),
+         When::Yesterday,
+         0,
+         false,
+         false,
+         false,
+         true,
          L({u"v:Hi,\n\nWe'd like to set up SAML SSO with Okta for 40 users & need the metadata URL. "
             u"Also: does the <NameID> have to be the e-mail address?\n\nThanks,\nSarah",
             u"o:Hi Sarah,\n\nThe metadata lives at https://helio.example/sso/metadata.xml and yes, NameID must be "
             u"the e-mail address.\n\nBest,\nJordan"}),
          S(u"SSO setup for the Dublin office")},
-        {S(u"1029"), N, S(u"Lena Hoffmann"), S(u"vk"), S(u"VK · Northwind Store"), S(u"de"), priya, {},
-         When::LastYear, 0, false, true, false, false,
+        {S(u"1029"),
+         N,
+         S(u"Lena Hoffmann"),
+         S(u"vk"),
+         S(u"VK · Northwind Store"),
+         S(u"de"),
+         priya,
+         {},
+         When::LastYear,
+         0,
+         false,
+         true,
+         false,
+         false,
          L({u"v:Hallo! Habt ihr Gutscheine für Weihnachten?", u"o:Hallo Lena! Ja, im Shop unter Geschenkkarten.",
             u"v:Super, danke!"})},
-        {S(u"1030"), H, S(u"Kwame Mensah"), S(u"api"), S(u"Helio partner portal"), {}, priya, S(u"Billing"),
-         When::ThisYear, 0, false, false, false, false,
+        {S(u"1030"),
+         H,
+         S(u"Kwame Mensah"),
+         S(u"api"),
+         S(u"Helio partner portal"),
+         {},
+         priya,
+         S(u"Billing"),
+         When::ThisYear,
+         0,
+         false,
+         false,
+         false,
+         false,
          L({u"v:Can we switch our partner account to yearly billing?",
             u"o:Sure, Kwame! I've asked finance; you'll get the new contract by Friday."})},
-        {S(u"1031"), N, S(u"Emily Clarke"), S(u"website"), S(u"Website chat"), {}, jordan, {},
-         When::LastYear, 0, false, true, false, false,
+        {S(u"1031"),
+         N,
+         S(u"Emily Clarke"),
+         S(u"website"),
+         S(u"Website chat"),
+         {},
+         jordan,
+         {},
+         When::LastYear,
+         0,
+         false,
+         true,
+         false,
+         false,
          L({u"v:Do you ship to Ireland before Christmas?",
             u"o:Hi Emily! Orders placed before December 18 arrive in time.", u"v:Brilliant, ordering now 🎄"})},
-        {S(u"1032"), H, S(u"Sven Larsen"), S(u"telegram"), S(u"Telegram · @helio_cloud_bot"), {}, {}, {},
-         When::ThisYear, 0, false, false, false, false, {}},
-        {S(u"1033"), N, S(u"Nguyễn Văn An"), S(u"max"), S(u"MAX · Northwind"), S(u"vi"), jordan, {},
-         When::Today, 3, false, false, false, true,
+        {S(u"1032"),
+         H,
+         S(u"Sven Larsen"),
+         S(u"telegram"),
+         S(u"Telegram · @helio_cloud_bot"),
+         {},
+         {},
+         {},
+         When::ThisYear,
+         0,
+         false,
+         false,
+         false,
+         false,
+         {}},
+        {S(u"1033"),
+         N,
+         S(u"Nguyễn Văn An"),
+         S(u"max"),
+         S(u"MAX · Northwind"),
+         S(u"vi"),
+         jordan,
+         {},
+         When::Today,
+         3,
+         false,
+         false,
+         false,
+         true,
          L({u"v:Xin chào!", u"v:Tôi muốn đổi địa chỉ giao hàng.", u"v:Đơn hàng số 48501."})},
-        {S(u"1034"), H, S(u"Free Followers"), S(u"instagram"), S(u"Instagram · @helio.cloud"), {}, {}, {},
-         When::ThisYear, 0, false, true, true, false,
+        {S(u"1034"),
+         H,
+         S(u"Free Followers"),
+         S(u"instagram"),
+         S(u"Instagram · @helio.cloud"),
+         {},
+         {},
+         {},
+         When::ThisYear,
+         0,
+         false,
+         true,
+         true,
+         false,
          L({u"v:🔥 Get 10k followers FREE 🔥 click https://followers.example/free"})},
-        {S(u"1035"), N, S(u"Zoë Müller 🌿"), S(u"wwchat"), S(u"WWChat · Northwind"), S(u"de"), {}, {},
-         When::Yesterday, 1, false, false, false, false,
+        {S(u"1035"),
+         N,
+         S(u"Zoë Müller 🌿"),
+         S(u"wwchat"),
+         S(u"WWChat · Northwind"),
+         S(u"de"),
+         {},
+         {},
+         When::Yesterday,
+         1,
+         false,
+         false,
+         false,
+         false,
          L({u"v:Hallo! Gibt es die Trailrunner auch in Größe 38½?"})},
-        {S(u"1036"), H, S(u"Mohammed Al-Rashid"), S(u"telegram_miniapp"), S(u"Telegram · Helio mini app"), S(u"ar"), marco,
-         S(u"Enterprise"), When::LastYear, 0, false, true, false, false,
-         L({u"v:مرحبا، كيف أرفع حد التخزين؟", u"o:Hello Mohammed! Storage limits can be raised under Plan → Add-ons."})},
-        {S(u"1037"), N, S(u"Ana Silva"), S(u"avito"), S(u"Avito · Northwind Store"), {}, jordan, {},
-         When::ThisYear, 0, false, false, false, false,
+        {S(u"1036"), H, S(u"Mohammed Al-Rashid"), S(u"telegram_miniapp"), S(u"Telegram · Helio mini app"), S(u"ar"),
+         marco, S(u"Enterprise"), When::LastYear, 0, false, true, false, false,
+         L({u"v:مرحبا، كيف أرفع حد التخزين؟",
+            u"o:Hello Mohammed! Storage limits can be raised under Plan → Add-ons."})},
+        {S(u"1037"),
+         N,
+         S(u"Ana Silva"),
+         S(u"avito"),
+         S(u"Avito · Northwind Store"),
+         {},
+         jordan,
+         {},
+         When::ThisYear,
+         0,
+         false,
+         false,
+         false,
+         false,
          L({u"v:Is the price negotiable for two pairs?", u"o:Hi Ana! For two pairs we can offer 10 % off."})},
-        {S(u"1038"), H, S(u"Oliver Bennett"), S(u"web_app"), S(u"Helio web app"), {}, {}, {},
-         When::ThisYear, 0, false, false, false, false,
+        {S(u"1038"),
+         H,
+         S(u"Oliver Bennett"),
+         S(u"web_app"),
+         S(u"Helio web app"),
+         {},
+         {},
+         {},
+         When::ThisYear,
+         0,
+         false,
+         false,
+         false,
+         false,
          L({u"v:Where can I find the changelog for the last release?"})},
-        {S(u"1039"), N, S(u"Website visitor"), S(u"website"), S(u"Website chat"), {}, {}, {},
-         When::Today, 2, false, false, false, false,
-         L({u"v:Hi, anyone there?", u"v:My promo code SPRING25 says \"expired\" but the banner says it's valid "
+        {S(u"1039"),
+         N,
+         S(u"Website visitor"),
+         S(u"website"),
+         S(u"Website chat"),
+         {},
+         {},
+         {},
+         When::Today,
+         2,
+         false,
+         false,
+         false,
+         false,
+         L({u"v:Hi, anyone there?",
+            u"v:My promo code SPRING25 says \"expired\" but the banner says it's valid "
             u"until Sunday."})},
-        {S(u"1041"), H, S(u"Isabelle Laurent"), S(u"sdk"), S(u"Helio mobile app"), S(u"fr"), marco, {},
-         When::Yesterday, 0, false, false, false, true,
+        {S(u"1041"),
+         H,
+         S(u"Isabelle Laurent"),
+         S(u"sdk"),
+         S(u"Helio mobile app"),
+         S(u"fr"),
+         marco,
+         {},
+         When::Yesterday,
+         0,
+         false,
+         false,
+         false,
+         true,
          L({u"v:Bonjour, les notifications push n'arrivent plus depuis la mise à jour.",
             u"o:Bonjour Isabelle ! Pouvez-vous vérifier que les notifications sont activées dans Réglages ?"})},
-        {S(u"1042"), N, S(u"Daniel Cohen"), S(u"email"), S(u"support@northwind.example"), {}, jordan, {},
-         When::LastYear, 0, false, true, false, false,
+        {S(u"1042"),
+         N,
+         S(u"Daniel Cohen"),
+         S(u"email"),
+         S(u"support@northwind.example"),
+         {},
+         jordan,
+         {},
+         When::LastYear,
+         0,
+         false,
+         true,
+         false,
+         false,
          L({u"v:Hello,\n\nPlease close my account and delete my data.\n\nDaniel",
             u"o:Hello Daniel,\n\nYour account has been closed and your data deleted.\n\nJordan"}),
          S(u"Account deletion request")},
-        {S(u"1043"), H, S(u"Martina Novak"), S(u"vk"), S(u"VK · Helio Cloud"), {}, {}, S(u"Support"),
-         When::Today, 0, true, false, false, false,
+        {S(u"1043"),
+         H,
+         S(u"Martina Novak"),
+         S(u"vk"),
+         S(u"VK · Helio Cloud"),
+         {},
+         {},
+         S(u"Support"),
+         When::Today,
+         0,
+         true,
+         false,
+         false,
+         false,
          L({u"v:How much does the Team plan cost?",
             u"a:The Team plan is $29 per seat and month, billed yearly. Would you like to talk to sales?"})},
     };
@@ -566,7 +919,8 @@ void seedCrowd(Seeder &s, Dice &dice)
 {
     const QString me = QStringLiteral("u-jordan");
     for (const Crowd &entry : crowdList()) {
-        Conversation &c = s.open(entry.id, QStringLiteral("org-demo"), entry.project, entry.name, entry.kind, entry.channel);
+        Conversation &c = s.open(entry.id, QStringLiteral("org-demo"), entry.project, entry.name, entry.kind,
+                                 entry.channel);
         c.customerLanguage = entry.language;
         c.agentId = entry.agent;
         c.operatorGroup = entry.group;
@@ -591,15 +945,23 @@ void seedCrowd(Seeder &s, Dice &dice)
             at = at.addSecs(-gap);
         const QString author = entry.agent.isEmpty() ? me : entry.agent;
         const bool outside = entry.kind != QLatin1String("website") && entry.kind != QLatin1String("sdk")
-                             && entry.kind != QLatin1String("api") && entry.kind != QLatin1String("web_app");
+            && entry.kind != QLatin1String("api") && entry.kind != QLatin1String("web_app");
         for (qsizetype i = 0; i < entry.lines.size(); ++i) {
             const QString line = entry.lines[i];
             const QString text = line.mid(2);
             switch (line.front().unicode()) {
-            case 'v': s.visitorAt(c, at, text); break;
-            case 'o': s.replyAt(c, at, author, text, outside ? QStringLiteral("delivered") : QString()); break;
-            case 'n': s.noteAt(c, at, author, text); break;
-            default: s.assistantAt(c, at, text); break;
+            case 'v':
+                s.visitorAt(c, at, text);
+                break;
+            case 'o':
+                s.replyAt(c, at, author, text, outside ? QStringLiteral("delivered") : QString());
+                break;
+            case 'n':
+                s.noteAt(c, at, author, text);
+                break;
+            default:
+                s.assistantAt(c, at, text);
+                break;
             }
             if (i < gaps.size())
                 at = at.addSecs(gaps[i]);
@@ -698,8 +1060,9 @@ void seedLongThread(Seeder &s, Dice &dice)
         const qint64 count = qMin<qint64>(dice.between(3, 12), kMessages - kClosingVisitorLines - lines.size());
         char who = 'v';
         for (qint64 i = 0; i < count; ++i) {
-            const QString &pattern = who == 'v' ? dice.pick(customer) : who == 'o' ? dice.pick(operatorLines)
-                                                                                   : dice.pick(notes);
+            const QString &pattern = who == 'v' ? dice.pick(customer)
+                : who == 'o'                    ? dice.pick(operatorLines)
+                                                : dice.pick(notes);
             lines.append(Line{t, who, withOrder(pattern, order)});
             // Now and then an answer in the same second, ordered by its id.
             t += dice.chance(5) ? 0 : dice.between(20, 6 * kMinute);

@@ -51,16 +51,16 @@ struct Member
 struct Message
 {
     qint64 id = 0;
-    QString author;     // "visitor" for the customer, "operator" for the team
+    QString author; // "visitor" for the customer, "operator" for the team
     QString authorName;
-    QString senderId;   // user id for operator messages
+    QString senderId; // user id for operator messages
     QString content;
     bool internal = false;
     QDateTime createdAt;
     QString clientId;
-    QString delivery;   // outside channels only: "sent", "delivered", "read", "failed"
+    QString delivery; // outside channels only: "sent", "delivered", "read", "failed"
     QString deliveryError;
-    QString pageUrl;    // website visitors
+    QString pageUrl; // website visitors
     QJsonArray attachments;
     int editRevision = 0;
     QDateTime editedAt;
@@ -87,7 +87,7 @@ struct Conversation
     QString channelKind; // "website", "telegram", "email", "whatsapp", "sdk", ...
     bool channelEnabled = true;
     QString status = QStringLiteral("open");
-    QString agentId;     // empty: nobody assigned
+    QString agentId; // empty: nobody assigned
     bool automation = false;
     bool blocked = false;
     QString operatorGroup;
@@ -115,7 +115,7 @@ struct Data
     Operator me;
     QList<Workspace> workspaces; // the first is the one signed in to
     QList<Project> projects;
-    QList<Member> members;       // the team, the demo operator included
+    QList<Member> members; // the team, the demo operator included
     QList<Conversation> conversations;
     qint64 nextMessageId = 1;
 };

@@ -59,10 +59,7 @@ std::optional<QJsonArray> attachmentRecords(const DemoState &state, const QJsonV
 class InboxRoutes
 {
 public:
-    explicit InboxRoutes(DemoState &state)
-        : state_(state)
-    {
-    }
+    explicit InboxRoutes(DemoState &state) : state_(state) {}
 
     // Each route keeps its own copy of this object (it only refers to the state).
     void addTo(Router &router) const
@@ -190,8 +187,8 @@ private:
             }
         }
 
-        const std::optional<QJsonArray> attachments =
-            attachmentRecords(state_, body.value(QStringLiteral("attachments")));
+        const std::optional<QJsonArray> attachments = attachmentRecords(state_,
+                                                                        body.value(QStringLiteral("attachments")));
         if (!attachments)
             return fail(400, QStringLiteral("Attachment is unavailable"));
         const QString text = content.toString().trimmed();
@@ -252,9 +249,8 @@ private:
         m.editRevision += 1;
         m.editedAt = state_.now();
         m.translatedLanguage = body.value(QStringLiteral("translated_language")).toString();
-        m.originalContent = m.translatedLanguage.isEmpty()
-                                ? QString()
-                                : body.value(QStringLiteral("original_content")).toString();
+        m.originalContent = m.translatedLanguage.isEmpty() ? QString()
+                                                           : body.value(QStringLiteral("original_content")).toString();
         const QJsonObject reply = state_.message(c, m);
         state_.announceChange(c.id);
         return ok(reply);
@@ -301,8 +297,8 @@ private:
             return fail(400, QStringLiteral("Unknown status"));
         if (status != c.status) {
             c.status = status;
-            state_.addEvent(c, status == QLatin1String("resolved") ? QStringLiteral("resolved")
-                                                                    : QStringLiteral("reopened"));
+            state_.addEvent(
+                c, status == QLatin1String("resolved") ? QStringLiteral("resolved") : QStringLiteral("reopened"));
         }
         return ok(state_.row(c));
     }

@@ -26,8 +26,8 @@ class DemoRealtime : public QObject
 public:
     static constexpr std::chrono::milliseconds kSyncInterval{30000};
 
-    DemoRealtime(fake::Service &service, const DemoState &state,
-                 std::chrono::milliseconds syncInterval = kSyncInterval, QObject *parent = nullptr);
+    DemoRealtime(fake::Service &service, const DemoState &state, std::chrono::milliseconds syncInterval = kSyncInterval,
+                 QObject *parent = nullptr);
 
     // Sends the event to every socket signed in to the workspace.
     void publish(const QString &orgId, const QJsonObject &event);

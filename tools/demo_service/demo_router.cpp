@@ -31,10 +31,7 @@ fake::Reply fail(int status, const QString &error)
     return fake::Reply::json(status, QJsonObject{{QStringLiteral("error"), error}});
 }
 
-Router::Router(const DemoState &state)
-    : state_(state)
-{
-}
+Router::Router(const DemoState &state) : state_(state) {}
 
 void Router::add(const QByteArray &method, const QString &pattern, Access access, Handler handler)
 {

@@ -22,7 +22,8 @@ DemoService::DemoService(Options options, QObject *parent)
     service_.routePrefix("*", QStringLiteral("/api/v1/"), [this](const fake::Request &request) {
         fake::Reply reply = router_.answer(request);
         if (options_.log)
-            options_.log(QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(request.method), request.path).arg(reply.status));
+            options_.log(
+                QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(request.method), request.path).arg(reply.status));
         return reply;
     });
     // The service keeps every request for tests to inspect; a long demo run

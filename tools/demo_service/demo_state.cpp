@@ -220,14 +220,14 @@ QJsonObject DemoState::event(const Event &e) const
 QJsonObject DemoState::support(const Conversation &c) const
 {
     const bool enabled = c.status == QLatin1String("open") && !c.blocked;
-    return QJsonObject{{QStringLiteral("auto_close"),
-                        QJsonObject{
-                            {QStringLiteral("enabled"), enabled},
-                            {QStringLiteral("hold"), c.autoCloseHold},
-                            {QStringLiteral("due_at"), enabled && !c.autoCloseHold
-                                                           ? QJsonValue(isoTime(c.updatedAt.addDays(1)))
-                                                           : QJsonValue(QJsonValue::Null)},
-                        }}};
+    return QJsonObject{
+        {QStringLiteral("auto_close"),
+         QJsonObject{
+             {QStringLiteral("enabled"), enabled},
+             {QStringLiteral("hold"), c.autoCloseHold},
+             {QStringLiteral("due_at"),
+              enabled && !c.autoCloseHold ? QJsonValue(isoTime(c.updatedAt.addDays(1))) : QJsonValue(QJsonValue::Null)},
+         }}};
 }
 
 QJsonValue DemoState::translation(const Conversation &c) const

@@ -27,7 +27,7 @@ struct StoredAttachment
 {
     QJsonObject record; // what the service hands out: id, kind, name, mime, size, state
     QByteArray bytes;
-    QString key;        // part of the access address, which carries no token
+    QString key; // part of the access address, which carries no token
 };
 
 // The demo workspace while the service runs: the seeded data, the open

@@ -43,11 +43,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("quorvia-demo-service"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Serves a seeded demo workspace on 127.0.0.1 for the Quorvia console.\n"
-        "Sign in with %1 and the password %2.")
-                                         .arg(QString::fromUtf16(demo::kDemoEmail),
-                                              QString::fromUtf16(demo::kDemoPassword)));
+    parser.setApplicationDescription(
+        QStringLiteral("Serves a seeded demo workspace on 127.0.0.1 for the Quorvia console.\n"
+                       "Sign in with %1 and the password %2.")
+            .arg(QString::fromUtf16(demo::kDemoEmail), QString::fromUtf16(demo::kDemoPassword)));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free one)."),
                                         QStringLiteral("N"), QStringLiteral("0"));

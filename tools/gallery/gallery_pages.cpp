@@ -144,9 +144,9 @@ QWidget *buttonsPage()
     danger->setDanger(true);
     auto *disabled = new QuorNavItem(QuorText("Check for updates"));
     disabled->setIcon(QuorIcons::refresh);
-    for (QWidget *item : {static_cast<QWidget *>(plain), static_cast<QWidget *>(current),
-                          static_cast<QWidget *>(withSubtitle), static_cast<QWidget *>(withTrailing),
-                          static_cast<QWidget *>(danger), static_cast<QWidget *>(disabled)})
+    for (QWidget *item :
+         {static_cast<QWidget *>(plain), static_cast<QWidget *>(current), static_cast<QWidget *>(withSubtitle),
+          static_cast<QWidget *>(withTrailing), static_cast<QWidget *>(danger), static_cast<QWidget *>(disabled)})
         items->addWidget(item);
     board.add(column);
 
@@ -157,7 +157,8 @@ QWidget *buttonsPage()
     auto *compactMenu = new QuorActionMenu(QuorIcons::moreVert, true);
     compactMenu->setTooltip(QuorText("More"));
     compactMenu->setActions({{QuorText("Archive"), nothing, QuorIcons::remove}});
-    board.row({menu, compactMenu, new UnreadBadge(1), new UnreadBadge(42), new UnreadBadge(999), new UnreadBadge(1000)});
+    board.row(
+        {menu, compactMenu, new UnreadBadge(1), new UnreadBadge(42), new UnreadBadge(999), new UnreadBadge(1000)});
 
     board.caption(QStringLiteral("QuorLogoTile 24, 31.2, 34 · QuorWordmark"));
     board.row({new QuorLogoTile(24), new QuorLogoTile(31.2), new QuorLogoTile(34), new QuorWordmark}, 16);
@@ -219,8 +220,8 @@ QWidget *formsPage()
     board.add(checks);
 
     board.caption(QStringLiteral("QuorSwitch in QuorSettingRow · wide (on, off, disabled) and narrow (stacked)"));
-    board.add(new QuorSettingRow(QuorText("Check for updates"), new QuorSwitch(QuorText("Check for updates"), true,
-                                                                                [](bool) {})));
+    board.add(new QuorSettingRow(QuorText("Check for updates"),
+                                 new QuorSwitch(QuorText("Check for updates"), true, [](bool) {})));
     board.add(new QuorSettingRow(QuorText("Customer information"),
                                  new QuorSwitch(QuorText("Customer information"), false, [](bool) {})));
     board.add(new QuorSettingRow(QuorText("AI suggestion"), new QuorSwitch(QuorText("AI suggestion"), true)));
@@ -251,13 +252,15 @@ QWidget *cardsPage()
     auto *grid = new QuorCardGrid;
     grid->addCard(new QuorOverviewCard(QuorText("Team chats"), QuorText("Sign in to your workspace to continue."),
                                        QuorText("Open Quorvia"), QuorIcons::forum, nothing));
-    grid->addCard(new QuorOverviewCard(QuorText("Customer information"),
-                                       QuorText("Source conversation is unavailable or you do not have project access."),
-                                       QuorText("Manage in browser"), QuorIcons::person, nothing));
+    grid->addCard(
+        new QuorOverviewCard(QuorText("Customer information"),
+                             QuorText("Source conversation is unavailable or you do not have project access."),
+                             QuorText("Manage in browser"), QuorIcons::person, nothing));
     grid->addCard(new QuorOverviewCard(QuorText("Create a workspace in browser"),
                                        QuorText("Workspace changed. Reopen reply templates."),
                                        QuorText("Switch workspace"), QuorIcons::business, nothing));
-    grid->addCard(new QuorOverviewCard(QuorText("Administration"), QuorText("If an account exists, we will send a reset link."),
+    grid->addCard(new QuorOverviewCard(QuorText("Administration"),
+                                       QuorText("If an account exists, we will send a reset link."),
                                        QuorText("Resend email"), QuorIcons::settings, nothing));
     grid->addCard(new QuorOverviewCard(QuorText("Accounts and regions"), QuorText("Please sign in again"),
                                        QuorText("Add account"), QuorIcons::people, nothing));
@@ -286,7 +289,8 @@ QWidget *dialogPage()
     column->addWidget(field);
     column->addWidget(new QuorCheck(QuorText("I have confirmed my email"), false, [](bool) {}));
     dialog->setBody(body);
-    dialog->setActions({button("Cancel", QuorButtonKind::secondary), button("Send reset link", QuorButtonKind::primary)});
+    dialog->setActions(
+        {button("Cancel", QuorButtonKind::secondary), button("Send reset link", QuorButtonKind::primary)});
     dialog->setOnClose(nothing);
     return dialog;
 }
@@ -400,7 +404,8 @@ protected:
 QWidget *navigationPage()
 {
     Board board;
-    board.caption(QStringLiteral("OperatorNavigationTile in the rail (84 wide) · MobileOperatorNavigation at 390 and 320"));
+    board.caption(
+        QStringLiteral("OperatorNavigationTile in the rail (84 wide) · MobileOperatorNavigation at 390 and 320"));
     auto *rail = new Rail;
     rail->setFixedHeight(420);
     auto *bars = new QWidget;
@@ -514,9 +519,15 @@ QWidget *consoleShell(QSize size, bool conversationOpen, bool moreOpen)
     auto *state = new InboxState;
     auto *shell = new ShellState(state);
     const QJsonObject profile{
-        {"user_id", 1},          {"email", "dana@example.com"},   {"name", "Dana Whitfield"},
-        {"company", "Northwind Support"}, {"role", "owner"},      {"org_id", "org-1"},
-        {"email_verified", true}, {"platform_reviewer", false},   {"language", i18n::appLanguage().value()},
+        {"user_id", 1},
+        {"email", "dana@example.com"},
+        {"name", "Dana Whitfield"},
+        {"company", "Northwind Support"},
+        {"role", "owner"},
+        {"org_id", "org-1"},
+        {"email_verified", true},
+        {"platform_reviewer", false},
+        {"language", i18n::appLanguage().value()},
     };
     try {
         QCoro::waitFor(state->enter(profile));

@@ -189,8 +189,8 @@ int main(int argc, char *argv[])
                 trimBottom(widget);
                 settle();
                 for (const qreal factor : std::as_const(factors)) {
-                    const QString name = QStringLiteral("%1-%2-%3-%4x.png")
-                                             .arg(page.name, appearance, code, QString::number(factor));
+                    const QString name =
+                        QStringLiteral("%1-%2-%3-%4x.png").arg(page.name, appearance, code, QString::number(factor));
                     if (!picture(widget, factor).save(folder.filePath(name))) {
                         err << "cannot write " << folder.filePath(name) << "\n";
                         return 1;

@@ -110,13 +110,14 @@ api_transport::APIRequest AttachmentUploadRequest::encode() const
     return request;
 }
 
-AttachmentUploadRequest attachmentUploadRequest(const QString &apiBase, const QByteArray &bytes,
-                                                const QString &chatId, const QString &fileName,
-                                                const QString &language, const QString &token, bool teamChat)
+AttachmentUploadRequest attachmentUploadRequest(const QString &apiBase, const QByteArray &bytes, const QString &chatId,
+                                                const QString &fileName, const QString &language, const QString &token,
+                                                bool teamChat)
 {
     AttachmentUploadRequest request;
     const QString chats = teamChat ? QStringLiteral("/team-chats/") : QStringLiteral("/conversations/");
-    request.url = api_request::address(apiBase, chats + api_transport::pathSegment(chatId) + QStringLiteral("/attachments"));
+    request.url = api_request::address(apiBase,
+                                       chats + api_transport::pathSegment(chatId) + QStringLiteral("/attachments"));
     request.headers = api_request::headers(api_request::kUploadHeaders, token, language);
     request.fields.append({QStringLiteral("kind"), uploadKind(fileName)});
     request.fileName = fileName;

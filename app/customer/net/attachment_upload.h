@@ -36,7 +36,7 @@ struct AttachmentUploadRequest
 {
     QByteArray method = "POST";
     QUrl url;
-    api_transport::HeaderList headers;  // Authorization (with a token), Accept-Language
+    api_transport::HeaderList headers;     // Authorization (with a token), Accept-Language
     QList<QPair<QString, QString>> fields; // "kind"
     QString fileField = QStringLiteral("file");
     QString fileName;
@@ -53,9 +53,8 @@ struct AttachmentUploadRequest
 
 // POST apiBase + "/api/v1/conversations/<chatId>/attachments" (or
 // "team-chats" with teamChat) with the field "kind" and the file part "file".
-AttachmentUploadRequest attachmentUploadRequest(const QString &apiBase, const QByteArray &bytes,
-                                                const QString &chatId, const QString &fileName,
-                                                const QString &language, const QString &token,
+AttachmentUploadRequest attachmentUploadRequest(const QString &apiBase, const QByteArray &bytes, const QString &chatId,
+                                                const QString &fileName, const QString &language, const QString &token,
                                                 bool teamChat = false);
 
 // The file name as it may stand in a quoted Content-Disposition parameter:

@@ -25,7 +25,8 @@ struct Gate
         QCoreApplication *app = QCoreApplication::instance();
         for (const auto handle : waiting) {
             if (app)
-                QMetaObject::invokeMethod(app, [handle] { handle.resume(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    app, [handle] { handle.resume(); }, Qt::QueuedConnection);
             else
                 handle.resume();
         }

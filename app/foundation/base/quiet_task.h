@@ -53,16 +53,15 @@ QCoro::Task<> withoutValue(QCoro::Task<T> task)
 
 // A task with a result nobody needs.
 template<typename T>
-    requires(!std::is_void_v<T>)
-void spawn(QObject *owner, QCoro::Task<T> task, QString what)
+requires(!std::is_void_v<T>) void spawn(QObject *owner, QCoro::Task<T> task, QString what)
 {
     spawn(owner, detail::withoutValue(std::move(task)), std::move(what));
 }
 
 // Any other callable returning QCoro::Task<> (a lambda, a hook).
 template<typename Callable>
-    requires(!std::same_as<std::decay_t<Callable>, Start> && std::is_invocable_r_v<QCoro::Task<>, Callable &>)
-void spawn(QObject *owner, Callable &&start, QString what)
+requires(!std::same_as<std::decay_t<Callable>, Start> && std::is_invocable_r_v<QCoro::Task<>, Callable &>) void spawn(
+    QObject *owner, Callable &&start, QString what)
 {
     spawn(owner, Start(std::forward<Callable>(start)), std::move(what));
 }

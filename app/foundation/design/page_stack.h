@@ -19,9 +19,9 @@ public:
     explicit PageStack(QWidget *parent = nullptr);
     ~PageStack() override;
 
-    void setRoot(QWidget *root);      // the first page, never closed
+    void setRoot(QWidget *root); // the first page, never closed
     QWidget *root() const;
-    int depth() const;                // 1 + pushed pages
+    int depth() const; // 1 + pushed pages
     QWidget *top() const;
     // Shows the page over everything; completes with its result when it closed
     // (an empty QVariant for a back request / closeAboveFirst()).

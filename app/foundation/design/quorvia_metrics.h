@@ -39,10 +39,10 @@ inline constexpr int kButtonRadius = 16;
 inline constexpr int kButtonMinHeight = 40;
 inline constexpr int kFieldRadius = 16;
 inline constexpr int kCardRadius = 20;
-inline constexpr int kDialogRadius = 28;       // dialogs and bottom sheets
+inline constexpr int kDialogRadius = 28; // dialogs and bottom sheets
 inline constexpr int kMenuRadius = 16;
 inline constexpr int kTooltipRadius = 6;
-inline constexpr int kAppBarHeight = 62;       // also the compact screens' header
+inline constexpr int kAppBarHeight = 62; // also the compact screens' header
 inline constexpr int kFocusGlowSpread = 3;
 
 // Text sizes.
@@ -53,7 +53,7 @@ inline constexpr qreal kCaptionTextSize = 11; // subtitles and descriptions
 inline constexpr qreal kSectionTitleSize = 14.5;
 inline constexpr qreal kCardTitleSize = 16;
 inline constexpr qreal kDialogTitleSize = 19;
-inline constexpr qreal kPageTitleSize = 22;   // a page's or a screen's title
+inline constexpr qreal kPageTitleSize = 22; // a page's or a screen's title
 inline constexpr qreal kSheetTitleSize = 18;
 inline constexpr qreal kBadgeTextSize = 10;
 inline constexpr qreal kWordmarkTextSize = 26;
@@ -61,24 +61,24 @@ inline constexpr qreal kWordmarkLetterSpacing = -0.4;
 
 // Icons.
 inline constexpr qreal kIconSize = 18;
-inline constexpr qreal kLargeIconSize = 22;    // back arrows, navigation tiles, menu icons other than the dots
-inline constexpr qreal kCompactIconSize = 15;  // the compact menu opener
-inline constexpr qreal kChevronSize = 16;      // the chevrons of More panel rows
-inline constexpr qreal kLogoTileSize = 34;     // the product's logo tile
+inline constexpr qreal kLargeIconSize = 22;   // back arrows, navigation tiles, menu icons other than the dots
+inline constexpr qreal kCompactIconSize = 15; // the compact menu opener
+inline constexpr qreal kChevronSize = 16;     // the chevrons of More panel rows
+inline constexpr qreal kLogoTileSize = 34;    // the product's logo tile
 
 // QuorButton.
 inline constexpr QMargins kButtonPadding{14, 10, 14, 10};
 inline constexpr QMargins kIconButtonPadding{10, 10, 10, 10};
 inline constexpr int kLargeButtonHeight = 46; // the main action of a sign-in card
-inline constexpr int kButtonGap = 8;       // icon or trailing widget to content
-inline constexpr int kButtonLineGap = 4;   // label to subtitle
+inline constexpr int kButtonGap = 8;          // icon or trailing widget to content
+inline constexpr int kButtonLineGap = 4;      // label to subtitle
 
 // List rows and menus.
 inline constexpr QMargins kNavItemPadding{10, 8, 10, 8};
 inline constexpr int kNavItemIconGap = 10;
 inline constexpr int kMenuPadding = 6;
 inline constexpr int kMenuSpacing = 2;
-inline constexpr int kMenuOffset = 4;          // between the opener and its menu
+inline constexpr int kMenuOffset = 4; // between the opener and its menu
 inline constexpr int kSelectEntryWidth = 250;
 inline constexpr int kActionEntryWidth = 260;
 inline constexpr int kSelectChevronGap = 16;
@@ -87,11 +87,11 @@ inline constexpr int kCompactMenuSize = 24;
 
 // QuorDialog.
 inline constexpr int kDialogMaxWidth = 480;
-inline constexpr int kDialogWindowInset = 20;  // from the window's edges
+inline constexpr int kDialogWindowInset = 20; // from the window's edges
 inline constexpr QMargins kDialogHeaderMargins{24, 18, 14, 12};
 inline constexpr QMargins kDialogBodyMargins{24, 0, 24, 20};
 inline constexpr QMargins kDialogActionMargins{24, 14, 24, 18};
-inline constexpr int kDialogHeaderGap = 8;     // the title row: title to close button
+inline constexpr int kDialogHeaderGap = 8; // the title row: title to close button
 inline constexpr int kDialogTitleGap = 4;
 inline constexpr int kDialogActionGap = 10;
 
@@ -100,7 +100,7 @@ inline constexpr int kSheetHandleBarHeight = 4;
 inline constexpr qreal kSheetHandleBarRadius = 2;
 
 // QuorField, QuorSection, QuorCheck, QuorSwitch, save bar.
-inline constexpr int kFieldLabelGap = 6;       // a field's caption to its input
+inline constexpr int kFieldLabelGap = 6; // a field's caption to its input
 inline constexpr int kSectionPadding = 20;
 inline constexpr int kSectionSpacing = 12;
 inline constexpr int kSectionGapBelow = 16;
@@ -108,7 +108,7 @@ inline constexpr int kCheckBoxSize = 18;
 inline constexpr int kCheckGap = 10;
 inline constexpr QSize kSwitchTrackSize{40, 24};
 inline constexpr int kSwitchGap = 10;
-inline constexpr int kActionBarGap = 8;        // between the buttons of a row of actions
+inline constexpr int kActionBarGap = 8; // between the buttons of a row of actions
 
 // The show-password button inside a password field.
 inline constexpr QMargins kFieldButtonPadding{6, 4, 6, 4};
@@ -144,7 +144,7 @@ inline constexpr int kPageSectionGap = 16;
 
 // The sign-in and reset-password card (AuthCard) and its link buttons.
 namespace AuthCard {
-inline constexpr int kPageMargin = 16;          // around the card, except below it
+inline constexpr int kPageMargin = 16; // around the card, except below it
 inline constexpr int kPadding = 28;
 inline constexpr QMargins kLinkPadding{10, 6, 10, 6};
 inline constexpr int kLinkHeight = 34;
@@ -153,7 +153,7 @@ inline constexpr int kLinkHeight = 34;
 // The sign-in screen.
 namespace AuthScreen {
 inline constexpr int kCardWidth = 440;
-inline constexpr int kWordmarkGap = 2;          // wordmark to title
+inline constexpr int kWordmarkGap = 2; // wordmark to title
 inline constexpr qreal kSubtitleSize = 13.5;
 inline constexpr int kLegalLinkGap = 4;
 inline constexpr qreal kInvitationSize = 12.5;
@@ -162,15 +162,15 @@ inline constexpr qreal kInvitationSize = 12.5;
 // The reset-password screen.
 namespace AccountFlow {
 inline constexpr int kMaxCardWidth = 470;
-inline constexpr int kWordmarkGap = 6;          // wordmark to title
-inline constexpr int kTitleGap = 4;             // title to the field
+inline constexpr int kWordmarkGap = 6; // wordmark to title
+inline constexpr int kTitleGap = 4;    // title to the field
 } // namespace AccountFlow
 
 // The accounts and regions dialog.
 namespace AccountsDialog {
 inline constexpr int kBodyMaxHeight = 440;
 inline constexpr int kRowGap = 8;
-inline constexpr int kGroupGap = 12;            // accounts to buttons, button to button
+inline constexpr int kGroupGap = 12; // accounts to buttons, button to button
 } // namespace AccountsDialog
 
 // The e-mail confirmation banner.
@@ -193,22 +193,22 @@ inline constexpr int kEntryWidth = 240;
 // narrow ones.
 namespace WorkspacePicker {
 inline constexpr int kPadding = 16;
-inline constexpr int kSheetTopPadding = 8;      // above the grab bar
+inline constexpr int kSheetTopPadding = 8; // above the grab bar
 inline constexpr int kSpacing = 12;
-inline constexpr QSize kHandleSize{40, 20};     // the grab bar's pressable strip
+inline constexpr QSize kHandleSize{40, 20}; // the grab bar's pressable strip
 inline constexpr int kHandleBarTop = 8;
 inline constexpr int kProgressWidth = 160;
 inline constexpr int kRowSpacing = 6;
 inline constexpr int kDialogWidth = 520;
 inline constexpr int kDialogHeight = 560;
-inline constexpr int kDialogMargin = 24;        // from the window's edges
+inline constexpr int kDialogMargin = 24; // from the window's edges
 } // namespace WorkspacePicker
 
 // The compact screens' controls: navigation tiles and bar, filter chips,
 // the screen header and the initial avatar.
 namespace MobileControls {
 inline constexpr int kTileMinimumHeight = 54;
-inline constexpr int kTileGap = 5;              // icon to label
+inline constexpr int kTileGap = 5; // icon to label
 inline constexpr QMargins kTilePadding{4, 8, 4, 8};
 inline constexpr int kBarPadding = 8;
 inline constexpr int kBarSpacing = 4;
@@ -228,23 +228,23 @@ inline constexpr qreal kAvatarTextSize = 14;
 // The More panel, wide and in the compact sheet.
 namespace MorePanel {
 inline constexpr int kSideMargin = 12;
-inline constexpr int kSheetTopMargin = 4;       // workspace card below the close handle
+inline constexpr int kSheetTopMargin = 4;              // workspace card below the close handle
 inline constexpr QMargins kProfileMargins{8, 9, 8, 8}; // the top one includes the line above
 inline constexpr QMargins kListPadding{8, 8, 8, 8};
 inline constexpr int kListSpacing = 2;
-inline constexpr int kDividerGap = 4;           // above and below a divider
+inline constexpr int kDividerGap = 4; // above and below a divider
 inline constexpr int kHeadingHeight = 24;
 inline constexpr QMargins kHeadingMargins{8, 4, 8, 0};
 inline constexpr QMargins kEntryPadding{8, 5, 10, 5};
 inline constexpr QMargins kSheetEntryPadding{8, 6, 12, 6};
-inline constexpr int kSheetEntryHeight = 48;    // wide entries keep kButtonMinHeight
+inline constexpr int kSheetEntryHeight = 48; // wide entries keep kButtonMinHeight
 inline constexpr int kEntryIconGap = 12;
 inline constexpr qreal kEntryGlyphSize = 17;
 inline constexpr int kEntryIconSize = 28;
 inline constexpr int kSheetEntryIconSize = 34;
 inline constexpr qreal kEntryIconRadius = 8;
 inline constexpr qreal kSheetEntryIconRadius = 11;
-inline constexpr qreal kLabelSize = 13.5;       // wide entries and the cards' titles
+inline constexpr qreal kLabelSize = 13.5; // wide entries and the cards' titles
 inline constexpr qreal kSheetEntryLabelSize = 14.5;
 inline constexpr qreal kWorkspaceBoxRadius = 12;
 inline constexpr qreal kSheetWorkspaceBoxRadius = 14;
@@ -256,7 +256,7 @@ inline constexpr int kWorkspaceIdentitySize = 30;
 inline constexpr int kProfileIdentitySize = 34;
 inline constexpr qreal kWorkspaceIdentityRadius = 9;
 inline constexpr qreal kProfileIdentityRadius = 11;
-inline constexpr int kHandleHeight = 22;        // the close handle's pressable strip
+inline constexpr int kHandleHeight = 22; // the close handle's pressable strip
 inline constexpr int kHandleBarWidth = 36;
 inline constexpr qreal kHandleFocusRadius = 8;
 } // namespace MorePanel
@@ -264,9 +264,9 @@ inline constexpr qreal kHandleFocusRadius = 8;
 // The frame around the More panel over the console: beside the rail on wide
 // windows, above the bottom bar on narrow ones.
 namespace MoreSheet {
-inline constexpr QMargins kWideInsets{92, 14, 14, 14};   // the room from the host's edges
+inline constexpr QMargins kWideInsets{92, 14, 14, 14}; // the room from the host's edges
 inline constexpr QMargins kCompactInsets{8, 14, 8, 78};
-inline constexpr int kCompactTopGap = 14;       // kept free above the compact frame
+inline constexpr int kCompactTopGap = 14; // kept free above the compact frame
 inline constexpr int kWideMaxWidth = 288;
 inline constexpr int kCompactMaxWidth = 420;
 inline constexpr qreal kShadowBlur = 36;
@@ -297,7 +297,7 @@ inline constexpr qreal kActiveHandleLineWidth = 2; // at rest the line is a hair
 inline constexpr QSizeF kGripSize{6, 30};
 inline constexpr qreal kGripRadius = 4;
 inline constexpr qreal kMinimumWidth = 300;
-inline constexpr qreal kResizeStep = 20;        // one arrow key press
+inline constexpr qreal kResizeStep = 20; // one arrow key press
 inline constexpr qreal kCustomerMaxWidth = 640;
 inline constexpr qreal kCustomerStartWidth = 400;
 inline constexpr qreal kCopilotMaxWidth = 760;

@@ -219,7 +219,7 @@ static QString robotoStyleName(const QString &fileName)
 bool isStartFace(const QString &fileName)
 {
     return !robotoStyleName(fileName).contains(QLatin1String("Italic"))
-           && robotoStyleName(fileName) != QLatin1String("Thin");
+        && robotoStyleName(fileName) != QLatin1String("Thin");
 }
 
 void loadFonts()
@@ -476,8 +476,9 @@ void setStyleProperty(QWidget *widget, const char *name, const QVariant &value)
 
 void setRole(QWidget *widget, const QString &role)
 {
-    if (widget && (role == QLatin1String("page") || role == QLatin1String("appBar") || role == QLatin1String("card")
-                   || role == QLatin1String("sheet")))
+    if (widget
+        && (role == QLatin1String("page") || role == QLatin1String("appBar") || role == QLatin1String("card")
+            || role == QLatin1String("sheet")))
         widget->setAttribute(Qt::WA_StyledBackground);
     setStyleProperty(widget, "quorRole", role.isEmpty() ? QVariant() : QVariant(role));
 }
@@ -549,7 +550,8 @@ QString styleSheet()
                             " border-top-right-radius: %2px; }\n")
                  .arg(dialog)
                  .arg(QuorMetrics::kDialogRadius);
-    sheet += QStringLiteral("*[quorRole=\"card\"] { background-color: %1; border: 1px solid %2; border-radius: %3px; }\n")
+    sheet += QStringLiteral(
+                 "*[quorRole=\"card\"] { background-color: %1; border: 1px solid %2; border-radius: %3px; }\n")
                  .arg(dialog, line)
                  .arg(QuorMetrics::kCardRadius);
     // The sign-in and account screens scroll over the page's own colour.
@@ -572,7 +574,8 @@ QString styleSheet()
                  .arg(QuorColors::ink().name(), outline)
                  .arg(QuorMetrics::kButtonRadius);
     sheet += QStringLiteral("QPushButton:hover { background-color: %1; }\n").arg(canvas);
-    sheet += QStringLiteral("QPushButton:default { color: %1; background-color: %2; border: none; }\n").arg(white, brand);
+    sheet +=
+        QStringLiteral("QPushButton:default { color: %1; background-color: %2; border: none; }\n").arg(white, brand);
     sheet += QStringLiteral("QPushButton:default:hover { background-color: %1; }\n").arg(accentHover);
     sheet += QStringLiteral("QPushButton:flat { color: %1; border: none; font-weight: 500; }\n").arg(accent);
     sheet += QStringLiteral("QPushButton:disabled { color: %1; background-color: %2; }\n").arg(muted, canvas);
@@ -601,7 +604,8 @@ QString styleSheet()
     sheet += QStringLiteral("QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QAbstractSpinBox:focus"
                             " { border-color: %1; }\n")
                  .arg(brand);
-    sheet += QStringLiteral("QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled { color: %1; }\n").arg(muted);
+    sheet +=
+        QStringLiteral("QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled { color: %1; }\n").arg(muted);
     // The design system's labelled field is filled with the surface.
     sheet += QStringLiteral("*[quorField=\"true\"] { background-color: %1; font-size: 14px; }\n").arg(surface);
     sheet += QStringLiteral("*[quorField=\"true\"]:disabled { background-color: %1; }\n").arg(canvas);
@@ -633,9 +637,7 @@ QString styleSheet()
 
 // ---------------------------------------------------------------------------
 
-QuorProxyStyle::QuorProxyStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-{
-}
+QuorProxyStyle::QuorProxyStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void QuorProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                    const QWidget *widget) const
@@ -813,7 +815,9 @@ bool QuorFocusHighlight::eventFilter(QObject *watched, QEvent *event)
 // ---------------------------------------------------------------------------
 
 QuorFocusGlow::QuorFocusGlow(QWidget *target, qreal radius)
-    : QWidget(target ? target->parentWidget() : nullptr), target_(target), radius_(radius)
+    : QWidget(target ? target->parentWidget() : nullptr)
+    , target_(target)
+    , radius_(radius)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -837,8 +841,7 @@ void QuorFocusGlow::setActive(bool active)
 
 void QuorFocusGlow::follow()
 {
-    if (!target_ || !active_ || !target_->isVisible() || parentWidget() != target_->parentWidget()
-        || !parentWidget()) {
+    if (!target_ || !active_ || !target_->isVisible() || parentWidget() != target_->parentWidget() || !parentWidget()) {
         hide();
         return;
     }

@@ -144,8 +144,7 @@ QColor color(QuorColorRole role, const QWidget *widget);
 
 // The colours of a button of this kind in this state (the look table of the
 // design system). focusRing turns the border into the accent.
-QuorButtonColors buttonColors(QuorButtonKind kind, bool enabled, bool selected, bool hovered,
-                              bool focusRing = false);
+QuorButtonColors buttonColors(QuorButtonKind kind, bool enabled, bool selected, bool hovered, bool focusRing = false);
 
 // Fonts. Sizes are logical pixels and may be fractional (14.5, 31.2).
 // family: "Roboto" when it was found, else the platform's default.

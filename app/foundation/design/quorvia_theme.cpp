@@ -42,7 +42,8 @@ QuorviaAppearance &quorviaAppearance()
 } // namespace quorvia_theme
 
 QuorviaAppearance::QuorviaAppearance(std::unique_ptr<PlatformBrightness> platform, QObject *parent)
-    : QObject(parent), platform_(std::move(platform))
+    : QObject(parent)
+    , platform_(std::move(platform))
 {
 }
 
@@ -73,7 +74,8 @@ QCoro::Task<> QuorviaAppearance::load()
     following_ = true;
     follow();
 
-    const std::optional<QString> stored = Preferences::shared().getString(QString::fromLatin1(quorvia_theme::kAppearanceKey));
+    const std::optional<QString> stored = Preferences::shared().getString(
+        QString::fromLatin1(quorvia_theme::kAppearanceKey));
     mode_ = quorvia_theme::modeFromName(stored.value_or(QString()));
 
     // Let the platform's first answer arrive, so the first screen is built
@@ -121,26 +123,86 @@ QColor QuorColors::adaptive(QRgb light, QRgb dark)
     return QColor::fromRgba(quorvia_theme::quorviaAppearance().dark() ? dark : light);
 }
 
-QColor QuorColors::accent() { return adaptive(0xFF1964FF, 0xFF86A6FF); }
-QColor QuorColors::accentHover() { return adaptive(0xFF1454DB, 0xFF2E66FF); }
-QColor QuorColors::accentSoft() { return adaptive(0xFFF5F7FF, 0xFF1A2742); }
-QColor QuorColors::ink() { return adaptive(0xFF25272B, 0xFFE7EBF2); }
-QColor QuorColors::muted() { return adaptive(0xFF777777, 0xFF8E98AA); }
-QColor QuorColors::line() { return adaptive(0xFFE5E5E5, 0xFF252D3A); }
-QColor QuorColors::surface() { return adaptive(0xFFFFFFFF, 0xFF161C26); }
-QColor QuorColors::canvas() { return adaptive(0xFFF0F0F1, 0xFF0F141C); }
-QColor QuorColors::sidebar() { return adaptive(0xFFF0F0F1, 0xFF0B1017); }
-QColor QuorColors::note() { return adaptive(0xFFFFFBEB, 0xFF2B2614); }
-QColor QuorColors::noteInk() { return adaptive(0xFF92400E, 0xFFE9C46A); }
-QColor QuorColors::noteLine() { return adaptive(0xFFFDE68A, 0xFF5E4E1E); }
-QColor QuorColors::success() { return adaptive(0xFFE9F7EE, 0xFF12301F); }
-QColor QuorColors::successInk() { return adaptive(0xFF15803D, 0xFF7EDBA3); }
-QColor QuorColors::warningSurface() { return adaptive(0xFFFFF1E6, 0xFF33231A); }
-QColor QuorColors::warningInk() { return adaptive(0xFFC2410C, 0xFFFFB27A); }
-QColor QuorColors::tooltip() { return adaptive(0xFF0E1726, 0xFFE7EBF2); }
-QColor QuorColors::tooltipInk() { return adaptive(0xFFFFFFFF, 0xFF0E1726); }
-QColor QuorColors::chip() { return adaptive(0xFFF8F8F9, 0xFF0B1017); }
-QColor QuorColors::panelTint() { return adaptive(0xFFF8F8F9, 0xFF1B2330); }
+QColor QuorColors::accent()
+{
+    return adaptive(0xFF1964FF, 0xFF86A6FF);
+}
+QColor QuorColors::accentHover()
+{
+    return adaptive(0xFF1454DB, 0xFF2E66FF);
+}
+QColor QuorColors::accentSoft()
+{
+    return adaptive(0xFFF5F7FF, 0xFF1A2742);
+}
+QColor QuorColors::ink()
+{
+    return adaptive(0xFF25272B, 0xFFE7EBF2);
+}
+QColor QuorColors::muted()
+{
+    return adaptive(0xFF777777, 0xFF8E98AA);
+}
+QColor QuorColors::line()
+{
+    return adaptive(0xFFE5E5E5, 0xFF252D3A);
+}
+QColor QuorColors::surface()
+{
+    return adaptive(0xFFFFFFFF, 0xFF161C26);
+}
+QColor QuorColors::canvas()
+{
+    return adaptive(0xFFF0F0F1, 0xFF0F141C);
+}
+QColor QuorColors::sidebar()
+{
+    return adaptive(0xFFF0F0F1, 0xFF0B1017);
+}
+QColor QuorColors::note()
+{
+    return adaptive(0xFFFFFBEB, 0xFF2B2614);
+}
+QColor QuorColors::noteInk()
+{
+    return adaptive(0xFF92400E, 0xFFE9C46A);
+}
+QColor QuorColors::noteLine()
+{
+    return adaptive(0xFFFDE68A, 0xFF5E4E1E);
+}
+QColor QuorColors::success()
+{
+    return adaptive(0xFFE9F7EE, 0xFF12301F);
+}
+QColor QuorColors::successInk()
+{
+    return adaptive(0xFF15803D, 0xFF7EDBA3);
+}
+QColor QuorColors::warningSurface()
+{
+    return adaptive(0xFFFFF1E6, 0xFF33231A);
+}
+QColor QuorColors::warningInk()
+{
+    return adaptive(0xFFC2410C, 0xFFFFB27A);
+}
+QColor QuorColors::tooltip()
+{
+    return adaptive(0xFF0E1726, 0xFFE7EBF2);
+}
+QColor QuorColors::tooltipInk()
+{
+    return adaptive(0xFFFFFFFF, 0xFF0E1726);
+}
+QColor QuorColors::chip()
+{
+    return adaptive(0xFFF8F8F9, 0xFF0B1017);
+}
+QColor QuorColors::panelTint()
+{
+    return adaptive(0xFFF8F8F9, 0xFF1B2330);
+}
 
 QuorTextStyle QuorType::title(qreal size)
 {

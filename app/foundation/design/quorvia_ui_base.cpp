@@ -184,7 +184,8 @@ class StaticAccessible : public QAccessibleWidget
 {
 public:
     StaticAccessible(QWidget *widget, QAccessible::Role role, std::function<QString()> name)
-        : QAccessibleWidget(widget, role), name_(std::move(name))
+        : QAccessibleWidget(widget, role)
+        , name_(std::move(name))
     {
     }
 
@@ -527,7 +528,8 @@ int QuorLabel::heightForWidth(int width) const
     if (maxLines_ == 1)
         return int(lineHeight());
     QList<QPair<int, int>> &counts = measures_.lineCounts;
-    auto known = std::find_if(counts.cbegin(), counts.cend(), [width](const auto &entry) { return entry.first == width; });
+    auto known = std::find_if(counts.cbegin(), counts.cend(),
+                              [width](const auto &entry) { return entry.first == width; });
     int lines = 0;
     if (known != counts.cend()) {
         lines = known->second;
@@ -574,7 +576,10 @@ void QuorLabel::paintEvent(QPaintEvent *)
 // QuorIconView
 
 QuorIconView::QuorIconView(QuorIcon icon, qreal pixelSize, QuorColorRole role, QWidget *parent)
-    : QWidget(parent), icon_(icon), pixelSize_(pixelSize), role_(role)
+    : QWidget(parent)
+    , icon_(icon)
+    , pixelSize_(pixelSize)
+    , role_(role)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -619,14 +624,14 @@ void QuorIconView::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------
 // QuorButton
 
-QuorButton::QuorButton(QuorButtonKind kind, QWidget *parent) : QuorButton(kind, QuorText(), parent)
-{
-}
+QuorButton::QuorButton(QuorButtonKind kind, QWidget *parent) : QuorButton(kind, QuorText(), parent) {}
 
 // The label is known before the first arrangement, so a labelled button never
 // hides its text column only to show it again.
 QuorButton::QuorButton(QuorButtonKind kind, const QuorText &label, QWidget *parent)
-    : QAbstractButton(parent), kind_(kind), label_(label)
+    : QAbstractButton(parent)
+    , kind_(kind)
+    , label_(label)
 {
     quorvia_ui::installAccessibility();
     QuorFocusHighlight::instance();
@@ -640,7 +645,8 @@ QuorButton::QuorButton(QuorButtonKind kind, const QuorText &label, QWidget *pare
     auto *column = new QVBoxLayout(column_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(QuorMetrics::kButtonLineGap);
-    labelView_ = new QuorLabel(label_, QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::foreground, column_);
+    labelView_ = new QuorLabel(label_, QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::foreground,
+                               column_);
     if (label_.isEmpty())
         labelView_->hide();
     column->addWidget(labelView_);
@@ -1049,7 +1055,9 @@ void QuorButton::changeEvent(QEvent *event)
 // QuorFlowLayout
 
 QuorFlowLayout::QuorFlowLayout(QWidget *parent, int spacing, Qt::Alignment alignment)
-    : QLayout(parent), spacing_(spacing), alignment_(alignment)
+    : QLayout(parent)
+    , spacing_(spacing)
+    , alignment_(alignment)
 {
     setContentsMargins(0, 0, 0, 0);
 }

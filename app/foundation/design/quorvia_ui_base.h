@@ -44,8 +44,8 @@ class QuorText
 {
 public:
     QuorText() = default;
-    QuorText(const char *key);      // NOLINT(google-explicit-constructor): keys read naturally
-    QuorText(const QString &key);   // NOLINT(google-explicit-constructor)
+    QuorText(const char *key);    // NOLINT(google-explicit-constructor): keys read naturally
+    QuorText(const QString &key); // NOLINT(google-explicit-constructor)
     QuorText(const QString &key, const i18n::Params &params);
     static QuorText literal(const QString &text);
 
@@ -160,8 +160,8 @@ class QuorIconView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit QuorIconView(QuorIcon icon = {}, qreal pixelSize = QuorMetrics::kIconSize, QuorColorRole role = QuorColorRole::foreground,
-                          QWidget *parent = nullptr);
+    explicit QuorIconView(QuorIcon icon = {}, qreal pixelSize = QuorMetrics::kIconSize,
+                          QuorColorRole role = QuorColorRole::foreground, QWidget *parent = nullptr);
     void setIcon(QuorIcon icon);
     QuorIcon icon() const { return icon_; }
     void setPixelSize(qreal pixelSize);
@@ -311,7 +311,8 @@ private:
 class QuorFlowLayout : public QLayout
 {
 public:
-    explicit QuorFlowLayout(QWidget *parent = nullptr, int spacing = QuorMetrics::kActionBarGap, Qt::Alignment alignment = Qt::AlignRight);
+    explicit QuorFlowLayout(QWidget *parent = nullptr, int spacing = QuorMetrics::kActionBarGap,
+                            Qt::Alignment alignment = Qt::AlignRight);
     ~QuorFlowLayout() override;
 
     void addItem(QLayoutItem *item) override;

@@ -130,7 +130,10 @@ namespace {
 class IconTile : public QWidget
 {
 public:
-    IconTile(QuorIcon icon, QWidget *parent) : QWidget(parent), icon_(icon) { setFixedSize(QuorMetrics::kIconTileSize, QuorMetrics::kIconTileSize); }
+    IconTile(QuorIcon icon, QWidget *parent) : QWidget(parent), icon_(icon)
+    {
+        setFixedSize(QuorMetrics::kIconTileSize, QuorMetrics::kIconTileSize);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -155,8 +158,8 @@ QuorOverviewCard::QuorOverviewCard(const QuorText &title, const QuorText &descri
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(QuorMetrics::kOverviewCardPadding, QuorMetrics::kOverviewCardPadding, QuorMetrics::kOverviewCardPadding,
-                               QuorMetrics::kOverviewCardPadding);
+    column->setContentsMargins(QuorMetrics::kOverviewCardPadding, QuorMetrics::kOverviewCardPadding,
+                               QuorMetrics::kOverviewCardPadding, QuorMetrics::kOverviewCardPadding);
     column->setSpacing(QuorMetrics::kOverviewCardSpacing);
     column->addWidget(new IconTile(icon, this), 0, Qt::AlignLeft);
     title_ = new QuorLabel(title, QuorMetrics::kCardTitleSize, QFont::DemiBold, QuorColorRole::ink, this);
@@ -206,7 +209,8 @@ private:
 };
 
 QuorDisclosure::QuorDisclosure(const QuorText &title, QWidget *content, QWidget *parent)
-    : QWidget(parent), content_(content)
+    : QWidget(parent)
+    , content_(content)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -20,8 +20,7 @@
 // ---------------------------------------------------------------------------
 // QuorDialog
 
-QuorDialog::QuorDialog(const QuorText &title, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+QuorDialog::QuorDialog(const QuorText &title, QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     quorvia_ui::installAccessibility();
     setAttribute(Qt::WA_TranslucentBackground);
@@ -187,7 +186,8 @@ void QuorDialog::fitToWindow()
         if (window)
             window->installEventFilter(this);
     }
-    area.adjust(QuorMetrics::kDialogWindowInset, QuorMetrics::kDialogWindowInset, -QuorMetrics::kDialogWindowInset, -QuorMetrics::kDialogWindowInset);
+    area.adjust(QuorMetrics::kDialogWindowInset, QuorMetrics::kDialogWindowInset, -QuorMetrics::kDialogWindowInset,
+                -QuorMetrics::kDialogWindowInset);
 
     const int width = std::max(1, std::min(maxWidth_, area.width()));
     // As tall as the content, at most the room there is; the body scrolls.
@@ -197,8 +197,7 @@ void QuorDialog::fitToWindow()
     const int inner = width - 2;
     QWidget *header = title_->parentWidget();
     height += header->hasHeightForWidth() ? header->heightForWidth(inner) : header->sizeHint().height();
-    height += bodyHolder_->hasHeightForWidth() ? bodyHolder_->heightForWidth(inner)
-                                               : bodyHolder_->sizeHint().height();
+    height += bodyHolder_->hasHeightForWidth() ? bodyHolder_->heightForWidth(inner) : bodyHolder_->sizeHint().height();
     if (!actionBar_->isHidden())
         height += actionBar_->hasHeightForWidth() ? actionBar_->heightForWidth(inner) : actionBar_->sizeHint().height();
     height = std::max(1, std::min(height, area.height()));
@@ -656,7 +655,10 @@ namespace {
 class CheckBox18 : public QWidget
 {
 public:
-    explicit CheckBox18(QWidget *parent = nullptr) : QWidget(parent) { setFixedSize(QuorMetrics::kCheckBoxSize, QuorMetrics::kCheckBoxSize); }
+    explicit CheckBox18(QWidget *parent = nullptr) : QWidget(parent)
+    {
+        setFixedSize(QuorMetrics::kCheckBoxSize, QuorMetrics::kCheckBoxSize);
+    }
     void setOn(bool on)
     {
         on_ = on;
@@ -703,7 +705,8 @@ void wireFlip(Toggle *toggle, const std::function<void(bool)> &onChanged)
 } // namespace
 
 QuorCheck::QuorCheck(const QuorText &label, bool value, ChangeCallback onChanged, QWidget *parent)
-    : QuorButton(QuorButtonKind::quiet, parent), value_(value)
+    : QuorButton(QuorButtonKind::quiet, parent)
+    , value_(value)
 {
     setExpand(true);
     setStretchContent(true);
@@ -807,7 +810,8 @@ private:
 };
 
 QuorSwitch::QuorSwitch(const QuorText &label, bool value, ChangeCallback onChanged, QWidget *parent)
-    : QuorButton(QuorButtonKind::quiet, parent), value_(value)
+    : QuorButton(QuorButtonKind::quiet, parent)
+    , value_(value)
 {
     track_ = new Track(value);
     setTrailingWidget(track_, QuorMetrics::kSwitchGap);
@@ -880,7 +884,8 @@ public:
     {
         const QSize title = title_->sizeHint();
         const QSize control = controlSize(QuorSettingRow::kMaxControlWidth);
-        return QSize(title.width() + QuorSettingRow::kGap + control.width(), std::max(title.height(), control.height()));
+        return QSize(title.width() + QuorSettingRow::kGap + control.width(),
+                     std::max(title.height(), control.height()));
     }
     QSize minimumSize() const override
     {
@@ -915,8 +920,9 @@ private:
             const int height = std::max(titleH, control.height());
             if (apply) {
                 title_->setGeometry(QRect(rect.x(), rect.y() + (height - titleH) / 2, titleWidth, titleH));
-                control_->setGeometry(QRect(rect.right() + 1 - control.width(), rect.y() + (height - control.height()) / 2,
-                                            control.width(), control.height()));
+                control_->setGeometry(QRect(rect.right() + 1 - control.width(),
+                                            rect.y() + (height - control.height()) / 2, control.width(),
+                                            control.height()));
             }
             return height;
         }
@@ -937,7 +943,8 @@ private:
 } // namespace
 
 QuorSettingRow::QuorSettingRow(const QuorText &title, QWidget *control, QWidget *parent)
-    : QWidget(parent), control_(control)
+    : QWidget(parent)
+    , control_(control)
 {
     title_ = new QuorLabel(title, QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::ink, this);
     title_->setMaxLines(0);
@@ -955,7 +962,9 @@ bool QuorSettingRow::isStacked() const
 // QuorSettingsActions
 
 QuorSettingsActions::QuorSettingsActions(QuorAction onSave, QuorAction onCancel, QWidget *parent)
-    : QWidget(parent), onSave_(std::move(onSave)), onCancel_(std::move(onCancel))
+    : QWidget(parent)
+    , onSave_(std::move(onSave))
+    , onCancel_(std::move(onCancel))
 {
     flow_ = new QuorFlowLayout(this, QuorMetrics::kActionBarGap, Qt::AlignRight);
     save_ = new QuorButton("Save", QuorButtonKind::primary, {}, this);

@@ -50,7 +50,8 @@ void QuorNavItem::addAccessibleState(QAccessible::State &state) const
 // QuorMenuEntry
 
 QuorMenuEntry::QuorMenuEntry(const QuorText &label, QuorAction onTap, QAccessible::Role role, QWidget *parent)
-    : QuorNavItem(label, std::move(onTap), parent), role_(role)
+    : QuorNavItem(label, std::move(onTap), parent)
+    , role_(role)
 {
 }
 
@@ -72,14 +73,17 @@ void QuorMenuEntry::addAccessibleState(QAccessible::State &state) const
 // QuorMenuPopup
 
 QuorMenuPopup::QuorMenuPopup(QWidget *opener, QAccessible::Role role)
-    : QWidget(opener, Qt::Popup | Qt::FramelessWindowHint), opener_(opener), role_(role)
+    : QWidget(opener, Qt::Popup | Qt::FramelessWindowHint)
+    , opener_(opener)
+    , role_(role)
 {
     quorvia_ui::installAccessibility();
     setAttribute(Qt::WA_TranslucentBackground);
     // A press on the opener while the menu is open only closes the menu.
     setAttribute(Qt::WA_NoMouseReplay);
     column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding);
+    column_->setContentsMargins(QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding, QuorMetrics::kMenuPadding,
+                                QuorMetrics::kMenuPadding);
     column_->setSpacing(QuorMetrics::kMenuSpacing);
     column_->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -116,7 +120,8 @@ void QuorMenuPopup::popup()
     if (available.isValid()) {
         if (position.y() + height() > available.bottom() && opener_)
             position.setY(opener_->mapToGlobal(QPoint(0, 0)).y() - height() - QuorMetrics::kMenuOffset);
-        position.setX(std::clamp(position.x(), available.left(), std::max(available.left(), available.right() - width())));
+        position.setX(
+            std::clamp(position.x(), available.left(), std::max(available.left(), available.right() - width())));
         position.setY(std::max(position.y(), available.top()));
     }
     move(position);
@@ -298,7 +303,8 @@ void QuorSelect::openMenu()
     menu_ = new QuorMenuPopup(this, QAccessible::List);
     for (const auto &option : std::as_const(options_)) {
         const QVariant key = option.first;
-        auto *item = new QuorMenuEntry(option.second, [this, key] { choose(key); }, QAccessible::ListItem);
+        auto *item = new QuorMenuEntry(
+            option.second, [this, key] { choose(key); }, QAccessible::ListItem);
         item->setFixedWidth(QuorMetrics::kSelectEntryWidth);
         item->setSelected(key == value_);
         menu_->addItem(item);
@@ -331,7 +337,9 @@ void QuorSelect::choose(const QVariant &value)
 // QuorActionMenu
 
 QuorActionMenu::QuorActionMenu(QuorIcon icon, bool compact, QWidget *parent)
-    : QuorButton(QuorButtonKind::quiet, parent), icon_(icon), compact_(compact)
+    : QuorButton(QuorButtonKind::quiet, parent)
+    , icon_(icon)
+    , compact_(compact)
 {
     setOnPressed([this] { toggleMenu(); });
     applyShape();
@@ -409,7 +417,8 @@ void QuorActionMenu::openMenu()
                 closeMenu();
                 // Run once the entry's click has finished: the menu is
                 // going away.
-                QMetaObject::invokeMethod(this, [selected] { selected(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [selected] { selected(); }, Qt::QueuedConnection);
             };
         }
         auto *item = new QuorMenuEntry(action.label, run);

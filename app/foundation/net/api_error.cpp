@@ -1,10 +1,6 @@
 #include "foundation/net/api_error.h"
 
-QuorviaException::QuorviaException(QString text)
-    : text_(std::move(text))
-    , utf8_(text_.toUtf8())
-{
-}
+QuorviaException::QuorviaException(QString text) : text_(std::move(text)), utf8_(text_.toUtf8()) {}
 
 const char *QuorviaException::what() const noexcept
 {

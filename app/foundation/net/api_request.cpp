@@ -33,8 +33,7 @@ api_transport::HeaderList headers(HeaderOptions options, const QString &token, c
 }
 
 api_transport::APIRequest jsonRequest(HeaderOptions options, const QString &apiBase, const QString &token,
-                                      const QString &method, const QString &path,
-                                      const std::optional<QJsonValue> &body)
+                                      const QString &method, const QString &path, const std::optional<QJsonValue> &body)
 {
     api_transport::APIRequest request;
     request.method = method.isEmpty() ? QByteArray("GET") : method.toLatin1();
@@ -113,8 +112,7 @@ QCoro::Task<Reply> send(api_transport::APIRequest request, Sending sending)
     const quint64 generation = session ? session->sessionGeneration : 0;
     const bool withToken = carriesToken(request.headers);
 
-    const api_transport::APIReply reply =
-        co_await api_transport::sendAPIRequest(std::move(request), sending.timeout);
+    const api_transport::APIReply reply = co_await api_transport::sendAPIRequest(std::move(request), sending.timeout);
 
     Reply result;
     result.statusCode = reply.statusCode;

@@ -4,10 +4,7 @@
 #include "foundation/net/api_request.h"
 #include "foundation/base/json_util.h"
 
-ApiSession::ApiSession(QObject *parent)
-    : QObject(parent)
-{
-}
+ApiSession::ApiSession(QObject *parent) : QObject(parent) {}
 
 namespace rest {
 namespace {
@@ -44,8 +41,8 @@ QString errorMessage(const QJsonObject &reply)
 
 } // namespace
 
-QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString method,
-                             std::optional<QJsonValue> body, api_transport::Owner owner)
+QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString method, std::optional<QJsonValue> body,
+                             api_transport::Owner owner)
 {
     if (!session)
         throw QuorviaException(QStringLiteral("Session ended"));
@@ -68,10 +65,10 @@ QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString
 
 ApiCall bind(ApiSession *session, api_transport::Owner owner)
 {
-    return [session = QPointer<ApiSession>(session), owner](QString path, QString method,
-                                                            std::optional<QJsonValue> body) {
-        return call(session, std::move(path), std::move(method), std::move(body), owner);
-    };
+    return
+        [session = QPointer<ApiSession>(session), owner](QString path, QString method, std::optional<QJsonValue> body) {
+            return call(session, std::move(path), std::move(method), std::move(body), owner);
+        };
 }
 
 } // namespace rest

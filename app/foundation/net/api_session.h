@@ -34,8 +34,7 @@ public:
 
 // The signature pages receive: path (may carry a query), method, optional
 // JSON body; returns the decoded JSON reply.
-using ApiCall = std::function<QCoro::Task<QJsonValue>(QString path, QString method,
-                                                      std::optional<QJsonValue> body)>;
+using ApiCall = std::function<QCoro::Task<QJsonValue>(QString path, QString method, std::optional<QJsonValue> body)>;
 
 namespace rest {
 

@@ -88,9 +88,8 @@ QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::millisecon
     for (const auto &[name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
 
-    QNetworkReply *reply = request.hasBody
-        ? manager->sendCustomRequest(networkRequest, request.method, request.body)
-        : manager->sendCustomRequest(networkRequest, request.method);
+    QNetworkReply *reply = request.hasBody ? manager->sendCustomRequest(networkRequest, request.method, request.body)
+                                           : manager->sendCustomRequest(networkRequest, request.method);
 
     auto watch = std::make_shared<Watch>();
     QPointer<QNetworkReply> watched(reply);

@@ -26,8 +26,8 @@ struct APIRequest
 {
     QByteArray method = "GET";
     QUrl url;
-    HeaderList headers;   // sent in this order, exactly as given
-    QByteArray body;      // sent only when hasBody
+    HeaderList headers; // sent in this order, exactly as given
+    QByteArray body;    // sent only when hasBody
     bool hasBody = false;
     Owner owner;
 };
@@ -52,11 +52,9 @@ inline constexpr qint64 kMaxReplyBytes = qint64(32) * 1024 * 1024;
 // request's owner aborts the exchange when control is back in the event loop
 // and throws TransportException(Cancelled). Every HTTP status is returned as a
 // reply; redirects are not followed.
-QCoro::Task<APIReply> sendAPIRequest(APIRequest request,
-                                     std::chrono::milliseconds timeout = kDefaultTimeout);
+QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::milliseconds timeout = kDefaultTimeout);
 // Same, with another cap on the reply body (a smaller one for tests).
-QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::milliseconds timeout,
-                                     qint64 maxReplyBytes);
+QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::milliseconds timeout, qint64 maxReplyBytes);
 
 // An id from outside, percent-encoded as one path segment: "/", "?", "#",
 // "%" and ".." can never change the path it is put into. ("." and ".." come

@@ -8,13 +8,12 @@ using realtime_channel::ChannelPtr;
 using realtime_channel::OwnedChannel;
 
 OperatorRealtime::OperatorRealtime(StatusHandler onStatus, EventHandler onEvent,
-                                   realtime_channel::ChannelOpener openChannel, Timings timings,
-                                   QObject *parent)
-    : QObject(parent),
-      onStatus(std::move(onStatus)),
-      onEvent(std::move(onEvent)),
-      openChannel(std::move(openChannel)),
-      timings_(timings)
+                                   realtime_channel::ChannelOpener openChannel, Timings timings, QObject *parent)
+    : QObject(parent)
+    , onStatus(std::move(onStatus))
+    , onEvent(std::move(onEvent))
+    , openChannel(std::move(openChannel))
+    , timings_(timings)
 {
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
@@ -89,8 +88,7 @@ void OperatorRealtime::connectNow()
     connect(raw, &OwnedChannel::ready, this, [this, raw] { onReady(raw); });
     connect(raw, &OwnedChannel::failed, this, [this, raw] { lost(raw); });
     connect(raw, &OwnedChannel::ended, this, [this, raw] { lost(raw); });
-    connect(raw, &OwnedChannel::textFrame, this,
-            [this, raw](const QString &frame) { onFrame(raw, frame); });
+    connect(raw, &OwnedChannel::textFrame, this, [this, raw](const QString &frame) { onFrame(raw, frame); });
     // An opener may hand over a channel that has already given up.
     if (raw->state() == OwnedChannel::State::Finished)
         QTimer::singleShot(0, this, [this, raw] { lost(raw); });

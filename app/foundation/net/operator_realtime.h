@@ -37,8 +37,8 @@ public:
     using EventHandler = std::function<void(const QJsonObject &event)>;
 
     explicit OperatorRealtime(StatusHandler onStatus, EventHandler onEvent,
-                              realtime_channel::ChannelOpener openChannel = defaultOpener(),
-                              Timings timings = {}, QObject *parent = nullptr);
+                              realtime_channel::ChannelOpener openChannel = defaultOpener(), Timings timings = {},
+                              QObject *parent = nullptr);
     ~OperatorRealtime() override;
 
     static realtime_channel::ChannelOpener defaultOpener();

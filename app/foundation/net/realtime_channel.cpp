@@ -30,7 +30,9 @@ void OwnedSink::close()
 }
 
 OwnedChannel::OwnedChannel(const QUrl &address, ChannelTimings timings, QObject *parent)
-    : QObject(parent), address_(address), timings_(timings)
+    : QObject(parent)
+    , address_(address)
+    , timings_(timings)
 {
     socket_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     socket_->setMaxAllowedIncomingMessageSize(kMaxIncomingMessageBytes);
@@ -42,8 +44,7 @@ OwnedChannel::OwnedChannel(const QUrl &address, ChannelTimings timings, QObject 
     pingTimer_ = new QTimer(this);
     pingTimer_->setInterval(timings_.pingInterval);
 
-    connect(connectTimer_, &QTimer::timeout, this,
-            [this] { abortWith(QStringLiteral("Connection timed out")); });
+    connect(connectTimer_, &QTimer::timeout, this, [this] { abortWith(QStringLiteral("Connection timed out")); });
     connect(pingTimer_, &QTimer::timeout, this, &OwnedChannel::onPingDue);
     connect(socket_, &QWebSocket::connected, this, &OwnedChannel::onConnected);
     connect(socket_, &QWebSocket::disconnected, this, &OwnedChannel::onDisconnected);
@@ -52,8 +53,7 @@ OwnedChannel::OwnedChannel(const QUrl &address, ChannelTimings timings, QObject 
         if (state == QAbstractSocket::UnconnectedState)
             onDisconnected();
     });
-    connect(socket_, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-            &OwnedChannel::onError);
+    connect(socket_, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, &OwnedChannel::onError);
     connect(socket_, &QWebSocket::pong, this, [this] { awaitingPong_ = false; });
     connect(socket_, &QWebSocket::textMessageReceived, this, [this](const QString &message) {
         if (state_ == State::Open)

@@ -50,7 +50,10 @@ PortalBrightness::PortalBrightness(QObject *parent)
 
 PortalBrightness::PortalBrightness(std::optional<QDBusConnection> bus, bool fallbackDark,
                                    std::chrono::milliseconds readWait, QObject *parent)
-    : PlatformBrightness(parent), bus_(std::move(bus)), fallbackDark_(fallbackDark), readWait_(readWait)
+    : PlatformBrightness(parent)
+    , bus_(std::move(bus))
+    , fallbackDark_(fallbackDark)
+    , readWait_(readWait)
 {
     if (bus_ && !bus_->isConnected())
         bus_.reset();
@@ -60,7 +63,7 @@ PortalBrightness::PortalBrightness(std::optional<QDBusConnection> bus, bool fall
     const QString path = QString::fromLatin1(kPortalPath);
     const QString interface = QString::fromLatin1(kSettingsInterface);
     bus_->connect(service, path, interface, QStringLiteral("SettingChanged"), this,
-                 SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
 
     QDBusMessage read = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Read"));
     read << QString::fromLatin1(kAppearanceNamespace) << QString::fromLatin1(kColorSchemeKey);
@@ -72,8 +75,8 @@ PortalBrightness::~PortalBrightness()
 {
     if (bus_ && bus_->isConnected()) {
         bus_->disconnect(QString::fromLatin1(kPortalService), QString::fromLatin1(kPortalPath),
-                        QString::fromLatin1(kSettingsInterface), QStringLiteral("SettingChanged"), this,
-                        SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                         QString::fromLatin1(kSettingsInterface), QStringLiteral("SettingChanged"), this,
+                         SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     }
 }
 

@@ -46,9 +46,10 @@ QCoro::Task<ServiceStart> startService(QString name, std::chrono::milliseconds t
     const std::optional<QDBusConnection> bus = connection();
     if (!bus)
         co_return ServiceStart{ServiceStart::Outcome::NotProvided, QStringLiteral("no session bus")};
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("StartServiceByName"));
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                       QStringLiteral("/org/freedesktop/DBus"),
+                                                       QStringLiteral("org.freedesktop.DBus"),
+                                                       QStringLiteral("StartServiceByName"));
     call << name << quint32(0);
     QDBusPendingCallWatcher watcher(bus->asyncCall(call, static_cast<int>(timeout.count())));
     if (!watcher.isFinished())

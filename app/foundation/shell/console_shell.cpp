@@ -96,8 +96,8 @@ public:
         stack_ = new QStackedLayout(this);
 
         empty_ = quorvia_ui::emptyState(QStringLiteral("conversationEmpty"), QuorIcons::forum,
-                                        "A little help goes a long way.",
-                                        "Select a conversation to start replying.", this);
+                                        "A little help goes a long way.", "Select a conversation to start replying.",
+                                        this);
         stack_->addWidget(empty_);
 
         slot_ = new PageSlot(QString(), this);
@@ -214,8 +214,8 @@ public:
         radius_ = radius;
         shadows_.clear();
         if (!frame.isEmpty()) {
-            shadows_.append({makeShadow(frame.size(), radius, SheetMetrics::kShadowBlur, ink(0.14)),
-                             SheetMetrics::kShadowOffset});
+            shadows_.append(
+                {makeShadow(frame.size(), radius, SheetMetrics::kShadowBlur, ink(0.14)), SheetMetrics::kShadowOffset});
             shadows_.append({makeShadow(frame.size(), radius, SheetMetrics::kContactShadowBlur, ink(0.05)),
                              SheetMetrics::kContactShadowOffset});
         }
@@ -309,7 +309,10 @@ private:
 };
 
 MoreSheet::MoreSheet(OperatorMorePanel *panel, bool compact, QuorAction onClose, QWidget *parent)
-    : QWidget(parent), compact_(compact), onClose_(std::move(onClose)), panel_(panel)
+    : QWidget(parent)
+    , compact_(compact)
+    , onClose_(std::move(onClose))
+    , panel_(panel)
 {
     setObjectName(QStringLiteral("moreSheet"));
     setFocusPolicy(Qt::StrongFocus);
@@ -409,7 +412,9 @@ bool MoreSheet::focusNextPrevChild(bool next)
 // ConsoleShell
 
 ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent)
-    : QWidget(parent), state_(state), shell_(shell)
+    : QWidget(parent)
+    , state_(state)
+    , shell_(shell)
 {
     setObjectName(QStringLiteral("console"));
     // A press on an empty spot takes the focus from the fields, and back
@@ -430,8 +435,8 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     noticeText_->setObjectName(QStringLiteral("noticeText"));
     noticeText_->setMaxLines(0);
     noticeRow->addWidget(noticeText_, 1);
-    auto *retry = new QuorButton("Retry", QuorButtonKind::secondary, [this] { runAction(actions_.refresh, "Refresh"); },
-                                 noticeBar_);
+    auto *retry = new QuorButton(
+        "Retry", QuorButtonKind::secondary, [this] { runAction(actions_.refresh, "Refresh"); }, noticeBar_);
     retry->setObjectName(QStringLiteral("noticeRetry"));
     noticeRow->addWidget(retry);
     column_->addWidget(noticeBar_);
@@ -892,12 +897,13 @@ void ConsoleShell::renderSheet()
     if (open && !sheet_) {
         const bool compact = width() < shell_layout::kWide;
         const QPointer<ConsoleShell> self(this);
-        sheet_ = new MoreSheet(moreNavigation(compact), compact,
-                               [self] {
-                                   if (self)
-                                       self->closeNavigationSheet();
-                               },
-                               this);
+        sheet_ = new MoreSheet(
+            moreNavigation(compact), compact,
+            [self] {
+                if (self)
+                    self->closeNavigationSheet();
+            },
+            this);
         sheet_->setGeometry(rect());
         sheet_->show();
         sheet_->raise();

@@ -74,8 +74,7 @@ void placeInbox(ConsoleShell &console)
     const QPointer<InboxState> guardedState(state);
     const QPointer<ShellState> shell = console.shell();
     const QPointer<ConsoleShell> guardedConsole(&console);
-    const auto run = [guardedConsole](std::function<QCoro::Task<>()> ConsoleShell::Actions::*member,
-                                      const char *what) {
+    const auto run = [guardedConsole](std::function<QCoro::Task<>()> ConsoleShell::Actions::*member, const char *what) {
         return [guardedConsole, member, what] {
             if (guardedConsole)
                 quiet_task::spawn(guardedConsole, guardedConsole->actions().*member, QString::fromLatin1(what));
@@ -105,7 +104,8 @@ void placeInbox(ConsoleShell &console)
                 const QJsonObject target{{QStringLiteral("conversation_id"), conversationId},
                                          {QStringLiteral("org_id"), guardedState->orgId()}};
                 const auto open = guardedState->openPushConversation;
-                quiet_task::spawn(guardedState, [open, target] { return open(target); }, "Opening a notification");
+                quiet_task::spawn(
+                    guardedState, [open, target] { return open(target); }, "Opening a notification");
             },
             parent);
     };

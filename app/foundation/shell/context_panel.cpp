@@ -293,7 +293,8 @@ ContextPanel::ContextPanel(ShellState *shell, QWidget *parent) : QWidget(parent)
     titleRow_ = new QWidget(this);
     auto *titleRow = new QHBoxLayout(titleRow_);
     titleRow->setContentsMargins(M::kTitleMargins);
-    customerTitle_ = new QuorLabel("Customer information", QuorMetrics::kSectionTitleSize, QFont::DemiBold, QuorColorRole::ink, titleRow_);
+    customerTitle_ = new QuorLabel("Customer information", QuorMetrics::kSectionTitleSize, QFont::DemiBold,
+                                   QuorColorRole::ink, titleRow_);
     customerTitle_->setObjectName(QStringLiteral("contextPanelTitle"));
     titleRow->addWidget(customerTitle_);
     column->addWidget(titleRow_);
@@ -333,7 +334,8 @@ void ContextPanel::render()
 
     const InboxState *state = shell_->inbox();
     const QString generation = state ? QString::number(state->sessionGeneration()) : QString();
-    const QString key = copilot_ ? QStringLiteral("copilot:%1:%2").arg(id, generation) : QStringLiteral("customer:%1").arg(id);
+    const QString key = copilot_ ? QStringLiteral("copilot:%1:%2").arg(id, generation)
+                                 : QStringLiteral("customer:%1").arg(id);
     if (key == bodyKey_ && body_)
         return;
     bodyKey_ = key;

@@ -123,8 +123,8 @@ QCoro::Task<> startQuorvia(AppRunner runApp)
     try {
         co_await windows_desktop::windowsDesktop().initialize();
     } catch (const std::exception &error) {
-        qDebug("%s", qPrintable(QStringLiteral("Windows notifications unavailable at startup: ")
-                                + typeName(typeid(error))));
+        qDebug("%s",
+               qPrintable(QStringLiteral("Windows notifications unavailable at startup: ") + typeName(typeid(error))));
     } catch (...) {
         qDebug("Windows notifications unavailable at startup: unknown");
     }

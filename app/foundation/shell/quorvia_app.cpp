@@ -334,7 +334,8 @@ void Inbox::showMessage(const QString &text)
 // QuorviaApp
 
 QuorviaApp::QuorviaApp(realtime_channel::ChannelOpener openChannel, InboxStateTimings timings, QWidget *parent)
-    : QWidget(parent), openChannel_(std::move(openChannel))
+    : QWidget(parent)
+    , openChannel_(std::move(openChannel))
 {
     QuorviaStyle::instance().install();
     setObjectName(QStringLiteral("quorviaApp"));

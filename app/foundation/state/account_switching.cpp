@@ -9,7 +9,6 @@
 #include <QDebug>
 #include <QJsonObject>
 
-
 #include <memory>
 
 namespace account_switching {
@@ -39,7 +38,7 @@ QCoro::Task<> drain(QPointer<InboxState> state, Hooks hooks)
     if (!state)
         co_return;
     const std::function<QCoro::Task<>()> run = hooks.drainDeferredPush ? hooks.drainDeferredPush
-                                                                        : state->drainDeferredPush;
+                                                                       : state->drainDeferredPush;
     if (!run)
         co_return;
     try {

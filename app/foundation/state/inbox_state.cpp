@@ -32,8 +32,8 @@ QString sessionEndedNotice()
 
 // A request of the signed-out screens: the address of the chosen region and
 // never a token, so a failure there can never end or forget a saved session.
-QCoro::Task<QJsonValue> callWithoutToken(QString apiBase, QString path, QString method,
-                                         std::optional<QJsonValue> body, std::chrono::milliseconds timeout)
+QCoro::Task<QJsonValue> callWithoutToken(QString apiBase, QString path, QString method, std::optional<QJsonValue> body,
+                                         std::chrono::milliseconds timeout)
 {
     ApiSession anonymous;
     anonymous.apiBase = std::move(apiBase);
@@ -106,8 +106,8 @@ InboxState::InboxState(realtime_channel::ChannelOpener openChannel, Timings timi
     // A 401 to the token of the session that is still current: it expired.
     session_->onUnauthorized = [this](bool expired) { clearSession(expired, true); };
     realtime_ = new OperatorRealtime([this](bool live) { onRealtimeStatus(live); },
-                                     [this](const QJsonObject &event) { onRealtimeEvent(event); }, openChannel_,
-                                     {}, this);
+                                     [this](const QJsonObject &event) { onRealtimeEvent(event); }, openChannel_, {},
+                                     this);
     QObject::connect(&KeychainStatus::instance(), &KeychainStatus::changed, this, &InboxState::followKeychain);
     // After the screens have followed a change: the keychain's loss is told
     // on the screen that is shown once no start-up or sign-in is under way.
@@ -177,7 +177,8 @@ void InboxState::announceKeychainLoss()
     if (!keychainLossUntold_ || disposed_ || starting_ || signingIn_)
         return;
     keychainLossUntold_ = false;
-    Q_EMIT message(i18n::t(QStringLiteral("The system keychain is not available. This sign-in will not be remembered.")));
+    Q_EMIT message(
+        i18n::t(QStringLiteral("The system keychain is not available. This sign-in will not be remembered.")));
 }
 
 ApiCall InboxState::api()
@@ -408,8 +409,8 @@ QCoro::Task<> InboxState::authenticate(bool registerFlag, QString email, QString
     } catch (const TransportException &error) {
         failure = error.isTimeout()
             ? i18n::t(QStringLiteral("Sign-in connection timed out. Check your connection or VPN and try again."))
-            : i18n::t(QStringLiteral(
-                "Could not connect to the sign-in server. Check your connection or VPN and try again."));
+            : i18n::t(
+                QStringLiteral("Could not connect to the sign-in server. Check your connection or VPN and try again."));
     } catch (const std::exception &error) {
         failure = i18n::withoutExceptionPrefix(QString::fromUtf8(error.what()));
     } catch (...) {
@@ -520,8 +521,8 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
         const QJsonObject link = *pendingLink_;
         pendingLink_.reset();
         const quint64 before = sessionGeneration();
-        const bool pushTarget =
-            hasTarget(link, "event_id") || hasTarget(link, "team_chat_id") || hasTarget(link, "contact_id");
+        const bool pushTarget = hasTarget(link, "event_id") || hasTarget(link, "team_chat_id")
+            || hasTarget(link, "contact_id");
         const auto &opener = pushTarget ? openPushConversation : openCustomerSource;
         if (opener) {
             // Named: g++ 12 destroys a closure built inside co_await twice.
@@ -712,7 +713,8 @@ void InboxState::didChangeAppLifecycleState(Qt::ApplicationState state)
             deferredPush_.reset();
             if (openPushConversation) {
                 const auto open = openPushConversation;
-                quiet_task::spawn(this, [open, target] { return open(target); }, "Opening a notification");
+                quiet_task::spawn(
+                    this, [open, target] { return open(target); }, "Opening a notification");
             }
         }
     }

@@ -240,7 +240,7 @@ private:
 
     Timings timings_;
     realtime_channel::ChannelOpener openChannel_;
-    ApiSession *session_ = nullptr;  // apiBase, token, sessionGeneration
+    ApiSession *session_ = nullptr; // apiBase, token, sessionGeneration
     OperatorRealtime *realtime_ = nullptr;
     QList<SessionExtension *> extensions_;
     std::unique_ptr<ForegroundPoller> refreshPoller_;

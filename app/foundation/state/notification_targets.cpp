@@ -124,8 +124,7 @@ QCoro::Task<bool> enterTargetAccount(QPointer<InboxState> state, QString regionC
     }
 
     const std::optional<SavedAccount> now = co_await SessionStore::active();
-    co_return state && state->attached() && now && now->id() == account->id()
-        && region::current().code == regionCode;
+    co_return state && state->attached() && now && now->id() == account->id() && region::current().code == regionCode;
 }
 
 QCoro::Task<> openTarget(QPointer<InboxState> state, QJsonObject target, Hooks hooks)
@@ -197,10 +196,9 @@ QCoro::Task<> openSource(QPointer<InboxState> state, QJsonObject source, Hooks h
     if (!deep_links::isValidId(conversationId))
         throw FormatException(QStringLiteral("conversation id"));
     const ApiCall api = state->api();
-    const QJsonValue reply =
-        co_await api(QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId)
-                         + QStringLiteral("/source"),
-                     QStringLiteral("GET"), std::nullopt);
+    const QJsonValue reply = co_await api(QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId)
+                                              + QStringLiteral("/source"),
+                                          QStringLiteral("GET"), std::nullopt);
     const QJsonObject row = json::requireObject(reply, "conversation row");
     if (!onScreen(state, hooks))
         co_return;
@@ -299,8 +297,8 @@ QCoro::Task<> syncAccountPushes(QPointer<InboxState> state)
 
 AccountRequest accountPushAPI(const SavedAccount &account, std::chrono::milliseconds timeout)
 {
-    return [apiBase = account.region().api(), token = account.token(), timeout](
-               QString path, QString method, std::optional<QJsonValue> body) {
+    return [apiBase = account.region().api(), token = account.token(), timeout](QString path, QString method,
+                                                                                std::optional<QJsonValue> body) {
         return sendAccountRequest(apiBase, token, timeout, std::move(path), std::move(method), std::move(body));
     };
 }

@@ -36,8 +36,8 @@ QString loopbackBase(const QByteArray &variable)
         return {};
     const QUrl url(raw, QUrl::StrictMode);
     const bool usable = url.isValid()
-        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-        && url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment() && isLoopbackHost(url.host());
+        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) && url.userInfo().isEmpty()
+        && !url.hasQuery() && !url.hasFragment() && isLoopbackHost(url.host());
     if (!usable) {
         static QSet<QString> reported;
         if (!reported.contains(raw)) {
@@ -243,10 +243,7 @@ QString QuorviaRegion::eventsAddress() const
     return address + QStringLiteral("/api/v1/events");
 }
 
-CurrentRegion::CurrentRegion()
-    : value_(&QuorviaRegion::deviceDefault())
-{
-}
+CurrentRegion::CurrentRegion() : value_(&QuorviaRegion::deviceDefault()) {}
 
 CurrentRegion &CurrentRegion::instance()
 {

@@ -77,6 +77,9 @@ private:
 };
 
 namespace region {
-inline const QuorviaRegion &current() { return CurrentRegion::instance().value(); }
+inline const QuorviaRegion &current()
+{
+    return CurrentRegion::instance().value();
+}
 inline constexpr const char *kPreferenceKey = "quorvia.region.v1";
 }

@@ -298,11 +298,10 @@ Layout compute(const ShellState &shell, const Inputs &inputs)
 
     layout.conversation = noPage && (layout.wide || conversationOpen);
 
-    const bool emailWithoutCopilot =
-        conversationOpen && json::text(selected->value(QLatin1String("channel_kind"))) == QLatin1String("email")
-        && !copilotHere;
-    layout.contextPanel =
-        noPage && !shell.viewerShown() && width >= kRightPanel && conversationOpen && !emailWithoutCopilot;
+    const bool emailWithoutCopilot = conversationOpen
+        && json::text(selected->value(QLatin1String("channel_kind"))) == QLatin1String("email") && !copilotHere;
+    layout.contextPanel = noPage && !shell.viewerShown() && width >= kRightPanel && conversationOpen
+        && !emailWithoutCopilot;
     if (layout.contextPanel) {
         layout.contextPanelLimit = std::max(300, width - kRightPanelReserve);
         layout.copilotMode = copilotHere;

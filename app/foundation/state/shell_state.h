@@ -146,22 +146,22 @@ private:
 // How the console lays itself out for the width it has.
 namespace shell_layout {
 
-inline constexpr int kWide = 850;               // rail, list beside the conversation
+inline constexpr int kWide = 850; // rail, list beside the conversation
 inline constexpr int kRailWidth = 84;
 inline constexpr int kListWidth = 360;
-inline constexpr int kViewerWithList = 1600;    // list beside the customer-screen viewer
+inline constexpr int kViewerWithList = 1600; // list beside the customer-screen viewer
 inline constexpr int kCompactConversation = 600;
-inline constexpr int kRightPanel = 1250;        // context panel beside the conversation
-inline constexpr int kRightPanelReserve = 854;  // rail + list + 400 conversation + 10
+inline constexpr int kRightPanel = 1250;       // context panel beside the conversation
+inline constexpr int kRightPanelReserve = 854; // rail + list + 400 conversation + 10
 
 // The page that fills the free width instead of the inbox.
 enum class Page { none, events, contacts, teamChats, account, team, serviceMail, analytics, grantReview, adminHub };
 
 struct Inputs
 {
-    int width = 0;         // the width the console has
-    int panelWidth = 400;  // the context panel's current width
-    int bottomInset = 0;   // the on-screen keyboard's cover at the bottom
+    int width = 0;        // the width the console has
+    int panelWidth = 400; // the context panel's current width
+    int bottomInset = 0;  // the on-screen keyboard's cover at the bottom
 };
 
 struct Layout

@@ -352,8 +352,8 @@ private:
                             && removePrefix->prepare(QStringLiteral("DELETE FROM preferences WHERE %1")
                                                          .arg(QLatin1String(kPrefixCondition)));
                         if (!prepared) {
-                            qWarning().noquote() << "Preferences writer cannot prepare its statements:"
-                                                 << upsert->lastError().text();
+                            qWarning().noquote()
+                                << "Preferences writer cannot prepare its statements:" << upsert->lastError().text();
                             upsert.reset();
                             removeOne.reset();
                             removePrefix.reset();
@@ -446,7 +446,7 @@ private:
     bool checkpointWanted_ = false;
     bool running_ = false;
     qint64 sinceCheckpoint_ = 0; // bytes written since the last checkpoint
-    quint64 issued_ = 0; // UI thread
+    quint64 issued_ = 0;         // UI thread
     std::atomic<quint64> committed_{0};
     std::set<quint64> failed_;
     std::multimap<quint64, Waiter> waiters_;
@@ -932,8 +932,8 @@ QStringList Preferences::keys(const QString &prefix) const
     d->writer->prune();
     QStringList result;
     if (d->readable()) {
-        QSqlQuery query = d->prepare(QStringLiteral("SELECT key FROM preferences WHERE %1 ORDER BY key")
-                                         .arg(QLatin1String(kPrefixCondition)));
+        QSqlQuery query = d->prepare(
+            QStringLiteral("SELECT key FROM preferences WHERE %1 ORDER BY key").arg(QLatin1String(kPrefixCondition)));
         query.bindValue(0, wanted);
         query.bindValue(1, wanted);
         d->exec(query, "Cannot list preferences");

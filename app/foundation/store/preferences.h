@@ -17,15 +17,10 @@ public:
     // system refuses access, or anything else.
     enum class Kind { Other, DiskFull, Denied };
 
-    explicit PreferencesError(const std::string &what, Kind kind = Kind::Other)
-        : std::runtime_error(what)
-        , kind_(kind)
+    explicit PreferencesError(const std::string &what, Kind kind = Kind::Other) : std::runtime_error(what), kind_(kind)
     {
     }
-    explicit PreferencesError(const char *what, Kind kind = Kind::Other)
-        : PreferencesError(std::string(what), kind)
-    {
-    }
+    explicit PreferencesError(const char *what, Kind kind = Kind::Other) : PreferencesError(std::string(what), kind) {}
     Kind kind() const { return kind_; }
 
 private:

@@ -3,8 +3,8 @@
 #include "foundation/net/api_error.h"
 #include "foundation/state/region.h"
 
-SavedAccount::SavedAccount(const QuorviaRegion &region, QString userId, QString email, QString name,
-                           QString workspace, QString token)
+SavedAccount::SavedAccount(const QuorviaRegion &region, QString userId, QString email, QString name, QString workspace,
+                           QString token)
     : region_(&region)
     , userId_(std::move(userId))
     , email_(std::move(email))
@@ -71,8 +71,8 @@ SavedAccount SavedAccount::fromJSON(const QJsonValue &value)
     const QString token = requiredText(object, QStringLiteral("token"));
     const QString email = requiredText(object, QStringLiteral("email"));
     return SavedAccount(QuorviaRegion::fromCode(code), optionalText(object, QStringLiteral("user_id")), email,
-                        optionalText(object, QStringLiteral("name")),
-                        optionalText(object, QStringLiteral("workspace")), token);
+                        optionalText(object, QStringLiteral("name")), optionalText(object, QStringLiteral("workspace")),
+                        token);
 }
 
 bool SavedAccount::operator==(const SavedAccount &other) const

@@ -26,10 +26,7 @@ constexpr std::chrono::milliseconds kServiceStartLimit = 25s;
 class MemorySecureStore final : public SecureStore
 {
 public:
-    QCoro::Task<std::optional<QString>> read(QString key) override
-    {
-        co_return lookup(key);
-    }
+    QCoro::Task<std::optional<QString>> read(QString key) override { co_return lookup(key); }
 
     QCoro::Task<> write(QString key, QString value) override
     {
@@ -75,14 +72,22 @@ struct KeychainState
 const char *errorName(QKeychain::Error error)
 {
     switch (error) {
-    case QKeychain::NoError: return "NoError";
-    case QKeychain::EntryNotFound: return "EntryNotFound";
-    case QKeychain::CouldNotDeleteEntry: return "CouldNotDeleteEntry";
-    case QKeychain::AccessDeniedByUser: return "AccessDeniedByUser";
-    case QKeychain::AccessDenied: return "AccessDenied";
-    case QKeychain::NoBackendAvailable: return "NoBackendAvailable";
-    case QKeychain::NotImplemented: return "NotImplemented";
-    case QKeychain::OtherError: return "OtherError";
+    case QKeychain::NoError:
+        return "NoError";
+    case QKeychain::EntryNotFound:
+        return "EntryNotFound";
+    case QKeychain::CouldNotDeleteEntry:
+        return "CouldNotDeleteEntry";
+    case QKeychain::AccessDeniedByUser:
+        return "AccessDeniedByUser";
+    case QKeychain::AccessDenied:
+        return "AccessDenied";
+    case QKeychain::NoBackendAvailable:
+        return "NoBackendAvailable";
+    case QKeychain::NotImplemented:
+        return "NotImplemented";
+    case QKeychain::OtherError:
+        return "OtherError";
     }
     return "unknown";
 }
@@ -222,10 +227,10 @@ QCoro::Task<> run(QKeychain::Job *job)
 
 [[noreturn]] void fail(const char *what, const QKeychain::Job &job)
 {
-    throw SecureStoreError(QStringLiteral("%1 (%2: %3)")
-                               .arg(QString::fromLatin1(what), QString::fromLatin1(errorName(job.error())),
-                                    job.errorString())
-                               .toStdString());
+    throw SecureStoreError(
+        QStringLiteral("%1 (%2: %3)")
+            .arg(QString::fromLatin1(what), QString::fromLatin1(errorName(job.error())), job.errorString())
+            .toStdString());
 }
 
 QCoro::Task<std::optional<QString>> keychainRead(std::shared_ptr<KeychainState> state, QString key)

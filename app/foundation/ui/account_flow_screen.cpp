@@ -19,7 +19,10 @@ const char *const kSentNotice = "If an account exists, we will send a reset link
 } // namespace
 
 AccountFlowScreen::AccountFlowScreen(QString kind, ApiCall api, QuorAction back, QWidget *parent)
-    : QWidget(parent), kind_(std::move(kind)), api_(std::move(api)), back_(std::move(back))
+    : QWidget(parent)
+    , kind_(std::move(kind))
+    , api_(std::move(api))
+    , back_(std::move(back))
 {
     setObjectName(QStringLiteral("accountFlowScreen"));
     auto *outer = new QVBoxLayout(this);

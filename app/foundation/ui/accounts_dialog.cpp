@@ -14,7 +14,7 @@
 namespace account_switching {
 
 QCoro::Task<std::optional<QString>> showAccountsDialog(QWidget *window, QList<SavedAccount> accounts,
-                                                      std::optional<QString> activeId, bool signedIn)
+                                                       std::optional<QString> activeId, bool signedIn)
 {
     if (!window)
         co_return std::nullopt;
@@ -90,7 +90,8 @@ AccountsDialog::AccountsDialog(QList<SavedAccount> accounts, std::optional<QStri
 
     for (const SavedAccount &account : std::as_const(accounts_)) {
         const QString id = account.id();
-        auto *row = new QuorNavItem(QuorText::literal(account.email()), [this, id] { choose(id); }, content);
+        auto *row = new QuorNavItem(
+            QuorText::literal(account.email()), [this, id] { choose(id); }, content);
         row->setObjectName(QStringLiteral("account-row"));
         row->setIcon(account_switching::kAccountIcon);
         const bool current = signedIn && activeId == id;
@@ -104,14 +105,14 @@ AccountsDialog::AccountsDialog(QList<SavedAccount> accounts, std::optional<QStri
     if (!accounts_.isEmpty())
         column->addSpacing(QuorMetrics::AccountsDialog::kGroupGap);
     if (signedIn) {
-        switchWorkspace_ = new QuorButton("Switch workspace", QuorButtonKind::secondary,
-                                          [this] { choose(account_switching::kWorkspace); }, content);
+        switchWorkspace_ = new QuorButton(
+            "Switch workspace", QuorButtonKind::secondary, [this] { choose(account_switching::kWorkspace); }, content);
         switchWorkspace_->setObjectName(QStringLiteral("switch-workspace"));
         column->addWidget(switchWorkspace_, 0, Qt::AlignLeft);
         column->addSpacing(QuorMetrics::AccountsDialog::kGroupGap);
     }
-    addAccount_ = new QuorButton("Add account", QuorButtonKind::primary,
-                                 [this] { choose(account_switching::kAdd); }, content);
+    addAccount_ = new QuorButton(
+        "Add account", QuorButtonKind::primary, [this] { choose(account_switching::kAdd); }, content);
     addAccount_->setObjectName(QStringLiteral("add-account"));
     column->addWidget(addAccount_, 0, Qt::AlignLeft);
     column->addStretch(1);
@@ -147,4 +148,3 @@ void AccountsDialog::choose(const QString &result)
     choice_ = result;
     accept();
 }
-

@@ -28,7 +28,7 @@ inline constexpr QuorIcon kAccountIcon{0xe853};
 // Shows the accounts dialog modal over the window and completes with its
 // result (nothing when closed or when there is no window).
 QCoro::Task<std::optional<QString>> showAccountsDialog(QWidget *window, QList<SavedAccount> accounts,
-                                                      std::optional<QString> activeId, bool signedIn);
+                                                       std::optional<QString> activeId, bool signedIn);
 
 // The account switch's showDialog hook: the real dialog over the window (or,
 // without one, over the active window when it is asked).

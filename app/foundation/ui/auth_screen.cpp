@@ -40,9 +40,9 @@ QString emailError(const QString &value)
     QString required = requiredError(value);
     if (!required.isEmpty())
         return required;
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("[^\\s@]+@[^\\s@]+\\.[^\\s@]+")),
-        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+                                                QStringLiteral("[^\\s@]+@[^\\s@]+\\.[^\\s@]+")),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     return pattern.match(value.trimmed()).hasMatch() ? QString() : QStringLiteral("Enter a valid email");
 }
 
@@ -88,7 +88,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     column->addWidget(title);
     auto *subtitle = auth_card::paragraph("Sign in to your workspace to continue.", M::kSubtitleSize,
-                                         QuorColorRole::muted, true, card);
+                                          QuorColorRole::muted, true, card);
     subtitle->setObjectName(QStringLiteral("authSubtitle"));
     column->addWidget(subtitle);
 
@@ -97,7 +97,8 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     auto *regionColumn = new QVBoxLayout(regionBlock);
     regionColumn->setContentsMargins(0, 0, 0, 0);
     regionColumn->setSpacing(QuorMetrics::kFieldLabelGap);
-    auto *regionCaption = new QuorLabel("Region", QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::ink, regionBlock);
+    auto *regionCaption = new QuorLabel("Region", QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::ink,
+                                        regionBlock);
     regionColumn->addWidget(regionCaption);
     region_ = new QuorSelect(regionBlock);
     region_->setObjectName(QStringLiteral("authRegion"));
@@ -144,11 +145,12 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     auto *legal = new QWidget(card);
     auto *legalFlow = new QuorFlowLayout(legal, M::kLegalLinkGap, Qt::AlignHCenter);
     legalFlow->setContentsMargins(0, 0, 0, 0);
-    auto *terms = new AuthLinkButton("Terms of Service", [] { auth_screen::openLegal(QStringLiteral("terms")); }, legal);
+    auto *terms = new AuthLinkButton(
+        "Terms of Service", [] { auth_screen::openLegal(QStringLiteral("terms")); }, legal);
     terms->setObjectName(QStringLiteral("authTerms"));
     legalFlow->addWidget(terms);
-    auto *privacy =
-        new AuthLinkButton("Privacy Policy", [] { auth_screen::openLegal(QStringLiteral("privacy")); }, legal);
+    auto *privacy = new AuthLinkButton(
+        "Privacy Policy", [] { auth_screen::openLegal(QStringLiteral("privacy")); }, legal);
     privacy->setObjectName(QStringLiteral("authPrivacy"));
     legalFlow->addWidget(privacy);
     column->addWidget(legal);
@@ -185,7 +187,8 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
                                             M::kInvitationSize, QuorColorRole::muted, true, card);
     invitation->setObjectName(QStringLiteral("authInvitation"));
     column->addWidget(invitation);
-    auto *create = new AuthLinkButton("Create a workspace in browser", [this] { createWorkspace(); }, card);
+    auto *create = new AuthLinkButton(
+        "Create a workspace in browser", [this] { createWorkspace(); }, card);
     create->setObjectName(QStringLiteral("authCreateWorkspace"));
     column->addWidget(create, 0, Qt::AlignHCenter);
 
@@ -289,8 +292,8 @@ void AuthScreen::chooseRegion(const QVariant &code)
     if (!callbacks_.changeRegion)
         return;
     // Not awaited: the callback stores the choice by itself.
-    quiet_task::spawn(this, [change = callbacks_.changeRegion, chosen = &region] { return change(*chosen); },
-                      "Region change");
+    quiet_task::spawn(
+        this, [change = callbacks_.changeRegion, chosen = &region] { return change(*chosen); }, "Region change");
 }
 
 QUrl AuthScreen::registerAddress()

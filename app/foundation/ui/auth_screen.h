@@ -24,8 +24,8 @@ class AuthScreen : public QWidget, private LocaleUpdates
     Q_OBJECT
 public:
     // register flag, e-mail, password, name, company. The texts go as typed.
-    using SignIn = std::function<QCoro::Task<>(bool registerFlag, QString email, QString password, QString name,
-                                               QString company)>;
+    using SignIn =
+        std::function<QCoro::Task<>(bool registerFlag, QString email, QString password, QString name, QString company)>;
     using RegionChange = std::function<QCoro::Task<>(const QuorviaRegion &region)>;
     // Shows a short message (an English key) in the snack bar.
     using ShowMessage = std::function<void(const QString &key)>;

@@ -25,7 +25,10 @@ const char *const kNotYet = "Your email is not confirmed yet. Open the link in y
 } // namespace
 
 EmailConfirmationBanner::EmailConfirmationBanner(QString email, Resend resend, Check check, QWidget *parent)
-    : QWidget(parent), email_(std::move(email)), resend_(std::move(resend)), check_(std::move(check))
+    : QWidget(parent)
+    , email_(std::move(email))
+    , resend_(std::move(resend))
+    , check_(std::move(check))
 {
     setObjectName(QStringLiteral("emailConfirmationBanner"));
     setAccessibleName(QStringLiteral("emailConfirmationBanner"));
@@ -38,8 +41,8 @@ EmailConfirmationBanner::EmailConfirmationBanner(QString email, Resend resend, C
     grid_->setVerticalSpacing(M::kRowGap);
 
     icon_ = new QuorIconView(kUnreadMailIcon, QuorMetrics::kLargeIconSize, QuorColorRole::warningInk, this);
-    text_ = new QuorLabel(QuorText(QString::fromLatin1(kText), {{QStringLiteral("email"), email_}}), QuorMetrics::kControlTextSize,
-                          QFont::Normal, QuorColorRole::warningInk, this);
+    text_ = new QuorLabel(QuorText(QString::fromLatin1(kText), {{QStringLiteral("email"), email_}}),
+                          QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::warningInk, this);
     text_->setObjectName(QStringLiteral("emailBannerText"));
     text_->setMaxLines(0);
     text_->setLineHeight(1.4);

@@ -38,7 +38,7 @@ QuorMenuEntry *languageEntry(const QString &name, bool current, QuorAction onTap
 {
     auto *entry = new QuorMenuEntry(QuorText::literal(name), std::move(onTap));
     entry->setLeadingWidget(new QuorIconView(current ? QuorIcons::check : QuorIcons::none, QuorMetrics::kIconSize,
-                                                 QuorColorRole::foreground));
+                                             QuorColorRole::foreground));
     entry->setSelected(current);
     entry->setCheckable(true);
     return entry;
@@ -50,7 +50,8 @@ QuorMenuEntry *languageEntry(const QString &name, bool current, QuorAction onTap
 // LanguagePicker
 
 LanguagePicker::LanguagePicker(ChangeAction onChange, bool busy, QWidget *parent)
-    : QuorButton(QuorButtonKind::quiet, parent), onChange_(std::move(onChange))
+    : QuorButton(QuorButtonKind::quiet, parent)
+    , onChange_(std::move(onChange))
 {
     setPadding(QuorMetrics::LanguageShell::kPickerPadding);
     setLeadingIcon(QuorIcons::language, QuorMetrics::kIconSize);
@@ -249,4 +250,3 @@ void LanguageShell::setMessageDuration(std::chrono::milliseconds duration)
 {
     message_->setDuration(duration);
 }
-

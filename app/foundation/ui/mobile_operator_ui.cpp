@@ -492,7 +492,9 @@ void MobileScreenHeader::paintEvent(QPaintEvent *)
 // MobileInitialAvatar
 
 MobileInitialAvatar::MobileInitialAvatar(const QString &name, qreal size, QWidget *parent)
-    : QWidget(parent), name_(name), size_(size)
+    : QWidget(parent)
+    , name_(name)
+    , size_(size)
 {
     mobile_operator_ui::installAccessibility();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -88,8 +88,7 @@ protected:
     {
         QPainter painter(this);
         const QSizeF barSize(M::kHandleBarWidth, QuorMetrics::kSheetHandleBarHeight);
-        const QRectF bar(QPointF(width() / 2.0 - barSize.width() / 2, height() / 2.0 - barSize.height() / 2),
-                         barSize);
+        const QRectF bar(QPointF(width() / 2.0 - barSize.width() / 2, height() / 2.0 - barSize.height() / 2), barSize);
         QuorButtonColors look;
         look.fill = QuorColors::line();
         quorvia_style::paintButtonFrame(painter, bar, look, QuorMetrics::kSheetHandleBarRadius);
@@ -240,10 +239,9 @@ QuorButton *OperatorMorePanel::detail(const QString &title, const QString &subti
     card->setSubtitle(QuorText::literal(subtitle));
     card->subtitleWidget()->setTextSize(QuorMetrics::kCaptionTextSize, QFont::Normal);
     card->subtitleWidget()->setColorRole(QuorColorRole::muted);
-    card->setTrailingWidget(
-        new QuorIconView(workspace ? QuorIcons::expandMore : QuorIcons::chevronRight, QuorMetrics::kChevronSize,
-                         QuorColorRole::muted),
-        QuorMetrics::kButtonGap);
+    card->setTrailingWidget(new QuorIconView(workspace ? QuorIcons::expandMore : QuorIcons::chevronRight,
+                                             QuorMetrics::kChevronSize, QuorColorRole::muted),
+                            QuorMetrics::kButtonGap);
     card->setOnPressed(std::move(action));
     return card;
 }
@@ -404,7 +402,8 @@ void OperatorMorePanel::rebuildList()
             break;
         }
         case MoreListLine::Kind::heading: {
-            auto *heading = new QuorLabel(QuorText(line.group), QuorMetrics::kCaptionTextSize, QFont::Medium, QuorColorRole::muted);
+            auto *heading = new QuorLabel(QuorText(line.group), QuorMetrics::kCaptionTextSize, QFont::Medium,
+                                          QuorColorRole::muted);
             heading->setObjectName(QStringLiteral("moreHeading"));
             heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             heading->setMinimumHeight(M::kHeadingHeight);
@@ -475,8 +474,8 @@ namespace more_navigation {
 QList<MoreDestination> consoleDestinations(const ShellView &view, const ShellActions &actions)
 {
     QList<MoreDestination> destinations;
-    destinations.append({QStringLiteral("Team chats"), QString(), OperatorIcons::teamChats, actions.openTeamChats,
-                         view.showTeamChats});
+    destinations.append(
+        {QStringLiteral("Team chats"), QString(), OperatorIcons::teamChats, actions.openTeamChats, view.showTeamChats});
     if (view.role == QLatin1String("owner")) {
         const QString administration = QStringLiteral("Administration");
         destinations.append({QStringLiteral("Team"), administration, OperatorIcons::team, actions.openTeam,

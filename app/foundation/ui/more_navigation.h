@@ -33,8 +33,8 @@ struct MoreListLine
 {
     enum class Kind { divider, heading, destination };
     Kind kind;
-    QString group;      // heading: the group's key
-    int destination;    // destination: its index
+    QString group;   // heading: the group's key
+    int destination; // destination: its index
 };
 
 // The More panel, on the surface colour; announced as a screen named
@@ -91,7 +91,6 @@ public:
     // Title and subtitle are shown unchanged.
     static QuorButton *detail(const QString &title, const QString &subtitle, QWidget *identity, QuorAction action,
                               bool workspace = false);
-
 
     // The profile card's second line: "Profile · Connected" translated.
     QString statusLine() const;

@@ -86,7 +86,8 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
     title_ = new QuorLabel(QuorText("Workspace"), this);
     title_->setTextSize(QuorMetrics::kSheetTitleSize, QFont::DemiBold);
     header->addWidget(title_, 1);
-    close_ = new QuorButton(QuorText("Close"), QuorButtonKind::quiet, [this] { Q_EMIT dismissed(); }, this);
+    close_ = new QuorButton(
+        QuorText("Close"), QuorButtonKind::quiet, [this] { Q_EMIT dismissed(); }, this);
     close_->setObjectName(QStringLiteral("workspace-close"));
     close_->setLeadingIcon(QuorIcons::close);
     header->addWidget(close_);
@@ -119,7 +120,8 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
     errorLabel_->setObjectName(QStringLiteral("workspace-error"));
     errorLabel_->setAlignment(Qt::AlignHCenter);
     errorLayout->addWidget(errorLabel_);
-    retry_ = new QuorButton(QuorText("Retry"), QuorButtonKind::secondary, [this] { startReload(); }, errorPage_);
+    retry_ = new QuorButton(
+        QuorText("Retry"), QuorButtonKind::secondary, [this] { startReload(); }, errorPage_);
     retry_->setObjectName(QStringLiteral("workspace-retry"));
     errorLayout->addWidget(retry_, 0, Qt::AlignHCenter);
     errorLayout->addStretch(1);
@@ -149,8 +151,9 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
 
     layout->addWidget(bodyHolder, 1);
 
-    accounts_ = new QuorButton(QuorText("Accounts and regions"), QuorButtonKind::secondary,
-                               [this] { Q_EMIT chosen(workspace_picker::kAccounts); }, this);
+    accounts_ = new QuorButton(
+        QuorText("Accounts and regions"), QuorButtonKind::secondary,
+        [this] { Q_EMIT chosen(workspace_picker::kAccounts); }, this);
     accounts_->setObjectName(QStringLiteral("workspace-accounts"));
     accounts_->setExpand(true);
     layout->addWidget(accounts_);
@@ -270,7 +273,8 @@ void WorkspacePicker::rebuildRows()
         if (current) {
             button->setSelected(true);
             button->leadingIconView()->setColorRole(QuorColorRole::accent);
-            button->setTrailingWidget(new QuorIconView(QuorIcons::check, QuorMetrics::kIconSize, QuorColorRole::accent));
+            button->setTrailingWidget(
+                new QuorIconView(QuorIcons::check, QuorMetrics::kIconSize, QuorColorRole::accent));
         }
         rows_->insertWidget(rows_->count() - 1, button);
         rowButtons_.append({id, button});
@@ -391,4 +395,3 @@ void WorkspacePickerHost::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), QuorColors::scrim());
 }
-

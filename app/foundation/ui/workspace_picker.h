@@ -27,7 +27,6 @@ class QStackedLayout;
 class QVBoxLayout;
 class QProgressBar;
 
-
 namespace workspace_picker {
 
 // Windows narrower than this get the bottom sheet, others the dialog.

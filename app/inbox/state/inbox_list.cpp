@@ -77,14 +77,10 @@ InboxList *InboxList::of(const InboxState &state)
     return state.extension<InboxList>();
 }
 
-InboxList::InboxList(InboxState &state, ShellState &shell)
-    : QObject(&state)
-    , state_(&state)
-    , shell_(&shell)
+InboxList::InboxList(InboxState &state, ShellState &shell) : QObject(&state), state_(&state), shell_(&shell)
 {
     const QPointer<InboxState> guardedState(&state);
-    search_ = new InboxSearch([guardedState](QString query) { return searchConversations(guardedState, query); },
-                              this);
+    search_ = new InboxSearch([guardedState](QString query) { return searchConversations(guardedState, query); }, this);
     model_ = new InboxListModel(this);
 
     const QPointer<InboxList> self(this);
@@ -296,8 +292,8 @@ QCoro::Task<> InboxList::runRefresh()
 
         QJsonObject counters = unread_;
         try {
-            const QJsonValue reply =
-                co_await api(QStringLiteral("/conversations/unread"), QStringLiteral("GET"), std::nullopt);
+            const QJsonValue reply = co_await api(QStringLiteral("/conversations/unread"), QStringLiteral("GET"),
+                                                  std::nullopt);
             if (reply.isObject())
                 counters = reply.toObject();
         } catch (...) {

@@ -60,10 +60,7 @@ ConversationTile tile(const QJsonObject &row, const QString &selectedId)
 
 } // namespace inbox_rows
 
-InboxListModel::InboxListModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
+InboxListModel::InboxListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 int InboxListModel::rowCount(const QModelIndex &parent) const
 {

@@ -18,16 +18,16 @@
 struct ConversationTile
 {
     QString id;
-    QString name;         // the customer's display name ("Website visitor" translated)
-    QString preview;      // the last message, or "New conversation"
-    QString time;         // inboxTime of "updated_at"
-    QString project;      // "" when none
-    QString channelKind;  // "channel_kind", "" when absent
+    QString name;        // the customer's display name ("Website visitor" translated)
+    QString preview;     // the last message, or "New conversation"
+    QString time;        // inboxTime of "updated_at"
+    QString project;     // "" when none
+    QString channelKind; // "channel_kind", "" when absent
     bool hasChannelKind = false;
     int unread = 0;
     bool selected = false;
-    QStringList tags;     // agent, "Assistant", operator group, "Customer blocked"
-    QString avatarUrl;    // "avatar_url" as given
+    QStringList tags;  // agent, "Assistant", operator group, "Customer blocked"
+    QString avatarUrl; // "avatar_url" as given
 
     // The third line: project and tags, empty texts left out, joined by " · ".
     QString metaLine() const;

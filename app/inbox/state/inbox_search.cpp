@@ -5,9 +5,7 @@
 #include <QPointer>
 #include <QUrl>
 
-InboxSearch::InboxSearch(Search search, QObject *parent)
-    : QObject(parent)
-    , search_(std::move(search))
+InboxSearch::InboxSearch(Search search, QObject *parent) : QObject(parent), search_(std::move(search))
 {
     debounce_.setSingleShot(true);
     debounce_.setInterval(kDebounce);

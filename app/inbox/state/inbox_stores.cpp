@@ -32,11 +32,7 @@ InboxStores *InboxStores::of(const InboxState &state)
     return state.extension<InboxStores>();
 }
 
-InboxStores::InboxStores(InboxState &state)
-    : QObject(&state)
-    , state_(&state)
-{
-}
+InboxStores::InboxStores(InboxState &state) : QObject(&state), state_(&state) {}
 
 InboxStores::~InboxStores()
 {
@@ -53,10 +49,9 @@ bool InboxStores::enterSession(const SessionEntry &entry)
     disposeOutbox();
 
     const QPointer<InboxState> guarded = state_;
-    outbox_ = MessageOutbox::open(
-        chatCache_->key(),
-        MessageOutbox::sessionHooks(state_->apiSession(),
-                                    [guarded] { return guarded && guarded->attached() && guarded->signedIn(); }));
+    outbox_ = MessageOutbox::open(chatCache_->key(), MessageOutbox::sessionHooks(state_->apiSession(), [guarded] {
+                                      return guarded && guarded->attached() && guarded->signedIn();
+                                  }));
     outboxConnection_ = connect(outbox_.get(), &MessageOutbox::changed, this, &InboxStores::outboxChanged);
     return showCachedInbox ? showCachedInbox(*chatCache_) : false;
 }

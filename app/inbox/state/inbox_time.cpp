@@ -20,12 +20,9 @@ struct Patterns
 };
 
 constexpr Patterns kPatterns[] = {
-    {"en", "HH:mm", "MMM d", "M/d/yyyy"},
-    {"ru", "HH:mm", "d MMM", "dd.MM.yyyy"},
-    {"fr", "HH:mm", "d MMM", "dd/MM/yyyy"},
-    {"de", "HH:mm", "d. MMM", "d.M.yyyy"},
-    {"it", "HH:mm", "d MMM", "d/M/yyyy"},
-    {"es", "HH:mm", "d MMM", "d/M/yyyy"},
+    {"en", "HH:mm", "MMM d", "M/d/yyyy"},           {"ru", "HH:mm", "d MMM", "dd.MM.yyyy"},
+    {"fr", "HH:mm", "d MMM", "dd/MM/yyyy"},         {"de", "HH:mm", "d. MMM", "d.M.yyyy"},
+    {"it", "HH:mm", "d MMM", "d/M/yyyy"},           {"es", "HH:mm", "d MMM", "d/M/yyyy"},
     {"pt_BR", "HH:mm", "d 'de' MMM", "dd/MM/yyyy"},
 };
 

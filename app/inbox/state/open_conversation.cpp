@@ -256,24 +256,23 @@ QCoro::Task<QJsonArray> OpenConversation::loadTimeline(QString conversationId)
     const quint64 view = state->viewGeneration();
     const ApiCall api = state->api();
     const auto unchanged = [&state, session, view] {
-        return state && state->attached() && state->sessionGeneration() == session
-            && state->viewGeneration() == view;
+        return state && state->attached() && state->sessionGeneration() == session && state->viewGeneration() == view;
     };
 
     // One after another: each request starts once the previous one answered.
-    const QJsonValue messagesReply =
-        co_await api(conversationPath(conversationId, "messages"), QStringLiteral("GET"), std::nullopt);
-    const QJsonValue stateReply =
-        co_await api(conversationPath(conversationId, "state"), QStringLiteral("GET"), std::nullopt);
-    const QJsonValue scenarioReply =
-        co_await api(conversationPath(conversationId, "scenario"), QStringLiteral("GET"), std::nullopt);
+    const QJsonValue messagesReply = co_await api(conversationPath(conversationId, "messages"), QStringLiteral("GET"),
+                                                  std::nullopt);
+    const QJsonValue stateReply = co_await api(conversationPath(conversationId, "state"), QStringLiteral("GET"),
+                                               std::nullopt);
+    const QJsonValue scenarioReply = co_await api(conversationPath(conversationId, "scenario"), QStringLiteral("GET"),
+                                                  std::nullopt);
 
     const QJsonArray messages = json::requireArray(messagesReply, "messages");
     const QJsonObject conversationState = json::requireObject(stateReply, "conversation state");
-    const QJsonArray events =
-        json::requireArray(conversationState.value(QLatin1String("events")), "conversation events");
+    const QJsonArray events = json::requireArray(conversationState.value(QLatin1String("events")),
+                                                 "conversation events");
     const QJsonObject scenario = scenarioReply.isNull() ? QJsonObject()
-                                                         : json::requireObject(scenarioReply, "scenario");
+                                                        : json::requireObject(scenarioReply, "scenario");
 
     if (self && unchanged() && selectedId() == conversationId) {
         botScenario_ = scenario;

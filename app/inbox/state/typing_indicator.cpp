@@ -40,8 +40,7 @@ void TypingPeers::receive(const QJsonObject &event)
 {
     const QJsonValue conversation = event.value(QLatin1String("conversation_id"));
     const QJsonValue source = event.value(QLatin1String("source_id"));
-    if (event.value(QLatin1String("author")).toString() != u"visitor" || !conversation.isString()
-        || !source.isString())
+    if (event.value(QLatin1String("author")).toString() != u"visitor" || !conversation.isString() || !source.isString())
         return;
     auto &sources = peers_[conversation.toString()];
     if (event.value(QLatin1String("active")).toBool(false) && event.value(QLatin1String("active")).isBool()) {

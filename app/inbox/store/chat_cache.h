@@ -24,10 +24,10 @@ class ChatCache
 public:
     using Clock = std::function<qint64()>; // milliseconds since the epoch
 
-    static constexpr qint64 kMaxAgeMs = 604'800'000;       // 7 days
-    static constexpr qint64 kRewriteAfterMs = 3'600'000;   // 1 hour
+    static constexpr qint64 kMaxAgeMs = 604'800'000;     // 7 days
+    static constexpr qint64 kRewriteAfterMs = 3'600'000; // 1 hour
     static constexpr int kMaxEntries = 102;
-    static constexpr qint64 kMaxBytes = 4'194'304;         // of the whole cache as one JSON text
+    static constexpr qint64 kMaxBytes = 4'194'304; // of the whole cache as one JSON text
 
     // Opens the cache of an API address ("https://api." + domain), user and
     // workspace in the shared preferences store; without one it lives in
@@ -70,11 +70,11 @@ private:
     {
         QString name;
         qint64 at = 0;
-        quint64 row = 0;       // row id of its data in the store
-        qint64 dataBytes = 0;  // size of its data's JSON text
-        qint64 footprint = 0;  // its share of the cache as one JSON text
+        quint64 row = 0;                        // row id of its data in the store
+        qint64 dataBytes = 0;                   // size of its data's JSON text
+        qint64 footprint = 0;                   // its share of the cache as one JSON text
         mutable std::optional<QByteArray> data; // loaded on first use
-        bool stored = false;   // its row holds the data
+        bool stored = false;                    // its row holds the data
     };
 
     ChatCache(Preferences *store, QString key, Clock clock);
@@ -93,8 +93,8 @@ private:
     Preferences *store_ = nullptr;
     QString key_;
     Clock clock_;
-    QList<Entry> entries_;     // insertion order, oldest first
-    qint64 footprints_ = 0;    // sum of the entries' footprints
+    QList<Entry> entries_;  // insertion order, oldest first
+    qint64 footprints_ = 0; // sum of the entries' footprints
     quint64 nextRow_ = 1;
     QList<quint64> staleRows_; // rows to delete once the index no longer names them
     bool closed_ = false;

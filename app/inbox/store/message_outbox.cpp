@@ -87,8 +87,8 @@ QString messagesPath(const QString &kind, const QString &chatId)
         + api_transport::pathSegment(chatId) + QStringLiteral("/messages");
 }
 
-QCoro::Task<QJsonObject> postForSession(QPointer<ApiSession> session, quint64 generation, QString kind,
-                                        QString chatId, QJsonObject body)
+QCoro::Task<QJsonObject> postForSession(QPointer<ApiSession> session, quint64 generation, QString kind, QString chatId,
+                                        QJsonObject body)
 {
     if (!session || session->sessionGeneration != generation)
         throw QuorviaException(QStringLiteral("Session ended"));
@@ -647,8 +647,9 @@ QJsonArray MessageOutbox::merge(const QString &kind, const QString &chatId, cons
             continue;
         const QJsonObject body = item.value(kBody).toObject();
         QJsonObject local{
-            {QStringLiteral("id"), item.contains(kAck) ? item.value(kAck).toObject().value(QStringLiteral("id"))
-                                                       : item.value(QStringLiteral("local_id"))},
+            {QStringLiteral("id"),
+             item.contains(kAck) ? item.value(kAck).toObject().value(QStringLiteral("id"))
+                                 : item.value(QStringLiteral("local_id"))},
             {kClientId, item.value(kClientId)},
             {QStringLiteral("author"), QStringLiteral("operator")},
             {QStringLiteral("author_name"), item.value(QStringLiteral("name"))},

@@ -86,8 +86,8 @@ public:
     // Queues a message and completes once it is stored; returns its client
     // id. Fails with "Session ended", "Sending queue is full" or "Could not
     // save message".
-    QCoro::Task<QString> enqueue(QJsonArray files, QJsonObject body, QString chatId, QString kind,
-                                 QString senderName, QString senderId);
+    QCoro::Task<QString> enqueue(QJsonArray files, QJsonObject body, QString chatId, QString kind, QString senderName,
+                                 QString senderId);
     // One sending pass; never fails (failures are recorded in the items).
     QCoro::Task<> drain();
     // The service's messages of a chat followed by the local copies of what

@@ -198,12 +198,9 @@ QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes)
     StagedMedia staged;
     const QString kind = uploadFormat().kind ? uploadFormat().kind(name) : QStringLiteral("file");
     staged.record = QJsonObject{
-        {QStringLiteral("id"), id},
-        {QStringLiteral("local_blob"), id},
-        {QStringLiteral("name"), name},
-        {QStringLiteral("size"), static_cast<qint64>(bytes.size())},
-        {QStringLiteral("kind"), kind},
-        {QStringLiteral("state"), QStringLiteral("local")},
+        {QStringLiteral("id"), id},     {QStringLiteral("local_blob"), id},
+        {QStringLiteral("name"), name}, {QStringLiteral("size"), static_cast<qint64>(bytes.size())},
+        {QStringLiteral("kind"), kind}, {QStringLiteral("state"), QStringLiteral("local")},
     };
     if (kind == u"photo")
         staged.previewBytes = bytes;

@@ -70,8 +70,8 @@ class CustomerAvatar : public QWidget
 {
     Q_OBJECT
 public:
-    CustomerAvatar(const QString &avatarUrl, const QString &apiBase, qreal size, qreal cornerRadius,
-                   QWidget *fallback, QWidget *parent = nullptr);
+    CustomerAvatar(const QString &avatarUrl, const QString &apiBase, qreal size, qreal cornerRadius, QWidget *fallback,
+                   QWidget *parent = nullptr);
 
     // Whether the image is shown (else the fallback).
     bool showsImage() const;

@@ -111,10 +111,7 @@ void paint(QPainter &painter, const QPointF &topLeft, qreal size, const QString 
 
 } // namespace channel_icon
 
-ChannelIcon::ChannelIcon(const QString &kind, qreal size, QWidget *parent)
-    : QWidget(parent)
-    , kind_(kind)
-    , size_(size)
+ChannelIcon::ChannelIcon(const QString &kind, qreal size, QWidget *parent) : QWidget(parent), kind_(kind), size_(size)
 {
     channel_icon::installAccessibility();
     setAttribute(Qt::WA_TranslucentBackground);

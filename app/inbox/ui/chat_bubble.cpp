@@ -27,11 +27,7 @@ constexpr int kTextFlags = Qt::TextWordWrap;
 
 } // namespace
 
-ChatBubble::ChatBubble(QObject *parent)
-    : QStyledItemDelegate(parent)
-    , padding_(ThreadMetrics::kHistoryPadding)
-{
-}
+ChatBubble::ChatBubble(QObject *parent) : QStyledItemDelegate(parent), padding_(ThreadMetrics::kHistoryPadding) {}
 
 void ChatBubble::setPadding(int padding)
 {

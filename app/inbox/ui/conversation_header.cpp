@@ -8,8 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-ConversationHeader::ConversationHeader(QWidget *parent)
-    : QWidget(parent)
+ConversationHeader::ConversationHeader(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("conversationHeader"));
     auto *column = new QVBoxLayout(this);

@@ -17,11 +17,11 @@ namespace {
 constexpr qreal kNameSize = 15;
 constexpr qreal kSmallSize = 13;
 constexpr qreal kPillSize = 12;
-constexpr int kNameGap = 8;     // name to time
-constexpr int kPreviewGap = 3;  // name line to preview
-constexpr int kPillGap = 6;     // preview to pill
-constexpr int kMetaGap = 4;     // preview to the third line
-constexpr int kIconGap = 4;     // channel icon to project
+constexpr int kNameGap = 8;    // name to time
+constexpr int kPreviewGap = 3; // name line to preview
+constexpr int kPillGap = 6;    // preview to pill
+constexpr int kMetaGap = 4;    // preview to the third line
+constexpr int kIconGap = 4;    // channel icon to project
 constexpr qsizetype kMaxCachedRows = 4000;
 
 QFont nameFont(bool bold)
@@ -55,10 +55,7 @@ qreal lineHeight(const QFont &font)
 
 } // namespace
 
-ConversationTileDelegate::ConversationTileDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
-{
-}
+ConversationTileDelegate::ConversationTileDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
 QSize ConversationTileDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -71,16 +68,15 @@ QSize ConversationTileDelegate::sizeHint(const QStyleOptionViewItem &option, con
     return {2 * kMarginX + kAvatar + 2 * kPadding, card + 2 * kMarginY};
 }
 
-const ConversationTileDelegate::Layout &ConversationTileDelegate::layoutFor(const QModelIndex &index,
-                                                                            int width) const
+const ConversationTileDelegate::Layout &ConversationTileDelegate::layoutFor(const QModelIndex &index, int width) const
 {
     const QString id = index.data(InboxListModel::IdRole).toString();
     const quint64 revision = index.data(InboxListModel::RevisionRole).toULongLong();
     const QString language = i18n::appLanguage().value();
     const QDate today = QDate::currentDate();
     auto found = cache_.find(id);
-    if (found != cache_.end() && found->revision == revision && found->width == width
-        && found->language == language && found->day == today)
+    if (found != cache_.end() && found->revision == revision && found->width == width && found->language == language
+        && found->day == today)
         return *found;
     if (found == cache_.end() && cache_.size() >= kMaxCachedRows)
         cache_.clear();

@@ -62,9 +62,7 @@ class FolderChipRow : public QScrollArea
 public:
     static constexpr int kWrapFrom = 850;
 
-    FolderChipRow(const QList<OperatorFilterChip *> &chips, QWidget *parent)
-        : QScrollArea(parent)
-        , chips_(chips)
+    FolderChipRow(const QList<OperatorFilterChip *> &chips, QWidget *parent) : QScrollArea(parent), chips_(chips)
     {
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
@@ -138,8 +136,7 @@ private:
 // ---------------------------------------------------------------------------
 // ConversationListView
 
-ConversationListView::ConversationListView(QWidget *parent)
-    : QListView(parent)
+ConversationListView::ConversationListView(QWidget *parent) : QListView(parent)
 {
     setObjectName(QStringLiteral("conversationList"));
     setAccessibleName(i18n::t(QStringLiteral("Conversations")));

@@ -6,8 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-MobileComposer::MobileComposer(QWidget *parent)
-    : QWidget(parent)
+MobileComposer::MobileComposer(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mobileComposer"));
     auto *column = new QVBoxLayout(this);

@@ -30,8 +30,7 @@ QFont typingFont()
 // ---------------------------------------------------------------------------
 // TypingIndicator
 
-TypingIndicator::TypingIndicator(QWidget *parent)
-    : QWidget(parent)
+TypingIndicator::TypingIndicator(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("typingIndicator"));
     frames_.setInterval(kFrameMs);
@@ -131,8 +130,7 @@ void TypingIndicator::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------
 // VisitorDraftPreview
 
-VisitorDraftPreview::VisitorDraftPreview(QWidget *parent)
-    : QWidget(parent)
+VisitorDraftPreview::VisitorDraftPreview(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("visitorDraftPreview"));
     auto *outer = new QVBoxLayout(this);
