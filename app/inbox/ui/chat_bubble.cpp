@@ -27,6 +27,11 @@ QFont systemFont()
 constexpr int kTextFlags = Qt::TextWordWrap;
 // Text sizes kept across threads before they are forgotten at once.
 constexpr qsizetype kMaxKeptTextSizes = 50000;
+// Up to this many rows, estimates read each entry's text (and find the
+// sizes of texts measured before); beyond, they are uniform.
+constexpr int kRowsReadForEstimates = 1000;
+// The uniform estimate: a message of this many characters.
+constexpr int kUniformEstimateLength = 100;
 
 } // namespace
 
@@ -188,17 +193,36 @@ ChatBubble::RowSize *ChatBubble::rowSize(const QModelIndex &index) const
     return store_->rowSize(index.row());
 }
 
+int ChatBubble::hintedHeight(const QModelIndex &index, int width, bool *exact) const
+{
+    *exact = false;
+    // In a long list, reading each entry's text costs more than the first
+    // paint may: rows not yet measured take a uniform estimate.
+    if (index.model()->rowCount(index.parent()) > kRowsReadForEstimates) {
+        if (uniform_.generation != generation_ || uniform_.width != width) {
+            const QString typical(kUniformEstimateLength, QLatin1Char('x'));
+            uniform_ = {width, generation_, false, estimatedHeight(typical, false, width)};
+        }
+        return uniform_.height;
+    }
+    const QJsonObject entry = index.data(EntryRole).toJsonObject();
+    const QString text = textOf(entry);
+    const bool system = isSystem(entry);
+    if (isTextMeasured(text, system, wrapWidth(system, width))) {
+        *exact = true;
+        return shapeOf(entry, width).row.height();
+    }
+    return estimatedHeight(text, system, width);
+}
+
 QSize ChatBubble::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int width = widthFor(option);
     RowSize *kept = rowSize(index);
     if (kept && kept->width == width && kept->generation == generation_)
         return QSize(width, kept->height);
-    const QJsonObject entry = index.data(EntryRole).toJsonObject();
-    const QString text = textOf(entry);
-    const bool system = isSystem(entry);
-    const bool exact = isTextMeasured(text, system, wrapWidth(system, width));
-    const int height = exact ? shapeOf(entry, width).row.height() : estimatedHeight(text, system, width);
+    bool exact = false;
+    const int height = hintedHeight(index, width, &exact);
     if (kept)
         *kept = RowSize{width, generation_, exact, height};
     return QSize(width, height);
@@ -218,21 +242,21 @@ bool ChatBubble::measure(const QModelIndex &index)
 {
     const int width = listWidth_ > 0 ? listWidth_ : 400;
     RowSize *kept = rowSize(index);
-    int before = -1;
+    int before = 0;
     if (kept && kept->width == width && kept->generation == generation_) {
         if (kept->exact)
             return false;
         before = kept->height;
+    } else {
+        bool exact = false;
+        before = hintedHeight(index, width, &exact);
+        if (exact && !kept)
+            return false;
     }
-    const QJsonObject entry = index.data(EntryRole).toJsonObject();
-    const QString text = textOf(entry);
-    const bool system = isSystem(entry);
-    if (before < 0)
-        before = isTextMeasured(text, system, wrapWidth(system, width)) ? -2 : estimatedHeight(text, system, width);
-    const int height = shapeOf(entry, width).row.height();
+    const int height = shapeOf(index.data(EntryRole).toJsonObject(), width).row.height();
     if (kept)
         *kept = RowSize{width, generation_, true, height};
-    return before != -2 && before != height;
+    return before != height;
 }
 
 void ChatBubble::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

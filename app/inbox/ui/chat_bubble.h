@@ -98,6 +98,9 @@ private:
     int wrapWidth(bool system, int width) const;
     int estimatedHeight(const QString &text, bool system, int width) const;
     int widthFor(const QStyleOptionViewItem &option) const;
+    // The height the row's size hint gives before it is measured; `exact`
+    // tells whether it is the measured one (its text was measured before).
+    int hintedHeight(const QModelIndex &index, int width, bool *exact) const;
     RowSize *rowSize(const QModelIndex &index) const;
     void forgetSizes();
 
@@ -120,4 +123,6 @@ private:
         int lineStep = 0;
     };
     mutable Estimate estimates_[2];
+    // The uniform estimate of long lists, for one width.
+    mutable RowSize uniform_;
 };

@@ -418,13 +418,26 @@ bool ConversationHistory::measureAround()
     const QScrollBar *bar = view_->verticalScrollBar();
     const int height = view_->viewport()->height();
     const int x = view_->viewport()->width() / 2;
-    // A screen above and below the view, within the list.
-    const int top = std::max(-height, -bar->value());
-    const int bottom = std::min(2 * height, bar->maximum() + height - bar->value()) - 1;
-    const QModelIndex firstIndex = view_->indexAt(QPoint(x, top));
-    const QModelIndex lastIndex = view_->indexAt(QPoint(x, bottom));
-    const int first = firstIndex.isValid() ? firstIndex.row() : 0;
-    const int last = std::min(lastIndex.isValid() ? lastIndex.row() : rows - 1, first + kMaxMeasuredAtOnce);
+    // The rows from `above` pixels over the view to `below` pixels under it,
+    // within the list.
+    const auto rowsAround = [&](int above, int below) {
+        const int top = std::max(-above, -bar->value());
+        const int bottom = std::min(height + below, bar->maximum() + height - bar->value()) - 1;
+        const QModelIndex first = view_->indexAt(QPoint(x, top));
+        const QModelIndex last = view_->indexAt(QPoint(x, bottom));
+        const int firstRow = first.isValid() ? first.row() : 0;
+        return std::pair(firstRow, std::min(last.isValid() ? last.row() : rows - 1, firstRow + kMaxMeasuredAtOnce));
+    };
+    // Measured in batches: when a row in or near the view is not measured
+    // yet, half a screen more on either side is, so scrolling on lays the
+    // list out again only every so often.
+    const auto [nearFirst, nearLast] = rowsAround(height / 4, height / 4);
+    bool pending = false;
+    for (int row = nearFirst; row <= nearLast && !pending; ++row)
+        pending = !bubble_->isMeasured(model_->index(row));
+    if (!pending)
+        return false;
+    const auto [first, last] = rowsAround(height / 2, height / 2);
     bool changed = false;
     for (int row = first; row <= last; ++row)
         changed = bubble_->measure(model_->index(row)) || changed;
