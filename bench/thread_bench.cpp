@@ -29,7 +29,8 @@ QJsonArray thread(int count, int seed)
     QJsonArray list;
     for (int i = 0; i < count; ++i) {
         QString text = QStringLiteral("Thread %1, message %2: ").arg(seed).arg(i);
-        text += QString((i * 37) % 240 + 10, QLatin1Char('w')).replace(QStringLiteral("wwwww"), QStringLiteral("word "));
+        text +=
+            QString((i * 37) % 240 + 10, QLatin1Char('w')).replace(QStringLiteral("wwwww"), QStringLiteral("word "));
         list.append(QJsonObject{{"id", seed * 100000 + i},
                                 {"author", i % 3 ? "visitor" : "operator"},
                                 {"author_name", "Operator Name"},
@@ -64,10 +65,7 @@ double rssMiB()
 class PaintWatch : public QObject
 {
 public:
-    explicit PaintWatch(QScrollBar *bar)
-        : bar_(bar)
-    {
-    }
+    explicit PaintWatch(QScrollBar *bar) : bar_(bar) {}
     int paints = 0;
     int firstValue = -1;
     int firstMaximum = -1;

@@ -35,11 +35,7 @@ constexpr int kUniformEstimateLength = 100;
 
 } // namespace
 
-ChatBubble::ChatBubble(QObject *parent)
-    : QStyledItemDelegate(parent)
-    , padding_(ThreadMetrics::kHistoryPadding)
-{
-}
+ChatBubble::ChatBubble(QObject *parent) : QStyledItemDelegate(parent), padding_(ThreadMetrics::kHistoryPadding) {}
 
 void ChatBubble::setPadding(int padding)
 {
@@ -162,7 +158,8 @@ int ChatBubble::estimatedHeight(const QString &text, bool system, int width) con
         estimate.generation = generation_;
         estimate.charWidth = qreal(metrics.horizontalAdvance(sample)) / sample.size();
         estimate.firstLine = metrics.boundingRect(unbounded, kTextFlags, QStringLiteral("x")).height();
-        estimate.lineStep = metrics.boundingRect(unbounded, kTextFlags, QStringLiteral("x\nx")).height() - estimate.firstLine;
+        estimate.lineStep = metrics.boundingRect(unbounded, kTextFlags, QStringLiteral("x\nx")).height()
+            - estimate.firstLine;
     }
     const qreal perLine = std::max<qreal>(1, wrapWidth(system, width) / estimate.charWidth);
     int lines = 0;

@@ -32,10 +32,10 @@ public:
     // What the delegate knows of one row's size, kept next to the row.
     struct RowSize
     {
-        int width = -1;          // the list's width it holds for
-        quint32 generation = 0;  // the delegate's font generation it holds for
-        bool exact = false;      // measured, or else estimated
-        int height = 0;          // the row's height
+        int width = -1;         // the list's width it holds for
+        quint32 generation = 0; // the delegate's font generation it holds for
+        bool exact = false;     // measured, or else estimated
+        int height = 0;         // the row's height
     };
     // Keeps one RowSize per row of a model, following its rows as they are
     // inserted, removed and reset.

@@ -35,10 +35,7 @@ public:
 // ---------------------------------------------------------------------------
 // ThreadModel
 
-ThreadModel::ThreadModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
+ThreadModel::ThreadModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void ThreadModel::setEntries(const QJsonArray &entries)
 {
@@ -99,8 +96,8 @@ QString ThreadModel::accessibleText(const QJsonObject &entry) const
             author = entry.value(QLatin1String("sender_name")).toString();
         if (author.isEmpty() || ChatBubble::isSystem(entry)) {
             author = ChatBubble::isSystem(entry) ? i18n::t(QStringLiteral("System"))
-                : ChatBubble::isOwn(entry)        ? i18n::t(QStringLiteral("Operator"))
-                                                  : i18n::t(QStringLiteral("Customer"));
+                : ChatBubble::isOwn(entry)       ? i18n::t(QStringLiteral("Operator"))
+                                                 : i18n::t(QStringLiteral("Customer"));
         }
     }
     return author + QStringLiteral(": ") + ChatBubble::textOf(entry);
@@ -137,8 +134,7 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
 // ---------------------------------------------------------------------------
 // JumpToLatestButton
 
-JumpToLatestButton::JumpToLatestButton(QWidget *parent)
-    : QAbstractButton(parent)
+JumpToLatestButton::JumpToLatestButton(QWidget *parent) : QAbstractButton(parent)
 {
     setObjectName(QStringLiteral("jumpToLatest"));
     setCursor(Qt::PointingHandCursor);
@@ -166,15 +162,15 @@ QString JumpToLatestButton::badgeText() const
     if (count_ <= 0)
         return {};
     return count_ > ThreadMetrics::kJumpBadgeLimit ? QStringLiteral("%1+").arg(ThreadMetrics::kJumpBadgeLimit)
-                                                    : QString::number(count_);
+                                                   : QString::number(count_);
 }
 
 void JumpToLatestButton::retranslate()
 {
     setToolTip(i18n::t(QStringLiteral("Jump to latest")).toHtmlEscaped());
-    setAccessibleName(count_ == 0
-                          ? i18n::t(QStringLiteral("Jump to latest"))
-                          : i18n::t(QStringLiteral("{count} new messages"), {{QStringLiteral("count"), QString::number(count_)}}));
+    setAccessibleName(count_ == 0 ? i18n::t(QStringLiteral("Jump to latest"))
+                                  : i18n::t(QStringLiteral("{count} new messages"),
+                                            {{QStringLiteral("count"), QString::number(count_)}}));
 }
 
 void JumpToLatestButton::paintEvent(QPaintEvent *)
