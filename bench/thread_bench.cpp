@@ -1,7 +1,9 @@
-// What a long thread costs the UI thread in the history list: a thread of
-// 5,000 messages from the model reset to the first paint, the frame time of
-// a scripted fling (median and worst), the resident memory, and switching
-// between two cached threads 1,000 times (resident memory growth).
+// What a long thread costs the UI thread in the history list: the empty pane
+// from a reset to its first paint, a thread of 5,000 messages from the model
+// reset to the first paint (and whether that paint shows the newest entry),
+// the frame time of a scripted fling (median and worst), narrowing and
+// widening the pane, the resident memory, and switching between two cached
+// threads 1,000 times (resident memory growth).
 // Run with QT_QPA_PLATFORM=offscreen; prints figures.
 
 #include "foundation/design/quorvia_style.h"
@@ -58,18 +60,54 @@ double rssMiB()
     return 0;
 }
 
-// Counts paints of the list's viewport.
+// Counts paints of the list's viewport and notes where the list stood when
+// the first one began.
 class PaintWatch : public QObject
 {
 public:
+    explicit PaintWatch(QScrollBar *bar) : bar_(bar) {}
     int paints = 0;
+    int firstValue = -1;
+    int firstMaximum = -1;
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+        if (event->type() == QEvent::Paint && paints++ == 0) {
+            firstValue = bar_->value();
+            firstMaximum = bar_->maximum();
+        }
         return false;
     }
+
+private:
+    QScrollBar *bar_;
 };
+
+// From setting the content to the end of the first paint of the list.
+double timeToFirstPaint(ConversationHistory &history, PaintWatch &watch, const ConversationHistory::Content &content)
+{
+    watch.paints = 0;
+    QElapsedTimer timer;
+    timer.start();
+    history.setContent(content);
+    history.listView()->viewport()->repaint();
+    while (watch.paints == 0)
+        QApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// From a resize of the pane to the end of its next paint.
+double timeToResizedPaint(ConversationHistory &history, PaintWatch &watch, QSize size)
+{
+    watch.paints = 0;
+    QElapsedTimer timer;
+    timer.start();
+    history.resize(size);
+    QApplication::processEvents();
+    history.listView()->viewport()->repaint();
+    while (watch.paints == 0)
+        QApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
 
 double median(std::vector<double> values)
 {
@@ -91,22 +129,36 @@ int main(int argc, char **argv)
     history.show();
     QApplication::processEvents();
 
-    PaintWatch watch;
+    QScrollBar *bar = history.listView()->verticalScrollBar();
+    PaintWatch watch(bar);
     history.listView()->viewport()->installEventFilter(&watch);
-    ConversationHistory::Content content{QStringLiteral("big"), big, idsOf(big), std::nullopt};
-    QElapsedTimer timer;
-    timer.start();
-    history.setContent(content);
-    // Until the first paint of the list, with the newest entry in view.
-    history.listView()->viewport()->repaint();
-    while (watch.paints == 0)
+
+    // The empty pane: what any thread costs before its first entry.
+    std::vector<double> empties;
+    for (int i = 0; i < 20; ++i) {
+        empties.push_back(timeToFirstPaint(
+            history, watch, ConversationHistory::Content{QStringLiteral("empty %1").arg(i), {}, {}, std::nullopt}));
         QApplication::processEvents();
-    const double firstPaint = timer.nsecsElapsed() / 1e6;
+    }
+
+    ConversationHistory::Content content{QStringLiteral("big"), big, idsOf(big), std::nullopt};
+    // Until the first paint of the list, which should show the newest entry:
+    // the list stands at its end when that paint begins, and stays there.
+    const double firstPaint = timeToFirstPaint(history, watch, content);
+    const bool endFirst = watch.firstMaximum > 0 && watch.firstValue == watch.firstMaximum
+        && bar->value() == watch.firstValue && bar->maximum() == watch.firstMaximum;
     QApplication::processEvents();
     const double rssLoaded = rssMiB();
 
+    // Narrower and back, at the end of the thread.
+    std::vector<double> resizes;
+    bool endAfterResize = true;
+    for (int i = 0; i < 4; ++i) {
+        resizes.push_back(timeToResizedPaint(history, watch, QSize(i % 2 ? 720 : 560, 800)));
+        endAfterResize = endAfterResize && bar->value() == bar->maximum();
+    }
+
     // A fling: 120 frames from the end towards the start, easing out.
-    QScrollBar *bar = history.listView()->verticalScrollBar();
     std::vector<double> frames;
     int position = bar->maximum();
     double velocity = 900;
@@ -139,7 +191,12 @@ int main(int argc, char **argv)
     }
     const double rssAfterSwitching = rssMiB();
 
-    std::printf("5,000-message thread: model reset to first paint %.1f ms\n", firstPaint);
+    std::printf("empty pane: reset to first paint median %.2f ms, worst %.2f ms\n", median(empties),
+                *std::max_element(empties.begin(), empties.end()));
+    std::printf("5,000-message thread: model reset to first paint %.1f ms; newest entry shown first: %s\n", firstPaint,
+                endFirst ? "yes" : "no");
+    std::printf("width 720 <-> 560 at the end: resize to paint median %.1f ms, worst %.1f ms; end kept: %s\n",
+                median(resizes), *std::max_element(resizes.begin(), resizes.end()), endAfterResize ? "yes" : "no");
     std::printf("fling of 120 frames: median %.2f ms, worst %.2f ms\n", median(frames),
                 *std::max_element(frames.begin(), frames.end()));
     std::printf("RSS: %.1f MiB at start, %.1f MiB with the thread shown\n", rssStart, rssLoaded);

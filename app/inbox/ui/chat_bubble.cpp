@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +25,13 @@ QFont systemFont()
 }
 
 constexpr int kTextFlags = Qt::TextWordWrap;
+// Text sizes kept across threads before they are forgotten at once.
+constexpr qsizetype kMaxKeptTextSizes = 50000;
+// Up to this many rows, estimates read each entry's text (and find the
+// sizes of texts measured before); beyond, they are uniform.
+constexpr int kRowsReadForEstimates = 1000;
+// The uniform estimate: a message of this many characters.
+constexpr int kUniformEstimateLength = 100;
 
 } // namespace
 
@@ -31,14 +39,37 @@ ChatBubble::ChatBubble(QObject *parent) : QStyledItemDelegate(parent), padding_(
 
 void ChatBubble::setPadding(int padding)
 {
+    if (padding == padding_)
+        return;
     padding_ = padding;
-    clearSizes();
+    // Texts keep their sizes per wrapping width; the rows' sizes go stale.
+    ++generation_;
+}
+
+bool ChatBubble::setListWidth(int width)
+{
+    if (width == listWidth_)
+        return false;
+    listWidth_ = width;
+    return true;
+}
+
+void ChatBubble::setSizeStore(const QAbstractItemModel *model, const SizeStore *store)
+{
+    storeModel_ = store ? model : nullptr;
+    store_ = model ? store : nullptr;
 }
 
 void ChatBubble::clearSizes()
 {
+    forgetSizes();
+}
+
+void ChatBubble::forgetSizes()
+{
+    ++generation_;
     textSizes_.clear();
-    measuredWidth_ = -1;
+    textSizeCount_ = 0;
 }
 
 bool ChatBubble::isSystem(const QJsonObject &entry)
@@ -62,38 +93,53 @@ QString ChatBubble::textOf(const QJsonObject &entry)
 
 QRect ChatBubble::textBounds(const QString &text, bool system, int maxWidth) const
 {
-    const QString key = (system ? QLatin1Char('s') : QLatin1Char('m')) + text;
-    const auto found = textSizes_.constFind(key);
-    if (found != textSizes_.constEnd())
+    QHash<QString, QSize> &sizes = textSizes_[maxWidth * 2 + (system ? 1 : 0)];
+    const auto found = sizes.constFind(text);
+    if (found != sizes.constEnd())
         return QRect(QPoint(0, 0), *found);
     const QFontMetrics metrics(system ? systemFont() : messageFont());
     QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(1, maxWidth), 1 << 20), kTextFlags,
                                         text.isEmpty() ? QStringLiteral(" ") : text);
     bounds.setWidth(std::min(bounds.width(), maxWidth));
-    textSizes_.insert(key, bounds.size());
+    // A bound on what a long session keeps: the rows keep their own sizes.
+    if (++textSizeCount_ > kMaxKeptTextSizes) {
+        textSizes_.clear();
+        textSizeCount_ = 1;
+    }
+    textSizes_[maxWidth * 2 + (system ? 1 : 0)].insert(text, bounds.size());
     return QRect(QPoint(0, 0), bounds.size());
+}
+
+int ChatBubble::wrapWidth(bool system, int width) const
+{
+    const int inner = std::max(1, width - 2 * padding_);
+    if (system)
+        return inner;
+    const QMargins &pad = ThreadMetrics::kBubblePadding;
+    const int limit = std::min(int(inner * ThreadMetrics::kBubbleWidthShare), ThreadMetrics::kBubbleMaxWidth);
+    return std::max(1, limit - pad.left() - pad.right());
+}
+
+bool ChatBubble::isTextMeasured(const QString &text, bool system, int maxWidth) const
+{
+    const auto sizes = textSizes_.constFind(maxWidth * 2 + (system ? 1 : 0));
+    return sizes != textSizes_.constEnd() && sizes->contains(text);
 }
 
 ChatBubble::Shape ChatBubble::shapeOf(const QJsonObject &entry, int width) const
 {
-    if (width != measuredWidth_) {
-        textSizes_.clear();
-        measuredWidth_ = width;
-    }
     const int inner = std::max(1, width - 2 * padding_);
     const QMargins &pad = ThreadMetrics::kBubblePadding;
     Shape shape;
     if (isSystem(entry)) {
-        const QRect text = textBounds(textOf(entry), true, inner);
+        const QRect text = textBounds(textOf(entry), true, wrapWidth(true, width));
         shape.text = QRect(padding_ + (inner - text.width()) / 2, ThreadMetrics::kEntryGap / 2 + pad.top(),
                            text.width(), text.height());
         shape.bubble = shape.text;
         shape.row = QSize(width, text.height() + pad.top() + pad.bottom() + ThreadMetrics::kEntryGap);
         return shape;
     }
-    const int limit = std::min(int(inner * ThreadMetrics::kBubbleWidthShare), ThreadMetrics::kBubbleMaxWidth);
-    const int textLimit = std::max(1, limit - pad.left() - pad.right());
-    const QRect text = textBounds(textOf(entry), false, textLimit);
+    const QRect text = textBounds(textOf(entry), false, wrapWidth(false, width));
     const QSize bubble(text.width() + pad.left() + pad.right(), text.height() + pad.top() + pad.bottom());
     const int left = isOwn(entry) ? padding_ + inner - bubble.width() : padding_;
     shape.bubble = QRect(QPoint(left, ThreadMetrics::kEntryGap / 2), bubble);
@@ -102,16 +148,121 @@ ChatBubble::Shape ChatBubble::shapeOf(const QJsonObject &entry, int width) const
     return shape;
 }
 
+int ChatBubble::estimatedHeight(const QString &text, bool system, int width) const
+{
+    Estimate &estimate = estimates_[system ? 1 : 0];
+    if (estimate.generation != generation_) {
+        const QFontMetrics metrics(system ? systemFont() : messageFont());
+        const QString sample = QStringLiteral("Thanks, I will look at the order 1234 and write back to you soon.");
+        const QRect unbounded(0, 0, 1 << 20, 1 << 20);
+        estimate.generation = generation_;
+        estimate.charWidth = qreal(metrics.horizontalAdvance(sample)) / sample.size();
+        estimate.firstLine = metrics.boundingRect(unbounded, kTextFlags, QStringLiteral("x")).height();
+        estimate.lineStep = metrics.boundingRect(unbounded, kTextFlags, QStringLiteral("x\nx")).height()
+            - estimate.firstLine;
+    }
+    const qreal perLine = std::max<qreal>(1, wrapWidth(system, width) / estimate.charWidth);
+    int lines = 0;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype length = (end < 0 ? text.size() : end) - start;
+        lines += std::max(1, int(std::ceil(length / perLine)));
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+    const QMargins &pad = ThreadMetrics::kBubblePadding;
+    return estimate.firstLine + (lines - 1) * estimate.lineStep + pad.top() + pad.bottom() + ThreadMetrics::kEntryGap;
+}
+
+int ChatBubble::widthFor(const QStyleOptionViewItem &option) const
+{
+    if (listWidth_ > 0)
+        return listWidth_;
+    return option.rect.width() > 0 ? option.rect.width() : 400;
+}
+
+ChatBubble::RowSize *ChatBubble::rowSize(const QModelIndex &index) const
+{
+    if (!store_ || index.model() != storeModel_ || !index.isValid())
+        return nullptr;
+    return store_->rowSize(index.row());
+}
+
+int ChatBubble::hintedHeight(const QModelIndex &index, int width, bool *exact) const
+{
+    *exact = false;
+    // In a long list, reading each entry's text costs more than the first
+    // paint may: rows not yet measured take a uniform estimate.
+    if (index.model()->rowCount(index.parent()) > kRowsReadForEstimates) {
+        if (uniform_.generation != generation_ || uniform_.width != width) {
+            const QString typical(kUniformEstimateLength, QLatin1Char('x'));
+            uniform_ = {width, generation_, false, estimatedHeight(typical, false, width)};
+        }
+        return uniform_.height;
+    }
+    const QJsonObject entry = index.data(EntryRole).toJsonObject();
+    const QString text = textOf(entry);
+    const bool system = isSystem(entry);
+    if (isTextMeasured(text, system, wrapWidth(system, width))) {
+        *exact = true;
+        return shapeOf(entry, width).row.height();
+    }
+    return estimatedHeight(text, system, width);
+}
+
 QSize ChatBubble::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    const int width = widthFor(option);
+    RowSize *kept = rowSize(index);
+    if (kept && kept->width == width && kept->generation == generation_)
+        return QSize(width, kept->height);
+    bool exact = false;
+    const int height = hintedHeight(index, width, &exact);
+    if (kept)
+        *kept = RowSize{width, generation_, exact, height};
+    return QSize(width, height);
+}
+
+bool ChatBubble::isMeasured(const QModelIndex &index) const
+{
+    const int width = listWidth_ > 0 ? listWidth_ : 400;
+    if (const RowSize *kept = rowSize(index); kept && kept->width == width && kept->generation == generation_)
+        return kept->exact;
     const QJsonObject entry = index.data(EntryRole).toJsonObject();
-    return shapeOf(entry, option.rect.width() > 0 ? option.rect.width() : 400).row;
+    const bool system = isSystem(entry);
+    return isTextMeasured(textOf(entry), system, wrapWidth(system, width));
+}
+
+bool ChatBubble::measure(const QModelIndex &index)
+{
+    const int width = listWidth_ > 0 ? listWidth_ : 400;
+    RowSize *kept = rowSize(index);
+    int before = 0;
+    if (kept && kept->width == width && kept->generation == generation_) {
+        if (kept->exact)
+            return false;
+        before = kept->height;
+    } else {
+        bool exact = false;
+        before = hintedHeight(index, width, &exact);
+        if (exact && !kept)
+            return false;
+    }
+    const int height = shapeOf(index.data(EntryRole).toJsonObject(), width).row.height();
+    if (kept)
+        *kept = RowSize{width, generation_, true, height};
+    return before != height;
 }
 
 void ChatBubble::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QJsonObject entry = index.data(EntryRole).toJsonObject();
     Shape shape = shapeOf(entry, option.rect.width());
+    // Painted before the list measured it (it should not be): lay out again.
+    if (shape.row.height() != option.rect.height())
+        Q_EMIT const_cast<ChatBubble *>(this)->sizesChanged();
     const QPoint origin = option.rect.topLeft();
     shape.bubble.translate(origin);
     shape.text.translate(origin);

@@ -18,8 +18,19 @@
 namespace {
 
 constexpr QuorIcon kArrowDownward{0xe5db};
+// At most this many rows are measured around the view at once.
+constexpr int kMaxMeasuredAtOnce = 400;
 
 } // namespace
+
+// The history's list: a QListView that lets the history run a pending layout
+// when it needs the rows' places.
+class HistoryListView : public QListView
+{
+public:
+    using QListView::QListView;
+    void layoutPending() { executeDelayedItemsLayout(); }
+};
 
 // ---------------------------------------------------------------------------
 // ThreadModel
@@ -39,6 +50,7 @@ void ThreadModel::setEntries(const QJsonArray &entries)
     if (shared == 0 && oldSize > 0) {
         beginResetModel();
         entries_ = entries;
+        sizes_ = QList<ChatBubble::RowSize>(newSize);
         endResetModel();
         return;
     }
@@ -48,11 +60,13 @@ void ThreadModel::setEntries(const QJsonArray &entries)
         for (qsizetype i = 0; i < shared; ++i)
             kept.append(entries_.at(i));
         entries_ = kept;
+        sizes_.resize(shared);
         endRemoveRows();
     }
     if (shared < newSize) {
         beginInsertRows({}, int(shared), int(newSize - 1));
         entries_ = entries;
+        sizes_.resize(newSize);
         endInsertRows();
     } else {
         entries_ = entries;
@@ -87,6 +101,11 @@ QString ThreadModel::accessibleText(const QJsonObject &entry) const
         }
     }
     return author + QStringLiteral(": ") + ChatBubble::textOf(entry);
+}
+
+ChatBubble::RowSize *ThreadModel::rowSize(int row) const
+{
+    return row >= 0 && row < sizes_.size() ? &sizes_[row] : nullptr;
 }
 
 int ThreadModel::rowCount(const QModelIndex &parent) const
@@ -188,7 +207,7 @@ void JumpToLatestButton::paintEvent(QPaintEvent *)
 
 ConversationHistory::ConversationHistory(QWidget *parent)
     : QWidget(parent)
-    , view_(new QListView(this))
+    , view_(new HistoryListView(this))
     , model_(new ThreadModel(this))
     , bubble_(new ChatBubble(this))
     , jump_(new JumpToLatestButton(this))
@@ -198,6 +217,8 @@ ConversationHistory::ConversationHistory(QWidget *parent)
     view_->setAccessibleName(i18n::t(QStringLiteral("Conversation history")));
     view_->setModel(model_);
     view_->setItemDelegate(bubble_);
+    bubble_->setSizeStore(model_, model_);
+    view_->viewport()->installEventFilter(this);
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setResizeMode(QListView::Adjust);
@@ -212,6 +233,7 @@ ConversationHistory::ConversationHistory(QWidget *parent)
     connect(view_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &ConversationHistory::onRangeChanged);
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &ConversationHistory::onValueChanged);
     connect(jump_, &QAbstractButton::clicked, this, &ConversationHistory::jumpToLatest);
+    connect(bubble_, &ChatBubble::sizesChanged, this, &ConversationHistory::scheduleSettle);
     jump_->hide();
     jump_->raise();
 }
@@ -224,7 +246,7 @@ void ConversationHistory::setPadding(int padding)
         return;
     bubble_->setPadding(padding);
     view_->setGeometry(rect().adjusted(0, padding, 0, -padding));
-    view_->doItemsLayout();
+    relayout();
 }
 
 int ConversationHistory::distanceToEnd() const
@@ -256,13 +278,20 @@ void ConversationHistory::setContent(Content content)
     model_->setHighlightRow(source >= 0 && source < model_->rowCount() ? source : -1);
     adjusting_ = false;
 
+    if (conversationChanged)
+        anchorRow_ = -1;
     if (source >= 0 && (source != old.sourceIndex.value_or(-1) || conversationChanged)) {
         following_ = false;
+        anchorRow_ = model_->highlightRow();
+        anchorOffset_ = int(view_->viewport()->height() * ThreadMetrics::kSourceAlignment);
         scheduleSource();
     }
     jump_->setCount(newMessages_);
     jump_->setVisible(!following_);
     placeJumpButton();
+    // The rows in view are measured before the first paint, with the end or
+    // the source entry in place.
+    settle();
     if (following_) {
         stickToEnd();
         scheduleFollow();
@@ -276,6 +305,7 @@ void ConversationHistory::jumpToLatest()
     jump_->setCount(0);
     jump_->hide();
     stickToEnd();
+    settle();
     scheduleFollow();
 }
 
@@ -319,17 +349,124 @@ void ConversationHistory::scheduleSource()
 {
     QTimer::singleShot(0, this, [this] {
         const int row = model_->highlightRow();
-        if (row < 0)
+        if (row < 0 || following_)
             return;
-        view_->doItemsLayout();
-        const QModelIndex index = model_->index(row);
-        QScrollBar *bar = view_->verticalScrollBar();
-        const int top = view_->visualRect(index).top() + bar->value();
-        const int target = top - int(view_->viewport()->height() * ThreadMetrics::kSourceAlignment);
-        adjusting_ = true;
-        bar->setValue(std::clamp(target, bar->minimum(), bar->maximum()));
-        adjusting_ = false;
+        // Again, now that the view has its final size.
+        anchorRow_ = row;
+        anchorOffset_ = int(view_->viewport()->height() * ThreadMetrics::kSourceAlignment);
+        restorePosition();
+        settle();
     });
+}
+
+void ConversationHistory::scheduleSettle()
+{
+    if (settleScheduled_)
+        return;
+    settleScheduled_ = true;
+    // Queued, so it runs before the next paint (a low-priority event).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            settleScheduled_ = false;
+            settle();
+        },
+        Qt::QueuedConnection);
+}
+
+void ConversationHistory::relayout()
+{
+    adjusting_ = true;
+    view_->doItemsLayout();
+    adjusting_ = false;
+    restorePosition();
+    settle();
+}
+
+void ConversationHistory::settle()
+{
+    if (settling_)
+        return;
+    settling_ = true;
+    // Each round measures what the previous one brought into view; rows once
+    // measured stay so, which ends the rounds.
+    for (int round = 0; round < 8; ++round) {
+        const bool widthChanged = bubble_->setListWidth(view_->viewport()->width());
+        if (!widthChanged && !measureAround())
+            break;
+        adjusting_ = true;
+        view_->doItemsLayout();
+        adjusting_ = false;
+        restorePosition();
+    }
+    settling_ = false;
+}
+
+bool ConversationHistory::measureAround()
+{
+    adjusting_ = true;
+    static_cast<HistoryListView *>(view_)->layoutPending();
+    adjusting_ = false;
+    restorePosition();
+    const int rows = model_->rowCount();
+    if (rows == 0)
+        return false;
+    const QScrollBar *bar = view_->verticalScrollBar();
+    const int height = view_->viewport()->height();
+    const int x = view_->viewport()->width() / 2;
+    // The rows from `above` pixels over the view to `below` pixels under it,
+    // within the list.
+    const auto rowsAround = [&](int above, int below) {
+        const int top = std::max(-above, -bar->value());
+        const int bottom = std::min(height + below, bar->maximum() + height - bar->value()) - 1;
+        const QModelIndex first = view_->indexAt(QPoint(x, top));
+        const QModelIndex last = view_->indexAt(QPoint(x, bottom));
+        const int firstRow = first.isValid() ? first.row() : 0;
+        return std::pair(firstRow, std::min(last.isValid() ? last.row() : rows - 1, firstRow + kMaxMeasuredAtOnce));
+    };
+    // Measured in batches: when a row in or near the view is not measured
+    // yet, half a screen more on either side is, so scrolling on lays the
+    // list out again only every so often.
+    const auto [nearFirst, nearLast] = rowsAround(height / 4, height / 4);
+    bool pending = false;
+    for (int row = nearFirst; row <= nearLast && !pending; ++row)
+        pending = !bubble_->isMeasured(model_->index(row));
+    if (!pending)
+        return false;
+    const auto [first, last] = rowsAround(height / 2, height / 2);
+    bool changed = false;
+    for (int row = first; row <= last; ++row)
+        changed = bubble_->measure(model_->index(row)) || changed;
+    return changed;
+}
+
+void ConversationHistory::captureAnchor()
+{
+    const QModelIndex top = view_->indexAt(QPoint(view_->viewport()->width() / 2, 0));
+    if (!top.isValid()) {
+        anchorRow_ = -1;
+        return;
+    }
+    anchorRow_ = top.row();
+    anchorOffset_ = view_->visualRect(top).top();
+}
+
+void ConversationHistory::restorePosition()
+{
+    if (following_) {
+        stickToEnd();
+        return;
+    }
+    if (anchorRow_ < 0 || anchorRow_ >= model_->rowCount())
+        return;
+    QScrollBar *bar = view_->verticalScrollBar();
+    const int top = view_->visualRect(model_->index(anchorRow_)).top() + bar->value();
+    const int target = std::clamp(top - anchorOffset_, bar->minimum(), bar->maximum());
+    if (target == bar->value())
+        return;
+    adjusting_ = true;
+    bar->setValue(target);
+    adjusting_ = false;
 }
 
 void ConversationHistory::onRangeChanged()
@@ -339,13 +476,22 @@ void ConversationHistory::onRangeChanged()
         stickToEnd();
         scheduleFollow();
     }
+    if (!settling_)
+        scheduleSettle();
 }
 
 void ConversationHistory::onValueChanged()
 {
-    if (adjusting_)
+    if (adjusting_) {
+        // Moved by our hand: the rows now in view are measured before the
+        // next paint.
+        if (!settling_)
+            scheduleSettle();
         return;
+    }
     updateReadingPosition();
+    captureAnchor();
+    settle();
 }
 
 void ConversationHistory::updateReadingPosition()
@@ -388,12 +534,23 @@ void ConversationHistory::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
         || event->type() == QEvent::StyleChange) {
         bubble_->clearSizes();
-        view_->doItemsLayout();
+        relayout();
     }
+}
+
+bool ConversationHistory::eventFilter(QObject *watched, QEvent *event)
+{
+    // A new width wraps the texts anew; a new height may show more rows.
+    if (watched == view_->viewport() && event->type() == QEvent::Resize && !settling_)
+        scheduleSettle();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ConversationHistory::retranslate()
 {
+    // What is measured may depend on the language's fonts.
+    bubble_->clearSizes();
+    relayout();
     view_->setAccessibleName(i18n::t(QStringLiteral("Conversation history")));
     // The accessible names of the entries are read again.
     if (model_->rowCount() > 0)

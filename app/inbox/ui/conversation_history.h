@@ -11,6 +11,7 @@
 // (ChatBubble by default): no widget per entry.
 
 #include "foundation/i18n/i18n.h"
+#include "inbox/ui/chat_bubble.h"
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
@@ -24,13 +25,13 @@
 #include <functional>
 #include <optional>
 
-class ChatBubble;
 class QListView;
 
 // The entries of a thread for a list view: the entry itself (ChatBubble::
 // EntryRole), its text (display role), its accessible name "author: text"
-// and whether it is highlighted.
-class ThreadModel : public QAbstractListModel
+// and whether it is highlighted. It keeps the delegate's size of each row
+// next to the row, so a changed or new entry is measured anew.
+class ThreadModel : public QAbstractListModel, public ChatBubble::SizeStore
 {
     Q_OBJECT
 public:
@@ -53,9 +54,11 @@ public:
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    ChatBubble::RowSize *rowSize(int row) const override;
 
 private:
     QJsonArray entries_;
+    mutable QList<ChatBubble::RowSize> sizes_;
     int highlight_ = -1;
 };
 
@@ -122,9 +125,21 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void retranslate() override;
 
 private:
+    // Lays the list out for its width, measures the rows in and near the
+    // view, and keeps the end (while following) or the anchor row in place.
+    void settle();
+    void scheduleSettle();
+    // Lays every row out again (their sizes went stale), then settles.
+    void relayout();
+    // Measures the rows within a screen of the view; true when a size changed.
+    bool measureAround();
+    // Remembers the row at the top of the view and where it stands.
+    void captureAnchor();
+    void restorePosition();
     void scheduleFollow();
     void followStep();
     void scheduleSource();
@@ -144,5 +159,11 @@ private:
     bool followScheduled_ = false;
     int followRounds_ = 0;
     bool adjusting_ = false; // the list moves by our hand, not the operator's
+    bool settling_ = false;
+    bool settleScheduled_ = false;
     int newMessages_ = 0;
+    // The row kept in place while not following, and its top's distance from
+    // the top of the view.
+    int anchorRow_ = -1;
+    int anchorOffset_ = 0;
 };
