@@ -45,11 +45,11 @@ protected:
     }
 };
 
-// The icon square of a destination entry.
-class EntryIcon : public QWidget
+// The box of the workspace card: the panel tint with a line border.
+class TintBox : public QWidget
 {
 public:
-    EntryIcon(QuorIcon icon, int side, qreal radius) : icon_(icon), radius_(radius) { setFixedSize(side, side); }
+    explicit TintBox(qreal radius) : radius_(radius) {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -59,12 +59,28 @@ protected:
         look.fill = QuorColors::panelTint();
         look.border = QuorColors::line();
         quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, radius_);
+    }
+
+private:
+    qreal radius_;
+};
+
+// The icon square of a destination entry: a tinted box with the glyph.
+class EntryIcon : public TintBox
+{
+public:
+    EntryIcon(QuorIcon icon, int side, qreal radius) : TintBox(radius), icon_(icon) { setFixedSize(side, side); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        TintBox::paintEvent(event);
+        QPainter painter(this);
         quorvia_style::paintIcon(painter, QRectF(rect()), icon_, M::kEntryGlyphSize, QuorColors::accent());
     }
 
 private:
     QuorIcon icon_;
-    qreal radius_;
 };
 
 // The close handle of the bottom sheet: a short bar in a strip that is one
@@ -98,26 +114,6 @@ protected:
             quorvia_style::paintButtonFrame(painter, QRectF(rect()), ring, M::kHandleFocusRadius);
         }
     }
-};
-
-// The box of the workspace card: the panel tint with a line border.
-class TintBox : public QWidget
-{
-public:
-    explicit TintBox(qreal radius) : radius_(radius) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        QuorButtonColors look;
-        look.fill = QuorColors::panelTint();
-        look.border = QuorColors::line();
-        quorvia_style::paintButtonFrame(painter, QRectF(rect()), look, radius_);
-    }
-
-private:
-    qreal radius_;
 };
 
 } // namespace
