@@ -110,7 +110,7 @@ PreferencesError::Kind kindOfFolder(const QString &folder)
 // The writer thread moves the log into the database file after this much
 // quiet, or after this many bytes written.
 constexpr std::chrono::milliseconds kQuietBeforeCheckpoint{250};
-constexpr qint64 kCheckpointAfterBytes = 4 * 1024 * 1024;
+constexpr qint64 kCheckpointAfterBytes = qint64(4) * 1024 * 1024;
 
 // Rows are matched by a prefix without LIKE, so "%" and "_" in keys need no escaping.
 constexpr auto kPrefixCondition = "substr(key, 1, length(?)) = ?";

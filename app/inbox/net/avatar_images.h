@@ -26,8 +26,8 @@ public:
     // The images are scaled to fit this square (enough for a 40 px avatar
     // at a device pixel ratio of 4).
     static constexpr int kMaxSide = 160;
-    static constexpr qint64 kDefaultCacheBytes = 16 * 1024 * 1024;
-    static constexpr qint64 kMaxReplyBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kDefaultCacheBytes = qint64(16) * 1024 * 1024;
+    static constexpr qint64 kMaxReplyBytes = qint64(8) * 1024 * 1024;
 
     // The process's loader.
     static AvatarImages &shared();
