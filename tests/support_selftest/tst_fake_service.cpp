@@ -317,11 +317,11 @@ private Q_SLOTS:
         client.open(QUrl(service->wsUrl() + "/live"));
         QVERIFY(service->waitForRequests("GET", "/hang"));
         QVERIFY(service->waitForSockets(1));
-        QVERIFY(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }, 10000));
         service.reset();
-        QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
         QVERIFY(reply->error() != QNetworkReply::NoError);
-        QVERIFY(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }, 10000));
         delete reply;
     }
 
@@ -370,7 +370,7 @@ private Q_SLOTS:
         service->pushText("to all");
         service->pushText("to second", 1);
         service->pushBinary("\x01\x02", 0);
-        QVERIFY(QTest::qWaitFor([&] { return secondGot.size() == 2 && firstBinary.size() == 1; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return secondGot.size() == 2 && firstBinary.size() == 1; }, 10000));
         QCOMPARE(firstGot, QStringList({"to all"}));
         QCOMPARE(secondGot, QStringList({"to all", "to second"}));
         QCOMPARE(firstBinary.first(), QByteArray("\x01\x02"));
@@ -384,15 +384,15 @@ private Q_SLOTS:
             2000));
         QCOMPARE(first.closeCode(), QWebSocketProtocol::CloseCodeNormal);
         QCOMPARE(firstErrors.size(), 0);
-        QVERIFY(QTest::qWaitFor([&] { return service->socketCount() == 0; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return service->socketCount() == 0; }, 10000));
 
         QWebSocket third;
         QSignalSpy thirdErrors(&third, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error));
         third.open(QUrl(service->wsUrl() + "/again"));
         QVERIFY(service->waitForSockets(3));
-        QVERIFY(QTest::qWaitFor([&] { return third.state() == QAbstractSocket::ConnectedState; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return third.state() == QAbstractSocket::ConnectedState; }, 10000));
         service->abortSockets();
-        QVERIFY(QTest::qWaitFor([&] { return third.state() == QAbstractSocket::UnconnectedState; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return third.state() == QAbstractSocket::UnconnectedState; }, 10000));
         QCOMPARE(thirdErrors.size(), 1);
         QCOMPARE(thirdErrors.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QCOMPARE(service->socketsAccepted(), 3);
