@@ -679,6 +679,34 @@ private slots:
         QTRY_VERIFY(!pane.chipsWrap());
     }
 
+    // In a wide window the narrow list wraps its chips: after a change to
+    // a language with longer names every chip still shows, on a second line.
+    void wrappedChipsStayVisibleAcrossLanguages()
+    {
+        makeSession();
+        enter();
+        QWidget window;
+        window.resize(1000, 600);
+        auto *pane = new InboxListPane(list_, {}, &window);
+        pane->setGeometry(0, 0, 320, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(pane->chipsWrap());
+        i18n::appLanguage().set(QStringLiteral("ru"));
+        QWidget *row = pane->findChild<QWidget *>(QStringLiteral("inboxFolders"));
+        QVERIFY(row);
+        const auto allShown = [&] {
+            for (OperatorFilterChip *chip : pane->chips()) {
+                const QRect inRow(chip->mapTo(row, QPoint(0, 0)), chip->size());
+                if (!row->rect().contains(inRow))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(allShown());
+        i18n::appLanguage().set(QStringLiteral("en"));
+    }
+
     // The header's search button switches to the search header; "Back to
     // inbox" leaves it and clears the text.
     void searchHeader()

@@ -72,6 +72,9 @@ public:
         viewport()->setAutoFillBackground(false);
         strip_ = new QWidget;
         strip_->setAutoFillBackground(false);
+        // A chip that changes its width (a language change, a count) may
+        // need another line: the height follows every relayout of the strip.
+        strip_->installEventFilter(this);
         setWidget(strip_);
         arrange(true);
     }
@@ -90,6 +93,14 @@ protected:
     {
         QScrollArea::resizeEvent(event);
         fitHeight();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == strip_ && event->type() == QEvent::LayoutRequest)
+            QMetaObject::invokeMethod(
+                this, [this] { fitHeight(); }, Qt::QueuedConnection);
+        return QScrollArea::eventFilter(watched, event);
     }
 
 private:
