@@ -1,0 +1,68 @@
+#pragma once
+
+// What the composer uses of later subsystems: the reply-template helpers and
+// picker, the attachment chooser, the translation review and the composer's
+// own dialogs. The composition root installs them once at start
+// (console_wiring::installServices); until then every hook is empty and the
+// composer behaves as if the operator had cancelled (no template, no file,
+// no dialog result), and a text value has no shortcut.
+//
+// Dialog hooks open over the console's active window and resolve to nothing
+// when it is closed without a choice.
+
+#include "foundation/base/editing_value.h"
+#include "foundation/net/api_session.h"
+#include "inbox/base/chat_file.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+namespace composer_services {
+
+struct Services
+{
+    // ---- Reply templates -----------------------------------------------------
+    // The "/shortcut" typed at a collapsed caret (slash included), or none.
+    std::function<std::optional<QString>(const EditingValue &value)> replyShortcutQuery;
+    // Inserts text at the selection (or in place of the shortcut when
+    // replaceCommand); throws FormatException "The reply is too long. Shorten
+    // the draft before inserting a template." when the result exceeds
+    // maxCodeUnits UTF-16 code units or 8000 UTF-8 bytes.
+    std::function<EditingValue(const EditingValue &value, const QString &text, bool replaceCommand, int maxCodeUnits)>
+        insertReplyTemplate;
+    // The template picker over the project's templates, its search starting
+    // with initialSearch ("/" alone starts empty). The whole chosen template
+    // ("id", "revision", "content", ...), or none when closed.
+    std::function<QCoro::Task<std::optional<QJsonObject>>(ApiCall api, QString projectId, QString initialSearch)>
+        showReplyTemplatePicker;
+    // The template's text with its variables filled by the service (or by the
+    // operator in its preview dialog); none when cancelled or !stillCurrent().
+    // Failures (unknown variables, missing values, requests) reach the caller.
+    std::function<QCoro::Task<std::optional<QString>>(ApiCall api, QJsonObject replyTemplate, QString conversationId,
+                                                      std::function<bool()> stillCurrent)>
+        resolveTemplateForReply;
+
+    // ---- Files -------------------------------------------------------------
+    // The "Attach file" chooser (photo, voice message when allowVoice, file);
+    // none when cancelled. Failures of the pickers reach the caller.
+    std::function<QCoro::Task<std::optional<ChatFile>>(bool allowVoice)> pickChatAttachment;
+
+    // ---- Dialogs of sending ----------------------------------------------------
+    // "Review translation": the reviewed (trimmed) translation, or none.
+    std::function<QCoro::Task<std::optional<QString>>(QString text, QString translation, QString language)>
+        reviewTranslation;
+    // "Back to reply" / "Send original" under a title (already translated):
+    // true only for "Send original".
+    std::function<QCoro::Task<bool>(QString title)> confirmOriginal;
+};
+
+// Replaces the installed services (tests install their own).
+void install(Services services);
+const Services &services();
+
+} // namespace composer_services
