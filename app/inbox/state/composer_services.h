@@ -51,6 +51,12 @@ struct Services
     // The "Attach file" chooser (photo, voice message when allowVoice, file);
     // none when cancelled. Failures of the pickers reach the caller.
     std::function<QCoro::Task<std::optional<ChatFile>>(bool allowVoice)> pickChatAttachment;
+    // Makes the composer's text widget (passed as a QObject: this layer names
+    // no widgets) a media paste region: while enabled() its Paste (shortcut
+    // and context menu) hands clipboard files or an image to onFile, one
+    // after another; otherwise, and for text, it pastes plain text.
+    std::function<void(QObject *field, std::function<QCoro::Task<>(ChatFile)> onFile, std::function<bool()> enabled)>
+        installPasteRegion;
 
     // ---- Dialogs of sending ----------------------------------------------------
     // "Review translation": the reviewed (trimmed) translation, or none.
