@@ -119,6 +119,9 @@ ComposerState::ComposerState(InboxState &state, ShellState &shell, ComposerTimin
         if (self)
             self->cancelMessageEdit();
     };
+    // The shell leaves the conversation as the session ends (saving its
+    // draft on the way); the composer empties after that.
+    connect(&state, &InboxState::viewReset, this, &ComposerState::resetAll);
     connect(&state, &InboxState::connectionLost, this, [this] {
         typingTimer_.stop();
         typingConversation_.reset();
@@ -760,7 +763,10 @@ QCoro::Task<> ComposerState::attachFile(std::optional<ChatFile> file, std::optio
 
 QCoro::Task<outbox_media_io::StagedMedia> ComposerState::stageMedia(ChatFile file)
 {
-    const QByteArray bytes = file.inMemory() ? file.bytes : co_await outbox_media_io::readChosenFile(file.path);
+    // No co_await inside a conditional expression: GCC 12 miscompiles it.
+    QByteArray bytes = file.bytes;
+    if (!file.inMemory())
+        bytes = co_await outbox_media_io::readChosenFile(file.path);
     co_return co_await outbox_media_io::stageMedia(file.name, bytes);
 }
 
@@ -820,8 +826,9 @@ QCoro::Task<> ComposerState::runAttach(QPointer<ComposerState> self, std::option
                 self->clientId_.reset();
             }
         } else {
-            const QByteArray bytes = file->inMemory() ? file->bytes
-                                                      : co_await outbox_media_io::readChosenFile(file->path);
+            QByteArray bytes = file->bytes;
+            if (!file->inMemory())
+                bytes = co_await outbox_media_io::readChosenFile(file->path);
             if (!unchanged())
                 co_return;
             const QJsonObject record = co_await outbox_media_io::uploadNow(state->apiSession(), id, file->name, bytes,

@@ -78,6 +78,9 @@ public:
 
     ~ComposerState() override;
 
+    // Tests shorten the typing and upload timings.
+    void setTimings(ComposerTimings timings) { timings_ = timings; }
+
     // ---- What the view shows ---------------------------------------------------
     EditingValue value() const { return value_; }
     QString trimmedText() const { return value_.text.trimmed(); }

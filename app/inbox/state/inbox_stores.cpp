@@ -32,7 +32,17 @@ InboxStores *InboxStores::of(const InboxState &state)
     return state.extension<InboxStores>();
 }
 
-InboxStores::InboxStores(InboxState &state) : QObject(&state), state_(&state) {}
+InboxStores::InboxStores(InboxState &state) : QObject(&state), state_(&state)
+{
+    // The realtime connection came back: the service is reachable again, so
+    // what waits in the outbox goes now instead of after its back-off.
+    connect(&state, &InboxState::changed, this, [this] {
+        const bool live = state_ && state_->live();
+        if (live && !wasLive_ && outbox_)
+            quiet_task::spawn(this, outbox_->resume(), "Outbox resume");
+        wasLive_ = live;
+    });
+}
 
 InboxStores::~InboxStores()
 {

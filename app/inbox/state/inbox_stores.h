@@ -54,4 +54,5 @@ private:
     std::unique_ptr<ChatCache> chatCache_;
     std::unique_ptr<MessageOutbox> outbox_;
     QMetaObject::Connection outboxConnection_;
+    bool wasLive_ = false;
 };

@@ -692,6 +692,27 @@ QCoro::Task<> MessageOutbox::retry(QString clientId)
     co_await drain();
 }
 
+QCoro::Task<> MessageOutbox::resume()
+{
+    if (ended_)
+        co_return;
+    bool changedAny = false;
+    for (QJsonObject &item : items_) {
+        if (item.value(kStatus) == kQueued && !item.contains(kAck) && item.value(kNext).toDouble() > 0) {
+            item[kNext] = 0;
+            changedAny = true;
+        }
+    }
+    if (changedAny) {
+        try {
+            save();
+        } catch (...) {
+            // Kept in memory; the next save stores it.
+        }
+    }
+    co_await drain();
+}
+
 QCoro::Task<> MessageOutbox::cancel(QString clientId)
 {
     QJsonArray files;

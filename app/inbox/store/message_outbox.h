@@ -95,6 +95,9 @@ public:
     QJsonArray merge(const QString &kind, const QString &chatId, const QJsonArray &messages);
     QCoro::Task<> retry(QString clientId);
     QCoro::Task<> cancel(QString clientId);
+    // The service is reachable again: queued items waiting out their
+    // back-off are due now, and a pass starts. Failed items stay failed.
+    QCoro::Task<> resume();
     // Ends the outbox; the stored queue stays for the next session.
     void stop();
     // Ends the outbox and deletes its stored queue and staged files.
