@@ -728,9 +728,10 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
     }
 
     if (failure && unchanged()) {
-        state->setComposedNotice(i18n::errorText(failureText(failure)) + QLatin1Char(' ')
-                                 + i18n::t(QStringLiteral("Your draft is saved — press Send to retry.")));
+        const QString notice = i18n::errorText(failureText(failure)) + QLatin1Char(' ')
+            + i18n::t(QStringLiteral("Your draft is saved — press Send to retry."));
         if (editing) {
+            // The refresh comes first: a successful one clears the notice.
             if (state->refresh)
                 co_await state->refresh();
             // The service may hold an edit of its own now: Save resubmits it.
@@ -747,6 +748,8 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
                 }
             }
         }
+        if (unchanged())
+            state->setComposedNotice(notice);
     }
     if (self)
         self->finishSend(generation);
