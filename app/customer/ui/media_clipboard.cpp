@@ -62,7 +62,7 @@ QByteArray imagePng(const QMimeData *mime)
 {
     if (!mime)
         return {};
-    const QByteArray png = mime->data(QStringLiteral("image/png"));
+    QByteArray png = mime->data(QStringLiteral("image/png"));
     if (!png.isEmpty())
         return png;
     if (!mime->hasImage())
