@@ -46,6 +46,9 @@ private Q_SLOTS:
     void realtimeSyncs();
     void customersTypeAndWrite();
     void fixedPortAndBadOptions();
+    void translations_data();
+    void translations();
+    void outagesRefuseThenRecover();
 
 private:
     struct Answer
@@ -877,12 +880,72 @@ void TstDemoService::fixedPortAndBadOptions()
     QVERIFY(taken.readAllStandardError().contains("cannot listen"));
 
     for (const QStringList &options :
-         {QStringList{"--port", "70000"}, QStringList{"--activity-interval", "-1"}, QStringList{"--seed", "many"}}) {
+         {QStringList{"--port", "70000"}, QStringList{"--activity-interval", "-1"}, QStringList{"--seed", "many"},
+          QStringList{"--outage", "30"}, QStringList{"--outage", "0:5"}, QStringList{"--outage", "30:x"}}) {
         QProcess bad;
         bad.start(program(), options);
         QVERIFY(bad.waitForFinished(5000));
         QCOMPARE(bad.exitCode(), 2);
     }
+}
+
+void TstDemoService::translations_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("English into Spanish") << "Hello, we will check your order today."
+                                          << "es" << true << "en";
+    QTest::newRow("English into Brazilian Portuguese") << "Thank you!"
+                                                       << "pt-BR" << true << "en";
+    QTest::newRow("English into English") << "Hello there"
+                                          << "en" << false << "en";
+    QTest::newRow("Russian stays") << "Здравствуйте, спасибо"
+                                   << "ru" << false << "ru";
+}
+
+void TstDemoService::translations()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, language);
+    QFETCH(bool, translated);
+    QFETCH(QString, source);
+    const Answer answer = call("POST", QStringLiteral("/api/v1/conversations/1001/translation"),
+                               QJsonObject{{"content", content}, {"language", language}});
+    QCOMPARE(answer.status, 200);
+    const QString text = answer.object().value("content").toString();
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(text != content, translated);
+    QCOMPARE(answer.object().value("source").toString(), source);
+
+    // The reply language can be chosen and set back to automatic.
+    const Answer chosen = call("PATCH", QStringLiteral("/api/v1/conversations/1001/translation"),
+                               QJsonObject{{"language", language}});
+    QCOMPARE(chosen.status, 200);
+    QCOMPARE(chosen.object().value("manual_language").toString(), language);
+    QCOMPARE(
+        call("PATCH", QStringLiteral("/api/v1/conversations/1001/translation"), QJsonObject{{"language", ""}}).status,
+        200);
+}
+
+void TstDemoService::outagesRefuseThenRecover()
+{
+    QProcess flaky;
+    const QString portFile = dir_.filePath(QStringLiteral("flaky-port"));
+    QVERIFY(startService(flaky, portFile,
+                         {QStringLiteral("--outage"), QStringLiteral("1:1"), QStringLiteral("--activity-interval"),
+                          QStringLiteral("0")}));
+    QFile file(portFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(file.readAll().trimmed().toUInt());
+
+    // Down for a second every second: a request fails (no HTTP status at
+    // all), and a later one is answered again.
+    QVERIFY(QTest::qWaitFor([&] { return callAt(base, "GET", QStringLiteral("/api/v1/me")).status == 0; }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return callAt(base, "GET", QStringLiteral("/api/v1/me")).status == 200; }, 15000));
+    flaky.terminate();
+    QVERIFY(flaky.waitForFinished(3000));
 }
 
 QUORVIA_TEST_GUILESS_MAIN(TstDemoService)

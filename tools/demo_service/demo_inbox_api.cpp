@@ -2,10 +2,13 @@
 #include "demo_avatar.h"
 #include "demo_router.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace demo {
 
@@ -30,12 +33,111 @@ bool matchesSearch(const Conversation &c, const QJsonObject &row, const QString 
                        [&has](const Message &m) { return !m.internal && has(m.content); });
 }
 
-// A stand-in for machine translation that keeps the demo offline.
-QString pretendTranslation(const QString &text, const QString &language)
+// A stand-in for machine translation that keeps the demo offline: the words
+// of a small phrasebook are translated one by one, the rest stays as it is.
+// Only English is translated; other text (and English into English) comes
+// back unchanged, with the detected source language.
+struct PretendTranslation
 {
-    if (language.section(QLatin1Char('-'), 0, 0).compare(QLatin1String("en"), Qt::CaseInsensitive) == 0)
-        return text;
-    return QStringLiteral("[%1] %2").arg(language, text);
+    QString content;
+    QString source;
+};
+
+QString detectLanguage(const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.script() == QChar::Script_Cyrillic)
+            return QStringLiteral("ru");
+    }
+    return QStringLiteral("en");
+}
+
+const QHash<QString, QHash<QString, QString>> &phrasebook()
+{
+    // language -> English word (lower case) -> its translation
+    static const QHash<QString, QHash<QString, QString>> book = [] {
+        const QStringList english{
+            QStringLiteral("hello"), QStringLiteral("hi"),     QStringLiteral("thanks"),  QStringLiteral("thank"),
+            QStringLiteral("you"),   QStringLiteral("please"), QStringLiteral("yes"),     QStringLiteral("no"),
+            QStringLiteral("order"), QStringLiteral("refund"), QStringLiteral("today"),   QStringLiteral("tomorrow"),
+            QStringLiteral("help"),  QStringLiteral("sorry"),  QStringLiteral("we"),      QStringLiteral("will"),
+            QStringLiteral("your"),  QStringLiteral("is"),     QStringLiteral("the"),     QStringLiteral("and"),
+            QStringLiteral("check"), QStringLiteral("soon"),   QStringLiteral("payment"), QStringLiteral("delivery"),
+        };
+        const QHash<QString, QStringList> words{
+            {QStringLiteral("es"),
+             {u"hola"_s,   u"hola"_s,      u"gracias"_s,  u"gracias"_s,   u"a usted"_s, u"por favor"_s,
+              u"sí"_s,     u"no"_s,        u"pedido"_s,   u"reembolso"_s, u"hoy"_s,     u"mañana"_s,
+              u"ayudar"_s, u"lo siento"_s, u"nosotros"_s, u"vamos a"_s,   u"su"_s,      u"es"_s,
+              u"el"_s,     u"y"_s,         u"revisar"_s,  u"pronto"_s,    u"pago"_s,    u"entrega"_s}},
+            {QStringLiteral("fr"),
+             {u"bonjour"_s, u"salut"_s,  u"merci"_s,    u"merci"_s,         u"vous"_s,        u"s’il vous plaît"_s,
+              u"oui"_s,     u"non"_s,    u"commande"_s, u"remboursement"_s, u"aujourd’hui"_s, u"demain"_s,
+              u"aider"_s,   u"désolé"_s, u"nous"_s,     u"allons"_s,        u"votre"_s,       u"est"_s,
+              u"le"_s,      u"et"_s,     u"vérifier"_s, u"bientôt"_s,       u"paiement"_s,    u"livraison"_s}},
+            {QStringLiteral("de"),
+             {u"hallo"_s, u"hallo"_s,      u"danke"_s,      u"danke"_s, u"Ihnen"_s,  u"bitte"_s,  u"ja"_s,
+              u"nein"_s,  u"Bestellung"_s, u"Erstattung"_s, u"heute"_s, u"morgen"_s, u"helfen"_s, u"Entschuldigung"_s,
+              u"wir"_s,   u"werden"_s,     u"Ihre"_s,       u"ist"_s,   u"die"_s,    u"und"_s,    u"prüfen"_s,
+              u"bald"_s,  u"Zahlung"_s,    u"Lieferung"_s}},
+            {QStringLiteral("ru"),
+             {u"здравствуйте"_s, u"привет"_s, u"спасибо"_s, u"спасибо"_s, u"вам"_s,    u"пожалуйста"_s, u"да"_s,
+              u"нет"_s,          u"заказ"_s,  u"возврат"_s, u"сегодня"_s, u"завтра"_s, u"помочь"_s,     u"извините"_s,
+              u"мы"_s,           u"будем"_s,  u"ваш"_s,     u"это"_s,     u""_s,       u"и"_s,          u"проверить"_s,
+              u"скоро"_s,        u"оплата"_s, u"доставка"_s}},
+            {QStringLiteral("pt"),
+             {u"olá"_s,    u"oi"_s,       u"obrigado"_s,  u"obrigado"_s,  u"você"_s,      u"por favor"_s,
+              u"sim"_s,    u"não"_s,      u"pedido"_s,    u"reembolso"_s, u"hoje"_s,      u"amanhã"_s,
+              u"ajudar"_s, u"desculpe"_s, u"nós"_s,       u"vamos"_s,     u"seu"_s,       u"é"_s,
+              u"o"_s,      u"e"_s,        u"verificar"_s, u"em breve"_s,  u"pagamento"_s, u"entrega"_s}},
+            {QStringLiteral("it"),
+             {u"ciao"_s,    u"ciao"_s,        u"grazie"_s,      u"grazie"_s,    u"a lei"_s,     u"per favore"_s,
+              u"sì"_s,      u"no"_s,          u"ordine"_s,      u"rimborso"_s,  u"oggi"_s,      u"domani"_s,
+              u"aiutare"_s, u"mi dispiace"_s, u"noi"_s,         u"andremo a"_s, u"il suo"_s,    u"è"_s,
+              u"il"_s,      u"e"_s,           u"controllare"_s, u"presto"_s,    u"pagamento"_s, u"consegna"_s}},
+        };
+        QHash<QString, QHash<QString, QString>> result;
+        for (auto it = words.cbegin(); it != words.cend(); ++it) {
+            QHash<QString, QString> &table = result[it.key()];
+            for (int i = 0; i < english.size() && i < it.value().size(); ++i)
+                table.insert(english.at(i), it.value().at(i));
+        }
+        return result;
+    }();
+    return book;
+}
+
+PretendTranslation pretendTranslation(const QString &text, const QString &language)
+{
+    const QString source = detectLanguage(text);
+    const QString target = language.section(QLatin1Char('-'), 0, 0).toLower();
+    const auto table = phrasebook().constFind(target);
+    if (target == source || source != QLatin1String("en") || table == phrasebook().cend())
+        return {text, source};
+    QString out;
+    QString word;
+    bool capital = false;
+    const auto flush = [&] {
+        if (word.isEmpty())
+            return;
+        QString translated = table->value(word.toLower(), word);
+        if (capital && !translated.isEmpty())
+            translated[0] = translated.at(0).toUpper();
+        out += translated;
+        word.clear();
+    };
+    for (const QChar ch : text) {
+        if (ch.isLetter() || ch == QLatin1Char('\'')) {
+            if (word.isEmpty())
+                capital = ch.isUpper();
+            word += ch;
+        } else {
+            flush();
+            out += ch;
+        }
+    }
+    flush();
+    return {out.replace(QStringLiteral("  "), QStringLiteral(" ")), source};
 }
 
 // The body's "attachments": ids of uploaded files, turned into their records.
@@ -333,9 +435,10 @@ private:
         const QString language = body.value(QStringLiteral("language")).toString();
         if (content.isEmpty() || language.isEmpty())
             return fail(400, QStringLiteral("Bad request"));
+        const PretendTranslation translation = pretendTranslation(content, language);
         return ok(QJsonObject{
-            {QStringLiteral("content"), pretendTranslation(content, language)},
-            {QStringLiteral("source"), QStringLiteral("en")},
+            {QStringLiteral("content"), translation.content},
+            {QStringLiteral("source"), translation.source},
             {QStringLiteral("language"), language},
         });
     }

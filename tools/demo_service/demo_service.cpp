@@ -20,6 +20,9 @@ DemoService::DemoService(Options options, QObject *parent)
     addAttachmentRoutes(router_, state_);
 
     service_.routePrefix("*", QStringLiteral("/api/v1/"), [this](const fake::Request &request) {
+        // A connection opened before an outage is dropped like the rest.
+        if (down_)
+            return fake::Reply::closeAtOnce();
         fake::Reply reply = router_.answer(request);
         if (options_.log)
             options_.log(
@@ -29,6 +32,38 @@ DemoService::DemoService(Options options, QObject *parent)
     // The service keeps every request for tests to inspect; a long demo run
     // has no use for that.
     connect(&service_, &fake::Service::requestReceived, this, [this] { service_.clearLog(); });
+
+    outageTimer_.setSingleShot(true);
+    connect(&outageTimer_, &QTimer::timeout, this, [this] { down_ ? comeBack() : goDown(); });
+}
+
+void DemoService::startOutages()
+{
+    if (options_.outageEvery.count() > 0 && options_.outageLength.count() > 0)
+        outageTimer_.start(options_.outageEvery);
+}
+
+void DemoService::note(const QString &line) const
+{
+    if (options_.log)
+        options_.log(line);
+}
+
+void DemoService::goDown()
+{
+    down_ = true;
+    service_.refuseConnections();
+    service_.abortSockets();
+    note(QStringLiteral("Outage: refusing connections for %1 s").arg(options_.outageLength.count() / 1000.0));
+    outageTimer_.start(options_.outageLength);
+}
+
+void DemoService::comeBack()
+{
+    down_ = false;
+    service_.resumeConnections();
+    note(QStringLiteral("Outage over: accepting connections again"));
+    outageTimer_.start(options_.outageEvery);
 }
 
 bool DemoService::listen(quint16 port, QString *error)
@@ -39,6 +74,7 @@ bool DemoService::listen(quint16 port, QString *error)
             return false;
         }
         port_ = service_.port();
+        startOutages();
         return true;
     }
     // fake::Service picks a free port itself. For a fixed one, its listening
@@ -55,6 +91,7 @@ bool DemoService::listen(quint16 port, QString *error)
     }
     service_.start();
     port_ = server->serverPort();
+    startOutages();
     return true;
 }
 

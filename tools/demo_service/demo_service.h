@@ -8,6 +8,7 @@
 #include "support/fake_service.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -27,6 +28,11 @@ public:
         std::chrono::milliseconds activityUnit = DemoLive::kUnit;
         // Decides the generated parts of the workspace and of its activity.
         quint32 seed = kDefaultSeed;
+        // Every outageEvery (0: never) the service goes down for outageLength:
+        // its port refuses connections and the event sockets are dropped, so
+        // replies queue in the console and go out once it is back.
+        std::chrono::milliseconds outageEvery{0};
+        std::chrono::milliseconds outageLength{0};
         // One line per answered request ("GET /api/v1/me 200"); no query, no token.
         std::function<void(const QString &)> log;
     };
@@ -36,8 +42,15 @@ public:
     // Listens on the port (0: any free one). False with a reason on failure.
     bool listen(quint16 port, QString *error);
     quint16 port() const { return port_; }
+    // The service is in one of its outages.
+    bool isDown() const { return down_; }
 
 private:
+    void startOutages();
+    void goDown();
+    void comeBack();
+    void note(const QString &line) const;
+
     Options options_;
     fake::Service service_;
     DemoState state_;
@@ -45,6 +58,8 @@ private:
     DemoRealtime realtime_;
     DemoLive live_;
     quint16 port_ = 0;
+    bool down_ = false;
+    QTimer outageTimer_;
 };
 
 } // namespace demo

@@ -11,6 +11,8 @@
 #include <QTime>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,6 +35,23 @@ bool writePortFile(const QString &path, quint16 port)
         return false;
     file.write(QByteArray::number(port) + '\n');
     return file.commit();
+}
+
+// "EVERY:LENGTH" in whole seconds, both positive; empty means no outages.
+std::optional<std::pair<int, int>> parseOutage(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return std::pair<int, int>{0, 0};
+    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool everyOk = false;
+    bool lengthOk = false;
+    const int every = parts.at(0).toInt(&everyOk);
+    const int length = parts.at(1).toInt(&lengthOk);
+    if (!everyOk || !lengthOk || every <= 0 || length <= 0)
+        return std::nullopt;
+    return std::pair<int, int>{every, length};
 }
 
 } // namespace
@@ -66,7 +85,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("Seed of the generated conversations and activity."),
                                         QStringLiteral("N"), QString::number(demo::kDefaultSeed));
-    parser.addOptions({portOption, portFileOption, quietOption, syncOption, activityOption, seedOption});
+    const QCommandLineOption outageOption(
+        QStringLiteral("outage"),
+        QStringLiteral("Every EVERY seconds go down for LENGTH seconds (refuse connections), so the console's "
+                       "queued replies can be seen going out later. Default: the environment variable "
+                       "QUORVIA_DEMO_OUTAGE, else never."),
+        QStringLiteral("EVERY:LENGTH"), qEnvironmentVariable("QUORVIA_DEMO_OUTAGE"));
+    parser.addOptions({portOption, portFileOption, quietOption, syncOption, activityOption, seedOption, outageOption});
     parser.process(app);
 
     bool portOk = false;
@@ -82,11 +107,18 @@ int main(int argc, char *argv[])
         return 2;
     }
     const bool quiet = parser.isSet(quietOption);
+    const std::optional<std::pair<int, int>> outage = parseOutage(parser.value(outageOption));
+    if (!outage) {
+        err() << "quorvia-demo-service: bad --outage (EVERY:LENGTH in seconds, e.g. 90:20)\n";
+        return 2;
+    }
 
     demo::DemoService::Options options;
     options.syncInterval = std::chrono::milliseconds(syncMs);
     options.activityUnit = std::chrono::milliseconds(activityMs);
     options.seed = seed;
+    options.outageEvery = std::chrono::seconds(outage->first);
+    options.outageLength = std::chrono::seconds(outage->second);
     if (!quiet) {
         options.log = [](const QString &line) {
             out() << QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) << ' ' << line << Qt::endl;

@@ -6,10 +6,14 @@
 #include "foundation/shell/console_shell.h"
 #include "foundation/state/shell_state.h"
 #include "customer/net/attachment_upload.h"
+#include "customer/ui/attachment_picker.h"
+#include "customer/ui/conversation_translation.h"
+#include "customer/ui/media_clipboard.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/notification_targets.h"
 #include "foundation/ui/auth_screen.h"
+#include "inbox/state/composer_services.h"
 #include "inbox/state/composer_state.h"
 #include "inbox/state/inbox_list.h"
 #include "inbox/state/inbox_stores.h"
@@ -19,6 +23,9 @@
 #include "reply_tools/ui/contacts.h"
 #include "settings/state/account_settings.h"
 #include "settings/state/telegram_notifications.h"
+
+#include <QApplication>
+#include <QDialog>
 
 namespace console_wiring {
 
@@ -33,10 +40,42 @@ QCoro::Task<QJsonObject> uploadStaged(QPointer<ApiSession> session, QString apiB
     co_return co_await attachment_upload::send(std::move(request), std::move(session), timeout);
 }
 
+// The window a dialog of the composer opens over: the active one, else the
+// first visible window.
+QWidget *dialogWindow()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && window->isWindow() && !qobject_cast<QDialog *>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+void installComposerMedia()
+{
+    composer_services::Services services = composer_services::services();
+    services.pickChatAttachment = [](bool allowVoice) {
+        return attachment_picker::pickChatAttachment(dialogWindow(), allowVoice);
+    };
+    services.reviewTranslation = [](QString text, QString translation, QString language) {
+        return conversation_translation::reviewTranslation(dialogWindow(), std::move(text), std::move(translation),
+                                                           std::move(language));
+    };
+    services.installPasteRegion = [](QObject *field, std::function<QCoro::Task<>(ChatFile)> onFile,
+                                     std::function<bool()> enabled) {
+        media_clipboard::installPasteRegion(field, std::move(onFile), std::move(enabled));
+    };
+    composer_services::install(std::move(services));
+}
+
 } // namespace
 
 void installServices()
 {
+    installComposerMedia();
     outbox_media_io::setUploadFormat({&attachment_upload::uploadKind, &uploadStaged});
     auth_screen::setLegalOpener(&account_settings::openLegal);
 
