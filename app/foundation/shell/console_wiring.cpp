@@ -10,6 +10,7 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/notification_targets.h"
 #include "foundation/ui/auth_screen.h"
+#include "inbox/state/composer_state.h"
 #include "inbox/state/inbox_list.h"
 #include "inbox/state/composer_services.h"
 #include "inbox/state/inbox_stores.h"
@@ -75,6 +76,7 @@ void wireShell(InboxState &state, ShellState &shell)
 {
     OpenConversation::install(state, shell);
     InboxList::install(state, shell);
+    ComposerState::install(state, shell);
 }
 
 void placeInbox(ConsoleShell &console)
