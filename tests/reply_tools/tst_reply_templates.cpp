@@ -77,10 +77,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("caret");
 
         const QString a7990(7990, u'a');
-        QTest::newRow("never focused: appended") << value("Hello", -1, -1) << " world" << false << 8000 << "Hello world" << 11;
+        QTest::newRow("never focused: appended")
+            << value("Hello", -1, -1) << " world" << false << 8000 << "Hello world" << 11;
         QTest::newRow("at the caret") << value("Hello world", 5, 5) << "," << false << 8000 << "Hello, world" << 6;
-        QTest::newRow("shortcut replaced") << value("Hello /ref", 10, 10) << "Refund" << true << 8000
-                                           << "Hello Refund" << 12;
+        QTest::newRow("shortcut replaced")
+            << value("Hello /ref", 10, 10) << "Refund" << true << 8000 << "Hello Refund" << 12;
         QTest::newRow("shortcut kept without replaceCommand")
             << value("Hello /ref", 10, 10) << "Refund" << false << 8000 << "Hello /refRefund" << 16;
         QTest::newRow("slash alone replaced") << value("Hi /", 4, 4) << "Text" << true << 8000 << "Hi Text" << 7;
@@ -93,9 +94,10 @@ private Q_SLOTS:
             << value("Hello /ref", 10, 10, 6, 10) << "X" << true << 8000 << "Hello /refX" << 11;
         QTest::newRow("mid-word slash is no shortcut")
             << value("Hello/ref", 9, 9) << "X" << true << 8000 << "Hello/refX" << 10;
-        QTest::newRow("selection beyond the end clamped") << value("abc", 10, 20) << "d" << false << 8000 << "abcd" << 4;
-        QTest::newRow("8000 bytes accepted") << value("", -1, -1) << QString(8000, u'a') << false << 8000
-                                             << QString(8000, u'a') << 8000;
+        QTest::newRow("selection beyond the end clamped")
+            << value("abc", 10, 20) << "d" << false << 8000 << "abcd" << 4;
+        QTest::newRow("8000 bytes accepted")
+            << value("", -1, -1) << QString(8000, u'a') << false << 8000 << QString(8000, u'a') << 8000;
         QTest::newRow("8001 bytes rejected") << value("", -1, -1) << QString(8001, u'a') << false << 8000 << kNone << 0;
         QTest::newRow("draft and text together over 8000 bytes")
             << value(a7990, -1, -1) << QString(11, u'b') << false << 8000 << kNone << 0;
@@ -110,9 +112,8 @@ private Q_SLOTS:
             << value("", -1, -1) << QString(1000, u'a') << false << 1000 << QString(1000, u'a') << 1000;
         QTest::newRow("maxCodeUnits 1000: 1001 rejected")
             << value("", -1, -1) << QString(1001, u'a') << false << 1000 << kNone << 0;
-        QTest::newRow("replacing the shortcut makes room")
-            << value(QString(996, u'a') + " /ab", 1000, 1000) << "xyz" << true << 1000
-            << QString(996, u'a') + " xyz" << 1000;
+        QTest::newRow("replacing the shortcut makes room") << value(QString(996, u'a') + " /ab", 1000, 1000) << "xyz"
+                                                           << true << 1000 << QString(996, u'a') + " xyz" << 1000;
     }
 
     void insert()
@@ -134,8 +135,9 @@ private Q_SLOTS:
                 i18n::appLanguage().set(QStringLiteral("de"));
                 const QString german = i18n::errorText(error);
                 i18n::appLanguage().set(QStringLiteral("en"));
-                QCOMPARE(german, QStringLiteral(
-                                     "Die Antwort ist zu lang. Kürzen Sie den Entwurf, bevor Sie eine Vorlage einfügen."));
+                QCOMPARE(german,
+                         QStringLiteral(
+                             "Die Antwort ist zu lang. Kürzen Sie den Entwurf, bevor Sie eine Vorlage einfügen."));
                 QCOMPARE(reply_templates::templateError(error), QString::fromLatin1(reply_templates::kTooLongMessage));
             }
             return;
@@ -150,7 +152,8 @@ private Q_SLOTS:
 
     void defaultsAreTheReplyLimit()
     {
-        const EditingValue result = reply_templates::insertReplyTemplate(EditingValue::atEnd("Hi"), QString(7998, u'a'));
+        const EditingValue result = reply_templates::insertReplyTemplate(EditingValue::atEnd("Hi"),
+                                                                         QString(7998, u'a'));
         QCOMPARE(result.text.size(), 8000);
         QVERIFY_THROWS_EXCEPTION(FormatException,
                                  reply_templates::insertReplyTemplate(EditingValue::atEnd("Hi!"), QString(7998, u'a')));
@@ -161,9 +164,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("shown"); // in the interface language (Russian)
         QTest::newRow("service key translated") << "Exception: Reply templates" << QStringLiteral("Шаблоны ответов");
-        QTest::newRow("service text as it is") << "Exception: Template was deleted" << "Template was deleted";
-        QTest::newRow("format message as it is")
-            << "FormatException: Missing values: {{plan}}" << "Missing values: {{plan}}";
+        QTest::newRow("service text as it is") << "Exception: Template was deleted"
+                                               << "Template was deleted";
+        QTest::newRow("format message as it is") << "FormatException: Missing values: {{plan}}"
+                                                 << "Missing values: {{plan}}";
         QTest::newRow("format message that is a key")
             << "FormatException: The reply is too long. Shorten the draft before inserting a template."
             << QStringLiteral("Ответ слишком длинный. Сократите черновик, прежде чем вставлять шаблон.");
@@ -184,13 +188,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("visibility");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("empty query") << "" << "all" << true;
-        QTest::newRow("typed shortcut is part of the text") << "/ref" << "all" << true;
-        QTest::newRow("capitals and blanks around") << "  REFUND " << "all" << true;
-        QTest::newRow("content only") << "30 days" << "all" << true;
-        QTest::newRow("no match") << "shipping" << "all" << false;
-        QTest::newRow("shared filter hides personal") << "refund" << "shared" << false;
-        QTest::newRow("personal filter") << "" << "personal" << true;
+        QTest::newRow("empty query") << ""
+                                     << "all" << true;
+        QTest::newRow("typed shortcut is part of the text") << "/ref"
+                                                            << "all" << true;
+        QTest::newRow("capitals and blanks around") << "  REFUND "
+                                                    << "all" << true;
+        QTest::newRow("content only") << "30 days"
+                                      << "all" << true;
+        QTest::newRow("no match") << "shipping"
+                                  << "all" << false;
+        QTest::newRow("shared filter hides personal") << "refund"
+                                                      << "shared" << false;
+        QTest::newRow("personal filter") << ""
+                                         << "personal" << true;
     }
 
     void matching()
@@ -227,13 +238,13 @@ private Q_SLOTS:
         };
         QTest::newRow("absent") << QJsonValue() << "";
         QTest::newRow("empty") << QJsonValue(QJsonArray()) << "";
-        QTest::newRow("unknown only") << QJsonValue(QJsonArray{entry("name", "unknown")}) << "Unknown variables: {{name}}";
+        QTest::newRow("unknown only") << QJsonValue(QJsonArray{entry("name", "unknown")})
+                                      << "Unknown variables: {{name}}";
         QTest::newRow("without value only")
             << QJsonValue(QJsonArray{entry("plan", "empty")}) << "Missing values: {{plan}}";
-        QTest::newRow("two of each, in order")
-            << QJsonValue(QJsonArray{entry("b", "no_value"), entry("z", "unknown"), entry("a", "no_value"),
-                                     entry("y", "unknown")})
-            << "Unknown variables: {{z}}, {{y}}\nMissing values: {{b}}, {{a}}";
+        QTest::newRow("two of each, in order") << QJsonValue(
+            QJsonArray{entry("b", "no_value"), entry("z", "unknown"), entry("a", "no_value"), entry("y", "unknown")})
+                                               << "Unknown variables: {{z}}, {{y}}\nMissing values: {{b}}, {{a}}";
     }
 
     void templateMissing()

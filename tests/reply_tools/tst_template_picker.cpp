@@ -68,7 +68,10 @@ struct Running
     QCoro::Task<> task;
 
     explicit Running(QCoro::Task<T> started) : task(keep(std::move(started), outcome)) {}
-    bool finish() { return QTest::qWaitFor([this] { return outcome->has_value(); }, 5000); }
+    bool finish()
+    {
+        return QTest::qWaitFor([this] { return outcome->has_value(); }, 5000);
+    }
 };
 
 } // namespace
@@ -104,6 +107,14 @@ private Q_SLOTS:
         }
     }
 
+    // A failed case leaves no dialog behind for the next.
+    void cleanup()
+    {
+        for (QDialog *dialog : window_.findChildren<QDialog *>())
+            dialog->reject();
+        QTest::qWait(0);
+    }
+
     // Opened from "/ref": the search starts there; typing filters, Down and
     // Enter choose, and the whole template is loaded for the project.
     void searchFiltersAndEnterChooses()
@@ -121,11 +132,12 @@ private Q_SLOTS:
         QVERIFY(!picker->listView()->accessibleName().isEmpty());
 
         QLineEdit *edit = picker->searchField()->lineEdit();
-        edit->clear();
+        picker->setSearchText(QString());
         QCOMPARE(picker->shownIds(), (QStringList{"t-greet", "t-refund", "t-bye", "t-hours"}));
         QTest::keyClicks(edit, "  DAY");
-        QCOMPARE(picker->shownIds(), (QStringList{"t-bye", "t-hours"}));
-        QCOMPARE(picker->currentId(), QStringLiteral("t-bye"));
+        QCOMPARE(picker->shownIds(), (QStringList{"t-refund", "t-bye", "t-hours"}));
+        QCOMPARE(picker->currentId(), QStringLiteral("t-refund"));
+        QTest::keyClick(edit, Qt::Key_Down);
         QTest::keyClick(edit, Qt::Key_Down);
         QCOMPARE(picker->currentId(), QStringLiteral("t-hours"));
         QTest::keyClick(edit, Qt::Key_Down);
@@ -212,7 +224,8 @@ private Q_SLOTS:
         QCOMPARE((*run.outcome)->value->value().value("id").toString(), QStringLiteral("t-bye"));
 
         service_.route("GET", "/api/v1/reply-templates",
-                       fake::Reply::json(403, QJsonObject{{"error_key", "Workspace changed. Reopen reply templates."}}));
+                       fake::Reply::json(403,
+                                         QJsonObject{{"error_key", "Workspace changed. Reopen reply templates."}}));
         i18n::appLanguage().set(QStringLiteral("fr"));
         Running<std::optional<QJsonObject>> failing(
             reply_templates::showReplyTemplatePicker(api(), QStringLiteral("p1"), QString()));
@@ -237,12 +250,12 @@ private Q_SLOTS:
                                << "Filled by the service";
         QTest::newRow("ready is not true")
             << QJsonObject{{"ready", "yes"}, {"content", "x"}, {"missing", QJsonArray()}} << "!";
-        QTest::newRow("not ready")
-            << QJsonObject{{"ready", false},
-                           {"missing", QJsonArray{QJsonObject{{"key", "a"}, {"reason", "unknown"}},
-                                                  QJsonObject{{"key", "b"}, {"reason", "unknown"}},
-                                                  QJsonObject{{"key", "x"}, {"reason", "no_value"}}}}}
-            << "!Unknown variables: {{a}}, {{b}}\nMissing values: {{x}}";
+        QTest::newRow("not ready") << QJsonObject{{"ready", false},
+                                                  {"missing",
+                                                   QJsonArray{QJsonObject{{"key", "a"}, {"reason", "unknown"}},
+                                                              QJsonObject{{"key", "b"}, {"reason", "unknown"}},
+                                                              QJsonObject{{"key", "x"}, {"reason", "no_value"}}}}}
+                                   << "!Unknown variables: {{a}}, {{b}}\nMissing values: {{x}}";
     }
 
     void resolveWithoutTags()
@@ -251,8 +264,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         service_.route("POST", "/api/v1/conversations/c 1/reply-template", fake::Reply::json(200, reply));
         const QJsonObject chosen{{"id", "t-greet"}, {"revision", 3}, {"content", "Hi there"}};
-        const TaskOutcome<std::optional<QString>> outcome =
-            outcomeOf(template_variables::resolveTemplateForReply(api(), chosen, "c 1", [] { return true; }));
+        const TaskOutcome<std::optional<QString>> outcome = outcomeOf(
+            template_variables::resolveTemplateForReply(api(), chosen, "c 1", [] { return true; }));
         const fake::Request sent = service_.requests("POST", "/api/v1/conversations/c 1/reply-template").value(0);
         QCOMPARE(sent.json().toObject(),
                  (QJsonObject{{"template_id", "t-greet"}, {"revision", 3}, {"selection_id", ""}}));
@@ -272,8 +285,8 @@ private Q_SLOTS:
         const QJsonObject chosen{{"id", "t-greet"}, {"revision", 3}, {"content", "Hi {{name}}"}};
         service_.route("POST", "/api/v1/conversations/c1/reply-template",
                        fake::Reply::json(409, QJsonObject{{"error", "Template changed"}}));
-        TaskOutcome<std::optional<QString>> outcome =
-            outcomeOf(template_variables::resolveTemplateForReply(api(), chosen, "c1", {}));
+        TaskOutcome<std::optional<QString>> outcome = outcomeOf(
+            template_variables::resolveTemplateForReply(api(), chosen, "c1", {}));
         QVERIFY(outcome.errorAs<APIRequestException>());
 
         service_.route("POST", "/api/v1/conversations/c1/reply-template",
@@ -357,10 +370,11 @@ private Q_SLOTS:
     // offers only Cancel.
     void previewOfMissingValues()
     {
-        service_.route("POST", "/api/v1/conversations/c1/reply-template",
-                       fake::Reply::json(200, QJsonObject{{"ready", false},
-                                                          {"missing", QJsonArray{QJsonObject{{"key", "plan"},
-                                                                                             {"reason", "empty"}}}}}));
+        service_.route(
+            "POST", "/api/v1/conversations/c1/reply-template",
+            fake::Reply::json(200,
+                              QJsonObject{{"ready", false},
+                                          {"missing", QJsonArray{QJsonObject{{"key", "plan"}, {"reason", "empty"}}}}}));
         const QJsonObject chosen{{"id", "t-plan"}, {"revision", 1}, {"content", "Your plan: {{plan}}"}};
         Running<std::optional<QString>> run(template_variables::resolveTemplateForReply(api(), chosen, "c1", {}));
         auto *dialog = waitForTopLevel<TemplatePreviewDialog>();
