@@ -183,6 +183,8 @@ private Q_SLOTS:
         QTest::newRow("format failure") << "en"
                                         << "FormatException: Unexpected end of input"
                                         << "Please try again";
+        QTest::newRow("format failure with a key") << "ru"
+                                                   << "FormatException: " + required << requiredRu;
         QTest::newRow("empty") << "ru"
                                << "" << againRu;
         QTest::newRow("key in other letter case") << "en"

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void postingIsDeduplicatedByClientId();
     void attachmentsRoundTrip();
     void conversationActions();
+    void replyTemplates();
     void workspaceSwitch();
     void realtimeSyncs();
     void customersTypeAndWrite();
@@ -632,6 +633,51 @@ void TstDemoService::attachmentsRoundTrip()
     QCOMPARE(download->readAll(), bytes);
     delete download;
     QCOMPARE(call("GET", QUrl(base_ + preview).path() + QStringLiteral("?key=wrong"), {}, {}).status, 404);
+}
+
+// The templates of a project (scoped by "workspace_id" as the console
+// sends it), one loaded whole, and their variables filled from a
+// conversation.
+void TstDemoService::replyTemplates()
+{
+    const QString scope = QStringLiteral("&workspace_id=org-demo");
+    const QJsonArray northwind =
+        call("GET", "/api/v1/reply-templates?project_id=p-northwind&supports_variables=1" + scope).array();
+    QStringList ids;
+    for (const QJsonValue &t : northwind)
+        ids.append(t.toObject().value("id").toString());
+    QVERIFY(ids.contains("t-greet"));
+    QVERIFY(ids.contains("t-refund"));
+    QVERIFY(!ids.contains("t-troubleshoot")); // Helio Cloud only
+    QVERIFY(!ids.contains("b-greet"));        // another workspace's
+
+    const Answer greet = call("GET",
+                              "/api/v1/reply-templates/t-greet?project_id=p-northwind&supports_variables=1" + scope);
+    QCOMPARE(greet.status, 200);
+    QCOMPARE(greet.object().value("shortcut").toString(), QStringLiteral("/greet"));
+    QCOMPARE(call("GET", "/api/v1/reply-templates/t-troubleshoot?project_id=p-northwind" + scope).status, 404);
+    const Answer guide = call("GET", "/api/v1/reply-templates/t-troubleshoot?project_id=p-helio" + scope);
+    QVERIFY(guide.object().value("content").toString().size() > 1000);
+
+    const QString resolve = QStringLiteral("/api/v1/conversations/1001/reply-template?workspace_id=org-demo");
+    QJsonObject reply = call("POST", resolve,
+                             QJsonObject{{"template_id", "t-welcome"}, {"revision", 1}, {"selection_id", ""}})
+                            .object();
+    QCOMPARE(reply.value("ready"), QJsonValue(true));
+    QCOMPARE(reply.value("content").toString(),
+             QStringLiteral("Hello Emma Schultz, I'm Jordan Lee from Northwind Store. Happy to help!"));
+
+    reply =
+        call("POST", resolve, QJsonObject{{"template_id", "t-order"}, {"revision", 1}, {"selection_id", ""}}).object();
+    QCOMPARE(reply.value("ready"), QJsonValue(false));
+    QCOMPARE(reply.value("missing").toArray(),
+             QJsonArray({QJsonObject{{"key", "order_number"}, {"reason", "unknown"}}}));
+
+    reply =
+        call("POST", resolve, QJsonObject{{"content", "Write to {{customer_email}}"}, {"selection_id", ""}}).object();
+    QCOMPARE(reply.value("missing").toArray().at(0).toObject().value("reason").toString(), QStringLiteral("no_value"));
+    QCOMPARE(call("POST", "/api/v1/conversations/nope/reply-template", QJsonObject{{"template_id", "t-greet"}}).status,
+             404);
 }
 
 void TstDemoService::conversationActions()

@@ -11,5 +11,7 @@ void addAccountRoutes(Router &router, DemoState &state);
 void addInboxRoutes(Router &router, DemoState &state);
 // Uploading files and handing out their addresses.
 void addAttachmentRoutes(Router &router, DemoState &state);
+// Reply templates and filling their variables from a conversation.
+void addTemplateRoutes(Router &router, DemoState &state);
 
 } // namespace demo

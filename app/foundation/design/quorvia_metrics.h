@@ -307,4 +307,27 @@ inline constexpr int kTabsSpacing = 8;
 inline constexpr QMargins kTitleMargins{16, 14, 16, 0};
 } // namespace ContextPanel
 
+// The reply-template picker and the template preview dialog.
+namespace ReplyTemplatePicker {
+inline constexpr int kMaxWidth = 560;
+inline constexpr int kSpacing = 10;
+// The content height: the window's height less this, kept in this range;
+// the visibility filter shows from kFilterFrom on.
+inline constexpr int kWindowAllowance = 45;
+inline constexpr int kMinContentHeight = 120;
+inline constexpr int kMaxContentHeight = 530;
+inline constexpr int kFilterFrom = 280;
+// The list takes the content height less this, at least kMinListHeight.
+inline constexpr int kListReserve = 170;
+inline constexpr int kMinListHeight = 96;
+inline constexpr int kFilterGap = 6;
+// Rows.
+inline constexpr QMargins kRowPadding{12, 8, 12, 8};
+inline constexpr int kRowSpacing = 4; // between rows
+inline constexpr int kRowLineGap = 2;
+inline constexpr int kRowTitleGap = 8; // title to shortcut
+inline constexpr qreal kRowRadius = 12;
+inline constexpr int kPreviewSpacing = 10; // the preview dialog's body
+} // namespace ReplyTemplatePicker
+
 } // namespace QuorMetrics

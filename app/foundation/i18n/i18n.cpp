@@ -215,7 +215,11 @@ QString withoutExceptionPrefix(const QString &failureText)
 
 QString errorText(const QString &failureText)
 {
-    QString text = withoutExceptionPrefix(failureText);
+    // A format error's text is "FormatException: " and its message; the
+    // message may be an English key ("The reply is too long. ...").
+    static const QString formatPrefix = QStringLiteral("FormatException: ");
+    QString text = failureText.startsWith(formatPrefix) ? failureText.mid(formatPrefix.size())
+                                                        : withoutExceptionPrefix(failureText);
 
     Table &tables = table();
     const Language *english = tables.english();

@@ -18,8 +18,9 @@ using Params = QList<QPair<QString, QVariant>>;
 QString t(const QString &key, const Params &params = {});
 
 // A failure's text form turned into something fit to show: the first
-// "Exception: " removed, an English key translated, a text already in the
-// interface language kept, anything else "Please try again".
+// "Exception: " removed (a leading "FormatException: " as a whole), an
+// English key translated, a text already in the interface language kept,
+// anything else "Please try again".
 QString errorText(const QString &failureText);
 // The failure's text with its first "Exception: " removed, wherever it stands.
 QString withoutExceptionPrefix(const QString &failureText);

@@ -16,11 +16,15 @@
 #include "inbox/state/composer_services.h"
 #include "inbox/state/composer_state.h"
 #include "inbox/state/inbox_list.h"
+#include "inbox/state/composer_services.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
 #include "inbox/ui/inbox_list_pane.h"
+#include "reply_tools/state/reply_templates.h"
 #include "reply_tools/ui/contacts.h"
+#include "reply_tools/ui/reply_template_picker.h"
+#include "reply_tools/ui/template_preview_dialog.h"
 #include "settings/state/account_settings.h"
 #include "settings/state/telegram_notifications.h"
 
@@ -90,6 +94,14 @@ void installServices()
         windows.onForegroundPush = std::move(inForeground);
     };
     notification_targets::bindDesktop(std::move(desktop));
+
+    // The composer's reply templates; the other services stay as installed.
+    composer_services::Services composer = composer_services::services();
+    composer.replyShortcutQuery = &reply_templates::replyShortcutQuery;
+    composer.insertReplyTemplate = &reply_templates::insertReplyTemplate;
+    composer.showReplyTemplatePicker = &reply_templates::showReplyTemplatePicker;
+    composer.resolveTemplateForReply = &template_variables::resolveTemplateForReply;
+    composer_services::install(std::move(composer));
 }
 
 void wireSession(InboxState &state)

@@ -936,8 +936,10 @@ QCoro::Task<> ComposerState::runChooseTemplate(QPointer<ComposerState> self)
         self->notifyTyping(true);
         Q_EMIT self->focusRequested();
     } catch (const FormatException &error) {
+        // The message is an English key ("The reply is too long. ...") or
+        // lines already translated ("Unknown variables: {{a}}").
         if (self && state && state->sessionGeneration() == generation)
-            state->setNotice(error.detail);
+            state->setComposedNotice(i18n::t(error.detail));
     } catch (const std::exception &error) {
         if (self && state && state->sessionGeneration() == generation)
             state->setNotice(QString::fromUtf8(error.what()));

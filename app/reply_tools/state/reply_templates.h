@@ -1,0 +1,60 @@
+#pragma once
+
+// Reply templates: the typed "/shortcut" at the caret, inserting a text into
+// an editing value within the reply's limits, the paths of the template
+// resource and the error line of the template screens. The picker is in
+// reply_tools/ui/reply_template_picker.h.
+
+#include "foundation/base/editing_value.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+namespace reply_templates {
+
+// The byte limit of a reply in UTF-8, whatever the caller's code-unit limit.
+inline constexpr int kMaxReplyBytes = 8000;
+// The caller's default limit in UTF-16 code units.
+inline constexpr int kDefaultMaxCodeUnits = 8000;
+// The message of the FormatException thrown when an insertion is too long
+// (an English key: callers translate it).
+inline constexpr char kTooLongMessage[] = "The reply is too long. Shorten the draft before inserting a template.";
+
+// The "/shortcut" (slash included, "/" alone counts) that ends at a collapsed
+// caret and stands at the start of the text or after white space, while no
+// input method composes; none otherwise.
+std::optional<QString> replyShortcutQuery(const EditingValue &value);
+
+// The value with text in place of the selection (clamped to the text; the
+// end of the text when there is no selection), or, with replaceCommand and a
+// shortcut found by replyShortcutQuery, in place of that shortcut. The caret
+// stands right after the inserted text; no composing range. Throws
+// FormatException(kTooLongMessage) when the new text has more than 8000 UTF-8
+// bytes or more than maxCodeUnits UTF-16 code units.
+EditingValue insertReplyTemplate(const EditingValue &value, const QString &text, bool replaceCommand = false,
+                                 int maxCodeUnits = kDefaultMaxCodeUnits);
+
+// The text a template screen shows for a failure: the failure's text without
+// its first "Exception: " and then without its first "FormatException: ",
+// translated when it is an English key, else shown as it is.
+QString templateError(const std::exception &error);
+QString templateError(const QString &failureText);
+
+// Paths of the template resource (before the caller's workspace scope).
+// The templates usable in a project, and one of them loaded for it.
+QString projectTemplatesPath(const QString &projectId);
+QString projectTemplatePath(const QString &templateId, const QString &projectId);
+
+// Picker filtering. Visibility filter: "all", "shared" or "personal".
+// A template matches when the filter is "all" or its "visibility", and its
+// title + " " + shortcut + " " + content, lower-cased, contains the query
+// (trimmed and lower-cased; empty matches all).
+bool matchesQuery(const QJsonObject &replyTemplate, const QString &query, const QString &visibility);
+
+// The search a picker opened with `initial` starts from ("/" alone: empty).
+QString initialSearch(const QString &initial);
+
+} // namespace reply_templates

@@ -1,0 +1,58 @@
+#include "reply_tools/state/template_variables.h"
+
+#include "foundation/base/json_util.h"
+#include "foundation/i18n/i18n.h"
+
+#include <QJsonArray>
+#include <QStringList>
+#include <QUrl>
+
+namespace template_variables {
+
+QString resolvePath(const QString &conversationId)
+{
+    return QStringLiteral("/conversations/%1/reply-template")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(conversationId)));
+}
+
+bool isReady(const QJsonObject &reply)
+{
+    const QJsonValue ready = reply.value(QLatin1String("ready"));
+    return ready.isBool() && ready.toBool();
+}
+
+QString templateMissing(const QJsonObject &reply)
+{
+    QStringList unknown;
+    QStringList withoutValue;
+    const QJsonArray missing = reply.value(QLatin1String("missing")).toArray();
+    for (const QJsonValue &value : missing) {
+        const QJsonObject entry = value.toObject();
+        const QString tag = QStringLiteral("{{%1}}").arg(json::text(entry.value(QLatin1String("key"))));
+        if (json::text(entry.value(QLatin1String("reason"))) == QLatin1String("unknown"))
+            unknown.append(tag);
+        else
+            withoutValue.append(tag);
+    }
+    QStringList lines;
+    const QString separator = QStringLiteral(", ");
+    if (!unknown.isEmpty())
+        lines.append(i18n::t(QStringLiteral("Unknown variables")) + QStringLiteral(": ") + unknown.join(separator));
+    if (!withoutValue.isEmpty())
+        lines.append(i18n::t(QStringLiteral("Missing values")) + QStringLiteral(": ") + withoutValue.join(separator));
+    return lines.join(u'\n');
+}
+
+QCoro::Task<QJsonObject> resolveSaved(ApiCall api, QString conversationId, QJsonObject replyTemplate,
+                                      QString selectionId)
+{
+    const QJsonObject body{
+        {QStringLiteral("template_id"), replyTemplate.value(QLatin1String("id"))},
+        {QStringLiteral("revision"), replyTemplate.value(QLatin1String("revision"))},
+        {QStringLiteral("selection_id"), selectionId},
+    };
+    const QJsonValue reply = co_await api(resolvePath(conversationId), QStringLiteral("POST"), QJsonValue(body));
+    co_return json::requireObject(reply, "template resolution");
+}
+
+} // namespace template_variables

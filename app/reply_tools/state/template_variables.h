@@ -1,0 +1,36 @@
+#pragma once
+
+// Template variables: the service fills the "{{key}}" tags of a template (or
+// of a free text) from one conversation and says which it could not fill.
+// The composer's entry point with its "Template preview" dialog,
+// resolveTemplateForReply, is in reply_tools/ui/template_preview_dialog.h.
+
+#include "foundation/net/api_session.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <QCoroTask>
+
+namespace template_variables {
+
+// "/conversations/<id>/reply-template" (the id percent-encoded).
+QString resolvePath(const QString &conversationId);
+
+// Whether a resolution reply is ready: only "ready": true counts.
+bool isReady(const QJsonObject &reply);
+
+// The lines of what a resolution reply could not fill: "Unknown variables:
+// {{a}}, {{b}}" (reason "unknown") and "Missing values: {{c}}" (any other
+// reason), translated, each only when it has entries, joined by "\n"; empty
+// when "missing" lists nothing (or is absent).
+QString templateMissing(const QJsonObject &reply);
+
+// Resolves a saved template (its "id" and "revision" as the record holds
+// them) against a conversation with the given selection id. The reply must
+// be an object (FormatException otherwise); failures of the call pass
+// through.
+QCoro::Task<QJsonObject> resolveSaved(ApiCall api, QString conversationId, QJsonObject replyTemplate,
+                                      QString selectionId);
+
+} // namespace template_variables

@@ -1,0 +1,517 @@
+#include "reply_tools/ui/reply_template_picker.h"
+
+#include "foundation/base/json_util.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/design/choice_outcome.h"
+#include "foundation/design/quorvia_style.h"
+#include "reply_tools/state/reply_templates.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedWidget>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+namespace M = QuorMetrics::ReplyTemplatePicker;
+
+const QString kAll = QStringLiteral("all");
+const QString kShared = QStringLiteral("shared");
+const QString kPersonal = QStringLiteral("personal");
+
+QString field(const QJsonObject &object, const char *key)
+{
+    return json::text(object.value(QLatin1String(key)));
+}
+
+QString visibilityText(const QString &visibility)
+{
+    return i18n::t(visibility == kPersonal ? QStringLiteral("Personal template") : QStringLiteral("Shared template"));
+}
+
+QFont titleFont()
+{
+    return quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Bold);
+}
+
+QFont captionFont()
+{
+    return quorvia_style::font(QuorMetrics::kCaptionTextSize);
+}
+
+QFont previewFont()
+{
+    return quorvia_style::font(QuorMetrics::kSmallTextSize);
+}
+
+// At most two lines of the text (line breaks read as blanks) at this width,
+// the second cut with an ellipsis when the text goes on.
+QStringList twoLines(const QString &text, const QFont &font, int width)
+{
+    const QString flat = text.simplified();
+    QStringList lines;
+    if (flat.isEmpty() || width <= 0)
+        return lines;
+    QTextLayout layout(flat, font);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(width);
+    const int firstEnd = first.textStart() + first.textLength();
+    layout.endLayout();
+    lines.append(flat.left(firstEnd).trimmed());
+    if (firstEnd < flat.size()) {
+        const QFontMetrics metrics(font);
+        lines.append(metrics.elidedText(flat.mid(firstEnd).trimmed(), Qt::ElideRight, width));
+    }
+    return lines;
+}
+
+} // namespace
+
+namespace reply_templates {
+
+QCoro::Task<std::optional<QJsonObject>> showReplyTemplatePicker(ApiCall api, QString projectId, QString initialSearch)
+{
+    auto *picker = new ReplyTemplatePicker(std::move(api), std::move(projectId), initialSearch,
+                                           QApplication::activeWindow());
+    // The outcome carries text: the chosen record travels as its JSON.
+    std::function<std::optional<QString>()> choice = [picker]() -> std::optional<QString> {
+        const std::optional<QJsonObject> chosen = picker->result();
+        if (!chosen)
+            return std::nullopt;
+        return QString::fromUtf8(json::encode(*chosen));
+    };
+    const std::optional<QString> chosen = co_await choice_outcome::awaitChoice(picker, std::move(choice));
+    if (!chosen)
+        co_return std::nullopt;
+    co_return json::decode(chosen->toUtf8()).toObject();
+}
+
+} // namespace reply_templates
+
+// ---- ReplyTemplateListModel -------------------------------------------------
+
+void ReplyTemplateListModel::setTemplates(QList<QJsonObject> templates)
+{
+    beginResetModel();
+    templates_ = std::move(templates);
+    endResetModel();
+}
+
+int ReplyTemplateListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(templates_.size());
+}
+
+QVariant ReplyTemplateListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= templates_.size())
+        return {};
+    const QJsonObject &record = templates_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: {
+        const QString shortcut = field(record, "shortcut");
+        const QString title = field(record, "title");
+        return shortcut.isEmpty() ? title : title + u' ' + shortcut;
+    }
+    case Qt::AccessibleDescriptionRole:
+        return visibilityText(field(record, "visibility"));
+    case IdRole:
+        return field(record, "id");
+    case TitleRole:
+        return field(record, "title");
+    case ShortcutRole:
+        return field(record, "shortcut");
+    case VisibilityRole:
+        return field(record, "visibility");
+    case ContentRole:
+        return field(record, "content");
+    default:
+        return {};
+    }
+}
+
+// ---- ReplyTemplateDelegate --------------------------------------------------
+
+QSize ReplyTemplateDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int title = QFontMetrics(titleFont()).height();
+    const int caption = QFontMetrics(captionFont()).height();
+    const int preview = QFontMetrics(previewFont()).height();
+    const int width = option.rect.width() - M::kRowPadding.left() - M::kRowPadding.right();
+    const int lines = int(
+        twoLines(index.data(ReplyTemplateListModel::ContentRole).toString(), previewFont(), width).size());
+    const int height = M::kRowPadding.top() + title + M::kRowLineGap + caption
+        + (lines > 0 ? M::kRowLineGap + lines * preview : 0) + M::kRowPadding.bottom() + M::kRowSpacing;
+    return {option.rect.width(), height};
+}
+
+void ReplyTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect card = option.rect.adjusted(0, 0, 0, -M::kRowSpacing);
+    const bool current = option.state & QStyle::State_HasFocus || option.state & QStyle::State_Selected;
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    const bool enabled = option.state & QStyle::State_Enabled;
+    if (current || hovered) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(card), M::kRowRadius, M::kRowRadius);
+        painter->fillPath(path, quorvia_style::color(current ? QuorColorRole::accentSoft : QuorColorRole::canvas));
+    }
+    if (!enabled)
+        painter->setOpacity(0.5);
+
+    const QRect inner = card.marginsRemoved(M::kRowPadding);
+    int y = inner.top();
+
+    // Title and shortcut on one line.
+    const QString title = index.data(ReplyTemplateListModel::TitleRole).toString();
+    const QString shortcut = index.data(ReplyTemplateListModel::ShortcutRole).toString();
+    const QFontMetrics titleMetrics(titleFont());
+    const int shortcutWidth = shortcut.isEmpty() ? 0 : titleMetrics.horizontalAdvance(shortcut);
+    const int titleRoom = std::max(0, inner.width() - (shortcut.isEmpty() ? 0 : shortcutWidth + M::kRowTitleGap));
+    const QString shownTitle = titleMetrics.elidedText(title.simplified(), Qt::ElideRight, titleRoom);
+    painter->setFont(titleFont());
+    painter->setPen(quorvia_style::color(QuorColorRole::ink));
+    painter->drawText(QRect(inner.left(), y, titleRoom, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      shownTitle);
+    if (!shortcut.isEmpty()) {
+        const int x = inner.left() + titleMetrics.horizontalAdvance(shownTitle) + M::kRowTitleGap;
+        painter->setPen(quorvia_style::color(QuorColorRole::accent));
+        painter->drawText(QRect(x, y, inner.right() - x, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          titleMetrics.elidedText(shortcut, Qt::ElideRight, inner.right() - x));
+    }
+    y += titleMetrics.height() + M::kRowLineGap;
+
+    // Shared or personal.
+    const QFontMetrics captionMetrics(captionFont());
+    painter->setFont(captionFont());
+    painter->setPen(quorvia_style::color(QuorColorRole::muted));
+    painter->drawText(QRect(inner.left(), y, inner.width(), captionMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      visibilityText(index.data(ReplyTemplateListModel::VisibilityRole).toString()));
+    y += captionMetrics.height() + M::kRowLineGap;
+
+    // Two lines of the text.
+    const QFontMetrics previewMetrics(previewFont());
+    painter->setFont(previewFont());
+    painter->setPen(quorvia_style::color(QuorColorRole::foreground));
+    for (const QString &line :
+         twoLines(index.data(ReplyTemplateListModel::ContentRole).toString(), previewFont(), inner.width())) {
+        painter->drawText(QRect(inner.left(), y, inner.width(), previewMetrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += previewMetrics.height();
+    }
+    painter->restore();
+}
+
+// ---- ReplyTemplatePicker ----------------------------------------------------
+
+ReplyTemplatePicker::ReplyTemplatePicker(ApiCall api, QString projectId, const QString &initialSearch, QWidget *parent)
+    : QuorDialog(QuorText("Reply templates"), parent)
+    , api_(std::move(api))
+    , projectId_(std::move(projectId))
+{
+    setObjectName(QStringLiteral("reply-template-picker"));
+    setMaxWidth(M::kMaxWidth);
+    setClosable();
+    closeButton()->setAccessibleLabel(QuorText("Close"));
+
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(M::kSpacing);
+
+    search_ = new QuorField(QuorText("Name or /shortcut"), body);
+    search_->setObjectName(QStringLiteral("reply-template-search"));
+    search_->setShowLabel(false);
+    search_->setText(reply_templates::initialSearch(initialSearch));
+    search_->setOnChanged([this](const QString &) { refilter(); });
+    search_->lineEdit()->installEventFilter(this);
+    search_->setAutofocus(true);
+    column->addWidget(search_);
+
+    filters_ = new QWidget(body);
+    auto *filterRow = new QHBoxLayout(filters_);
+    filterRow->setContentsMargins(0, 0, 0, 0);
+    filterRow->setSpacing(M::kFilterGap);
+    const QList<QPair<QString, const char *>> filters{{kAll, "All"}, {kShared, "Shared"}, {kPersonal, "Personal"}};
+    for (const auto &[visibility, label] : filters) {
+        auto *button = new QuorButton(
+            QuorText(label), QuorButtonKind::secondary, [this, v = visibility] { setVisibilityFilter(v); }, filters_);
+        button->setObjectName(QStringLiteral("reply-template-filter-") + visibility);
+        filterRow->addWidget(button);
+        filterButtons_.append({visibility, button});
+    }
+    filterRow->addStretch(1);
+    column->addWidget(filters_);
+
+    errorLabel_ = new QuorLabel({}, QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::danger, body);
+    errorLabel_->setObjectName(QStringLiteral("reply-template-error"));
+    errorLabel_->setMaxLines(0);
+    errorLabel_->hide();
+    column->addWidget(errorLabel_);
+
+    stack_ = new QStackedWidget(body);
+    auto *spinnerPage = new QWidget;
+    auto *spinnerLayout = new QVBoxLayout(spinnerPage);
+    spinner_ = new QuorSpinner(QuorMetrics::kSpinnerSize, spinnerPage);
+    spinner_->setObjectName(QStringLiteral("reply-template-loading"));
+    spinner_->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
+    spinnerLayout->addWidget(spinner_, 0, Qt::AlignCenter);
+    stack_->addWidget(spinnerPage);
+
+    list_ = new QListView;
+    list_->setObjectName(QStringLiteral("reply-template-list"));
+    model_ = new ReplyTemplateListModel(list_);
+    list_->setModel(model_);
+    list_->setItemDelegate(new ReplyTemplateDelegate(list_));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(false);
+    list_->setMouseTracking(true);
+    list_->viewport()->setAutoFillBackground(false);
+    list_->installEventFilter(this);
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            quiet_task::spawn(this, pick(index.data(ReplyTemplateListModel::IdRole).toString()),
+                              "Choosing a reply template");
+    });
+    stack_->addWidget(list_);
+
+    auto *emptyPage = new QWidget;
+    auto *emptyLayout = new QVBoxLayout(emptyPage);
+    empty_ = new QuorLabel(QuorText("No matching templates"), QuorMetrics::kControlTextSize, QFont::Normal,
+                           QuorColorRole::muted, emptyPage);
+    empty_->setObjectName(QStringLiteral("reply-template-empty"));
+    empty_->setAlignment(Qt::AlignCenter);
+    emptyLayout->addWidget(empty_, 0, Qt::AlignCenter);
+    stack_->addWidget(emptyPage);
+    column->addWidget(stack_, 1);
+
+    setBody(body);
+    retranslate();
+    render();
+    quiet_task::spawn(this, load(), "Reply template list load");
+}
+
+ReplyTemplatePicker::~ReplyTemplatePicker() = default;
+
+QString ReplyTemplatePicker::searchText() const
+{
+    return search_->text();
+}
+
+void ReplyTemplatePicker::setSearchText(const QString &text)
+{
+    search_->setText(text);
+    refilter();
+}
+
+void ReplyTemplatePicker::setVisibilityFilter(const QString &visibility)
+{
+    visibility_ = visibility;
+    refilter();
+}
+
+QuorButton *ReplyTemplatePicker::filterButton(const QString &visibility) const
+{
+    for (const auto &[value, button] : filterButtons_) {
+        if (value == visibility)
+            return button;
+    }
+    return nullptr;
+}
+
+QStringList ReplyTemplatePicker::shownIds() const
+{
+    QStringList ids;
+    if (loading_)
+        return ids;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        ids.append(field(model_->templateAt(row), "id"));
+    return ids;
+}
+
+QString ReplyTemplatePicker::currentId() const
+{
+    const QModelIndex current = list_->currentIndex();
+    return current.isValid() ? current.data(ReplyTemplateListModel::IdRole).toString() : QString();
+}
+
+QCoro::Task<> ReplyTemplatePicker::load()
+{
+    const quint64 generation = ++loadGeneration_;
+    QPointer<ReplyTemplatePicker> self(this);
+    std::optional<QString> failure;
+    QList<QJsonObject> loaded;
+    try {
+        const QJsonValue reply = co_await api_(reply_templates::projectTemplatesPath(projectId_), QStringLiteral("GET"),
+                                               std::nullopt);
+        for (const QJsonValue &item : json::requireArray(reply, "reply templates")) {
+            if (item.isObject())
+                loaded.append(item.toObject());
+        }
+    } catch (const std::exception &error) {
+        failure = reply_templates::templateError(error);
+    } catch (...) {
+        failure = i18n::t(QStringLiteral("Please try again"));
+    }
+    if (!self || generation != loadGeneration_)
+        co_return;
+    if (failure)
+        error_ = *failure; // the old list stays
+    else
+        templates_ = std::move(loaded); // an earlier error stays until the next failure or choice
+    loading_ = false;
+    refilter();
+}
+
+QCoro::Task<> ReplyTemplatePicker::pick(QString templateId)
+{
+    if (picking_ || templateId.isEmpty())
+        co_return;
+    QPointer<ReplyTemplatePicker> self(this);
+    picking_ = true;
+    render();
+    std::optional<QString> failure;
+    QJsonObject chosen;
+    try {
+        const QJsonValue reply = co_await api_(reply_templates::projectTemplatePath(templateId, projectId_),
+                                               QStringLiteral("GET"), std::nullopt);
+        chosen = json::requireObject(reply, "reply template");
+    } catch (const std::exception &error) {
+        failure = reply_templates::templateError(error);
+    } catch (...) {
+        failure = i18n::t(QStringLiteral("Please try again"));
+    }
+    if (!self)
+        co_return;
+    if (!failure) {
+        result_ = chosen;
+        picking_ = false;
+        accept();
+        co_return;
+    }
+    error_ = *failure;
+    picking_ = false;
+    render();
+    quiet_task::spawn(this, load(), "Reply template list reload");
+}
+
+void ReplyTemplatePicker::refilter()
+{
+    const QString keep = currentId();
+    QList<QJsonObject> shown;
+    for (const QJsonObject &record : std::as_const(templates_)) {
+        if (reply_templates::matchesQuery(record, search_->text(), visibility_))
+            shown.append(record);
+    }
+    model_->setTemplates(std::move(shown));
+    int row = 0;
+    for (int i = 0; i < model_->rowCount(); ++i) {
+        if (!keep.isEmpty() && field(model_->templateAt(i), "id") == keep)
+            row = i;
+    }
+    if (model_->rowCount() > 0)
+        list_->setCurrentIndex(model_->index(row));
+    render();
+}
+
+int ReplyTemplatePicker::contentHeight() const
+{
+    const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    const int height = window ? window->height() : M::kMaxContentHeight + M::kWindowAllowance;
+    return std::clamp(height - M::kWindowAllowance, M::kMinContentHeight, M::kMaxContentHeight);
+}
+
+void ReplyTemplatePicker::render()
+{
+    const int content = contentHeight();
+    quorvia_ui::setShown(filters_, content >= M::kFilterFrom);
+    for (const auto &[value, button] : std::as_const(filterButtons_))
+        button->setSelected(value == visibility_);
+
+    errorLabel_->setText(QuorText::literal(error_));
+    quorvia_ui::setShown(errorLabel_, !error_.isEmpty());
+
+    stack_->setFixedHeight(std::max(M::kMinListHeight, content - M::kListReserve));
+    if (loading_)
+        stack_->setCurrentIndex(0);
+    else
+        stack_->setCurrentIndex(model_->rowCount() > 0 ? 1 : 2);
+    list_->setEnabled(!picking_);
+}
+
+void ReplyTemplatePicker::moveCurrent(int step)
+{
+    const int rows = model_->rowCount();
+    if (rows == 0)
+        return;
+    const QModelIndex current = list_->currentIndex();
+    const int row = current.isValid() ? std::clamp(current.row() + step, 0, rows - 1) : 0;
+    list_->setCurrentIndex(model_->index(row));
+    list_->scrollTo(model_->index(row));
+}
+
+void ReplyTemplatePicker::chooseCurrent()
+{
+    const QString id = currentId();
+    if (!id.isEmpty())
+        quiet_task::spawn(this, pick(id), "Choosing a reply template");
+}
+
+bool ReplyTemplatePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == search_->lineEdit() || watched == list_)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Down:
+            moveCurrent(1);
+            return true;
+        case Qt::Key_Up:
+            moveCurrent(-1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            chooseCurrent();
+            return true;
+        default:
+            break;
+        }
+        // Typing on the list goes to the search.
+        if (watched == list_ && !key->text().isEmpty() && key->text().at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            search_->lineEdit()->setFocus();
+            search_->lineEdit()->insert(key->text());
+            return true;
+        }
+    }
+    return QuorDialog::eventFilter(watched, event);
+}
+
+void ReplyTemplatePicker::showEvent(QShowEvent *event)
+{
+    QuorDialog::showEvent(event);
+    render();
+    search_->lineEdit()->setFocus();
+}
+
+void ReplyTemplatePicker::retranslate()
+{
+    QuorDialog::retranslate();
+    list_->setAccessibleName(i18n::t(QStringLiteral("Reply templates")));
+    spinner_->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
+    list_->viewport()->update();
+}
