@@ -6,6 +6,9 @@
 #include "foundation/shell/console_shell.h"
 #include "foundation/state/shell_state.h"
 #include "customer/net/attachment_upload.h"
+#include "customer/ui/conversation_rating.h"
+#include "customer/ui/email_subject.h"
+#include "customer/ui/scenario_summary.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/notification_targets.h"
@@ -14,10 +17,12 @@
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
+#include "inbox/ui/conversation_pane_parts.h"
 #include "inbox/ui/inbox_list_pane.h"
 #include "reply_tools/ui/contacts.h"
 #include "settings/state/account_settings.h"
 #include "settings/state/telegram_notifications.h"
+#include "settings/ui/support_conversation_status.h"
 
 namespace console_wiring {
 
@@ -50,6 +55,24 @@ void installServices()
         windows.onForegroundPush = std::move(inForeground);
     };
     notification_targets::bindDesktop(std::move(desktop));
+
+    conversation_pane_parts::Factories parts;
+    parts.rating = [](const QJsonObject &rating, QWidget *parent) -> QWidget * {
+        return new ConversationRating(rating, parent);
+    };
+    parts.emailSubject = [](ApiCall api, const QString &conversationId, QWidget *parent) -> QWidget * {
+        return new EmailSubject(std::move(api), conversationId, parent);
+    };
+    parts.scenarioSummary = [](const QJsonObject &scenario, ApiCall api, const QString &apiBase,
+                               std::function<void()> takeOver, const QString &operatorGroup,
+                               QWidget *parent) -> QWidget * {
+        return new ScenarioSummary(scenario, std::move(api), apiBase, std::move(takeOver), operatorGroup, parent);
+    };
+    parts.supportStatus = [](ApiCall api, const QString &conversationId, bool website,
+                             std::function<QCoro::Task<>()> onChanged, QWidget *parent) -> QWidget * {
+        return new SupportConversationStatus(std::move(api), conversationId, website, std::move(onChanged), parent);
+    };
+    conversation_pane_parts::install(std::move(parts));
 }
 
 void wireSession(InboxState &state)
