@@ -20,7 +20,7 @@ QString scenarioFileName(const QJsonValue &file)
         return json::text(file);
     const QJsonObject object = file.toObject();
     for (const char *key : {"name", "file_name", "filename", "url"}) {
-        const QString name = json::text(object.value(QLatin1String(key)));
+        QString name = json::text(object.value(QLatin1String(key)));
         if (!name.isEmpty())
             return name;
     }
