@@ -562,6 +562,11 @@ private slots:
     void keyboardAndAccessibility()
     {
         conversations_ = QJsonArray{conversation("c1"), conversation("c2"), conversation("c3")};
+        // c2 opens and stays open.
+        service_.route("GET", "/api/v1/conversations/c2/messages", fake::Reply::json(200, QJsonArray{}));
+        service_.route("GET", "/api/v1/conversations/c2/state",
+                       fake::Reply::json(200, QJsonObject{{"events", QJsonArray{}}}));
+        service_.route("GET", "/api/v1/conversations/c2/scenario", fake::Reply::json(200, QJsonObject{}));
         makeSession();
         enter();
         InboxListPane pane(list_, {});
@@ -592,6 +597,16 @@ private slots:
         QVERIFY(second);
         QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Customer c2"));
         QVERIFY(second->text(QAccessible::Description).contains(QStringLiteral("Hello from c2")));
+        // Rows are buttons; the open conversation's row is the selected one.
+        QCOMPARE(second->role(), QAccessible::Button);
+        QVERIFY(second->state().selected);
+        QVERIFY(!accessible->child(0)->state().selected);
+        QCOMPARE(accessible->indexOfChild(second), 1);
+        // The open card's colour fades in, the one left fades out.
+        QVERIFY(view->fading());
+        QTRY_VERIFY(!view->fading());
+        QCOMPARE(view->selectionLevel(list_->model()->index(1)), 1.0);
+        QCOMPARE(view->selectionLevel(list_->model()->index(0)), 0.0);
 
         // Shift+Tab from the list reaches the inline search field.
         QLineEdit *field = pane.inlineSearchField()->lineEdit();

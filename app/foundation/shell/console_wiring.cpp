@@ -9,6 +9,9 @@
 #include "customer/ui/attachment_picker.h"
 #include "customer/ui/conversation_translation.h"
 #include "customer/ui/media_clipboard.h"
+#include "customer/ui/conversation_rating.h"
+#include "customer/ui/email_subject.h"
+#include "customer/ui/scenario_summary.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/notification_targets.h"
@@ -20,6 +23,7 @@
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
+#include "inbox/ui/conversation_pane_parts.h"
 #include "inbox/ui/inbox_list_pane.h"
 #include "reply_tools/state/reply_templates.h"
 #include "reply_tools/ui/contacts.h"
@@ -27,6 +31,7 @@
 #include "reply_tools/ui/template_preview_dialog.h"
 #include "settings/state/account_settings.h"
 #include "settings/state/telegram_notifications.h"
+#include "settings/ui/support_conversation_status.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -102,6 +107,24 @@ void installServices()
     composer.showReplyTemplatePicker = &reply_templates::showReplyTemplatePicker;
     composer.resolveTemplateForReply = &template_variables::resolveTemplateForReply;
     composer_services::install(std::move(composer));
+
+    conversation_pane_parts::Factories parts;
+    parts.rating = [](const QJsonObject &rating, QWidget *parent) -> QWidget * {
+        return new ConversationRating(rating, parent);
+    };
+    parts.emailSubject = [](ApiCall api, const QString &conversationId, QWidget *parent) -> QWidget * {
+        return new EmailSubject(std::move(api), conversationId, parent);
+    };
+    parts.scenarioSummary = [](const QJsonObject &scenario, ApiCall api, const QString &apiBase,
+                               std::function<void()> takeOver, const QString &operatorGroup,
+                               QWidget *parent) -> QWidget * {
+        return new ScenarioSummary(scenario, std::move(api), apiBase, std::move(takeOver), operatorGroup, parent);
+    };
+    parts.supportStatus = [](ApiCall api, const QString &conversationId, bool website,
+                             std::function<QCoro::Task<>()> onChanged, QWidget *parent) -> QWidget * {
+        return new SupportConversationStatus(std::move(api), conversationId, website, std::move(onChanged), parent);
+    };
+    conversation_pane_parts::install(std::move(parts));
 }
 
 void wireSession(InboxState &state)

@@ -27,6 +27,8 @@ QFont systemFont()
 constexpr int kTextFlags = Qt::TextWordWrap;
 // Text sizes kept across threads before they are forgotten at once.
 constexpr qsizetype kMaxKeptTextSizes = 50000;
+// Laid-out texts kept for painting: a few screens of rows.
+constexpr qsizetype kKeptLayouts = 400;
 // Up to this many rows, estimates read each entry's text (and find the
 // sizes of texts measured before); beyond, they are uniform.
 constexpr int kRowsReadForEstimates = 1000;
@@ -35,7 +37,10 @@ constexpr int kUniformEstimateLength = 100;
 
 } // namespace
 
-ChatBubble::ChatBubble(QObject *parent) : QStyledItemDelegate(parent), padding_(ThreadMetrics::kHistoryPadding) {}
+ChatBubble::ChatBubble(QObject *parent) : QStyledItemDelegate(parent), padding_(ThreadMetrics::kHistoryPadding)
+{
+    layouts_.setMaxCost(kKeptLayouts);
+}
 
 void ChatBubble::setPadding(int padding)
 {
@@ -70,6 +75,7 @@ void ChatBubble::forgetSizes()
     ++generation_;
     textSizes_.clear();
     textSizeCount_ = 0;
+    layouts_.clear();
 }
 
 bool ChatBubble::isSystem(const QJsonObject &entry)
@@ -91,15 +97,81 @@ QString ChatBubble::textOf(const QJsonObject &entry)
     return entry.value(QLatin1String("content")).toString();
 }
 
+const ChatBubble::LaidOutText &ChatBubble::laidOut(const QString &text, bool system, int maxWidth) const
+{
+    LayoutKey key{maxWidth * 2 + (system ? 1 : 0), text};
+    if (const LaidOutText *kept = layouts_.object(key))
+        return *kept;
+    // What drawText() does with a plain text and Qt::TextWordWrap: carriage
+    // returns and tabs become spaces, line feeds line separators, and only the text
+    // before a length-variant separator (U+009C) is shown.
+    QString shown = text.isEmpty() ? QStringLiteral(" ") : text;
+    if (const qsizetype variants = shown.indexOf(QChar(0x9c)); variants >= 0)
+        shown.truncate(variants);
+    for (QChar &c : shown) {
+        if (c == u'\r' || c == u'\t')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+    }
+    const QFont font = system ? systemFont() : messageFont();
+    auto *laid = new LaidOutText;
+    laid->layout.setText(shown);
+    laid->layout.setFont(font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    laid->layout.setTextOption(option);
+    laid->layout.setCacheEnabled(true);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    qreal width = 0;
+    laid->layout.beginLayout();
+    while (true) {
+        QTextLine line = laid->layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max<qreal>(0, std::max(1, maxWidth)));
+        height += leading;
+        // Lines stand on whole pixels.
+        height = std::ceil(height);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+    }
+    laid->layout.endLayout();
+    laid->natural = QSizeF(width, height);
+    layouts_.insert(key, laid);
+    return *laid;
+}
+
+void ChatBubble::drawLaidOut(QPainter *painter, const QRect &rect, const LaidOutText &text, bool centred)
+{
+    const QRectF area(rect);
+    const qreal left = centred ? (area.width() - text.natural.width()) / 2 : 0;
+    const QRectF bounds(area.x() + left, area.y(), text.natural.width(), text.natural.height());
+    const bool clip = !area.contains(bounds);
+    if (clip) {
+        painter->save();
+        painter->setClipRect(area, Qt::IntersectClip);
+    }
+    for (int i = 0; i < text.layout.lineCount(); ++i) {
+        const QTextLine line = text.layout.lineAt(i);
+        const qreal x = centred ? (area.width() - line.horizontalAdvance()) / 2 : 0;
+        line.draw(painter, QPointF(area.x() + x, area.y()));
+    }
+    if (clip)
+        painter->restore();
+}
+
 QRect ChatBubble::textBounds(const QString &text, bool system, int maxWidth) const
 {
     QHash<QString, QSize> &sizes = textSizes_[maxWidth * 2 + (system ? 1 : 0)];
     const auto found = sizes.constFind(text);
     if (found != sizes.constEnd())
         return QRect(QPoint(0, 0), *found);
-    const QFontMetrics metrics(system ? systemFont() : messageFont());
-    QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(1, maxWidth), 1 << 20), kTextFlags,
-                                        text.isEmpty() ? QStringLiteral(" ") : text);
+    const QSizeF natural = laidOut(text, system, maxWidth).natural;
+    QRect bounds = QRectF(QPointF(0, 0), natural).toAlignedRect();
     bounds.setWidth(std::min(bounds.width(), maxWidth));
     // A bound on what a long session keeps: the rows keep their own sizes.
     if (++textSizeCount_ > kMaxKeptTextSizes) {
@@ -279,7 +351,8 @@ void ChatBubble::paint(QPainter *painter, const QStyleOptionViewItem &option, co
     if (isSystem(entry)) {
         painter->setFont(systemFont());
         painter->setPen(QuorColors::muted());
-        painter->drawText(shape.text, kTextFlags | Qt::AlignHCenter, text);
+        if (!text.isEmpty())
+            drawLaidOut(painter, shape.text, laidOut(text, true, wrapWidth(true, option.rect.width())), true);
         painter->restore();
         return;
     }
@@ -300,6 +373,7 @@ void ChatBubble::paint(QPainter *painter, const QStyleOptionViewItem &option, co
     painter->drawPath(bubble);
     painter->setFont(messageFont());
     painter->setPen(ink);
-    painter->drawText(shape.text, kTextFlags | Qt::AlignLeft | Qt::AlignTop, text);
+    if (!text.isEmpty())
+        drawLaidOut(painter, shape.text, laidOut(text, false, wrapWidth(false, option.rect.width())), false);
     painter->restore();
 }

@@ -11,13 +11,17 @@
 // measured (measure(), or painting it) and an estimate from the text's length
 // before. The list measures the rows that come into view. Exact sizes are
 // kept per row (in the model's size store) and per text and wrapping width,
-// so switching back to a thread measures nothing again.
+// so switching back to a thread measures nothing again. The text laid out to
+// measure it is kept too (the latest few hundred), and painting draws that
+// layout instead of laying the text out again.
 
+#include <QCache>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QSize>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 class ChatBubble : public QStyledItemDelegate
 {
@@ -93,6 +97,17 @@ private:
     };
     Shape shapeOf(const QJsonObject &entry, int width) const;
     QRect textBounds(const QString &text, bool system, int maxWidth) const;
+    // A text wrapped at maxWidth in its kind's font, laid out as a painter's
+    // drawText(rect, Qt::TextWordWrap, text) lays it out; kept for painting.
+    struct LaidOutText
+    {
+        QTextLayout layout;
+        QSizeF natural; // widest line, height of the lines
+    };
+    const LaidOutText &laidOut(const QString &text, bool system, int maxWidth) const;
+    // Draws a laid-out text in rect as drawText(rect, Qt::TextWordWrap |
+    // alignment, text) would.
+    static void drawLaidOut(QPainter *painter, const QRect &rect, const LaidOutText &text, bool centred);
     bool isTextMeasured(const QString &text, bool system, int maxWidth) const;
     // The width a text wraps at in a list of `width`.
     int wrapWidth(bool system, int width) const;
@@ -113,6 +128,18 @@ private:
     // Measured text sizes by wrapping width and kind, then by text.
     mutable QHash<int, QHash<QString, QSize>> textSizes_;
     mutable qsizetype textSizeCount_ = 0;
+    // The latest laid-out texts, by wrapping width and kind, then text.
+    struct LayoutKey
+    {
+        int bucket;
+        QString text;
+        friend bool operator==(const LayoutKey &a, const LayoutKey &b)
+        {
+            return a.bucket == b.bucket && a.text == b.text;
+        }
+        friend size_t qHash(const LayoutKey &key, size_t seed = 0) { return qHashMulti(seed, key.bucket, key.text); }
+    };
+    mutable QCache<LayoutKey, LaidOutText> layouts_;
     // For estimates: the advance of an average character, the height of one
     // line and the step to each further line, per kind (message, system).
     struct Estimate

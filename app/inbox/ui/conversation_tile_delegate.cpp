@@ -6,6 +6,7 @@
 #include "inbox/state/inbox_list_model.h"
 #include "inbox/ui/avatars.h"
 #include "inbox/ui/channel_icon.h"
+#include "inbox/ui/inbox_list_pane.h"
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>
@@ -46,6 +47,18 @@ QStaticText staticText(const QString &text, const QFont &font)
     laid.setPerformanceHint(QStaticText::AggressiveCaching);
     laid.prepare(QTransform(), font);
     return laid;
+}
+
+// from at level 0, to at level 1, mixed in between (alpha too).
+QColor tileBlend(const QColor &from, const QColor &to, qreal level)
+{
+    if (level <= 0)
+        return from;
+    if (level >= 1)
+        return to;
+    const auto mix = [level](float a, float b) { return a + (b - a) * float(level); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
+                            mix(from.alphaF(), to.alphaF()));
 }
 
 qreal lineHeight(const QFont &font)
@@ -125,21 +138,22 @@ void ConversationTileDelegate::paint(QPainter *painter, const QStyleOptionViewIt
 {
     const Layout &layout = layoutFor(index, option.rect.width());
     const bool selected = index.data(InboxListModel::SelectedRole).toBool();
+    // While the open card changes, its colours fade (the view's level).
+    const auto *view = qobject_cast<const ConversationListView *>(option.widget);
+    const qreal level = view ? view->selectionLevel(index) : (selected ? 1 : 0);
     const QRectF card = QRectF(option.rect).adjusted(kMarginX + 0.5, kMarginY + 0.5, -kMarginX - 0.5, -kMarginY - 0.5);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    QColor border = QuorColors::line();
-    if (selected) {
-        border = QuorColors::accent();
-        border.setAlphaF(0.4f);
-    }
+    QColor selectedBorder = QuorColors::accent();
+    selectedBorder.setAlphaF(0.4f);
+    QColor border = tileBlend(QuorColors::line(), selectedBorder, level);
     // The keyboard's current row carries the focus ring.
     const bool focused = (option.state & QStyle::State_HasFocus) && QuorFocusHighlight::instance().keyboardMode();
     if (focused)
         border = QuorColors::brandBlue();
     painter->setPen(QPen(border, focused ? 2 : 1));
-    painter->setBrush(selected ? MobileOperatorColors::selected() : QuorColors::surface());
+    painter->setBrush(tileBlend(QuorColors::surface(), MobileOperatorColors::selected(), level));
     painter->drawRoundedRect(card, kRadius, kRadius);
 
     const QRectF avatar(card.left() + kPadding, card.top() + kPadding, kAvatar, kAvatar);

@@ -12,11 +12,13 @@
 #include "inbox/state/typing_indicator.h"
 #include "inbox/ui/conversation_header.h"
 #include "inbox/ui/conversation_history.h"
+#include "inbox/ui/conversation_pane_parts.h"
 #include "inbox/ui/mobile_composer.h"
 #include "inbox/ui/thread_metrics.h"
 #include "inbox/ui/typing_indicator.h"
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -31,6 +33,28 @@ QWidget *makeEmptyState(QWidget *parent)
 bool isTrue(const QJsonObject &row, const char *key)
 {
     return row.value(QLatin1String(key)).toBool(false);
+}
+
+// A value of a part's identity key: its text, "null" when missing.
+QString paneKeyValue(const QJsonValue &value)
+{
+    if (value.isUndefined() || value.isNull())
+        return QStringLiteral("null");
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return json::text(value);
+}
+
+// The status strip's change callback: the inbox refresh.
+QCoro::Task<> runPaneRefresh(QPointer<InboxState> state)
+{
+    if (state && state->refresh)
+        co_await state->refresh();
+}
+
+QString paneCompactJson(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -53,6 +77,7 @@ ConversationView::ConversationView(InboxState *state, ShellState *shell, QWidget
     column->setSpacing(0);
     header_ = new ConversationHeader(open_);
     column->addWidget(header_);
+    // The parts go between the header and the history (renderParts()).
     history_ = new ConversationHistory(open_);
     column->addWidget(history_, 1);
     typingRow_ = new QWidget(open_);
@@ -116,12 +141,14 @@ void ConversationView::render()
     const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
     if (!row) {
         stack_->setCurrentWidget(empty_);
+        renderParts();
         history_->setContent({});
         renderTyping();
         return;
     }
     header_->setConversation(*row);
     stack_->setCurrentWidget(open_);
+    renderParts();
     renderThread();
     renderTyping();
 }
@@ -133,6 +160,7 @@ void ConversationView::renderThread()
     const QString id = conversation_->selectedId();
     if (id.isEmpty())
         return;
+    renderParts();
     ConversationHistory::Content content;
     content.conversationId = id;
     content.entries = conversation_->thread();
@@ -172,4 +200,76 @@ void ConversationView::renderTyping()
     draftPreview_->setVisible(draft);
     typingIndicator_->setVisible(!draft);
     typingRow_->show();
+}
+
+void ConversationView::renderParts()
+{
+    const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
+    const conversation_pane_parts::Factories &factories = conversation_pane_parts::factories();
+    QString keys[PartCount];
+    if (row && state_) {
+        const QString id = conversation_->selectedId();
+        const std::optional<QJsonObject> rating = conversation_->currentRating();
+        const QJsonValue score = rating ? rating->value(QLatin1String("score")) : QJsonValue();
+        if (factories.rating && !score.isNull() && !score.isUndefined())
+            keys[RatingPart] = QStringLiteral("rating:") + id + QLatin1Char(':') + paneCompactJson(*rating);
+        if (factories.supportStatus) {
+            const QJsonObject autoClose = conversation_->currentAutoClose().value_or(QJsonObject());
+            keys[StatusPart] = QStringLiteral("support-conversation:") + id + QLatin1Char(':')
+                + paneKeyValue(row->value(QLatin1String("agent_id"))) + QLatin1Char(':')
+                + paneKeyValue(row->value(QLatin1String("status"))) + QLatin1Char(':')
+                + paneKeyValue(autoClose.value(QLatin1String("hold"))) + QLatin1Char(':')
+                + paneKeyValue(autoClose.value(QLatin1String("due_at")));
+        }
+        if (factories.emailSubject && row->value(QLatin1String("channel_kind")).toString() == u"email")
+            keys[EmailPart] = QStringLiteral("email:") + id;
+        const QJsonObject scenario = conversation_->botScenario();
+        const QString scenarioId = json::text(scenario.value(QLatin1String("id")));
+        // The card has no state of its own: a changed scenario makes a new one.
+        if (factories.scenarioSummary && !scenarioId.isEmpty())
+            keys[ScenarioPart] = QStringLiteral("scenario:") + scenarioId + QLatin1Char(':') + paneCompactJson(scenario)
+                + QLatin1Char(':') + json::text(row->value(QLatin1String("operator_group")));
+    }
+    auto *column = static_cast<QVBoxLayout *>(open_->layout());
+    int position = column->indexOf(header_) + 1;
+    for (int which = 0; which < PartCount; ++which) {
+        PartSlot &slot = parts_[which];
+        if (slot.key != keys[which] || (!keys[which].isEmpty() && !slot.widget)) {
+            quorvia_ui::discard(slot.widget);
+            slot.widget = nullptr;
+            slot.key = keys[which];
+            if (!slot.key.isEmpty() && row) {
+                slot.widget = makePart(Part(which), *row);
+                if (slot.widget)
+                    column->insertWidget(position, slot.widget);
+            }
+        }
+        if (slot.widget)
+            ++position;
+    }
+}
+
+QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
+{
+    const conversation_pane_parts::Factories &factories = conversation_pane_parts::factories();
+    const QString id = conversation_->selectedId();
+    switch (which) {
+    case RatingPart:
+        return factories.rating(conversation_->currentRating().value_or(QJsonObject()), open_);
+    case StatusPart: {
+        const QPointer<InboxState> state = state_;
+        return factories.supportStatus(
+            state_->api(), id, row.value(QLatin1String("channel_kind")).toString() == u"website",
+            [state] { return runPaneRefresh(state); }, open_);
+    }
+    case EmailPart:
+        return factories.emailSubject(state_->api(), id, open_);
+    case ScenarioPart:
+        // The take-over action comes with the header's conversation actions.
+        return factories.scenarioSummary(conversation_->botScenario(), state_->api(), state_->apiBase(), {},
+                                         row.value(QLatin1String("operator_group")).toString(), open_);
+    case PartCount:
+        break;
+    }
+    return nullptr;
 }

@@ -2,10 +2,15 @@
 
 // The conversation pane beside the inbox list. With no conversation open it
 // is the empty state; with one open it is one column: the header, the
-// history, the typing row and the composer. It follows the open
+// customer's rating, the support status strip, the e-mail subject line, the
+// bot scenario card, the history, the typing row and the composer. The
+// rating, the strip, the subject and the card come from later parts through
+// conversation_pane_parts; each is made anew whenever its identity key
+// changes (see renderParts()). It follows the open
 // conversation (OpenConversation), the shell (the message to bring into
 // view) and the session (the realtime connection for the typing row).
 
+#include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -39,10 +44,17 @@ public:
     // The typing row (indicator or draft preview) is shown now.
     bool typingShown() const;
 
+    // The pieces between the header and the history, in pane order.
+    enum Part { RatingPart, StatusPart, EmailPart, ScenarioPart, PartCount };
+    QWidget *part(Part which) const { return parts_[which].widget; }
+    QString partKey(Part which) const { return parts_[which].key; }
+
 private:
     void render();
     void renderThread();
     void renderTyping();
+    void renderParts();
+    QWidget *makePart(Part which, const QJsonObject &row);
     bool inFront() const;
 
     QPointer<InboxState> state_;
@@ -59,4 +71,11 @@ private:
     TypingIndicator *typingIndicator_;
     VisitorDraftPreview *draftPreview_;
     MobileComposer *composer_;
+
+    struct PartSlot
+    {
+        QString key; // "" when absent
+        QPointer<QWidget> widget;
+    };
+    PartSlot parts_[PartCount];
 };

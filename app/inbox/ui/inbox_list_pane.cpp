@@ -8,6 +8,7 @@
 #include "inbox/net/avatar_images.h"
 #include "inbox/state/inbox_list.h"
 #include "inbox/state/inbox_list_model.h"
+#include "inbox/ui/conversation_list_accessible.h"
 #include "inbox/state/inbox_search.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/ui/conversation_tile_delegate.h"
@@ -162,6 +163,90 @@ ConversationListView::ConversationListView(QWidget *parent) : QListView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     viewport()->setAutoFillBackground(false);
     connect(this, &QListView::clicked, this, &ConversationListView::openRequested);
+    conversation_list_accessible::install();
+    fade_ = new QVariantAnimation(this);
+    fade_->setStartValue(0.0);
+    fade_->setEndValue(1.0);
+    fade_->setDuration(kSelectionFadeMs);
+    fade_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(fade_, &QVariantAnimation::valueChanged, this, &ConversationListView::repaintFading);
+    connect(fade_, &QVariantAnimation::finished, this, [this] {
+        fadingOutId_.clear();
+        repaintFading();
+    });
+}
+
+void ConversationListView::setModel(QAbstractItemModel *model)
+{
+    if (QAbstractItemModel *before = this->model())
+        disconnect(before, nullptr, this, nullptr);
+    QListView::setModel(model);
+    fade_->stop();
+    fadingOutId_.clear();
+    auto *rows = qobject_cast<InboxListModel *>(model);
+    selectedId_ = rows ? rows->selectedId() : QString();
+    if (rows) {
+        connect(rows, &QAbstractItemModel::dataChanged, this, &ConversationListView::followSelection);
+        connect(rows, &QAbstractItemModel::modelReset, this, &ConversationListView::followSelection);
+    }
+}
+
+void ConversationListView::followSelection()
+{
+    auto *rows = qobject_cast<InboxListModel *>(model());
+    if (!rows || rows->selectedId() == selectedId_)
+        return;
+    const QString before = selectedId_;
+    selectedId_ = rows->selectedId();
+    fadingOutId_ = before;
+    // A hidden list has nothing to animate.
+    if (isVisible()) {
+        fade_->stop();
+        fade_->start();
+    } else {
+        fadingOutId_.clear();
+    }
+    for (const QString &id : {before, selectedId_}) {
+        const int row = rows->indexOfId(id);
+        if (row < 0)
+            continue;
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        event.setChild(row);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool ConversationListView::fading() const
+{
+    return fade_->state() == QAbstractAnimation::Running;
+}
+
+qreal ConversationListView::selectionLevel(const QModelIndex &index) const
+{
+    const bool selected = index.data(InboxListModel::SelectedRole).toBool();
+    if (!fading())
+        return selected ? 1 : 0;
+    const qreal progress = fade_->currentValue().toReal();
+    const QString id = index.data(InboxListModel::IdRole).toString();
+    if (selected && id == selectedId_)
+        return progress;
+    if (!selected && !fadingOutId_.isEmpty() && id == fadingOutId_)
+        return 1 - progress;
+    return selected ? 1 : 0;
+}
+
+void ConversationListView::repaintFading()
+{
+    auto *rows = qobject_cast<InboxListModel *>(model());
+    if (!rows)
+        return;
+    for (const QString &id : {fadingOutId_, selectedId_}) {
+        const int row = id.isEmpty() ? -1 : rows->indexOfId(id);
+        if (row >= 0)
+            update(rows->index(row));
+    }
 }
 
 void ConversationListView::keyPressEvent(QKeyEvent *event)

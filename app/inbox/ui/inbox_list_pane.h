@@ -14,6 +14,7 @@
 
 #include <QListView>
 #include <QPointer>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
@@ -32,11 +33,23 @@ class FolderChipRow;
 
 // The list of rows: Enter and Space open the current row, a click opens
 // the row under the pointer.
+//
+// The open conversation's card changes colour over kSelectionFadeMs (the card
+// left fades back at the same time); assistive technology hears each row as
+// a button, the open one selected (conversation_list_accessible.h).
 class ConversationListView : public QListView
 {
     Q_OBJECT
 public:
+    static constexpr int kSelectionFadeMs = 200;
+
     explicit ConversationListView(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+    // How far a row is drawn as the open one: 0 not, 1 fully; in between
+    // while its colour fades.
+    qreal selectionLevel(const QModelIndex &index) const;
+    bool fading() const;
 
 Q_SIGNALS:
     void openRequested(const QModelIndex &index);
@@ -44,6 +57,14 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void followSelection();
+    void repaintFading();
+
+    QString selectedId_;
+    QString fadingOutId_;
+    QVariantAnimation *fade_;
 };
 
 class InboxListPane : public QWidget, private LocaleUpdates

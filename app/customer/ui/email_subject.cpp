@@ -1,0 +1,103 @@
+#include "customer/ui/email_subject.h"
+
+#include "customer/ui/conversation_parts_metrics.h"
+#include "foundation/base/json_util.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/design/quorvia_metrics.h"
+#include "foundation/design/quorvia_ui_base.h"
+#include "foundation/net/api_transport.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+EmailSubject::EmailSubject(ApiCall api, QString conversationId, QWidget *parent, std::chrono::milliseconds pollInterval)
+    : QWidget(parent)
+    , api_(std::move(api))
+    , conversationId_(std::move(conversationId))
+    , pollInterval_(pollInterval)
+{
+    namespace M = ConversationPartsMetrics;
+    setObjectName(QStringLiteral("emailSubject"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(M::kLinePadding);
+    column->setSpacing(M::kLineGap);
+    subject_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::ink, this);
+    subject_->setObjectName(QStringLiteral("emailSubjectText"));
+    column->addWidget(subject_);
+    destination_ = new QuorLabel(QuorText(), QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::warningInk,
+                                 this);
+    destination_->setObjectName(QStringLiteral("emailDestination"));
+    column->addWidget(destination_);
+    render();
+}
+
+EmailSubject::~EmailSubject()
+{
+    if (poller_)
+        poller_->cancel();
+}
+
+QString EmailSubject::subjectText() const
+{
+    return subject_->isHidden() ? QString() : subject_->text();
+}
+
+QString EmailSubject::destinationText() const
+{
+    return destination_->isHidden() ? QString() : destination_->text();
+}
+
+void EmailSubject::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (poller_)
+        return;
+    poller_ = std::make_unique<ForegroundPoller>(pollInterval_, [this] { return reload(); });
+    quiet_task::spawn(this, reload(), "E-mail subject");
+}
+
+QCoro::Task<> EmailSubject::reload()
+{
+    if (loading_ || !api_)
+        co_return;
+    loading_ = true;
+    QPointer<EmailSubject> self(this);
+    const QString path = QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId_)
+        + QStringLiteral("/email");
+    try {
+        const QJsonValue reply = co_await api_(path, QStringLiteral("GET"), std::nullopt);
+        if (!self)
+            co_return;
+        email_ = json::requireObject(reply, "e-mail details");
+        render();
+    } catch (const std::exception &) {
+        // The last state stays; the next tick tries again.
+    }
+    if (self)
+        loading_ = false;
+}
+
+void EmailSubject::render()
+{
+    if (!email_) {
+        quorvia_ui::setShown(subject_, false);
+        quorvia_ui::setShown(destination_, false);
+        return;
+    }
+    const QString subject = json::text(email_->value(QLatin1String("subject")));
+    subject_->setText(QuorText::literal(i18n::t(QStringLiteral("Subject")) + QStringLiteral(": ")
+                                        + (subject.isEmpty() ? i18n::t(QStringLiteral("No subject")) : subject)));
+    quorvia_ui::setShown(subject_, true);
+    const QString sender = json::text(email_->value(QLatin1String("sender")));
+    const QString recipient = json::text(email_->value(QLatin1String("recipient")));
+    const bool differs = sender != recipient;
+    if (differs)
+        destination_->setText(
+            QuorText::literal(i18n::t(QStringLiteral("Reply destination differs")) + QStringLiteral(": ") + recipient));
+    quorvia_ui::setShown(destination_, differs);
+}
+
+void EmailSubject::retranslate()
+{
+    render();
+}

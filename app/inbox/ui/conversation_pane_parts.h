@@ -1,0 +1,47 @@
+#pragma once
+
+// The pieces of the conversation pane that later parts of the console own:
+// the customer's rating, the e-mail subject line, the bot scenario card and
+// the support status strip. The shell installs their factories at start
+// (console_wiring::installServices); an empty factory leaves its piece out.
+// Each factory makes a new widget for the pane to own.
+
+#include "foundation/net/api_session.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+
+class QWidget;
+
+namespace conversation_pane_parts {
+
+struct Factories
+{
+    // The customer rating: the state reply's "rating" object.
+    std::function<QWidget *(const QJsonObject &rating, QWidget *parent)> rating;
+    // The e-mail subject line of a conversation; it loads and polls itself.
+    std::function<QWidget *(ApiCall api, const QString &conversationId, QWidget *parent)> emailSubject;
+    // The bot scenario card: the scenario reply, the REST helper, the API
+    // address, the take-over action (empty: none) and the row's operator
+    // group.
+    std::function<QWidget *(const QJsonObject &scenario, ApiCall api, const QString &apiBase,
+                            std::function<void()> takeOver, const QString &operatorGroup, QWidget *parent)>
+        scenarioSummary;
+    // The support status strip: the REST helper, the conversation id, whether
+    // it comes from the website, and what runs after the strip changed the
+    // conversation. It loads and polls itself.
+    std::function<QWidget *(ApiCall api, const QString &conversationId, bool website,
+                            std::function<QCoro::Task<>()> onChanged, QWidget *parent)>
+        supportStatus;
+};
+
+// Installs the factories (replacing any before).
+void install(Factories factories);
+// The installed factories; empty ones when none were installed.
+const Factories &factories();
+
+} // namespace conversation_pane_parts
