@@ -10,10 +10,12 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/notification_targets.h"
 #include "foundation/ui/auth_screen.h"
+#include "inbox/state/composer_services.h"
 #include "inbox/state/inbox_list.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
+#include "inbox/ui/composer_dialogs.h"
 #include "inbox/ui/inbox_list_pane.h"
 #include "reply_tools/ui/contacts.h"
 #include "settings/state/account_settings.h"
@@ -50,6 +52,10 @@ void installServices()
         windows.onForegroundPush = std::move(inForeground);
     };
     notification_targets::bindDesktop(std::move(desktop));
+
+    composer_services::Services composer = composer_services::services();
+    composer.confirmOriginal = &composer_dialogs::confirmOriginal;
+    composer_services::install(std::move(composer));
 }
 
 void wireSession(InboxState &state)
