@@ -624,7 +624,7 @@ void ConsoleShell::renderBanner()
 void ConsoleShell::renderNotice()
 {
     const QString notice = state_->notice();
-    noticeText_->setText(QuorText::literal(notice.isEmpty() ? QString() : i18n::errorText(notice)));
+    noticeText_->setText(QuorText::literal(state_->noticeText()));
     quorvia_ui::setShown(noticeBar_, !notice.isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/state/notification_targets.h"
 #include "foundation/ui/auth_screen.h"
 #include "inbox/state/composer_services.h"
+#include "inbox/state/composer_state.h"
 #include "inbox/state/inbox_list.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
@@ -69,6 +70,7 @@ void wireShell(InboxState &state, ShellState &shell)
 {
     OpenConversation::install(state, shell);
     InboxList::install(state, shell);
+    ComposerState::install(state, shell);
 }
 
 void placeInbox(ConsoleShell &console)

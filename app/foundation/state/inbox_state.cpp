@@ -188,10 +188,27 @@ ApiCall InboxState::api()
 
 void InboxState::setNotice(const QString &notice)
 {
-    if (notice_ == notice)
+    if (notice_ == notice && !noticeComposed_)
         return;
     notice_ = notice;
+    noticeComposed_ = false;
     Q_EMIT changed();
+}
+
+void InboxState::setComposedNotice(const QString &text)
+{
+    if (notice_ == text && noticeComposed_)
+        return;
+    notice_ = text;
+    noticeComposed_ = true;
+    Q_EMIT changed();
+}
+
+QString InboxState::noticeText() const
+{
+    if (notice_.isEmpty() || noticeComposed_)
+        return notice_;
+    return i18n::errorText(notice_);
 }
 
 void InboxState::setSigningIn(bool signingIn)
@@ -331,8 +348,10 @@ QCoro::Task<> InboxState::restoreNative()
             const bool ended = co_await SessionStore::ended();
             if (!self)
                 co_return;
-            if (ended && attached() && generation == sessionGeneration())
+            if (ended && attached() && generation == sessionGeneration()) {
                 notice_ = sessionEndedNotice();
+                noticeComposed_ = false;
+            }
             restorePending_ = false;
         }
         restoring_ = false;
@@ -391,6 +410,7 @@ QCoro::Task<> InboxState::authenticate(bool registerFlag, QString email, QString
     setApiBase(region::current().api());
     signingIn_ = true;
     notice_.clear();
+    noticeComposed_ = false;
     Q_EMIT changed();
 
     QJsonObject credentials;
@@ -418,8 +438,10 @@ QCoro::Task<> InboxState::authenticate(bool registerFlag, QString email, QString
     }
     if (!self)
         co_return;
-    if (failure)
+    if (failure) {
         notice_ = failure->isEmpty() ? i18n::t(QStringLiteral("Please try again")) : *failure;
+        noticeComposed_ = false;
+    }
     if (attached())
         signingIn_ = false;
     Q_EMIT changed();
@@ -502,6 +524,7 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
     flowKind_.clear();
     flowToken_.clear();
     notice_.clear();
+    noticeComposed_ = false;
     Q_EMIT changed();
 
     for (SessionExtension *extension : QList(extensions_))
@@ -585,6 +608,7 @@ void InboxState::clearSession(bool expired, bool forget)
         emailVerified_ = false;
         live_ = false;
         notice_ = expired ? sessionEndedNotice() : QString();
+        noticeComposed_ = false;
         Q_EMIT changed();
     }
 }
@@ -605,6 +629,7 @@ QCoro::Task<> InboxState::logout()
     } catch (...) {
         if (self) {
             notice_ = i18n::t(QStringLiteral("Could not sign out. Please retry."));
+            noticeComposed_ = false;
             Q_EMIT changed();
         }
     }

@@ -74,6 +74,9 @@ public:
     // session-ended notice, failures of other actions. Screens show it through
     // i18n::errorText.
     QString notice() const { return notice_; }
+    // The notice as the banner shows it: a failure's text through
+    // i18n::errorText, or a text that was composed for display as it is.
+    QString noticeText() const;
     QString operatorName() const { return operatorName_; }
     QString company() const { return company_; }
     QString role() const { return role_; }
@@ -116,6 +119,9 @@ public:
 
     // ---- Small setters for the screens and other parts ------------------
     void setNotice(const QString &notice);
+    // A notice already composed in the interface language (a failure's text
+    // followed by advice), shown as it is.
+    void setComposedNotice(const QString &text);
     // Starts ("forgot") or ends (empty kind) an account flow.
     void setFlow(const QString &kind, const QString &token = {});
     void setPendingLink(std::optional<QJsonObject> link);
@@ -249,6 +255,7 @@ private:
     std::optional<QJsonObject> deferredPush_;
 
     QString notice_;
+    bool noticeComposed_ = false;
     QString operatorName_ = QStringLiteral("Alex");
     QString company_;
     QString role_;

@@ -30,6 +30,7 @@
 #include "foundation/net/api_session.h"
 #include "foundation/state/session_extension.h"
 #include "inbox/base/chat_file.h"
+#include "inbox/store/outbox_media_io.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -153,8 +154,8 @@ public:
     QCoro::Task<> attachFile(std::optional<ChatFile> file = std::nullopt,
                              std::optional<QString> conversationId = std::nullopt);
     // Reads and stages a file in the outbox media folder: the staged record
-    // (and the photo's bytes beside it).
-    QCoro::Task<QJsonObject> stageMedia(ChatFile file);
+    // and, for a photo, its bytes beside it.
+    static QCoro::Task<outbox_media_io::StagedMedia> stageMedia(ChatFile file);
     // The chip's "Remove": deletes a staged draft's file and forgets it.
     void removeAttachment(const QString &attachmentId);
     QCoro::Task<> chooseReplyTemplate();

@@ -310,6 +310,13 @@ QCoro::Task<QJsonArray> OpenConversation::loadTimeline(QString conversationId)
     co_return timeline;
 }
 
+void OpenConversation::setTranslation(const QString &conversationId, const QJsonObject &translation)
+{
+    threadTranslation_ = translation;
+    translationFor_ = conversationId;
+    Q_EMIT threadChanged();
+}
+
 void OpenConversation::applyRefresh(const QString &conversationId, const QJsonArray &thread,
                                     const std::optional<QJsonObject> &freshRow)
 {

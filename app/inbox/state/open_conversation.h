@@ -72,6 +72,8 @@ public:
     std::optional<QJsonObject> currentTranslation() const;
     std::optional<QJsonObject> currentAutoClose() const;
     std::optional<QJsonObject> currentRating() const;
+    // The reply language of a conversation changed: its translation state.
+    void setTranslation(const QString &conversationId, const QJsonObject &translation);
 
     // The largest message id acknowledged as read per conversation (this
     // session, memory only) and the read marks in flight.

@@ -184,6 +184,11 @@ void setUploadFormat(UploadFormat format)
     uploadFormat() = std::move(format);
 }
 
+QString mediaKind(const QString &fileName)
+{
+    return uploadFormat().kind ? uploadFormat().kind(fileName) : QStringLiteral("file");
+}
+
 QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes)
 {
     const QString id = MessageOutbox::newID();
@@ -196,7 +201,7 @@ QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes)
     }
     stagingNow().remove(id);
     StagedMedia staged;
-    const QString kind = uploadFormat().kind ? uploadFormat().kind(name) : QStringLiteral("file");
+    const QString kind = mediaKind(name);
     staged.record = QJsonObject{
         {QStringLiteral("id"), id},     {QStringLiteral("local_blob"), id},
         {QStringLiteral("name"), name}, {QStringLiteral("size"), static_cast<qint64>(bytes.size())},
@@ -234,6 +239,25 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString
         throw APIRequestException(400, QStringLiteral("Attachment is unavailable"));
     co_return co_await uploadFormat().upload(session, apiBase, token, bytes, chatId,
                                              record.value(QLatin1String("name")).toString(), kind == u"team", timeout);
+}
+
+QCoro::Task<QByteArray> readChosenFile(QString path)
+{
+    FileResult result = co_await QtConcurrent::run(readFile, path);
+    if (!result.error.isEmpty())
+        throw QuorviaException(QStringLiteral("Could not read the file"));
+    co_return std::move(result.bytes);
+}
+
+QCoro::Task<QJsonObject> uploadNow(QPointer<ApiSession> session, QString chatId, QString fileName, QByteArray bytes,
+                                   std::chrono::milliseconds timeout)
+{
+    if (!session)
+        throw QuorviaException(QStringLiteral("Session ended"));
+    if (!uploadFormat().upload)
+        throw APIRequestException(400, QStringLiteral("Could not upload attachment"));
+    co_return co_await uploadFormat().upload(session, session->apiBase, session->token, bytes, chatId, fileName, false,
+                                             timeout);
 }
 
 QSet<QString> referencedIds(const QString &storedText)

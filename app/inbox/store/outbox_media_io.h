@@ -73,6 +73,8 @@ struct UploadFormat
         upload;
 };
 void setUploadFormat(UploadFormat format);
+// "photo", "voice" or "file" for a file name, as the upload would send it.
+QString mediaKind(const QString &fileName);
 
 // Uploads a staged attachment of an outbox item for the session: reads the
 // file of record["local_blob"] (any failure: APIRequestException 400
@@ -82,6 +84,13 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString
                                            QJsonObject record,
                                            std::chrono::milliseconds timeout = std::chrono::milliseconds(90000));
 
+// Reads a file the operator chose, off the UI thread. Failures reach the
+// caller as QuorviaException.
+QCoro::Task<QByteArray> readChosenFile(QString path);
+// Uploads a file at once (before the session's outbox has opened): the
+// service's attachment record. A 401 ends the session as the REST helper does.
+QCoro::Task<QJsonObject> uploadNow(QPointer<ApiSession> session, QString chatId, QString fileName, QByteArray bytes,
+                                   std::chrono::milliseconds timeout = std::chrono::milliseconds(90000));
 // Deletes staged files that nothing can still send: files that no stored
 // outbox of any account names (a staging still under way is left alone).
 // Run when an outbox opens: no draft of an earlier session or run is alive

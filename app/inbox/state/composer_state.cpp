@@ -1,0 +1,978 @@
+#include "inbox/state/composer_state.h"
+
+#include "foundation/base/json_util.h"
+#include "foundation/base/ordered_json.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/net/api_error.h"
+#include "foundation/net/api_transport.h"
+#include "foundation/net/operator_realtime.h"
+#include "foundation/state/inbox_state.h"
+#include "foundation/state/shell_state.h"
+#include "inbox/state/composer_services.h"
+#include "inbox/state/conversation_history.h"
+#include "inbox/state/inbox_stores.h"
+#include "inbox/state/open_conversation.h"
+#include "inbox/store/chat_cache.h"
+#include "inbox/store/message_outbox.h"
+
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace {
+
+const QString kCustomer = QStringLiteral("customer");
+
+QString str(const QJsonObject &object, const char *key)
+{
+    return json::text(object.value(QLatin1String(key)));
+}
+
+bool flag(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toBool(false);
+}
+
+QString modeKey(const QString &conversationId, bool note)
+{
+    return conversationId + (note ? QStringLiteral(":true") : QStringLiteral(":false"));
+}
+
+QString conversationPath(const QString &conversationId, const QString &leaf = {})
+{
+    QString path = QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId);
+    if (!leaf.isEmpty())
+        path += QLatin1Char('/') + leaf;
+    return path;
+}
+
+QString failureText(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString withoutTrailingSpace(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+// The calls of a reply-template picker or page: bound to the session and the
+// workspace they were opened in, with the workspace in the query.
+QCoro::Task<QJsonValue> scopedTemplateCall(QPointer<InboxState> state, quint64 generation, QString workspace,
+                                           QString path, QString method, std::optional<QJsonValue> body)
+{
+    if (!state || !state->signedIn() || state->sessionGeneration() != generation || state->orgId() != workspace)
+        throw QuorviaException(QStringLiteral("Workspace changed. Reopen reply templates."));
+    path += (path.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) + QStringLiteral("workspace_id=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(workspace));
+    co_return co_await state->api()(std::move(path), std::move(method), std::move(body));
+}
+
+} // namespace
+
+ComposerState *ComposerState::install(InboxState &state, ShellState &shell, ComposerTimings timings)
+{
+    auto *composer = new ComposerState(state, shell, timings);
+    state.addExtension(composer);
+    return composer;
+}
+
+ComposerState *ComposerState::of(const InboxState &state)
+{
+    return state.extension<ComposerState>();
+}
+
+ComposerState::ComposerState(InboxState &state, ShellState &shell, ComposerTimings timings)
+    : QObject(&state)
+    , state_(&state)
+    , shell_(&shell)
+    , open_(OpenConversation::of(state))
+    , timings_(timings)
+    , typingSentAt_(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC))
+{
+    typingTimer_.setSingleShot(true);
+    connect(&typingTimer_, &QTimer::timeout, this, [this] { notifyTyping(false); });
+
+    const QPointer<ComposerState> self(this);
+    state.notifyTyping = [self](bool active) {
+        if (self)
+            self->notifyTyping(active);
+    };
+    const auto leave = shell.leaveInput;
+    shell.leaveInput = [leave, self] {
+        if (leave)
+            leave();
+        if (self)
+            self->leaveInput();
+    };
+    shell.cancelMessageEdit = [self] {
+        if (self)
+            self->cancelMessageEdit();
+    };
+    connect(&state, &InboxState::connectionLost, this, [this] {
+        typingTimer_.stop();
+        typingConversation_.reset();
+        typingSentAt_ = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    });
+    if (open_) {
+        open_->sending = [self] { return self && self->sending_; };
+        connect(open_, &OpenConversation::selectionChanged, this, &ComposerState::follow);
+        connect(open_, &OpenConversation::threadChanged, this, &ComposerState::changed);
+        connect(open_, &OpenConversation::conversationForgotten, this, [this](const QString &id) {
+            drafts_.remove(id);
+            modeDrafts_.remove(modeKey(id, false));
+            modeDrafts_.remove(modeKey(id, true));
+            noteModes_.remove(id);
+            attachmentErrors_.remove(id);
+            // The files of drafts that can no longer be sent go with them.
+            const QJsonArray dropped = attachmentDrafts_.take(id);
+            for (const QJsonValue &record : dropped)
+                previewBytes_.remove(str(record.toObject(), "id"));
+            outbox_media_io::discardStagedFiles(dropped);
+            Q_EMIT changed();
+        });
+    }
+}
+
+ComposerState::~ComposerState() = default;
+
+// ---- What the view shows ------------------------------------------------------
+
+std::optional<QJsonObject> ComposerState::conversation() const
+{
+    return open_ ? open_->selected() : std::nullopt;
+}
+
+QString ComposerState::conversationId() const
+{
+    return open_ ? open_->selectedId() : QString();
+}
+
+bool ComposerState::archived() const
+{
+    const auto row = conversation();
+    return row && flag(*row, "project_archived");
+}
+
+bool ComposerState::blocked() const
+{
+    const auto row = conversation();
+    return row && flag(*row, "blocked");
+}
+
+bool ComposerState::showsBlockedReply() const
+{
+    return blocked() && !noteMode_;
+}
+
+bool ComposerState::pendingEdit() const
+{
+    return editingMessage_ && editingMessage_->value(QLatin1String("pending_edit")).isObject();
+}
+
+std::optional<QString> ComposerState::replyShortcut() const
+{
+    const auto &query = composer_services::services().replyShortcutQuery;
+    return query ? query(value_) : std::nullopt;
+}
+
+std::optional<QJsonObject> ComposerState::currentTranslation() const
+{
+    return open_ ? open_->currentTranslation() : std::nullopt;
+}
+
+bool ComposerState::canSend() const
+{
+    if (conversationId().isEmpty() || sending_ || uploading_ || archived())
+        return false;
+    if (editing())
+        return pendingEdit() || !trimmedText().isEmpty();
+    return !trimmedText().isEmpty() || !pendingAttachments().isEmpty();
+}
+
+QJsonArray ComposerState::pendingAttachments() const
+{
+    const QString id = conversationId();
+    return id.isEmpty() ? QJsonArray() : attachmentDrafts_.value(id);
+}
+
+QString ComposerState::attachmentError() const
+{
+    const QString id = conversationId();
+    return id.isEmpty() ? QString() : attachmentErrors_.value(id);
+}
+
+int ComposerState::replyTemplateLimit() const
+{
+    if (noteMode_)
+        return kMaxLength;
+    const auto row = conversation();
+    const QString channel = row ? str(*row, "channel_kind") : QString();
+    if (channel == u"avito")
+        return 1000;
+    if (channel == u"max")
+        return 4000;
+    if (channel == u"telegram" || channel == u"wwchat" || channel == u"vk")
+        return 4096;
+    return kMaxLength;
+}
+
+// ---- What the view reports ---------------------------------------------------------
+
+void ComposerState::setValue(const EditingValue &value)
+{
+    if (value == value_)
+        return;
+    const bool textChanged = value.text != value_.text;
+    value_ = value;
+    Q_EMIT valueChanged();
+    if (textChanged)
+        notifyTyping(true);
+}
+
+void ComposerState::focusLost()
+{
+    notifyTyping(false);
+}
+
+void ComposerState::replaceValue(const EditingValue &value)
+{
+    value_ = value;
+    Q_EMIT valueReplaced();
+    Q_EMIT valueChanged();
+}
+
+// ---- Drafts and modes -----------------------------------------------------------------
+
+void ComposerState::follow()
+{
+    const QString id = conversationId();
+    if (id != shownConversation_)
+        restoreFor(id);
+    Q_EMIT changed();
+}
+
+void ComposerState::restoreFor(const QString &conversationId)
+{
+    shownConversation_ = conversationId;
+    noteMode_ = !conversationId.isEmpty() && noteModes_.value(conversationId, false);
+    clientId_.reset();
+    replaceValue(EditingValue::atEnd(conversationId.isEmpty() ? QString() : drafts_.value(conversationId)));
+}
+
+void ComposerState::saveDraft()
+{
+    const QString id = conversationId();
+    if (editing() || id.isEmpty())
+        return;
+    drafts_.insert(id, value_.text);
+    modeDrafts_.insert(modeKey(id, noteMode_), value_.text);
+    noteModes_.insert(id, noteMode_);
+}
+
+void ComposerState::switchReplyMode(bool internal)
+{
+    if (internal == noteMode_ || sending_ || editing())
+        return;
+    notifyTyping(false);
+    saveDraft();
+    noteMode_ = internal;
+    const QString id = conversationId();
+    replaceValue(EditingValue::atEnd(id.isEmpty() ? QString() : modeDrafts_.value(modeKey(id, internal))));
+    saveDraft();
+    Q_EMIT changed();
+}
+
+void ComposerState::useNoteMode()
+{
+    if (noteMode_ || sending_)
+        return;
+    noteMode_ = true;
+    Q_EMIT changed();
+}
+
+void ComposerState::dropSentDrafts(const QString &id, bool note)
+{
+    drafts_.remove(id);
+    modeDrafts_.remove(modeKey(id, note));
+    // The staged files now belong to the outbox item.
+    for (const QJsonValue &record : attachmentDrafts_.take(id))
+        previewBytes_.remove(str(record.toObject(), "id"));
+    clientId_.reset();
+}
+
+// ---- Editing -----------------------------------------------------------------------------
+
+void ComposerState::startMessageEdit(const QJsonObject &message)
+{
+    if (sending_ || conversationId().isEmpty() || !flag(message, "can_edit"))
+        return;
+    if (!editing()) {
+        draftBeforeEdit_ = value_.text;
+        noteBeforeEdit_ = noteMode_;
+    }
+    notifyTyping(false);
+    editingMessage_ = message;
+    const QJsonObject pending = message.value(QLatin1String("pending_edit")).toObject();
+    QString shown = str(pending, "original_content");
+    if (shown.isEmpty())
+        shown = str(message, "original_content");
+    if (shown.isEmpty())
+        shown = str(pending, "content");
+    if (shown.isEmpty())
+        shown = str(message, "content");
+    noteMode_ = flag(message, "internal");
+    clientId_.reset();
+    replaceValue(EditingValue::atEnd(shown));
+    Q_EMIT changed();
+    Q_EMIT focusRequested();
+}
+
+void ComposerState::cancelMessageEdit()
+{
+    if (!editing())
+        return;
+    const QString before = draftBeforeEdit_.value_or(QString());
+    noteMode_ = noteBeforeEdit_;
+    editingMessage_.reset();
+    draftBeforeEdit_.reset();
+    clientId_.reset();
+    replaceValue(EditingValue::atEnd(before));
+    Q_EMIT changed();
+}
+
+// ---- Typing -------------------------------------------------------------------------------
+
+void ComposerState::notifyTyping(bool active)
+{
+    typingTimer_.stop();
+    if (active && (noteMode_ || sending_ || archived() || trimmedText().isEmpty()))
+        active = false;
+    const std::optional<QString> target = active ? std::optional<QString>(conversationId()) : typingConversation_;
+    if (!target || target->isEmpty() || !state_)
+        return;
+    OperatorRealtime *realtime = state_->realtime();
+    if (!realtime || !realtime->channel() || !state_->live())
+        return;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (!active || typingSentAt_.msecsTo(now) >= timings_.typingInterval.count()) {
+        sendTypingFrame(*target, active);
+        if (active) {
+            typingSentAt_ = now;
+            typingConversation_ = target;
+        } else {
+            typingSentAt_ = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+            typingConversation_.reset();
+        }
+    }
+    if (active)
+        typingTimer_.start(timings_.typingIdle);
+}
+
+void ComposerState::sendTypingFrame(const QString &conversationId, bool active)
+{
+    const ordered_json::Object frame{
+        {QStringLiteral("type"), QStringLiteral("typing")},
+        {QStringLiteral("conversation_id"), conversationId},
+        {QStringLiteral("active"), QJsonValue(active)},
+        {QStringLiteral("internal"), QJsonValue(noteMode_)},
+    };
+    state_->realtime()->sendFrame(QString::fromUtf8(frame.toJson()));
+}
+
+void ComposerState::leaveInput()
+{
+    saveDraft();
+    notifyTyping(false);
+    Q_EMIT focusReleased();
+}
+
+// ---- Insertions -------------------------------------------------------------------------------
+
+void ComposerState::insertCopilotDraft(const QString &conversationId, const QString &text, bool internal)
+{
+    if (conversationId.isEmpty() || conversationId != this->conversationId() || sending_ || editing())
+        return;
+    saveDraft();
+    notifyTyping(false);
+    const QString existing = withoutTrailingSpace(
+        internal == noteMode_ ? value_.text : modeDrafts_.value(modeKey(conversationId, internal)));
+    noteMode_ = internal;
+    replaceValue(EditingValue::atEnd(existing.isEmpty() ? text : existing + QStringLiteral("\n\n") + text));
+    if (shell_)
+        shell_->setCopilotConversationId(QString());
+    saveDraft();
+    Q_EMIT changed();
+    Q_EMIT focusRequested();
+}
+
+void ComposerState::insertCustomerValue(const QString &value, const QString &conversationId)
+{
+    if (conversationId.isEmpty() || conversationId != this->conversationId() || sending_ || editing())
+        return;
+    const auto &insert = composer_services::services().insertReplyTemplate;
+    if (!insert)
+        return;
+    try {
+        replaceValue(insert(value_, value, false, kMaxLength));
+    } catch (const std::exception &) {
+        // Too long: nothing is inserted and nothing is shown.
+        return;
+    }
+    saveDraft();
+    Q_EMIT focusRequested();
+}
+
+std::function<void(const QString &value)> ComposerState::insertionForConversation(const QString &conversationId)
+{
+    const QPointer<ComposerState> self(this);
+    return [self, conversationId](const QString &value) {
+        if (self)
+            self->insertCustomerValue(value, conversationId);
+    };
+}
+
+// ---- Reply language -----------------------------------------------------------------------------
+
+QCoro::Task<> ComposerState::setReplyLanguage(QString code)
+{
+    const QPointer<ComposerState> self(this);
+    const QPointer<InboxState> state = state_;
+    const QString id = conversationId();
+    if (!state || id.isEmpty())
+        co_return;
+    const quint64 generation = state->sessionGeneration();
+    try {
+        QJsonObject body;
+        body.insert(QStringLiteral("language"), code);
+        const QJsonValue reply = co_await state->api()(conversationPath(id, QStringLiteral("translation")),
+                                                       QStringLiteral("PATCH"), body);
+        if (!self || !state || !state->attached() || state->sessionGeneration() != generation
+            || self->conversationId() != id || !self->open_)
+            co_return;
+        self->open_->setTranslation(id, reply.toObject());
+    } catch (const std::exception &error) {
+        if (state && state->attached() && state->sessionGeneration() == generation)
+            state->setNotice(QString::fromUtf8(error.what()));
+    }
+}
+
+QCoro::Task<bool> ComposerState::confirmOriginal(QString title)
+{
+    if (!state_ || !state_->attached())
+        co_return false;
+    const auto confirm = composer_services::services().confirmOriginal;
+    if (!confirm)
+        co_return false;
+    co_return co_await confirm(std::move(title));
+}
+
+QString ComposerState::newID()
+{
+    quint32 words[3];
+    QRandomGenerator::system()->fillRange(words);
+    QString id;
+    for (const quint32 word : words)
+        id += QStringLiteral("%1").arg(word, 8, 16, QLatin1Char('0'));
+    return id;
+}
+
+// ---- Sending ---------------------------------------------------------------------------------------
+
+QString ComposerState::attachmentIds(const QString &conversationId) const
+{
+    QStringList ids;
+    for (const QJsonValue &record : attachmentDrafts_.value(conversationId))
+        ids.append(str(record.toObject(), "id"));
+    return ids.join(QLatin1Char(','));
+}
+
+bool ComposerState::isRetry(const QString &id, const QString &text, bool note, const QString &attachments) const
+{
+    return clientId_ && id == retryConversation_ && text == retryText_ && note == retryNote_
+        && attachments == retryAttachments_;
+}
+
+QCoro::Task<> ComposerState::send()
+{
+    return runSend(QPointer<ComposerState>(this));
+}
+
+void ComposerState::finishSend(quint64 generation)
+{
+    if (!state_ || state_->sessionGeneration() != generation)
+        return;
+    sending_ = false;
+    Q_EMIT changed();
+    const std::optional<QJsonObject> deferred = state_->deferredPush();
+    if (deferred) {
+        state_->setDeferredPush(std::nullopt);
+        if (state_->openPushConversation) {
+            const auto open = state_->openPushConversation;
+            const QJsonObject target = *deferred;
+            quiet_task::spawn(
+                state_, [open, target] { return open(target); }, "Opening a deferred notification");
+        }
+    }
+}
+
+QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
+{
+    if (!self || !self->state_)
+        co_return;
+    const QPointer<InboxState> state = self->state_;
+    const QString id = self->conversationId();
+    const QString text = self->trimmedText();
+    // Silent refusals.
+    if (id.isEmpty() || self->uploading_ || self->sending_ || self->archived() || (self->blocked() && !self->noteMode_))
+        co_return;
+    const std::optional<QJsonObject> editing = self->editingMessage_;
+    const QJsonArray attachments = self->attachmentDrafts_.value(id);
+    if (editing ? (text.isEmpty() && !self->pendingEdit()) : (text.isEmpty() && attachments.isEmpty()))
+        co_return;
+
+    self->notifyTyping(false);
+    const quint64 generation = state->sessionGeneration();
+    const bool note = self->noteMode_;
+    const std::optional<QJsonObject> pending = editing && editing->value(QLatin1String("pending_edit")).isObject()
+        ? std::optional<QJsonObject>(editing->value(QLatin1String("pending_edit")).toObject())
+        : std::nullopt;
+    const QString joinedIds = self->attachmentIds(id);
+    const std::optional<QJsonObject> translation = self->currentTranslation();
+    const bool retry = self->isRetry(id, text, note, joinedIds);
+    self->sending_ = true;
+    Q_EMIT self->changed();
+
+    const auto unchanged = [&] {
+        return self && state && state->attached() && state->sessionGeneration() == generation;
+    };
+    const auto stillOpen = [&] { return unchanged() && self->conversationId() == id; };
+
+    // Translation, when it is on for a reply with text.
+    bool deliver = true;
+    if (!retry && !pending) {
+        std::optional<QString> translated;
+        QString language;
+        if (translation && !note && !text.isEmpty()) {
+            self->leaveInput();
+            language = str(*translation, "reply_language");
+            if (language.isEmpty()) {
+                deliver = co_await self->confirmOriginal(i18n::t(QStringLiteral("Select a reply language")));
+            } else {
+                std::optional<QJsonObject> reply;
+                try {
+                    QJsonObject body;
+                    body.insert(QStringLiteral("content"), text);
+                    body.insert(QStringLiteral("language"), language);
+                    const QJsonValue value = co_await state->api()(conversationPath(id, QStringLiteral("translation")),
+                                                                   QStringLiteral("POST"), body);
+                    reply = value.toObject();
+                } catch (...) {
+                    reply.reset();
+                }
+                if (!reply) {
+                    deliver = false;
+                    if (stillOpen())
+                        deliver = co_await self->confirmOriginal(i18n::t(QStringLiteral("Translation is unavailable")));
+                } else if (!stillOpen()) {
+                    deliver = false;
+                } else if (str(*reply, "content") == text && str(*reply, "source") == language.section(u'-', 0, 0)) {
+                    // Already in the customer's language.
+                } else {
+                    const auto review = composer_services::services().reviewTranslation;
+                    std::optional<QString> reviewed;
+                    if (review)
+                        reviewed = co_await review(text, str(*reply, "content"), language);
+                    if (reviewed && !reviewed->trimmed().isEmpty())
+                        translated = reviewed->trimmed();
+                    else
+                        deliver = false;
+                }
+            }
+        }
+        // A new attempt.
+        if (deliver && stillOpen()) {
+            self->clientId_ = newID();
+            self->retryConversation_ = id;
+            self->retryText_ = text;
+            self->retryNote_ = note;
+            self->retryAttachments_ = joinedIds;
+            self->retryContent_ = translated;
+            self->retryLanguage_ = translated ? std::optional<QString>(language) : std::nullopt;
+        } else {
+            deliver = false;
+        }
+    }
+    if (!deliver || !unchanged()) {
+        if (self)
+            self->finishSend(generation);
+        co_return;
+    }
+
+    // Delivery.
+    if (pending) {
+        self->retryContent_ = str(*pending, "content");
+        const QJsonValue language = pending->value(QLatin1String("translated_language"));
+        self->retryLanguage_ = language.isString() && !language.toString().isEmpty()
+            ? std::optional<QString>(language.toString())
+            : std::nullopt;
+    }
+    const QString content = self->retryContent_.value_or(text);
+    const std::optional<QString> language = self->retryLanguage_;
+    const auto withTranslation = [&](QJsonObject body) {
+        if (language) {
+            body.insert(QStringLiteral("original_content"), text);
+            body.insert(QStringLiteral("translated_language"), *language);
+        }
+        return body;
+    };
+
+    std::exception_ptr failure;
+    MessageOutbox *outbox = InboxStores::of(*state) ? InboxStores::of(*state)->outbox() : nullptr;
+    if (editing) {
+        const QString messageId = str(*editing, "id");
+        const QJsonValue revision = editing->value(QLatin1String("edit_revision"));
+        QJsonObject body;
+        body.insert(QStringLiteral("revision"), revision.isDouble() ? revision : QJsonValue(0));
+        body.insert(QStringLiteral("content"), content);
+        body = withTranslation(body);
+        const QString path = conversationPath(id, QStringLiteral("messages/") + api_transport::pathSegment(messageId));
+        try {
+            co_await state->api()(path, QStringLiteral("PUT"), body);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure && unchanged()) {
+            self->cancelMessageEdit();
+            if (state->refresh)
+                co_await state->refresh();
+        }
+    } else if (outbox) {
+        const QPointer<MessageOutbox> guardedOutbox(outbox);
+        QJsonObject body;
+        body.insert(QStringLiteral("content"), content);
+        body.insert(QStringLiteral("internal"), note);
+        body = withTranslation(body);
+        try {
+            co_await outbox->enqueue(attachments, body, id, kCustomer, state->operatorName(), state->userId());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure && unchanged()) {
+            if (self->conversationId() == id) {
+                self->replaceValue(EditingValue());
+                Q_EMIT self->jumpToLatest();
+            }
+            self->dropSentDrafts(id, note);
+        }
+    } else {
+        QJsonArray ids;
+        for (const QJsonValue &record : attachments)
+            ids.append(record.toObject().value(QLatin1String("id")));
+        QJsonObject message;
+        QJsonObject body;
+        body.insert(QStringLiteral("client_id"), self->clientId_.value_or(QString()));
+        body.insert(QStringLiteral("content"), content);
+        body.insert(QStringLiteral("internal"), note);
+        body.insert(QStringLiteral("attachments"), ids);
+        body = withTranslation(body);
+        try {
+            const QJsonValue reply = co_await state->api()(conversationPath(id, QStringLiteral("messages")),
+                                                           QStringLiteral("POST"), body);
+            message = json::requireObject(reply, "message");
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure && unchanged()) {
+            OpenConversation *open = self->open_;
+            if (open) {
+                open->confirmedMessages().add(id, message);
+                if (self->conversationId() == id) {
+                    QJsonArray thread = open->confirmedMessages().merge(id, open->thread(), false);
+                    conversation_history::sortConversationTimeline(thread);
+                    InboxStores *stores = InboxStores::of(*state);
+                    if (ChatCache *cache = stores ? stores->chatCache() : nullptr) {
+                        const QString name = QStringLiteral("customer:") + id;
+                        QJsonObject entry = cache->read(name).value_or(QJsonObject());
+                        QJsonArray newest;
+                        for (qsizetype i = std::max<qsizetype>(0, thread.size() - OpenConversation::kCachedEntries);
+                             i < thread.size(); ++i)
+                            newest.append(thread.at(i));
+                        entry.insert(QStringLiteral("messages"), newest);
+                        cache->put(name, entry);
+                    }
+                    open->applyRefresh(id, thread, std::nullopt);
+                    state->setNotice(QString());
+                    self->replaceValue(EditingValue());
+                }
+            }
+            self->dropSentDrafts(id, note);
+            if (state->refresh)
+                co_await state->refresh();
+            if (self && self->conversationId() == id)
+                Q_EMIT self->jumpToLatest();
+        }
+    }
+
+    if (failure && unchanged()) {
+        state->setComposedNotice(i18n::errorText(failureText(failure)) + QLatin1Char(' ')
+                                 + i18n::t(QStringLiteral("Your draft is saved — press Send to retry.")));
+        if (editing) {
+            if (state->refresh)
+                co_await state->refresh();
+            // The service may hold an edit of its own now: Save resubmits it.
+            if (self && self->editingMessage_ && str(*self->editingMessage_, "id") == str(*editing, "id")
+                && self->open_) {
+                for (const QJsonValue &entry : self->open_->thread()) {
+                    const QJsonObject message = entry.toObject();
+                    if (str(message, "id") == str(*editing, "id")
+                        && message.value(QLatin1String("pending_edit")).isObject()) {
+                        self->editingMessage_ = message;
+                        Q_EMIT self->changed();
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (self)
+        self->finishSend(generation);
+}
+
+// ---- Attachments -----------------------------------------------------------------------------------
+
+QCoro::Task<> ComposerState::attachFile(std::optional<ChatFile> file, std::optional<QString> conversationId)
+{
+    if (conversationId && *conversationId != this->conversationId())
+        return []() -> QCoro::Task<> { co_return; }();
+    return runAttach(QPointer<ComposerState>(this), std::move(file));
+}
+
+QCoro::Task<outbox_media_io::StagedMedia> ComposerState::stageMedia(ChatFile file)
+{
+    const QByteArray bytes = file.inMemory() ? file.bytes : co_await outbox_media_io::readChosenFile(file.path);
+    co_return co_await outbox_media_io::stageMedia(file.name, bytes);
+}
+
+QCoro::Task<> ComposerState::runAttach(QPointer<ComposerState> self, std::optional<ChatFile> file)
+{
+    if (!self || !self->state_)
+        co_return;
+    const QPointer<InboxState> state = self->state_;
+    const auto row = self->conversation();
+    const QString id = self->conversationId();
+    if (!row || id.isEmpty() || self->uploading_ || self->sending_ || self->editing()
+        || self->attachmentDrafts_.value(id).size() >= kMaxAttachments || self->archived())
+        co_return;
+    const quint64 generation = state->sessionGeneration();
+    const auto unchanged = [&] {
+        return self && state && state->attached() && state->sessionGeneration() == generation;
+    };
+
+    bool started = false;
+    std::exception_ptr failure;
+    try {
+        if (!file) {
+            const QString channel = str(*row, "channel_kind");
+            const bool allowVoice = channel == u"whatsapp" || channel == u"messenger" || channel == u"instagram";
+            const auto pick = composer_services::services().pickChatAttachment;
+            if (pick)
+                file = co_await pick(allowVoice);
+            if (!unchanged())
+                co_return;
+            // Another file may have started or filled the list meanwhile.
+            if (!file || self->uploading_ || self->attachmentDrafts_.value(id).size() >= kMaxAttachments)
+                co_return;
+        }
+        if (file->length > kMaxFileBytes)
+            throw QuorviaException(QStringLiteral("Files must be no larger than 20 MB"));
+        self->uploading_ = true;
+        self->uploadingFor_ = id;
+        started = true;
+        self->attachmentErrors_.remove(id);
+        Q_EMIT self->changed();
+
+        InboxStores *stores = InboxStores::of(*state);
+        if (stores && stores->outbox()) {
+            const outbox_media_io::StagedMedia staged = co_await stageMedia(*file);
+            const QString blob = str(staged.record, "local_blob");
+            if (!unchanged()) {
+                outbox_media_io::discardOutboxMedia(blob);
+                co_return;
+            }
+            QJsonArray &drafts = self->attachmentDrafts_[id];
+            if (drafts.size() >= kMaxAttachments) {
+                outbox_media_io::discardOutboxMedia(blob);
+            } else {
+                drafts.append(staged.record);
+                if (!staged.previewBytes.isEmpty())
+                    self->previewBytes_.insert(str(staged.record, "id"), staged.previewBytes);
+                self->clientId_.reset();
+            }
+        } else {
+            const QByteArray bytes = file->inMemory() ? file->bytes
+                                                      : co_await outbox_media_io::readChosenFile(file->path);
+            if (!unchanged())
+                co_return;
+            const QJsonObject record = co_await outbox_media_io::uploadNow(state->apiSession(), id, file->name, bytes,
+                                                                           self->timings_.uploadTimeout);
+            if (!unchanged())
+                co_return;
+            self->attachmentDrafts_[id].append(record);
+            if (outbox_media_io::mediaKind(file->name) == u"photo")
+                self->previewBytes_.insert(str(record, "id"), bytes);
+            self->clientId_.reset();
+            self->attachmentErrors_.remove(id);
+            state->setNotice(QString());
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && unchanged())
+        self->attachmentErrors_.insert(id, i18n::errorText(failureText(failure)));
+    if (self) {
+        if (started) {
+            self->uploading_ = false;
+            self->uploadingFor_.reset();
+        }
+        Q_EMIT self->changed();
+    }
+}
+
+void ComposerState::removeAttachment(const QString &attachmentId)
+{
+    const QString id = conversationId();
+    if (sending_ || id.isEmpty() || !attachmentDrafts_.contains(id))
+        return;
+    QJsonArray &drafts = attachmentDrafts_[id];
+    for (qsizetype i = 0; i < drafts.size(); ++i) {
+        const QJsonObject record = drafts.at(i).toObject();
+        if (str(record, "id") != attachmentId)
+            continue;
+        const QJsonValue blob = record.value(QLatin1String("local_blob"));
+        if (blob.isString())
+            outbox_media_io::discardOutboxMedia(blob.toString());
+        drafts.removeAt(i);
+        previewBytes_.remove(attachmentId);
+        clientId_.reset();
+        Q_EMIT changed();
+        return;
+    }
+}
+
+// ---- Reply templates ----------------------------------------------------------------------------------
+
+ApiCall ComposerState::scopedReplyTemplateAPI()
+{
+    const QPointer<InboxState> state = state_;
+    const quint64 generation = state ? state->sessionGeneration() : 0;
+    const QString workspace = state ? state->orgId() : QString();
+    return [state, generation, workspace](QString path, QString method, std::optional<QJsonValue> body) {
+        return scopedTemplateCall(state, generation, workspace, std::move(path), std::move(method), std::move(body));
+    };
+}
+
+QCoro::Task<> ComposerState::chooseReplyTemplate()
+{
+    return runChooseTemplate(QPointer<ComposerState>(this));
+}
+
+QCoro::Task<> ComposerState::runChooseTemplate(QPointer<ComposerState> self)
+{
+    if (!self || !self->state_)
+        co_return;
+    const QPointer<InboxState> state = self->state_;
+    const auto row = self->conversation();
+    if (!row || self->sending_ || self->archived() || (self->blocked() && !self->noteMode_))
+        co_return;
+    const quint64 generation = state->sessionGeneration();
+    const QString id = self->conversationId();
+    const QString workspace = state->orgId();
+    const EditingValue before = self->value_;
+    const std::optional<QString> shortcut = self->replyShortcut();
+    self->notifyTyping(false);
+    Q_EMIT self->focusReleased();
+
+    const auto stillCurrent = [self, state, generation, workspace, id] {
+        return self && state && state->attached() && state->sessionGeneration() == generation
+            && state->orgId() == workspace && self->conversationId() == id;
+    };
+    const composer_services::Services &services = composer_services::services();
+    try {
+        std::optional<QJsonObject> chosen;
+        if (services.showReplyTemplatePicker)
+            chosen = co_await services.showReplyTemplatePicker(self->scopedReplyTemplateAPI(), str(*row, "project_id"),
+                                                               shortcut.value_or(QString()));
+        if (!chosen || !stillCurrent() || self->archived() || (self->blocked() && !self->noteMode_))
+            co_return;
+        std::optional<QString> text;
+        if (services.resolveTemplateForReply)
+            text = co_await services.resolveTemplateForReply(self->scopedReplyTemplateAPI(), *chosen, id, stillCurrent);
+        if (!text || !stillCurrent() || !services.insertReplyTemplate)
+            co_return;
+        const EditingValue base = self->value_.text == before.text ? before : self->value_;
+        self->replaceValue(services.insertReplyTemplate(base, *text, shortcut.has_value(), self->replyTemplateLimit()));
+        self->saveDraft();
+        self->notifyTyping(true);
+        Q_EMIT self->focusRequested();
+    } catch (const FormatException &error) {
+        if (self && state && state->sessionGeneration() == generation)
+            state->setNotice(error.detail);
+    } catch (const std::exception &error) {
+        if (self && state && state->sessionGeneration() == generation)
+            state->setNotice(QString::fromUtf8(error.what()));
+    }
+}
+
+// ---- Session --------------------------------------------------------------------------------------------
+
+void ComposerState::resetAll()
+{
+    typingTimer_.stop();
+    typingConversation_.reset();
+    typingSentAt_ = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    drafts_.clear();
+    modeDrafts_.clear();
+    noteModes_.clear();
+    attachmentDrafts_.clear();
+    attachmentErrors_.clear();
+    previewBytes_.clear();
+    editingMessage_.reset();
+    draftBeforeEdit_.reset();
+    clientId_.reset();
+    sending_ = false;
+    uploading_ = false;
+    uploadingFor_.reset();
+    noteMode_ = false;
+    shownConversation_.clear();
+    replaceValue(EditingValue());
+    Q_EMIT changed();
+}
+
+bool ComposerState::enterSession(const SessionEntry &)
+{
+    resetAll();
+    return false;
+}
+
+void ComposerState::sessionEnded(bool, bool)
+{
+    notifyTyping(false);
+    resetAll();
+}
+
+void ComposerState::disposeSession()
+{
+    notifyTyping(false);
+    typingTimer_.stop();
+}
