@@ -627,6 +627,11 @@ MobileComposer::MobileComposer(ComposerState *state, QWidget *parent) : QWidget(
 
 MobileComposer::~MobileComposer() = default;
 
+ComposerState *MobileComposer::state() const
+{
+    return state_;
+}
+
 void MobileComposer::send()
 {
     if (state_)

@@ -147,7 +147,7 @@ public:
     // shown disabled.
     static void setOpenCopilot(std::function<void(const QString &conversationId)> open);
 
-    ComposerState *state() const { return state_; }
+    ComposerState *state() const;
     ComposerField *field() const { return field_; }
     MobileComposerTabs *tabs() const { return tabs_; }
     ComposerSendButton *sendButton() const { return send_; }
