@@ -297,6 +297,7 @@ ComposerField::ComposerField(QWidget *parent) : QPlainTextEdit(parent)
     setFrameShape(QFrame::NoFrame);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     document()->setDocumentMargin(2);
     viewport()->setAutoFillBackground(false);
@@ -329,9 +330,19 @@ int ComposerField::wantedHeight() const
         lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
     lines = std::clamp(lines, 1, ThreadMetrics::kComposerMaxLines);
     const QFontMetrics metrics(font());
-    const int margins = int(std::ceil(2 * document()->documentMargin())) + contentsMargins().top()
-        + contentsMargins().bottom();
+    const int margins = int(std::ceil(2 * document()->documentMargin())) + 2 * frameWidth();
     return lines * metrics.lineSpacing() + margins;
+}
+
+bool ComposerField::overflows() const
+{
+    int lines = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
+        if (lines > ThreadMetrics::kComposerMaxLines)
+            return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -665,6 +676,8 @@ void MobileComposer::fitField()
     const int height = field_->wantedHeight();
     if (field_->height() != height || field_->minimumHeight() != height)
         field_->setFixedHeight(height);
+    // Beyond four lines the field scrolls.
+    field_->setVerticalScrollBarPolicy(field_->overflows() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void MobileComposer::retranslate()

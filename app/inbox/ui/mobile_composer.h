@@ -89,6 +89,8 @@ public:
     int preeditStart() const { return preeditStart_; }
     // The height for the text's line count (1 to 4 lines).
     int wantedHeight() const;
+    // The text takes more than four lines.
+    bool overflows() const;
 
 Q_SIGNALS:
     // The composition opened, changed or closed.
