@@ -23,6 +23,7 @@
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
+#include "inbox/ui/composer_dialogs.h"
 #include "inbox/ui/conversation_pane_parts.h"
 #include "inbox/ui/inbox_list_pane.h"
 #include "reply_tools/state/reply_templates.h"
@@ -106,6 +107,7 @@ void installServices()
     composer.insertReplyTemplate = &reply_templates::insertReplyTemplate;
     composer.showReplyTemplatePicker = &reply_templates::showReplyTemplatePicker;
     composer.resolveTemplateForReply = &template_variables::resolveTemplateForReply;
+    composer.confirmOriginal = &composer_dialogs::confirmOriginal;
     composer_services::install(std::move(composer));
 
     conversation_pane_parts::Factories parts;

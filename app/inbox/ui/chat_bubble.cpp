@@ -3,6 +3,7 @@
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_metrics.h"
+#include "inbox/ui/outbox_status_view.h"
 #include "inbox/ui/thread_metrics.h"
 
 #include <QFontMetrics>
@@ -217,6 +218,10 @@ ChatBubble::Shape ChatBubble::shapeOf(const QJsonObject &entry, int width) const
     shape.bubble = QRect(QPoint(left, ThreadMetrics::kEntryGap / 2), bubble);
     shape.text = shape.bubble.marginsRemoved(pad);
     shape.row = QSize(width, bubble.height() + ThreadMetrics::kEntryGap);
+    if (const int status = OutboxStatus::heightFor(entry); status > 0) {
+        shape.status = QRect(padding_, shape.bubble.bottom() + 1, inner, status);
+        shape.row.rheight() += status;
+    }
     return shape;
 }
 
@@ -376,4 +381,24 @@ void ChatBubble::paint(QPainter *painter, const QStyleOptionViewItem &option, co
     if (!text.isEmpty())
         drawLaidOut(painter, shape.text, laidOut(text, false, wrapWidth(false, option.rect.width())), false);
     painter->restore();
+}
+
+void ChatBubble::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
+{
+    const QJsonObject entry = index.data(EntryRole).toJsonObject();
+    const Shape shape = shapeOf(entry, option.rect.width());
+    if (shape.status.isEmpty()) {
+        editor->setGeometry(QRect(option.rect.topLeft(), QSize(0, 0)));
+        return;
+    }
+    // Under the bubble, on its side of the list.
+    QRect place = shape.status;
+    const int width = std::min(place.width(), std::max(shape.bubble.width(), editor->sizeHint().width()));
+    if (isOwn(entry))
+        place.setLeft(shape.bubble.right() + 1 - width);
+    else
+        place.setLeft(shape.bubble.left());
+    place.setWidth(width);
+    editor->setGeometry(place.translated(option.rect.topLeft()));
 }

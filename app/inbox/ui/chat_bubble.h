@@ -6,6 +6,9 @@
 // text. Painted by a delegate, so a thread of thousands of entries costs no
 // widget per entry.
 //
+// A message still in the outbox keeps room under its bubble for its status
+// (OutboxStatus), which the list shows as the row's index widget.
+//
 // Measuring a wrapped text is the expensive part of a long list, so the
 // delegate measures lazily: a row's size hint is exact once the row was
 // measured (measure(), or painting it) and an estimate from the text's length
@@ -72,6 +75,10 @@ public:
     static bool isOwn(const QJsonObject &entry);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The list's widget of a row (the outbox status of a message not yet
+    // sent) stands under the bubble, in the room the row keeps for it.
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // Measures the row exactly at the list's width (if it was not yet). True
@@ -93,6 +100,7 @@ private:
     {
         QRect bubble; // relative to the row's top left
         QRect text;
+        QRect status; // the outbox status under the bubble; empty when none
         QSize row;
     };
     Shape shapeOf(const QJsonObject &entry, int width) const;

@@ -4,6 +4,8 @@
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
 #include "inbox/ui/chat_bubble.h"
+#include "foundation/design/quorvia_ui_base.h"
+#include "inbox/ui/outbox_status_view.h"
 #include "inbox/ui/thread_metrics.h"
 
 #include <QEvent>
@@ -276,6 +278,7 @@ void ConversationHistory::setContent(Content content)
     model_->setEntries(content_.entries);
     const int source = content_.sourceIndex.value_or(-1);
     model_->setHighlightRow(source >= 0 && source < model_->rowCount() ? source : -1);
+    syncStatusWidgets();
     adjusting_ = false;
 
     if (conversationChanged)
@@ -295,6 +298,49 @@ void ConversationHistory::setContent(Content content)
     if (following_) {
         stickToEnd();
         scheduleFollow();
+    }
+}
+
+OutboxStatus *ConversationHistory::statusAt(int row) const
+{
+    if (row < 0 || row >= model_->rowCount())
+        return nullptr;
+    return qobject_cast<OutboxStatus *>(view_->indexWidget(model_->index(row)));
+}
+
+void ConversationHistory::syncStatusWidgets()
+{
+    MessageOutbox *queue = outbox ? outbox() : nullptr;
+    const QJsonArray &entries = content_.entries;
+    QList<int> rows;
+    for (qsizetype i = 0; i < entries.size() && i < model_->rowCount(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        if (!OutboxStatus::shows(entry))
+            continue;
+        const QModelIndex index = model_->index(int(i));
+        if (auto *status = qobject_cast<OutboxStatus *>(view_->indexWidget(index))) {
+            if (status->message() != entry)
+                status->setMessage(entry, queue);
+        } else {
+            view_->setIndexWidget(index, new OutboxStatus(entry, queue));
+        }
+        rows.append(int(i));
+    }
+    // Rows whose entry no longer shows a status (those the model removed
+    // took their widgets with them).
+    for (const int row : std::as_const(statusRows_)) {
+        if (!rows.contains(row) && row < model_->rowCount() && view_->indexWidget(model_->index(row)))
+            view_->setIndexWidget(model_->index(row), nullptr);
+    }
+    statusRows_ = rows;
+    // Their buttons follow the list in the keyboard order, in thread order.
+    QWidget *previous = view_;
+    for (const int row : std::as_const(rows)) {
+        OutboxStatus *status = statusAt(row);
+        for (QuorButton *button : {status->retryButton(), status->cancelButton()}) {
+            QWidget::setTabOrder(previous, button);
+            previous = button;
+        }
     }
 }
 

@@ -8,7 +8,10 @@
 // opened from a link to that message).
 //
 // The entries live in a model (ThreadModel) and are painted by a delegate
-// (ChatBubble by default): no widget per entry.
+// (ChatBubble by default): no widget per entry. Only the messages still in
+// the outbox (at most 100) get a widget, their status line with its buttons,
+// as an index widget of the list: real buttons the keyboard reaches, while
+// the list keeps scrolling painted rows.
 
 #include "foundation/i18n/i18n.h"
 #include "inbox/ui/chat_bubble.h"
@@ -25,6 +28,8 @@
 #include <functional>
 #include <optional>
 
+class MessageOutbox;
+class OutboxStatus;
 class QListView;
 
 // The entries of a thread for a list view: the entry itself (ChatBubble::
@@ -109,6 +114,12 @@ public:
     // Run when the list rests at its end while following (with no source
     // index at all).
     std::function<void()> onReachedLatest;
+    // The outbox that the status lines under unsent messages act on (their
+    // "Retry" and "Cancel"); none: the buttons do nothing.
+    std::function<MessageOutbox *()> outbox;
+
+    // The status line under the entry of this row, if it shows one.
+    OutboxStatus *statusAt(int row) const;
 
     // Follow again from now on and go to the end.
     void jumpToLatest();
@@ -149,6 +160,9 @@ private:
     void setFollowing(bool following);
     void placeJumpButton();
     void stickToEnd();
+    // Gives the rows that show an outbox status their status widget (and
+    // takes it from those that no longer do).
+    void syncStatusWidgets();
 
     QListView *view_;
     ThreadModel *model_;
@@ -166,4 +180,6 @@ private:
     // the top of the view.
     int anchorRow_ = -1;
     int anchorOffset_ = 0;
+    // The rows that have a status widget now.
+    QList<int> statusRows_;
 };

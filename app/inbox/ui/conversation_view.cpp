@@ -8,6 +8,8 @@
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
+#include "inbox/state/composer_state.h"
+#include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/state/typing_indicator.h"
 #include "inbox/ui/conversation_header.h"
@@ -19,6 +21,8 @@
 
 #include <QApplication>
 #include <QJsonDocument>
+#include <QListView>
+#include <QShortcut>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -90,9 +94,29 @@ ConversationView::ConversationView(InboxState *state, ShellState *shell, QWidget
     draftPreview_ = new VisitorDraftPreview(typingRow_);
     typingColumn->addWidget(draftPreview_);
     column->addWidget(typingRow_);
-    composer_ = new MobileComposer(open_);
+    composer_ = new MobileComposer(state ? ComposerState::of(*state) : nullptr, open_);
     column->addWidget(composer_);
     stack_->addWidget(open_);
+    // The keyboard reaches the composer's field right after the thread, and
+    // from anywhere in the window with Ctrl+Shift+R (while a conversation is
+    // open).
+    QWidget::setTabOrder(history_->listView(), composer_->field());
+    auto *focusComposer = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), open_);
+    focusComposer->setObjectName(QStringLiteral("focus-composer"));
+    focusComposer->setContext(Qt::WindowShortcut);
+    connect(focusComposer, &QShortcut::activated, this, [this] {
+        if (composer_->field()->isVisible())
+            composer_->field()->setFocus(Qt::ShortcutFocusReason);
+    });
+    if (ComposerState *composerState = composer_->state())
+        connect(composerState, &ComposerState::jumpToLatest, history_, &ConversationHistory::jumpToLatest);
+    if (state) {
+        const QPointer<InboxState> guardedState(state);
+        history_->outbox = [guardedState]() -> MessageOutbox * {
+            InboxStores *stores = guardedState ? InboxStores::of(*guardedState) : nullptr;
+            return stores ? stores->outbox() : nullptr;
+        };
+    }
 
     if (conversation_) {
         const QPointer<OpenConversation> conversation = conversation_;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The sizes and fixed colours of the conversation pane: the history, its
-// entries, the jump button and the typing row, in logical pixels.
+// entries, the jump button, the typing row and the composer, in logical
+// pixels.
 
 #include <QMargins>
 #include <QRgb>
@@ -49,10 +50,59 @@ inline constexpr qreal kDraftLineHeight = 1.4;
 inline constexpr int kDraftTitleGap = 5;
 inline constexpr int kDraftFootGap = 4;
 
-// The header and the composer's stand-in.
+// The header.
 inline constexpr QMargins kHeaderPadding{20, 12, 20, 12};
 inline constexpr int kHeaderLineGap = 2;
-inline constexpr QMargins kComposerMargins{12, 8, 12, 12};
-inline constexpr int kComposerHeight = 72;
+
+// The composer: its outer margin (left, right and bottom) by window width.
+inline constexpr int kComposerInsetWide = 12;
+inline constexpr int kComposerInsetNarrow = 8;
+inline constexpr int kComposerWideFrom = 600;
+inline constexpr int kComposerRadius = 18;
+inline constexpr QMargins kComposerPadding{8, 6, 8, 6};
+inline constexpr int kComposerRowGap = 6;
+inline constexpr int kComposerInputGap = 4;
+inline constexpr qreal kComposerTextSize = 16;
+inline constexpr int kComposerMaxLines = 4;
+inline constexpr qreal kComposerHintSize = 11;
+inline constexpr qreal kComposerStatusSize = 12;
+inline constexpr int kComposerProgressHeight = 2;
+inline constexpr int kComposerToolSize = 38; // attach and reply tools
+inline constexpr int kSendButtonSize = 38;
+inline constexpr qreal kSendIconSize = 20;
+inline constexpr int kSendSpinnerInset = 10;
+inline constexpr qreal kSendSpinnerWidth = 2;
+inline constexpr int kSendSpinnerStepMs = 16;
+inline constexpr int kSendSpinnerStep = 8; // degrees per step
+inline constexpr qreal kSendDisabledOpacity = 0.45;
+inline constexpr QMargins kBlockedRowPadding{12, 6, 8, 6};
+// The mode tabs.
+inline constexpr int kTabsPadding = 3;
+inline constexpr int kTabsRadius = 14;
+inline constexpr int kTabRadius = 11;
+inline constexpr qreal kTabTextSize = 13;
+inline constexpr QMargins kTabPadding{10, 5, 10, 5};
+inline constexpr int kTabMinHeight = 30;
+// The attachment chips.
+inline constexpr int kChipGap = 8;
+inline constexpr int kChipRowGap = 6;
+inline constexpr int kChipRadius = 10;
+inline constexpr QMargins kChipPadding{6, 6, 6, 6};
+inline constexpr int kChipThumbWidth = 64;
+inline constexpr int kChipThumbHeight = 48;
+inline constexpr int kChipDecodeWidth = 128;
+inline constexpr int kChipDecodeHeight = 96;
+inline constexpr int kChipThumbRadius = 6;
+inline constexpr int kChipNameWidth = 120;
+inline constexpr qreal kChipNameSize = 11;
+inline constexpr int kChipButtonHeight = 28;
+inline constexpr QMargins kChipButtonPadding{8, 4, 8, 4};
+
+// The outbox status under a message: 11 px lines, small quiet buttons.
+inline constexpr qreal kOutboxTextSize = 11;
+inline constexpr int kOutboxGap = 2;
+inline constexpr int kOutboxButtonHeight = 26;
+inline constexpr QMargins kOutboxButtonPadding{8, 2, 8, 2};
+inline constexpr int kOutboxButtonGap = 4;
 
 } // namespace ThreadMetrics
