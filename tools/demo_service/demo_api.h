@@ -11,5 +11,8 @@ void addAccountRoutes(Router &router, DemoState &state);
 void addInboxRoutes(Router &router, DemoState &state);
 // Uploading files and handing out their addresses.
 void addAttachmentRoutes(Router &router, DemoState &state);
+// Contacts: the list, the editor's writes, the conversation's card and the
+// count of due actions.
+void addCrmRoutes(Router &router, DemoState &state);
 
 } // namespace demo
