@@ -114,10 +114,6 @@ void addAccountRoutes(Router &router, DemoState &state)
         }
         return ok(QJsonObject{{QStringLiteral("members"), members}});
     });
-
-    router.add("GET", QStringLiteral("/crm/summary"), Access::SignedIn, [](const Call &) {
-        return ok(QJsonObject{{QStringLiteral("due"), 0}});
-    });
 }
 
 } // namespace demo

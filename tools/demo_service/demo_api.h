@@ -13,5 +13,8 @@ void addInboxRoutes(Router &router, DemoState &state);
 void addAttachmentRoutes(Router &router, DemoState &state);
 // Reply templates and filling their variables from a conversation.
 void addTemplateRoutes(Router &router, DemoState &state);
+// Contacts: the list, the editor's writes, the conversation's card and the
+// count of due actions.
+void addCrmRoutes(Router &router, DemoState &state);
 
 } // namespace demo

@@ -12,6 +12,7 @@
 #include "foundation/state/region.h"
 #include "foundation/ui/workspace_picker.h"
 #include "foundation/state/workspace_switching.h"
+#include "reply_tools/ui/contacts.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -751,6 +752,12 @@ QWidget *ConsoleShell::pageFor(Page page)
         quorvia_ui::discard(slot);
         slot = nullptr;
     }
+    if (slot && page == Page::contacts && contactsKey() != contactsKey_) {
+        // A fresh page for another workspace or another contact.
+        pageStack_->removeWidget(slot);
+        quorvia_ui::discard(slot);
+        slot = nullptr;
+    }
     if (!slot) {
         auto *made = page == Page::account ? makeProfileSlot(state_) : new PageSlot(pageTitle(page));
         made->setObjectName(QStringLiteral("page-%1").arg(key));
@@ -763,10 +770,41 @@ QWidget *ConsoleShell::pageFor(Page page)
         }
         if (page == Page::adminHub)
             adminHubSection_ = section;
+        if (page == Page::contacts) {
+            contactsKey_ = contactsKey();
+            made->fillWith(makeContactsPage());
+        }
         pageStack_->addWidget(made);
         slot = made;
     }
     return slot;
+}
+
+QString ConsoleShell::contactsKey() const
+{
+    const std::optional<QString> target = shell_ ? shell_->contactTarget() : std::nullopt;
+    return (state_ ? state_->orgId() : QString()) + (target ? QStringLiteral("\n") + *target : QString());
+}
+
+QWidget *ConsoleShell::makeContactsPage()
+{
+    const QPointer<InboxState> state = state_;
+    if (!state)
+        return nullptr;
+    auto openConversation = [state](const QString &conversationId) {
+        if (!state || !state->openCustomerSource)
+            return;
+        const QJsonObject source{{QStringLiteral("conversation_id"), conversationId},
+                                 {QStringLiteral("org_id"), state->orgId()}};
+        const auto open = state->openCustomerSource;
+        quiet_task::spawn(
+            state, [open, source] { return open(source); }, QStringLiteral("Opening a contact's conversation"));
+    };
+    auto *page = new ContactsPage(state->api(), std::move(openConversation),
+                                  shell_ ? shell_->contactTarget() : std::nullopt);
+    // The slot above it carries the title.
+    page->setTitleShown(false);
+    return page;
 }
 
 void ConsoleShell::showPage(Page page)

@@ -161,6 +161,8 @@ private:
     void renderSheet();
     void showPage(shell_layout::Page page);
     QString pageTitle(shell_layout::Page page) const;
+    QString contactsKey() const;
+    QWidget *makeContactsPage();
     void runAction(std::function<QCoro::Task<>()> action, const char *what);
     Actions ownActions();
     // The own actions: a closed shell does nothing.
@@ -190,6 +192,8 @@ private:
     QStackedLayout *pageStack_;
     QHash<int, QPointer<QWidget>> pages_;
     QString adminHubSection_;
+    // The workspace and the contact the contacts page was made for.
+    QString contactsKey_;
     QWidget *listPane_;
     QVBoxLayout *listHolder_;
     QPointer<QWidget> listWidget_;

@@ -46,6 +46,16 @@ void PageSlot::addContent(QWidget *widget)
     column_->insertWidget(column_->count() - 1, widget, 0, Qt::AlignLeft);
 }
 
+void PageSlot::fillWith(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->setParent(this);
+    // In place of the closing stretch, taking the free space.
+    column_->setStretch(column_->count() - 1, 0);
+    column_->insertWidget(column_->count() - 1, widget, 1);
+}
+
 PageSlot *makeProfileSlot(InboxState *state)
 {
     auto *page = new PageSlot(QStringLiteral("Profile"));

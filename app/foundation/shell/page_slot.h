@@ -24,6 +24,9 @@ public:
     void setOnBack(QuorAction onBack);
     // Puts a widget under the title (the slot owns it).
     void addContent(QWidget *widget);
+    // Puts a page under the title that takes all the free space (the slot
+    // owns it).
+    void fillWith(QWidget *widget);
 
     QuorLabel *titleLabel() const { return title_; }
     QuorButton *backButton() const { return back_; }

@@ -1,14 +1,461 @@
 #include "reply_tools/ui/contacts.h"
 
-#include "foundation/ui/mobile_operator_ui.h"
+#include "foundation/base/json_util.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/design/choice_outcome.h"
+#include "foundation/design/page_stack.h"
+#include "foundation/design/quorvia_ui_cards.h"
+#include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/design/quorvia_ui_menus.h"
+#include "foundation/i18n/i18n.h"
+#include "reply_tools/state/contacts_api.h"
+#include "reply_tools/ui/contact_editor.h"
+#include "reply_tools/ui/contact_metrics.h"
+#include "reply_tools/ui/contact_rows.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <QCoroSignal>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+namespace M = ContactMetrics;
+
+namespace {
+
+// event_available: a calendar with a tick.
+constexpr QuorIcon kReminderIcon{0xe614};
+
+const QString kSeparator = QStringLiteral(" · ");
+
+QString text(const QJsonObject &row, const char *key)
+{
+    return row.value(QLatin1String(key)).toString();
+}
+
+} // namespace
+
+// ---- The editor's opener ----------------------------------------------------------------
+
+namespace contacts {
+
+QCoro::Task<> openContactEditor(QPointer<QWidget> context, ApiCall api, std::optional<QString> contactId,
+                                std::function<void(const QString &)> openConversation, std::optional<QString> projectId,
+                                std::optional<QJsonObject> conversation)
+{
+    auto *editor = new ContactEditor(std::move(api), std::move(contactId), std::move(openConversation),
+                                     std::move(projectId), std::move(conversation));
+    QPointer<PageStack> stack = context ? PageStack::of(context) : nullptr;
+    if (stack) {
+        co_await stack->push(editor);
+        co_return;
+    }
+    // No page stack: a window of its own, closed by its back control.
+    auto outcome = std::make_unique<ChoiceOutcome>();
+    ChoiceOutcome *target = outcome.get();
+    QObject::connect(editor, &QObject::destroyed, target, [target] { target->finish(std::nullopt); });
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    if (context)
+        editor->resize(context->window()->size());
+    editor->show();
+    if (!outcome->finished)
+        co_await qCoro(target, &ChoiceOutcome::done);
+}
+
+} // namespace contacts
+
+// ---- Reminder button --------------------------------------------------------------------
 
 ContactReminderButton::ContactReminderButton(ApiCall api, QuorAction openContacts, QWidget *parent)
     : QuorButton(QuorButtonKind::quiet, parent)
     , api_(std::move(api))
+    , badge_(new UnreadBadge(0))
+    , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return load(); })
 {
     setObjectName(QStringLiteral("contactReminders"));
-    setLeadingIcon(OperatorIcons::contacts, 20);
+    setLeadingIcon(kReminderIcon, QuorMetrics::kLargeIconSize);
     setPadding(QuorMetrics::kIconButtonPadding);
-    setTooltip("Contacts");
+    setTooltip("Contact actions due");
+    setTrailingWidget(badge_, QuorMetrics::kButtonLineGap);
+    badge_->setObjectName(QStringLiteral("contactRemindersBadge"));
     setOnPressed(std::move(openContacts));
+    render();
+    quiet_task::spawn(this, load(), QStringLiteral("Contact reminders"));
+}
+
+QCoro::Task<> ContactReminderButton::load()
+{
+    QPointer<ContactReminderButton> self(this);
+    const ApiCall api = api_;
+    try {
+        const QJsonValue reply = co_await api(QStringLiteral("/crm/summary"), QStringLiteral("GET"), std::nullopt);
+        if (!self)
+            co_return;
+        const QJsonValue due = reply.toObject().value(QStringLiteral("due"));
+        if (!due.isDouble())
+            co_return;
+        const double count = std::trunc(due.toDouble());
+        due_ = count <= 0 ? 0 : int(std::min<double>(count, std::numeric_limits<int>::max()));
+        render();
+    } catch (...) {
+        // Silent: the last count stays.
+    }
+}
+
+void ContactReminderButton::render()
+{
+    badge_->setCount(due_);
+    quorvia_ui::setShown(this, due_ > 0);
+}
+
+// ---- Contacts page ----------------------------------------------------------------------
+
+namespace {
+
+QList<ContactRowLine> contactLines(const QJsonObject &row)
+{
+    QStringList subtitle;
+    for (const char *key : {"company", "project"}) {
+        const QString value = text(row, key);
+        if (!value.isEmpty())
+            subtitle.append(value);
+    }
+    const QString stage = text(row, "stage_name");
+    const QString owner = text(row, "owner_name");
+    QList<ContactRowLine> lines{
+        {{{text(row, "name"), QuorColorRole::foreground}}, M::kRowTitleSize, QFont::DemiBold},
+        {{{subtitle.join(kSeparator), QuorColorRole::muted}}, M::kRowLineSize, QFont::Normal},
+        {{{stage.isEmpty() ? QString() : i18n::t(stage), QuorColorRole::accent},
+          {(stage.isEmpty() ? QString() : QStringLiteral("  ")) + (owner.isEmpty() ? i18n::t("Unassigned") : owner),
+           QuorColorRole::foreground}},
+         M::kRowLineSize,
+         QFont::Normal},
+    };
+    const QString action = text(row, "next_action");
+    const QString due = text(row, "due_at");
+    if (!action.isEmpty() && !due.isEmpty()) {
+        QString when;
+        try {
+            when = i18n::localizedDate(due);
+        } catch (...) {
+            when = due;
+        }
+        lines.append(
+            {{{action + kSeparator + when, contacts::isOverdue(due) ? QuorColorRole::danger : QuorColorRole::muted}},
+             M::kRowLineSize,
+             QFont::Normal});
+    }
+    return lines;
+}
+
+QProgressBar *thinProgress(const QString &name, QWidget *parent)
+{
+    auto *bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(M::kProgressHeight);
+    return bar;
+}
+
+} // namespace
+
+ContactsPage::ContactsPage(ApiCall api, std::function<void(const QString &)> openConversation,
+                           std::optional<QString> contactId, QWidget *parent)
+    : QWidget(parent)
+    , api_(std::move(api))
+    , openConversation_(std::move(openConversation))
+    , initialContact_(std::move(contactId))
+    , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return pollTick(); })
+{
+    setObjectName(QStringLiteral("contactsPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(QuorMetrics::kPageMargins);
+    column->setSpacing(M::kBlockGap);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(M::kControlGap);
+    title_ = new QuorLabel("Contacts", QuorMetrics::kPageTitleSize, QFont::DemiBold, QuorColorRole::foreground, this);
+    title_->setObjectName(QStringLiteral("contactsTitle"));
+    header->addWidget(title_, 1);
+    add_ = new QuorButton("Add contact", QuorButtonKind::primary, {}, this);
+    add_->setObjectName(QStringLiteral("contactsAdd"));
+    add_->setLeadingIcon(QuorIcons::add);
+    header->addWidget(add_);
+    column->addLayout(header);
+
+    search_ = new QuorField("Search contacts", this);
+    search_->setObjectName(QStringLiteral("contactsSearch"));
+    search_->setShowLabel(false);
+    search_->setOnChanged([this](const QString &) { searchEdited(); });
+    column->addWidget(search_);
+
+    auto *filters = new QWidget(this);
+    auto *flow = new QuorFlowLayout(filters, M::kControlGap, Qt::AlignLeft);
+    projectSelect_ = new QuorSelect(filters);
+    projectSelect_->setObjectName(QStringLiteral("contactsProject"));
+    projectSelect_->setAccessibleLabel("All projects");
+    projectSelect_->setOnChanged([this](const QVariant &value) { chooseProject(value.toString()); });
+    flow->addWidget(projectSelect_);
+    viewSelect_ = new QuorSelect(filters);
+    viewSelect_->setObjectName(QStringLiteral("contactsView"));
+    viewSelect_->setOptions({{QString(), "All"},
+                             {QStringLiteral("mine"), "Mine"},
+                             {QStringLiteral("today"), "Today"},
+                             {QStringLiteral("overdue"), "Overdue"}});
+    viewSelect_->setValue(QString());
+    viewSelect_->setOnChanged([this](const QVariant &value) { chooseView(value.toString()); });
+    flow->addWidget(viewSelect_);
+    stageSelect_ = new QuorSelect(filters);
+    stageSelect_->setObjectName(QStringLiteral("contactsStage"));
+    stageSelect_->setAccessibleLabel("All stages");
+    stageSelect_->setOnChanged([this](const QVariant &value) { chooseStage(value.toString()); });
+    flow->addWidget(stageSelect_);
+    refresh_ = new QuorButton(QuorButtonKind::quiet, filters);
+    refresh_->setObjectName(QStringLiteral("contactsRefresh"));
+    refresh_->setLeadingIcon(QuorIcons::refresh);
+    refresh_->setPadding(QuorMetrics::kIconButtonPadding);
+    refresh_->setTooltip("Refresh");
+    flow->addWidget(refresh_);
+    column->addWidget(filters);
+
+    errorLabel_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, this);
+    errorLabel_->setObjectName(QStringLiteral("contactsError"));
+    errorLabel_->setMaxLines(0);
+    column->addWidget(errorLabel_);
+    progress_ = thinProgress(QStringLiteral("contactsProgress"), this);
+    column->addWidget(progress_);
+
+    model_ = new ContactRowsModel(&contactLines, this);
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("contactsList"));
+    list_->setAccessibleName(i18n::t("Contacts"));
+    list_->setModel(model_);
+    list_->setItemDelegate(new ContactRowDelegate(QuorIcons::person, true, list_));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setUniformItemSizes(false);
+    list_->setMouseTracking(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(list_, &QListView::activated, this, [this](const QModelIndex &index) {
+        quiet_task::spawn(this, edit(index.data(ContactRowsModel::IdRole).toString()),
+                          QStringLiteral("Contact editor"));
+    });
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
+        // activated() follows a click only where the style opens on one click.
+        if (!style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, list_))
+            Q_EMIT list_->activated(index);
+    });
+    column->addWidget(list_, 1);
+
+    empty_ = new QuorLabel(QuorText(), QuorMetrics::kBodyTextSize, QFont::Normal, QuorColorRole::muted, this);
+    empty_->setObjectName(QStringLiteral("contactsEmpty"));
+    empty_->setMaxLines(0);
+    empty_->setAlignment(Qt::AlignCenter);
+    column->addWidget(empty_, 1);
+
+    loadMore_ = new QuorButton("Load more", QuorButtonKind::secondary, {}, this);
+    loadMore_->setObjectName(QStringLiteral("contactsLoadMore"));
+    column->addWidget(loadMore_, 0, Qt::AlignHCenter);
+
+    searchTimer_ = new QTimer(this);
+    searchTimer_->setSingleShot(true);
+    searchTimer_->setInterval(contacts::kSearchDelayMs);
+    connect(searchTimer_, &QTimer::timeout, this,
+            [this] { quiet_task::spawn(this, load(false), QStringLiteral("Contacts search")); });
+
+    render();
+    quiet_task::spawn(this, loadProjects(), QStringLiteral("Contacts page"));
+}
+
+ContactsPage::~ContactsPage()
+{
+    // Answers still in flight are dropped.
+    ++requests_;
+    poller_.cancel();
+}
+
+QCoro::Task<> ContactsPage::loadProjects()
+{
+    QPointer<ContactsPage> self(this);
+    const ApiCall api = api_;
+    try {
+        const QJsonValue reply = co_await api(QStringLiteral("/crm/projects"), QStringLiteral("GET"), std::nullopt);
+        if (!self)
+            co_return;
+        projects_ = contacts::crmRows(reply);
+        render();
+    } catch (const std::exception &error) {
+        if (!self)
+            co_return;
+        loading_ = false;
+        error_ = contacts::crmError(error);
+        render();
+        co_return;
+    }
+    co_await load(false);
+    if (!self || !initialContact_)
+        co_return;
+    co_await edit(*initialContact_);
+}
+
+QCoro::Task<> ContactsPage::load(bool append)
+{
+    const quint64 request = ++requests_;
+    QPointer<ContactsPage> self(this);
+    loading_ = true;
+    error_.clear();
+    render();
+    const QString path = contacts::listPath(projectFilter_, search_->text(), viewFilter_, stageFilter_,
+                                            append ? int(model_->rows().size()) : 0);
+    const ApiCall api = api_;
+    try {
+        const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
+        if (!self || request != requests_)
+            co_return;
+        const QJsonObject object = json::requireObject(reply, "contact list");
+        const QList<QJsonObject> items = contacts::crmRows(object.value(QStringLiteral("items")));
+        if (append)
+            model_->appendRows(items);
+        else
+            model_->setRows(items);
+        more_ = object.value(QStringLiteral("more")) == QJsonValue(true);
+    } catch (const std::exception &error) {
+        if (!self || request != requests_)
+            co_return;
+        error_ = contacts::crmError(error);
+    }
+    loading_ = false;
+    render();
+}
+
+QCoro::Task<> ContactsPage::edit(std::optional<QString> contactId)
+{
+    QPointer<ContactsPage> self(this);
+    editorOpen_ = true;
+    const std::optional<QString> project = projectFilter_.isEmpty() ? std::nullopt : std::optional(projectFilter_);
+    co_await contacts::openContactEditor(this, api_, std::move(contactId), openConversation_, project);
+    if (!self)
+        co_return;
+    editorOpen_ = false;
+    co_await load(false);
+}
+
+void ContactsPage::setTitleShown(bool shown)
+{
+    title_->setVisible(shown);
+    layout()->setContentsMargins(shown ? QuorMetrics::kPageMargins : QMargins());
+}
+
+bool ContactsPage::isTopmost() const
+{
+    if (editorOpen_ || !isVisible())
+        return false;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    if (PageStack *pages = PageStack::of(this))
+        return pages->depth() <= 1;
+    return true;
+}
+
+QCoro::Task<> ContactsPage::pollTick()
+{
+    // The tick does not wait for the load: the request counter settles
+    // overlapping answers.
+    if (isTopmost())
+        quiet_task::spawn(this, load(false), QStringLiteral("Contacts reload"));
+    co_return;
+}
+
+void ContactsPage::searchEdited()
+{
+    searchTimer_->start();
+}
+
+void ContactsPage::chooseProject(const QString &projectId)
+{
+    projectFilter_ = projectId;
+    stageFilter_.clear();
+    quiet_task::spawn(this, load(false), QStringLiteral("Contacts filter"));
+}
+
+void ContactsPage::chooseView(const QString &view)
+{
+    viewFilter_ = view;
+    quiet_task::spawn(this, load(false), QStringLiteral("Contacts filter"));
+}
+
+void ContactsPage::chooseStage(const QString &stage)
+{
+    stageFilter_ = stage;
+    quiet_task::spawn(this, load(false), QStringLiteral("Contacts filter"));
+}
+
+const QJsonObject *ContactsPage::projectById(const QString &id) const
+{
+    for (const QJsonObject &project : projects_) {
+        if (text(project, "id") == id)
+            return &project;
+    }
+    return nullptr;
+}
+
+void ContactsPage::retranslate()
+{
+    list_->setAccessibleName(i18n::t("Contacts"));
+    // Stage names and dates are drawn from the model: repaint them.
+    model_->refresh();
+}
+
+void ContactsPage::renderFilters()
+{
+    QuorSelect::Options projects{{QString(), "All projects"}};
+    for (const QJsonObject &project : std::as_const(projects_))
+        projects.append({text(project, "id"), QuorText::literal(text(project, "name"))});
+    projectSelect_->setOptions(projects);
+    projectSelect_->setValue(projectFilter_);
+    viewSelect_->setValue(viewFilter_);
+
+    const QJsonObject *project = projectFilter_.isEmpty() ? nullptr : projectById(projectFilter_);
+    const QJsonArray stages = project ? project->value(QStringLiteral("stages")).toArray() : QJsonArray();
+    QuorSelect::Options stageOptions{{QString(), "All stages"}};
+    for (qsizetype i = 0; i < stages.size(); ++i)
+        stageOptions.append({QString::number(i), QuorText(stages.at(i).toString())});
+    stageSelect_->setOptions(stageOptions);
+    stageSelect_->setValue(stageFilter_);
+    quorvia_ui::setShown(stageSelect_, !stages.isEmpty());
+}
+
+void ContactsPage::render()
+{
+    const bool haveProjects = !projects_.isEmpty();
+    add_->setOnPressed(haveProjects ? QuorAction(
+                           [this] { quiet_task::spawn(this, edit(std::nullopt), QStringLiteral("Contact editor")); })
+                                    : QuorAction());
+    refresh_->setOnPressed(loading_ ? QuorAction() : QuorAction([this] {
+        quiet_task::spawn(this, load(false), QStringLiteral("Contacts refresh"));
+    }));
+    loadMore_->setOnPressed(loading_ ? QuorAction() : QuorAction([this] {
+        quiet_task::spawn(this, load(true), QStringLiteral("Contacts next page"));
+    }));
+    renderFilters();
+
+    errorLabel_->setText(QuorText::literal(error_));
+    quorvia_ui::setShown(errorLabel_, !error_.isEmpty());
+    quorvia_ui::setShown(progress_, loading_);
+
+    const bool rows = model_->rowCount() > 0;
+    empty_->setText(haveProjects ? "No contacts match these filters."
+                                 : "Enable contacts in project settings to start building customer relationships.");
+    quorvia_ui::setShown(list_, rows);
+    quorvia_ui::setShown(empty_, !rows);
+    quorvia_ui::setShown(loadMore_, more_);
 }

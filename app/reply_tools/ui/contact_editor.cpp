@@ -1,0 +1,614 @@
+#include "reply_tools/ui/contact_editor.h"
+
+#include "foundation/base/json_util.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/design/choice_outcome.h"
+#include "foundation/design/page_stack.h"
+#include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/design/quorvia_ui_menus.h"
+#include "foundation/design/snack_bar.h"
+#include "foundation/net/api_transport.h"
+#include "reply_tools/state/contacts_api.h"
+#include "reply_tools/ui/contact_metrics.h"
+#include "reply_tools/ui/contact_rows.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace M = ContactMetrics;
+
+namespace {
+
+QString text(const QJsonObject &row, const char *key)
+{
+    return row.value(QLatin1String(key)).toString();
+}
+
+QList<ContactRowLine> conversationLines(const QJsonObject &row)
+{
+    const QString reason = text(row, "reason");
+    return {
+        {{{text(row, "channel") + QStringLiteral(" · ") + text(row, "name"), QuorColorRole::foreground}},
+         M::kRowTitleSize,
+         QFont::DemiBold},
+        {{{reason.isEmpty() ? QString() : i18n::t(reason), QuorColorRole::muted}}, M::kRowLineSize, QFont::Normal},
+    };
+}
+
+// A select with its caption above it.
+QWidget *captioned(const QuorText &caption, QuorSelect *select, QWidget *parent)
+{
+    auto *holder = new QWidget(parent);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(M::kCaptionGap);
+    column->addWidget(new QuorLabel(caption, QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::muted, holder));
+    column->addWidget(select, 0, Qt::AlignLeft);
+    select->setAccessibleLabel(caption);
+    return holder;
+}
+
+QuorField *makeField(const QuorText &label, const QString &name, int maxLength, QWidget *parent)
+{
+    auto *field = new QuorField(label, parent);
+    field->setObjectName(name);
+    field->setMaxLength(maxLength);
+    return field;
+}
+
+} // namespace
+
+ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
+                             std::function<void(const QString &)> openConversation, std::optional<QString> projectId,
+                             std::optional<QJsonObject> conversation, QWidget *parent)
+    : QWidget(parent)
+    , api_(std::move(api))
+    , openConversation_(std::move(openConversation))
+    , callerProject_(std::move(projectId))
+    , conversation_(std::move(conversation))
+    , requestId_(contacts::newRequestId())
+    , contactId_(std::move(contactId))
+{
+    setObjectName(QStringLiteral("contactEditor"));
+    setAutoFillBackground(true);
+    quorvia_style::setRole(this, QStringLiteral("page"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Top bar.
+    auto *bar = new QWidget(this);
+    quorvia_style::setRole(bar, QStringLiteral("appBar"));
+    bar->setFixedHeight(QuorMetrics::kAppBarHeight);
+    auto *barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(QuorMetrics::kPageMargins.left(), 0, QuorMetrics::kPageMargins.right(), 0);
+    barRow->setSpacing(M::kControlGap);
+    back_ = new QuorButton(QuorButtonKind::quiet, bar);
+    back_->setObjectName(QStringLiteral("contactEditorBack"));
+    back_->setLeadingIcon(QuorIcons::arrowBack, QuorMetrics::kLargeIconSize);
+    back_->setPadding(QuorMetrics::kIconButtonPadding);
+    back_->setTooltip("Back");
+    back_->setOnPressed([this] { closePage(); });
+    barRow->addWidget(back_);
+    title_ = new QuorLabel(QuorText(), QuorMetrics::kSheetTitleSize, QFont::DemiBold, QuorColorRole::foreground, bar);
+    title_->setObjectName(QStringLiteral("contactEditorTitle"));
+    barRow->addWidget(title_, 1);
+    refresh_ = new QuorButton(QuorButtonKind::quiet, bar);
+    refresh_->setObjectName(QStringLiteral("contactEditorRefresh"));
+    refresh_->setLeadingIcon(QuorIcons::refresh);
+    refresh_->setPadding(QuorMetrics::kIconButtonPadding);
+    refresh_->setTooltip("Refresh");
+    barRow->addWidget(refresh_);
+    column->addWidget(bar);
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("contactEditorProgress"));
+    progress_->setRange(0, 0);
+    progress_->setTextVisible(false);
+    progress_->setFixedHeight(M::kProgressHeight);
+    column->addWidget(progress_);
+    errorLabel_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, this);
+    errorLabel_->setObjectName(QStringLiteral("contactEditorError"));
+    errorLabel_->setMaxLines(0);
+    errorLabel_->setContentsMargins(QuorMetrics::kPageMargins.left(), M::kCaptionGap, QuorMetrics::kPageMargins.right(),
+                                    M::kCaptionGap);
+    column->addWidget(errorLabel_);
+
+    // The form.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("contactEditorScroll"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    form_ = new QWidget;
+    auto *formColumn = new QVBoxLayout(form_);
+    formColumn->setContentsMargins(QuorMetrics::kPageMargins);
+    formColumn->setSpacing(0);
+
+    auto *contact = new QuorSection("Contact", form_);
+    contact->contentLayout()->setSpacing(M::kBlockGap);
+    projectSelect_ = new QuorSelect(form_);
+    projectSelect_->setObjectName(QStringLiteral("contactEditorProject"));
+    projectSelect_->setOnChanged([this](const QVariant &value) {
+        quiet_task::spawn(this, changeProject(value.toString()), QStringLiteral("Contact project"));
+    });
+    projectRow_ = captioned("Project", projectSelect_, contact);
+    contact->addWidget(projectRow_);
+    name_ = makeField("Name", QStringLiteral("contactName"), contacts::kMaxName, contact);
+    contact->addWidget(name_);
+    company_ = makeField("Company", QStringLiteral("contactCompany"), contacts::kMaxCompany, contact);
+    contact->addWidget(company_);
+    stageSelect_ = new QuorSelect(form_);
+    stageSelect_->setObjectName(QStringLiteral("contactEditorStage"));
+    stageSelect_->setOnChanged([this](const QVariant &value) {
+        stage_ = value.toInt();
+        render();
+    });
+    contact->addWidget(captioned("Relationship stage", stageSelect_, contact));
+    ownerSelect_ = new QuorSelect(form_);
+    ownerSelect_->setObjectName(QStringLiteral("contactEditorOwner"));
+    ownerSelect_->setOnChanged([this](const QVariant &value) {
+        ownerId_ = value.toString();
+        render();
+    });
+    contact->addWidget(captioned("Responsible person", ownerSelect_, contact));
+    tags_ = makeField("Tags separated by commas", QStringLiteral("contactTags"), 0, contact);
+    contact->addWidget(tags_);
+    note_ = makeField("Private relationship note", QStringLiteral("contactNote"), contacts::kMaxNote, contact);
+    note_->setLines(M::kNoteMinLines, M::kNoteMaxLines);
+    contact->addWidget(note_);
+    formColumn->addWidget(contact);
+
+    auto *action = new QuorSection("Next action", form_);
+    action->contentLayout()->setSpacing(M::kBlockGap);
+    nextAction_ = makeField("What needs to be done?", QStringLiteral("contactNextAction"), contacts::kMaxNextAction,
+                            action);
+    action->addWidget(nextAction_);
+    due_ = makeField("Date and time (device time)", QStringLiteral("contactDue"), 0, action);
+    due_->setDescription("YYYY-MM-DD HH:mm. The reminder survives closing the conversation.");
+    action->addWidget(due_);
+    auto *quick = new QWidget(action);
+    auto *quickFlow = new QuorFlowLayout(quick, M::kControlGap, Qt::AlignLeft);
+    tomorrow_ = new QuorButton(
+        "Tomorrow", QuorButtonKind::secondary, [this] { later(1); }, quick);
+    tomorrow_->setObjectName(QStringLiteral("contactTomorrow"));
+    quickFlow->addWidget(tomorrow_);
+    week_ = new QuorButton(
+        "In a week", QuorButtonKind::secondary, [this] { later(7); }, quick);
+    week_->setObjectName(QStringLiteral("contactInAWeek"));
+    quickFlow->addWidget(week_);
+    done_ = new QuorButton(
+        "Mark action done", QuorButtonKind::secondary,
+        [this] { quiet_task::spawn(this, save(true), QStringLiteral("Contact action done")); }, quick);
+    done_->setObjectName(QStringLiteral("contactDone"));
+    quickFlow->addWidget(done_);
+    action->addWidget(quick);
+    formColumn->addWidget(action);
+
+    auto *conversations = new QuorSection("Conversations", form_);
+    conversationsSection_ = conversations;
+    conversations->contentLayout()->setSpacing(M::kBlockGap);
+    noConversations_ = new QuorLabel("To link a conversation, open its customer information and choose this contact.",
+                                     QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::muted, conversations);
+    noConversations_->setObjectName(QStringLiteral("contactNoConversations"));
+    noConversations_->setMaxLines(0);
+    conversations->addWidget(noConversations_);
+    conversationModel_ = new ContactRowsModel(&conversationLines, this);
+    conversationList_ = new QListView(conversations);
+    conversationList_->setObjectName(QStringLiteral("contactConversations"));
+    conversationList_->setAccessibleName(i18n::t("Conversations"));
+    conversationList_->setModel(conversationModel_);
+    conversationList_->setItemDelegate(new ContactRowDelegate(QuorIcons::chat, false, conversationList_));
+    conversationList_->setFrameShape(QFrame::NoFrame);
+    conversationList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(conversationList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { render(); });
+    conversations->addWidget(conversationList_);
+    auto *rowActions = new QWidget(conversations);
+    auto *rowFlow = new QuorFlowLayout(rowActions, M::kControlGap, Qt::AlignLeft);
+    write_ = new QuorButton("Write", QuorButtonKind::primary, {}, rowActions);
+    write_->setObjectName(QStringLiteral("contactWrite"));
+    rowFlow->addWidget(write_);
+    history_ = new QuorButton("History", QuorButtonKind::secondary, {}, rowActions);
+    history_->setObjectName(QStringLiteral("contactHistory"));
+    rowFlow->addWidget(history_);
+    unlink_ = new QuorButton("Unlink", QuorButtonKind::quiet, {}, rowActions);
+    unlink_->setObjectName(QStringLiteral("contactUnlink"));
+    rowFlow->addWidget(unlink_);
+    conversations->addWidget(rowActions);
+    formColumn->addWidget(conversations);
+    formColumn->addStretch(1);
+    scroll_->setWidget(form_);
+    column->addWidget(scroll_, 1);
+
+    // Bottom bar.
+    auto *bottom = new QWidget(this);
+    quorvia_style::setRole(bottom, QStringLiteral("appBar"));
+    auto *bottomFlow = new QuorFlowLayout(bottom, M::kControlGap, Qt::AlignRight);
+    bottom->setContentsMargins(QuorMetrics::kPageMargins);
+    delete_ = new QuorButton("Delete contact", QuorButtonKind::danger, {}, bottom);
+    delete_->setObjectName(QStringLiteral("contactDelete"));
+    bottomFlow->addWidget(delete_);
+    saveButton_ = new QuorButton("Save", QuorButtonKind::primary, {}, bottom);
+    saveButton_->setObjectName(QStringLiteral("contactSave"));
+    bottomFlow->addWidget(saveButton_);
+    column->addWidget(bottom);
+
+    snack_ = new QuorSnackBar(this, QStringLiteral("contactEditorSnack"));
+
+    render();
+    quiet_task::spawn(this, load(), QStringLiteral("Contact editor load"));
+}
+
+QuorField *ContactEditor::field(const QString &name) const
+{
+    return findChild<QuorField *>(name);
+}
+
+QCoro::Task<> ContactEditor::load()
+{
+    QPointer<ContactEditor> self(this);
+    loading_ = true;
+    error_.clear();
+    render();
+    const ApiCall api = api_;
+    const std::optional<QString> id = contactId_;
+    try {
+        const QJsonValue projectsReply = co_await api(QStringLiteral("/crm/projects"), QStringLiteral("GET"),
+                                                      std::nullopt);
+        if (!self)
+            co_return;
+        const QList<QJsonObject> projects = contacts::crmRows(projectsReply);
+        QJsonObject contact;
+        QList<QJsonObject> conversations;
+        if (id) {
+            const QString path = QStringLiteral("/crm/contacts/") + api_transport::pathSegment(*id);
+            const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
+            if (!self)
+                co_return;
+            const QJsonObject object = json::requireObject(reply, "contact reply");
+            contact = json::requireObject(object.value(QStringLiteral("contact")), "contact");
+            const QJsonValue list = object.value(QStringLiteral("conversations"));
+            if (!list.isUndefined() && !list.isNull())
+                conversations = contacts::crmRows(list);
+        }
+        QString project = text(contact, "project_id");
+        if (project.isEmpty())
+            project = callerProject_.value_or(projects.isEmpty() ? QString() : text(projects.first(), "id"));
+        QList<QJsonObject> members;
+        if (!project.isEmpty()) {
+            const QString path = QStringLiteral("/projects/") + api_transport::pathSegment(project)
+                + QStringLiteral("/crm/members");
+            const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
+            if (!self)
+                co_return;
+            members = contacts::crmRows(json::requireObject(reply, "members").value(QStringLiteral("members")));
+        }
+        projects_ = projects;
+        members_ = members;
+        contact_ = contact;
+        conversations_ = conversations;
+        projectId_ = project;
+        fill();
+    } catch (const std::exception &error) {
+        if (!self)
+            co_return;
+        error_ = contacts::crmError(error);
+    }
+    loading_ = false;
+    render();
+}
+
+void ContactEditor::fill()
+{
+    QString name = text(contact_, "name");
+    if (name.isEmpty() && conversation_)
+        name = text(*conversation_, "name");
+    name_->setText(name);
+    company_->setText(text(contact_, "company"));
+    note_->setText(text(contact_, "note"));
+    nextAction_->setText(text(contact_, "next_action"));
+    QStringList tags;
+    const QJsonArray tagList = contact_.value(QStringLiteral("tags")).toArray();
+    for (const QJsonValue &tag : tagList)
+        tags.append(tag.toString());
+    tags_->setText(tags.join(QLatin1String(", ")));
+    ownerId_ = text(contact_, "owner_id");
+    stage_ = contact_.value(QStringLiteral("stage")).toInt(0);
+    due_->setText(contacts::localDueText(text(contact_, "due_at")));
+    conversationModel_->setRows(conversations_);
+    if (!conversations_.isEmpty())
+        conversationList_->setCurrentIndex(conversationModel_->index(0));
+}
+
+QCoro::Task<> ContactEditor::save(bool complete)
+{
+    contacts::ContactForm form;
+    form.projectId = projectId_;
+    form.name = name_->text();
+    form.company = company_->text();
+    form.tags = tags_->text();
+    form.note = note_->text();
+    form.stage = stage_;
+    form.ownerId = ownerId_;
+    form.nextAction = nextAction_->text();
+    form.due = due_->text();
+    form.version = contact_.value(QStringLiteral("version")).toDouble(0);
+    form.requestId = requestId_;
+    if (conversation_)
+        form.conversationId = json::text(conversation_->value(QStringLiteral("id")));
+
+    switch (contacts::check(form, complete)) {
+    case contacts::FormProblem::dueFormat:
+        error_ = i18n::t("Enter date and time as YYYY-MM-DD HH:mm");
+        render();
+        co_return;
+    case contacts::FormProblem::missing:
+        error_ = i18n::t("Enter a name and assign a responsible person and date for the next action");
+        render();
+        co_return;
+    case contacts::FormProblem::none:
+        break;
+    }
+
+    QPointer<ContactEditor> self(this);
+    saving_ = true;
+    error_.clear();
+    render();
+    const bool creating = !contactId_;
+    const QJsonValue body = contacts::contactBody(form, complete, creating);
+    const QString path = creating ? QStringLiteral("/crm/contacts")
+                                  : QStringLiteral("/crm/contacts/") + api_transport::pathSegment(*contactId_);
+    const QString method = creating ? QStringLiteral("POST") : QStringLiteral("PUT");
+    const ApiCall api = api_;
+    try {
+        const QJsonValue reply = co_await api(path, method, body);
+        if (!self)
+            co_return;
+        const QString id = json::text(reply.toObject().value(QStringLiteral("id")));
+        if (!id.isEmpty())
+            contactId_ = id;
+        co_await load();
+        if (!self)
+            co_return;
+        snack_->showMessage(QStringLiteral("Saved"));
+    } catch (const std::exception &error) {
+        if (!self)
+            co_return;
+        error_ = contacts::crmError(error);
+    }
+    saving_ = false;
+    render();
+}
+
+QCoro::Task<bool> ContactEditor::confirm(QPointer<QWidget> over, QuorText title, QuorText body, QuorText action,
+                                         QuorButtonKind kind)
+{
+    QWidget *window = over ? over->window() : nullptr;
+    if (!window)
+        co_return false;
+    auto *dialog = new QuorDialog(title, window);
+    dialog->setObjectName(QStringLiteral("contactConfirm"));
+    dialog->setMaxWidth(M::kDialogMaxWidth);
+    dialog->setClosable();
+    auto *label = new QuorLabel(body, QuorMetrics::kBodyTextSize, QFont::Normal, QuorColorRole::foreground);
+    label->setMaxLines(0);
+    dialog->setBody(label);
+    auto *cancel = new QuorButton("Cancel", QuorButtonKind::secondary, [dialog] { dialog->reject(); });
+    cancel->setObjectName(QStringLiteral("contactConfirmCancel"));
+    auto *accept = new QuorButton(action, kind, [dialog] { dialog->accept(); });
+    accept->setObjectName(QStringLiteral("contactConfirmAction"));
+    dialog->setActions({cancel, accept});
+    std::function<std::optional<QString>()> choice = [dialog]() -> std::optional<QString> {
+        if (dialog->result() == QDialog::Accepted)
+            return QStringLiteral("yes");
+        return std::nullopt;
+    };
+    const std::optional<QString> chosen = co_await choice_outcome::awaitChoice(dialog, std::move(choice));
+    co_return chosen.has_value();
+}
+
+QCoro::Task<> ContactEditor::remove()
+{
+    QPointer<ContactEditor> self(this);
+    const bool yes = co_await confirm(this, "Delete contact?",
+                                      "The contact and its reminder will be removed. Conversation history will remain.",
+                                      "Delete", QuorButtonKind::danger);
+    if (!self || !yes || !contactId_)
+        co_return;
+    saving_ = true;
+    render();
+    const QJsonValue version = contact_.contains(QStringLiteral("version")) ? contact_.value(QStringLiteral("version"))
+                                                                            : QJsonValue(QJsonValue::Null);
+    QJsonObject body;
+    body.insert(QStringLiteral("version"), version);
+    const QString path = QStringLiteral("/crm/contacts/") + api_transport::pathSegment(*contactId_);
+    const ApiCall api = api_;
+    try {
+        const QJsonValue payload(body);
+        co_await api(path, QStringLiteral("DELETE"), payload);
+        if (!self)
+            co_return;
+        saving_ = false;
+        closePage();
+        co_return;
+    } catch (const std::exception &error) {
+        if (!self)
+            co_return;
+        error_ = contacts::crmError(error);
+    }
+    saving_ = false;
+    render();
+}
+
+QCoro::Task<> ContactEditor::unlink(QJsonObject conversation)
+{
+    QPointer<ContactEditor> self(this);
+    const bool yes = co_await confirm(this, "Unlink conversation?", "The conversation history will remain.", "Unlink",
+                                      QuorButtonKind::primary);
+    if (!self || !yes || !contactId_)
+        co_return;
+    saving_ = true;
+    render();
+    QJsonObject body;
+    body.insert(QStringLiteral("conversation_id"), conversation.value(QStringLiteral("id")));
+    body.insert(QStringLiteral("version"),
+                contact_.contains(QStringLiteral("version")) ? contact_.value(QStringLiteral("version"))
+                                                             : QJsonValue(QJsonValue::Null));
+    const QString path = QStringLiteral("/crm/contacts/") + api_transport::pathSegment(*contactId_)
+        + QStringLiteral("/unlink");
+    const ApiCall api = api_;
+    try {
+        const QJsonValue payload(body);
+        co_await api(path, QStringLiteral("POST"), payload);
+        if (!self)
+            co_return;
+        co_await load();
+    } catch (const std::exception &error) {
+        if (!self)
+            co_return;
+        error_ = contacts::crmError(error);
+    }
+    if (!self)
+        co_return;
+    saving_ = false;
+    render();
+}
+
+QCoro::Task<> ContactEditor::changeProject(QString projectId)
+{
+    QPointer<ContactEditor> self(this);
+    loading_ = true;
+    error_.clear();
+    render();
+    const QString path = QStringLiteral("/projects/") + api_transport::pathSegment(projectId)
+        + QStringLiteral("/crm/members");
+    const ApiCall api = api_;
+    try {
+        const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
+        if (!self)
+            co_return;
+        members_ = contacts::crmRows(json::requireObject(reply, "members").value(QStringLiteral("members")));
+        projectId_ = projectId;
+        stage_ = 0;
+        ownerId_.clear();
+    } catch (const std::exception &error) {
+        if (!self)
+            co_return;
+        error_ = contacts::crmError(error);
+    }
+    loading_ = false;
+    render();
+}
+
+void ContactEditor::later(int days)
+{
+    due_->setText(contacts::laterText(QDate::currentDate(), days));
+}
+
+void ContactEditor::closePage()
+{
+    if (PageStack *pages = PageStack::of(this)) {
+        pages->close(this);
+        return;
+    }
+    close();
+}
+
+void ContactEditor::openConversationRow(const QString &conversationId)
+{
+    const auto open = openConversation_;
+    closePage();
+    if (open)
+        open(conversationId);
+}
+
+void ContactEditor::retranslate()
+{
+    conversationList_->setAccessibleName(i18n::t("Conversations"));
+    conversationModel_->refresh();
+    render();
+}
+
+void ContactEditor::renderOwners()
+{
+    QuorSelect::Options owners{{QString(), "Unassigned"}};
+    bool known = ownerId_.isEmpty();
+    for (const QJsonObject &member : std::as_const(members_))
+        known = known || json::text(member.value(QStringLiteral("id"))) == ownerId_;
+    if (!known)
+        owners.append({ownerId_, "Unavailable team member"});
+    for (const QJsonObject &member : std::as_const(members_))
+        owners.append({json::text(member.value(QStringLiteral("id"))), QuorText::literal(text(member, "name"))});
+    ownerSelect_->setOptions(owners);
+    ownerSelect_->setValue(ownerId_);
+}
+
+void ContactEditor::render()
+{
+    const bool busy = isBusy();
+    const bool existing = contactId_.has_value();
+    title_->setText(existing ? "Contact" : "Add contact");
+    refresh_->setOnPressed(busy ? QuorAction() : QuorAction([this] {
+        quiet_task::spawn(this, load(), QStringLiteral("Contact editor reload"));
+    }));
+    quorvia_ui::setShown(progress_, busy);
+    errorLabel_->setText(QuorText::literal(error_));
+    quorvia_ui::setShown(errorLabel_, !error_.isEmpty());
+    quorvia_ui::setShown(scroll_, !loading_);
+    form_->setEnabled(!busy);
+
+    quorvia_ui::setShown(projectRow_, !existing && !conversation_);
+    QuorSelect::Options projects;
+    for (const QJsonObject &project : std::as_const(projects_))
+        projects.append({text(project, "id"), QuorText::literal(text(project, "name"))});
+    projectSelect_->setOptions(projects);
+    projectSelect_->setValue(projectId_);
+
+    const QJsonObject *project = nullptr;
+    for (const QJsonObject &candidate : std::as_const(projects_)) {
+        if (text(candidate, "id") == projectId_)
+            project = &candidate;
+    }
+    const QJsonArray stages = project ? project->value(QStringLiteral("stages")).toArray() : QJsonArray();
+    QuorSelect::Options stageOptions;
+    for (qsizetype i = 0; i < stages.size(); ++i)
+        stageOptions.append({int(i), QuorText(stages.at(i).toString())});
+    stageSelect_->setOptions(stageOptions);
+    stageSelect_->setValue(stages.isEmpty() ? QVariant() : QVariant(stage_));
+    renderOwners();
+
+    const QJsonValue due = contact_.value(QStringLiteral("due_at"));
+    quorvia_ui::setShown(done_, existing && due.isString() && !due.toString().isEmpty());
+
+    quorvia_ui::setShown(conversationsSection_, existing);
+    const bool haveConversations = !conversations_.isEmpty();
+    quorvia_ui::setShown(noConversations_, !haveConversations);
+    quorvia_ui::setShown(conversationList_, haveConversations);
+    conversationList_->setFixedHeight(
+        haveConversations ? conversationList_->sizeHintForRow(0)
+                * int(std::min<qsizetype>(conversations_.size(), M::kConversationRowsShown))
+                          : 0);
+    const QModelIndex current = conversationList_->currentIndex();
+    const QJsonObject row = current.isValid() ? current.data(ContactRowsModel::RecordRole).toJsonObject()
+                                              : QJsonObject();
+    const QString rowId = json::text(row.value(QStringLiteral("id")));
+    const bool rowChosen = !busy && !rowId.isEmpty();
+    write_->setOnPressed(rowChosen && row.value(QStringLiteral("can_write")) == QJsonValue(true)
+                             ? QuorAction([this, rowId] { openConversationRow(rowId); })
+                             : QuorAction());
+    history_->setOnPressed(rowChosen ? QuorAction([this, rowId] { openConversationRow(rowId); }) : QuorAction());
+    unlink_->setOnPressed(
+        rowChosen ? QuorAction([this, row] { quiet_task::spawn(this, unlink(row), QStringLiteral("Contact unlink")); })
+                  : QuorAction());
+
+    saveButton_->setOnPressed(!busy && !projectId_.isEmpty() ? QuorAction(
+                                  [this] { quiet_task::spawn(this, save(false), QStringLiteral("Contact save")); })
+                                                             : QuorAction());
+    quorvia_ui::setShown(delete_, existing);
+    delete_->setOnPressed(
+        existing && !busy ? QuorAction([this] { quiet_task::spawn(this, remove(), QStringLiteral("Contact delete")); })
+                          : QuorAction());
+}

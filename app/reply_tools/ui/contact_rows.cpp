@@ -1,0 +1,192 @@
+#include "reply_tools/ui/contact_rows.h"
+
+#include "reply_tools/ui/contact_metrics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace M = ContactMetrics;
+
+ContactRowsModel::ContactRowsModel(Lines lines, QObject *parent) : QAbstractListModel(parent), lines_(std::move(lines))
+{
+}
+
+void ContactRowsModel::setRows(const QList<QJsonObject> &rows)
+{
+    beginResetModel();
+    rows_ = rows;
+    endResetModel();
+}
+
+void ContactRowsModel::appendRows(const QList<QJsonObject> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), int(rows_.size()), int(rows_.size() + rows.size() - 1));
+    rows_ += rows;
+    endInsertRows();
+}
+
+QList<ContactRowLine> ContactRowsModel::linesAt(int row) const
+{
+    if (row < 0 || row >= rows_.size() || !lines_)
+        return {};
+    return lines_(rows_.at(row));
+}
+
+void ContactRowsModel::refresh()
+{
+    Q_EMIT layoutAboutToBeChanged();
+    Q_EMIT layoutChanged();
+}
+
+void ContactRowsModel::setEnabledRows(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    if (!rows_.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1));
+}
+
+int ContactRowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant ContactRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const QJsonObject &row = rows_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: {
+        QStringList texts;
+        const QList<ContactRowLine> lines = linesAt(index.row());
+        for (const ContactRowLine &line : lines) {
+            QString text;
+            for (const ContactRowText &part : line.parts)
+                text += part.text;
+            if (!text.isEmpty())
+                texts.append(text);
+        }
+        return role == Qt::DisplayRole ? texts.value(0) : texts.join(QLatin1String(", "));
+    }
+    case RecordRole:
+        return row;
+    case IdRole:
+        return row.value(QStringLiteral("id")).toString();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ContactRowsModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return enabled_ ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+ContactRowDelegate::ContactRowDelegate(QuorIcon icon, bool chevron, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , icon_(icon)
+    , chevron_(chevron)
+{
+}
+
+namespace {
+
+QFont lineFont(const ContactRowLine &line)
+{
+    return quorvia_style::font(line.pixelSize > 0 ? line.pixelSize : M::kRowLineSize, line.weight);
+}
+
+QList<ContactRowLine> shownLines(const QModelIndex &index)
+{
+    const auto *model = qobject_cast<const ContactRowsModel *>(index.model());
+    QList<ContactRowLine> lines = model ? model->linesAt(index.row()) : QList<ContactRowLine>();
+    lines.removeIf([](const ContactRowLine &line) {
+        for (const ContactRowText &part : line.parts) {
+            if (!part.text.isEmpty())
+                return false;
+        }
+        return true;
+    });
+    return lines;
+}
+
+} // namespace
+
+QSize ContactRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QList<ContactRowLine> lines = shownLines(index);
+    qreal height = 0;
+    for (const ContactRowLine &line : lines)
+        height += QFontMetricsF(lineFont(line)).height();
+    if (lines.size() > 1)
+        height += M::kLineGap * (lines.size() - 1);
+    height = std::max<qreal>(height, M::kRowIconSize);
+    return {option.rect.width(), int(std::ceil(height)) + 2 * M::kRowPadding + M::kRowGap};
+}
+
+void ContactRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QWidget *widget = option.widget;
+    const bool enabled = index.flags() & Qt::ItemIsEnabled;
+    const bool current = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    const bool hovered = option.state & QStyle::State_MouseOver;
+
+    QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - M::kRowGap);
+    QPainterPath path;
+    path.addRoundedRect(card, M::kRowRadius, M::kRowRadius);
+    painter->fillPath(
+        path, quorvia_style::color(hovered && enabled ? QuorColorRole::accentSoft : QuorColorRole::surface, widget));
+    painter->setPen(QPen(quorvia_style::color(current ? QuorColorRole::accent : QuorColorRole::line, widget),
+                         QuorMetrics::kHairline));
+    painter->drawPath(path);
+    if (!enabled)
+        painter->setOpacity(0.5);
+
+    QRectF content = card.adjusted(M::kRowPadding, M::kRowPadding, -M::kRowPadding, -M::kRowPadding);
+    if (icon_.codepoint) {
+        const QRectF iconRect(content.left(), content.top(), M::kRowIconSize, M::kRowIconSize);
+        quorvia_style::paintIcon(*painter, iconRect, icon_, M::kRowIconSize,
+                                 quorvia_style::color(QuorColorRole::accent, widget));
+        content.setLeft(content.left() + M::kRowIconSize + M::kRowIconGap);
+    }
+    if (chevron_) {
+        const QRectF chevron(content.right() - M::kRowIconSize, content.center().y() - M::kRowIconSize / 2,
+                             M::kRowIconSize, M::kRowIconSize);
+        quorvia_style::paintIcon(*painter, chevron, QuorIcons::chevronRight, M::kRowIconSize,
+                                 quorvia_style::color(QuorColorRole::muted, widget));
+        content.setRight(content.right() - M::kRowIconSize - M::kRowIconGap);
+    }
+
+    qreal y = content.top();
+    const QList<ContactRowLine> lines = shownLines(index);
+    for (const ContactRowLine &line : lines) {
+        const QFont font = lineFont(line);
+        const QFontMetricsF metrics(font);
+        painter->setFont(font);
+        qreal x = content.left();
+        for (const ContactRowText &part : line.parts) {
+            if (part.text.isEmpty() || x >= content.right())
+                continue;
+            const qreal room = content.right() - x;
+            const QString shown = metrics.elidedText(part.text, Qt::ElideRight, room);
+            painter->setPen(quorvia_style::color(part.role, widget));
+            painter->drawText(QRectF(x, y, room, metrics.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+            x += metrics.horizontalAdvance(shown);
+        }
+        y += metrics.height() + M::kLineGap;
+    }
+    painter->restore();
+}
