@@ -11,5 +11,8 @@ void addAccountRoutes(Router &router, DemoState &state);
 void addInboxRoutes(Router &router, DemoState &state);
 // Uploading files and handing out their addresses.
 void addAttachmentRoutes(Router &router, DemoState &state);
+// The customer panel: visitors of each channel kind, project events, the
+// connected application's card and actions, template links and the copilot.
+void addCustomerRoutes(Router &router, DemoState &state);
 
 } // namespace demo

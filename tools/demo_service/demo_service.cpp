@@ -18,6 +18,7 @@ DemoService::DemoService(Options options, QObject *parent)
     addAccountRoutes(router_, state_);
     addInboxRoutes(router_, state_);
     addAttachmentRoutes(router_, state_);
+    addCustomerRoutes(router_, state_);
 
     service_.routePrefix("*", QStringLiteral("/api/v1/"), [this](const fake::Request &request) {
         // A connection opened before an outage is dropped like the rest.

@@ -46,6 +46,14 @@ void PageSlot::addContent(QWidget *widget)
     column_->insertWidget(column_->count() - 1, widget, 0, Qt::AlignLeft);
 }
 
+void PageSlot::setBody(QWidget *widget)
+{
+    widget->setParent(this);
+    // In place of the closing stretch.
+    delete column_->takeAt(column_->count() - 1);
+    column_->addWidget(widget, 1);
+}
+
 PageSlot *makeProfileSlot(InboxState *state)
 {
     auto *page = new PageSlot(QStringLiteral("Profile"));

@@ -24,6 +24,8 @@ public:
     void setOnBack(QuorAction onBack);
     // Puts a widget under the title (the slot owns it).
     void addContent(QWidget *widget);
+    // Puts a widget under the title that fills the rest of the page.
+    void setBody(QWidget *widget);
 
     QuorLabel *titleLabel() const { return title_; }
     QuorButton *backButton() const { return back_; }
