@@ -29,11 +29,15 @@ private:
             "POST", QStringLiteral("/api/v1/conversations/"), [this, delayMs](const fake::Request &request) {
                 ++resolved_;
                 const QString conversation = request.path.section(QLatin1Char('/'), 4, 4);
+                QString key = request.json().toObject().value(QStringLiteral("content")).toString();
+                key.remove(QStringLiteral("{{")).remove(QStringLiteral("}}"));
+                const QString content = key == QLatin1String("subscription_url")
+                    ? QStringLiteral("https://pay.example/%1/%2").arg(conversation).arg(resolved_)
+                    : QStringLiteral("https://pay.example/%1/%2/%3").arg(conversation, key).arg(resolved_);
                 return fake::Reply::json(
                     200,
                     QJsonObject{{QStringLiteral("ready"), true},
-                                {QStringLiteral("content"),
-                                 QStringLiteral("https://pay.example/%1/%2").arg(conversation).arg(resolved_)},
+                                {QStringLiteral("content"), content},
                                 {QStringLiteral("selection_id"), QStringLiteral("s1")},
                                 {QStringLiteral("choices"),
                                  QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("s1")},
@@ -102,7 +106,7 @@ private Q_SLOTS:
             [&inserted](const QString &value) { inserted = value; }, true);
         QTRY_VERIFY(!other.state()->loading());
         other.findChild<QuorButton *>(QStringLiteral("subscriptionLinkInsert"))->press();
-        QTRY_COMPARE(inserted, QStringLiteral("https://pay.example/c2/5"));
+        QTRY_COMPARE(inserted, QStringLiteral("https://pay.example/c2/k/5"));
     }
 
     void resetsOnChange_data()
@@ -142,9 +146,15 @@ private Q_SLOTS:
         QVERIFY(!card.state()->revealed());
         QCOMPARE(card.state()->selectionId(), selection);
         if (reloads) {
+            // Only the new target's reply is shown, also after the old one came.
+            const QString prefix = key == QLatin1String("subscription_url")
+                ? QStringLiteral("https://pay.example/%1/").arg(conversation)
+                : QStringLiteral("https://pay.example/%1/%2/").arg(conversation, key);
             QTRY_VERIFY(!card.state()->loading());
-            QCOMPARE(card.state()->value(),
-                     QStringLiteral("https://pay.example/%1/%2").arg(conversation).arg(resolved_));
+            QVERIFY2(card.state()->value().startsWith(prefix), qPrintable(card.state()->value()));
+            QTRY_COMPARE(resolved_, 4);
+            QTest::qWait(400);
+            QVERIFY2(card.state()->value().startsWith(prefix), qPrintable(card.state()->value()));
         } else {
             QTest::qWait(500);
             QCOMPARE(card.state()->value(), QString());
