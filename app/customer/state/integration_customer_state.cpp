@@ -210,10 +210,10 @@ QString IntegrationCustomerState::display(const QJsonValue &value, const QString
         return QStringLiteral("—");
     if (type == QLatin1String("boolean"))
         return i18n::t(value.isBool() && value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No"));
-    const QString text = VisitorDetailsState::displayText(value);
+    QString text = VisitorDetailsState::displayText(value);
     if (type == QLatin1String("date")) {
-        QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
-        QDate date = parsed.isValid() ? parsed.date() : QDate::fromString(text, Qt::ISODate);
+        const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+        const QDate date = parsed.isValid() ? parsed.date() : QDate::fromString(text, Qt::ISODate);
         if (!date.isValid())
             return text;
         // The numeric date of the interface language, with the whole year.

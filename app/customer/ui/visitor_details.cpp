@@ -264,7 +264,7 @@ void VisitorDetails::link(QVBoxLayout *into, const QString &address, const QStri
         note(into, "Not available", M::kNoteSize, name);
         return;
     }
-    const QUrl target = *url;
+    const QUrl &target = *url;
     auto *button = new QuorButton(QuorText::literal(VisitorDetailsState::withoutScheme(address)), QuorButtonKind::quiet,
                                   [target] { url_opener::open(target); });
     button->setObjectName(name);

@@ -194,7 +194,7 @@ void SubscriptionLinkState::toggleRevealed()
 QString SubscriptionLinkState::masked(const QString &value)
 {
     const qsizetype scheme = value.indexOf(QLatin1String("://"));
-    const QString bullets = QString::fromUtf16(kBullets);
+    QString bullets = QString::fromUtf16(kBullets);
     if (scheme < 0)
         return bullets;
     return value.left(scheme) + QStringLiteral("://") + bullets;
