@@ -16,5 +16,8 @@ void addTemplateRoutes(Router &router, DemoState &state);
 // Contacts: the list, the editor's writes, the conversation's card and the
 // count of due actions.
 void addCrmRoutes(Router &router, DemoState &state);
+// The customer panel: visitors of each channel kind, project events, the
+// connected application's card and actions, template links and the copilot.
+void addCustomerRoutes(Router &router, DemoState &state);
 
 } // namespace demo

@@ -264,6 +264,12 @@ private:
             {QStringLiteral("subject"), c.emailSubject},
             {QStringLiteral("sender"), c.emailSender},
             {QStringLiteral("recipient"), c.emailRecipient},
+            // The customer panel's e-mail record.
+            {QStringLiteral("from_address"), c.emailRecipient},
+            {QStringLiteral("headers"),
+             QJsonObject{{QStringLiteral("reply_to"), c.emailSender},
+                         {QStringLiteral("to"), c.emailRecipient},
+                         {QStringLiteral("cc"), QString()}}},
         });
     }
 

@@ -1030,6 +1030,8 @@ side_panels::Host ConsoleShell::sidePanelHost()
     host.pages = PageStack::of(this);
     host.windowWidth = [self] { return self ? self->width() : 0; };
     host.onScreen = [self] { return !self.isNull(); };
+    host.copilotPage = panels_.copilotPage;
+    host.customerPage = panels_.customerPage;
     return host;
 }
 

@@ -67,6 +67,9 @@ public:
         // The right-hand panel's copilot and customer details.
         ContextPanel::CopilotFactory copilot;
         ContextPanel::DetailsFactory customerDetails;
+        // The same as pages of their own on narrow windows.
+        decltype(side_panels::Host::copilotPage) copilotPage;
+        decltype(side_panels::Host::customerPage) customerPage;
     };
 
     ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent = nullptr);

@@ -8,6 +8,8 @@
 #include "customer/net/attachment_upload.h"
 #include "customer/ui/attachment_picker.h"
 #include "customer/ui/conversation_translation.h"
+#include "customer/ui/integration_customer.h"
+#include "customer/ui/visitor_details.h"
 #include "customer/ui/media_clipboard.h"
 #include "customer/ui/conversation_rating.h"
 #include "customer/ui/email_subject.h"
@@ -28,8 +30,12 @@
 #include "inbox/ui/inbox_list_pane.h"
 #include "reply_tools/state/reply_templates.h"
 #include "reply_tools/ui/contacts.h"
+#include "reply_tools/ui/conversation_contact.h"
 #include "reply_tools/ui/reply_template_picker.h"
 #include "reply_tools/ui/template_preview_dialog.h"
+#include "reply_tools/ui/copilot_panel.h"
+#include "reply_tools/ui/subscription_link.h"
+#include "foundation/shell/page_slot.h"
 #include "settings/state/account_settings.h"
 #include "settings/state/telegram_notifications.h"
 #include "settings/ui/support_conversation_status.h"
@@ -81,11 +87,133 @@ void installComposerMedia()
     composer_services::install(std::move(services));
 }
 
+// The customer panel's places for later parts: the contact card (left empty
+// here until the reply tools' conversation contact card fills it), the
+// project events page (a placeholder page until the integrations' events
+// page takes its place) and the subscription link cards.
+void installCustomerPanel()
+{
+    visitor_details::Services details;
+    details.contactCard = [](ApiCall api, QJsonObject conversation,
+                             visitor_details::OpenConversation open) -> QWidget * {
+        return new ConversationContactCard(std::move(api), std::move(conversation), std::move(open));
+    };
+    details.projectEventPage = [](ApiCall, QString eventId, QuorAction close) -> QWidget * {
+        auto *page = new PageSlot(QStringLiteral("Events"));
+        page->setObjectName(QStringLiteral("project-event-page"));
+        page->setProperty("eventId", eventId);
+        page->setOnBack(std::move(close));
+        return page;
+    };
+    visitor_details::install(std::move(details));
+
+    integration_customer::LinkCards cards;
+    cards.make = [](ApiCall api, QString conversationId, QString key, QString label,
+                    integration_customer::Insert insert, bool enabled) -> QWidget * {
+        return new SubscriptionLinkCard(std::move(api), std::move(conversationId), std::move(key), std::move(label),
+                                        std::move(insert), enabled);
+    };
+    cards.setEnabled = [](QWidget *card, bool enabled) {
+        if (auto *link = qobject_cast<SubscriptionLinkCard *>(card))
+            link->setTarget(link->state()->conversationId(), link->state()->key(), enabled);
+    };
+    integration_customer::install(std::move(cards));
+}
+
+// Opens another conversation of the customer when the session that made the
+// panel is still the current one.
+std::function<void(const QString &)> customerSourceOpener(QPointer<InboxState> state, quint64 generation,
+                                                          std::function<void()> before = {})
+{
+    return [state, generation, before](const QString &conversationId) {
+        if (!state || state->sessionGeneration() != generation || !state->openCustomerSource)
+            return;
+        if (before)
+            before();
+        const QJsonObject source{{QStringLiteral("conversation_id"), conversationId},
+                                 {QStringLiteral("org_id"), state->orgId()}};
+        const auto open = state->openCustomerSource;
+        quiet_task::spawn(
+            state, [open, source] { return open(source); }, "Opening a customer's conversation");
+    };
+}
+
+ConsoleShell::Panels customerPanels(QPointer<InboxState> state, QPointer<ShellState> shell)
+{
+    ConsoleShell::Panels panels;
+    // Beside the conversation: the copilot for each conversation and session.
+    panels.copilot = [state](const QString &conversationId) -> QWidget * {
+        if (!state)
+            return nullptr;
+        const quint64 generation = state->sessionGeneration();
+        auto insert = [state, generation, conversationId](const QString &text, bool asNote) {
+            if (!state || state->sessionGeneration() != generation)
+                return;
+            if (ComposerState *composer = ComposerState::of(*state))
+                composer->insertCopilotDraft(conversationId, text, asNote);
+        };
+        return new CopilotPanel(state->api(), conversationId, std::move(insert),
+                                customerSourceOpener(state, generation));
+    };
+    panels.customerDetails = [state](const QJsonObject &conversation) -> QWidget * {
+        if (!state)
+            return nullptr;
+        const QString id = VisitorDetailsState::displayText(conversation.value(QStringLiteral("id")));
+        VisitorDetails::Args args;
+        args.apiBase = state->apiBase();
+        args.compact = false;
+        args.api = state->api();
+        args.conversation = conversation;
+        if (ComposerState *composer = ComposerState::of(*state))
+            args.onInsert = composer->insertionForConversation(id);
+        args.onOpenConversation = customerSourceOpener(state, state->sessionGeneration());
+        return new VisitorDetails(std::move(args));
+    };
+    // Narrow windows: pages of their own.
+    panels.copilotPage = [state, shell](QString conversationId, std::function<void()> closePage) -> QWidget * {
+        if (!state)
+            return nullptr;
+        const quint64 generation = state->sessionGeneration();
+        auto insert = [state, shell, generation, conversationId, closePage](const QString &text, bool asNote) {
+            if (!state || !shell || state->sessionGeneration() != generation || shell->selectedId() != conversationId)
+                return;
+            ComposerState *composer = ComposerState::of(*state);
+            if (!composer || composer->sending() || composer->editing())
+                return;
+            closePage();
+            composer->insertCopilotDraft(conversationId, text, asNote);
+        };
+        return new CopilotPanel(state->api(), conversationId, std::move(insert),
+                                customerSourceOpener(state, generation, closePage));
+    };
+    panels.customerPage = [state](QJsonObject conversation, std::function<void()> closePage) -> QWidget * {
+        if (!state)
+            return nullptr;
+        const QString id = VisitorDetailsState::displayText(conversation.value(QStringLiteral("id")));
+        VisitorDetails::Args args;
+        args.apiBase = state->apiBase();
+        args.compact = true;
+        args.api = state->api();
+        args.conversation = conversation;
+        args.onInsert = [state, id, closePage](const QString &value) {
+            closePage();
+            if (!state)
+                return;
+            if (ComposerState *composer = ComposerState::of(*state))
+                composer->insertCustomerValue(value, id);
+        };
+        args.onOpenConversation = customerSourceOpener(state, state->sessionGeneration(), closePage);
+        return new VisitorDetails(std::move(args));
+    };
+    return panels;
+}
+
 } // namespace
 
 void installServices()
 {
     installComposerMedia();
+    installCustomerPanel();
     outbox_media_io::setUploadFormat({&attachment_upload::uploadKind, &uploadStaged});
     auth_screen::setLegalOpener(&account_settings::openLegal);
 
@@ -190,6 +318,7 @@ void placeInbox(ConsoleShell &console)
     actions.chooseWorkspace = run(&ConsoleShell::Actions::chooseWorkspace, "Workspace switch");
     actions.manageInBrowser = run(&ConsoleShell::Actions::manageInBrowser, "Manage in browser");
     console.setListWidget(new InboxListPane(list, std::move(actions)));
+    console.setPanels(customerPanels(guardedState, shell));
 }
 
 } // namespace console_wiring

@@ -7,6 +7,7 @@
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/shell_state.h"
 
+#include <QAccessibleWidget>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -122,6 +123,73 @@ private:
     qreal startWidth_ = 0;
 };
 
+namespace {
+
+// The handle as assistive technology sees it: a slider labelled "Customer
+// information" whose value is the panel's width; increase and decrease
+// widen and narrow it by one step and store the width.
+class SplitterAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    SplitterAccessible(QWidget *handle, ResizableCustomerPanel *panel)
+        : QAccessibleWidget(handle, QAccessible::Slider)
+        , panel_(panel)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return QString::number(rounded(panel_->panelWidth()));
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return rounded(panel_->panelWidth()); }
+    void setCurrentValue(const QVariant &value) override { panel_->resizeTo(value.toDouble(), true); }
+    QVariant maximumValue() const override { return rounded(panel_->maximum()); }
+    QVariant minimumValue() const override { return rounded(ResizableCustomerPanel::kMinimum); }
+    QVariant minimumStepSize() const override { return rounded(ResizableCustomerPanel::kStep); }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == increaseAction())
+            panel_->resizeTo(panel_->panelWidth() + ResizableCustomerPanel::kStep, true);
+        else if (name == decreaseAction())
+            panel_->resizeTo(panel_->panelWidth() - ResizableCustomerPanel::kStep, true);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    static int rounded(qreal width) { return int(std::lround(width)); }
+
+    QPointer<ResizableCustomerPanel> panel_;
+};
+
+QAccessibleInterface *splitterFactory(const QString &, QObject *object)
+{
+    if (!object || !object->isWidgetType() || object->objectName() != QLatin1String("customer-panel-splitter"))
+        return nullptr;
+    auto *panel = qobject_cast<ResizableCustomerPanel *>(object->parent());
+    if (!panel)
+        return nullptr;
+    return new SplitterAccessible(static_cast<QWidget *>(object), panel);
+}
+
+} // namespace
+
 ResizableCustomerPanel::Mode ResizableCustomerPanel::mode(bool copilot)
 {
     if (copilot)
@@ -131,6 +199,11 @@ ResizableCustomerPanel::Mode ResizableCustomerPanel::mode(bool copilot)
 
 ResizableCustomerPanel::ResizableCustomerPanel(QWidget *content, QWidget *parent) : QWidget(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&splitterFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("contextPanelFrame"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -232,6 +305,10 @@ void ResizableCustomerPanel::apply()
     setFixedWidth(width);
     if (width != shownWidth_) {
         shownWidth_ = width;
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(handle_, int(std::lround(panelWidth())));
+            QAccessible::updateAccessibility(&event);
+        }
         Q_EMIT frameWidthChanged(width);
     }
 }

@@ -68,8 +68,9 @@ QCoro::Task<> pushDetached(QPointer<PageStack> pages, QWidget *page)
 
 // The customer's details on narrow windows: a compact header with the way
 // back over the details.
-QWidget *customerPage(const QPointer<PageStack> &pages)
+QWidget *customerPage(const Host &host)
 {
+    const QPointer<PageStack> &pages = host.pages;
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("customer-page"));
     auto *column = new QVBoxLayout(page);
@@ -86,8 +87,14 @@ QWidget *customerPage(const QPointer<PageStack> &pages)
     header->setLeading(back);
     column->addWidget(header);
 
-    auto *details = new PageSlot(QString(), page);
-    details->setObjectName(QStringLiteral("customer-details"));
+    QWidget *details = nullptr;
+    if (host.customerPage && host.shell && host.shell->selected())
+        details = host.customerPage(*host.shell->selected(), closer(pages, page));
+    if (!details) {
+        details = new PageSlot(QString());
+        details->setObjectName(QStringLiteral("customer-details"));
+    }
+    details->setParent(page);
     column->addWidget(details, 1);
     return page;
 }
@@ -155,6 +162,10 @@ QCoro::Task<> openCopilot(Host host)
             co_return;
         auto *page = slotPage(QStringLiteral("AI suggestion"), host.pages);
         page->setObjectName(QStringLiteral("copilot-page"));
+        if (host.copilotPage) {
+            if (QWidget *copilot = host.copilotPage(id, closer(host.pages, page)))
+                page->fillWith(copilot);
+        }
         co_await host.pages->push(page);
     } catch (...) {
         qDebug() << "The copilot page ended with a failure";
@@ -166,7 +177,7 @@ void openVisitorDetails(Host host)
     if (!host.state || !host.shell || !host.shell->selected() || !host.pages)
         return;
     leaveInput(host);
-    quiet_task::spawn(host.pages, pushDetached(host.pages, customerPage(host.pages)), "Visitor details");
+    quiet_task::spawn(host.pages, pushDetached(host.pages, customerPage(host)), "Visitor details");
 }
 
 QCoro::Task<> openPersonalReplyTemplates(Host host)

@@ -7,6 +7,7 @@
 // browser. Pages are pushed on the window's page stack and return to the
 // console unchanged when closed.
 
+#include <QJsonObject>
 #include <QPointer>
 #include <QString>
 
@@ -18,6 +19,7 @@ class InboxState;
 class PageStack;
 class QuorviaRegion;
 class ShellState;
+class QWidget;
 
 namespace side_panels {
 
@@ -40,6 +42,10 @@ struct Host
     std::function<bool()> sending;
     std::function<bool()> editing;
     std::function<void()> dropComposerFocus;
+    // The content of the pushed copilot and customer pages (closePage closes
+    // the page they are on). Empty: the pages stay empty frames.
+    std::function<QWidget *(QString conversationId, std::function<void()> closePage)> copilotPage;
+    std::function<QWidget *(QJsonObject conversation, std::function<void()> closePage)> customerPage;
 };
 
 // "https://app.<domain>/#action=manage&lang=<code>", the code as it is.

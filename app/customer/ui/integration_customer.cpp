@@ -1,0 +1,453 @@
+#include "customer/ui/integration_customer.h"
+
+#include "customer/state/visitor_details_state.h"
+#include "customer/ui/customer_metrics.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/design/choice_outcome.h"
+#include "foundation/design/quorvia_ui_forms.h"
+
+#include "customer/ui/panel_rows.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using panel_rows::box;
+using panel_rows::cleared;
+namespace M = CustomerMetrics;
+
+namespace integration_customer {
+
+namespace {
+LinkCards &installed()
+{
+    static LinkCards cards;
+    return cards;
+}
+} // namespace
+
+void install(LinkCards cards)
+{
+    installed() = std::move(cards);
+}
+
+const LinkCards &linkCards()
+{
+    return installed();
+}
+
+} // namespace integration_customer
+
+namespace {
+
+QString text(const QJsonValue &value)
+{
+    return VisitorDetailsState::displayText(value);
+}
+
+QuorLabel *small(const QString &shown, QuorColorRole role = QuorColorRole::foreground)
+{
+    auto *label = new QuorLabel(QuorText::literal(shown), M::kPairLabelSize, QFont::Normal, role);
+    label->setMaxLines(0);
+    return label;
+}
+
+QuorIcon kLinkIcon{0xe157};   // link
+QuorIcon kHealthIcon{0xe1d5}; // monitor_heart
+
+} // namespace
+
+IntegrationCustomerCard::IntegrationCustomerCard(ApiCall api, QString conversationId,
+                                                 integration_customer::Insert onInsert,
+                                                 integration_customer::OpenConversation onOpenConversation,
+                                                 QWidget *parent)
+    : QWidget(parent)
+    , api_(api)
+    , onInsert_(std::move(onInsert))
+    , onOpenConversation_(std::move(onOpenConversation))
+{
+    setObjectName(QStringLiteral("integrationCustomerCard"));
+    setProperty("key", conversationId);
+    state_ = new IntegrationCustomerState(std::move(api), std::move(conversationId), this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    top_ = box(this);
+    links_ = box(this);
+    bottom_ = box(this);
+    column->addWidget(top_);
+    column->addWidget(links_);
+    column->addWidget(bottom_);
+    connect(state_, &IntegrationCustomerState::changed, this, &IntegrationCustomerCard::render);
+    render();
+}
+
+QList<QWidget *> IntegrationCustomerCard::linkCards() const
+{
+    QList<QWidget *> cards;
+    for (const auto &entry : linkCards_) {
+        if (entry.second)
+            cards.append(entry.second);
+    }
+    return cards;
+}
+
+void IntegrationCustomerCard::heading(QVBoxLayout *into, const QString &key) const
+{
+    into->addSpacing(M::kCardHeadingAbove);
+    auto *label = new QuorLabel(QuorText::literal(i18n::t(key)), M::kCardHeadingSize, QFont::Bold, QuorColorRole::ink);
+    label->setObjectName(QStringLiteral("integrationHeading"));
+    into->addWidget(label);
+    into->addSpacing(M::kCardHeadingBelow);
+}
+
+void IntegrationCustomerCard::pair(QVBoxLayout *into, const QString &label, const QString &value,
+                                   const QString &name) const
+{
+    auto *row = new QWidget;
+    row->setProperty("pairLabel", label);
+    if (!name.isEmpty())
+        row->setObjectName(name);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, M::kRowGap, 0, M::kRowGap);
+    line->setSpacing(M::kPairGap);
+    QuorLabel *caption = small(label, QuorColorRole::muted);
+    auto *shown = new QLabel(value);
+    shown->setObjectName(QStringLiteral("pairValue"));
+    shown->setTextFormat(Qt::PlainText);
+    shown->setWordWrap(true);
+    shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    shown->setFont(quorvia_style::font(M::kValueSize));
+    // The label takes 43 % of the width, the value the rest.
+    line->addWidget(caption, int(M::kPairLabelShare * 100));
+    line->addWidget(shown, 100 - int(M::kPairLabelShare * 100));
+    into->addWidget(row);
+}
+
+void IntegrationCustomerCard::divider(QVBoxLayout *into) const
+{
+    auto *line = new QWidget;
+    line->setFixedHeight(QuorMetrics::kHairline);
+    quorvia_style::setRole(line, QStringLiteral("divider"));
+    into->addSpacing(M::kRowGap);
+    into->addWidget(line);
+}
+
+void IntegrationCustomerCard::field(QVBoxLayout *into, const QJsonObject &definition, const QJsonValue &value)
+{
+    const QString type = text(definition.value(QStringLiteral("type")));
+    const QString label = text(definition.value(QStringLiteral("label")));
+    const QPointer<IntegrationCustomerState> state(state_);
+    if (type == QLatin1String("link")) {
+        QuorAction open;
+        if (!value.isNull() && !value.isUndefined()) {
+            const QString address = text(value);
+            open = [state, address] {
+                if (state)
+                    state->open(address);
+            };
+        }
+        auto *button = new QuorButton(QuorText::literal(label), QuorButtonKind::quiet, std::move(open));
+        button->setObjectName(QStringLiteral("integrationLink"));
+        into->addWidget(button, 0, Qt::AlignLeft);
+        return;
+    }
+    if (type == QLatin1String("object") || type == QLatin1String("diagnostic")) {
+        if (!value.isObject())
+            return;
+        const QJsonObject object = value.toObject();
+        const bool diagnostic = type == QLatin1String("diagnostic");
+        into->addSpacing(M::kFieldCardAbove);
+        auto *card = new QWidget;
+        card->setObjectName(diagnostic ? QStringLiteral("integrationDiagnostic") : QStringLiteral("integrationObject"));
+        quorvia_style::setRole(card, QStringLiteral("card"));
+        auto *column = new QVBoxLayout(card);
+        column->setContentsMargins(M::kFieldCardPadding, M::kFieldCardPadding, M::kFieldCardPadding,
+                                   M::kFieldCardPadding);
+        column->setSpacing(M::kRowGap);
+        auto *title = new QHBoxLayout;
+        title->addWidget(
+            new QuorIconView(diagnostic ? kHealthIcon : kLinkIcon, M::kFieldIconSize, QuorColorRole::accent));
+        const QJsonValue ownTitle = object.value(QStringLiteral("title"));
+        auto *titleLabel = new QuorLabel(QuorText::literal(
+                                             ownTitle.isNull() || ownTitle.isUndefined() ? label : text(ownTitle)),
+                                         M::kValueSize, QFont::DemiBold, QuorColorRole::ink);
+        titleLabel->setMaxLines(0);
+        title->addWidget(titleLabel, 1);
+        column->addLayout(title);
+        const QString status = text(object.value(QStringLiteral("status")));
+        if (!status.isEmpty())
+            column->addWidget(small(status, QuorColorRole::accent));
+        const QString summary = text(object.value(QStringLiteral("summary")));
+        if (!summary.isEmpty())
+            column->addWidget(small(summary));
+        for (const QJsonValue &entry : object.value(QStringLiteral("fields")).toArray())
+            pair(column, text(entry.toObject().value(QStringLiteral("label"))),
+                 text(entry.toObject().value(QStringLiteral("value"))));
+        for (const QJsonValue &entry : object.value(QStringLiteral("events")).toArray()) {
+            QStringList parts;
+            for (const char *key : {"label", "value", "at"}) {
+                const QString part = text(entry.toObject().value(QLatin1String(key)));
+                if (!part.isEmpty())
+                    parts.append(part);
+            }
+            column->addWidget(small(parts.join(QStringLiteral(" · ")), QuorColorRole::muted));
+        }
+        if (object.contains(QStringLiteral("url"))) {
+            const QString address = text(object.value(QStringLiteral("url")));
+            auto *open = new QuorButton(diagnostic ? "Open report" : "Open in application", QuorButtonKind::quiet,
+                                        [state, address] {
+                                            if (state)
+                                                state->open(address);
+                                        });
+            open->setObjectName(QStringLiteral("integrationOpen"));
+            column->addWidget(open, 0, Qt::AlignLeft);
+        }
+        if (object.contains(QStringLiteral("attachment_id"))) {
+            const QString id = text(object.value(QStringLiteral("attachment_id")));
+            auto *download = new QuorButton("Download report", QuorButtonKind::quiet, [state, id] {
+                if (state)
+                    quiet_task::spawn(state, state->attachment(id), "Downloading a report");
+            });
+            download->setObjectName(QStringLiteral("integrationDownload"));
+            column->addWidget(download, 0, Qt::AlignLeft);
+        }
+        into->addWidget(card);
+        return;
+    }
+    pair(into, label, IntegrationCustomerState::display(value, type), QStringLiteral("integrationField"));
+}
+
+void IntegrationCustomerCard::render()
+{
+    QVBoxLayout *top = cleared(top_);
+    QVBoxLayout *bottom = cleared(bottom_);
+    const QPointer<IntegrationCustomerState> state(state_);
+    if (state_->loading()) {
+        auto *loading = new QuorLabel("Loading…", M::kValueSize, QFont::Normal, QuorColorRole::muted);
+        loading->setObjectName(QStringLiteral("integrationLoading"));
+        top->addWidget(loading);
+        quorvia_ui::setShown(links_, false);
+        return;
+    }
+    const auto reload = [state] {
+        if (state)
+            quiet_task::spawn(state, state->load(), "Reloading the integration card");
+    };
+    if (!state_->available()) {
+        if (!state_->error().isEmpty()) {
+            QuorLabel *error = small(state_->error(), QuorColorRole::danger);
+            error->setObjectName(QStringLiteral("integrationError"));
+            top->addWidget(error);
+        }
+        auto *refresh = new QuorButton("Refresh", QuorButtonKind::secondary, reload);
+        refresh->setObjectName(QStringLiteral("integrationRefresh"));
+        top->addWidget(refresh, 0, Qt::AlignLeft);
+        quorvia_ui::setShown(links_, false);
+        return;
+    }
+
+    const QJsonObject &record = state_->record();
+    const QJsonObject customer = record.value(QStringLiteral("customer")).toObject();
+    const QJsonObject data = customer.value(QStringLiteral("data")).toObject();
+    const QJsonObject context = record.value(QStringLiteral("context")).toObject();
+    const QJsonArray fields = record.value(QStringLiteral("fields")).toArray();
+
+    heading(top, QStringLiteral("Customer"));
+    const QString name = text(customer.value(QStringLiteral("name")));
+    if (!name.isEmpty()) {
+        auto *nameLabel = new QuorLabel(QuorText::literal(name), M::kValueSize, QFont::DemiBold, QuorColorRole::ink);
+        nameLabel->setObjectName(QStringLiteral("integrationCustomerName"));
+        top->addWidget(nameLabel);
+    }
+    pair(top, i18n::t(QStringLiteral("Customer ID")), text(customer.value(QStringLiteral("id"))),
+         QStringLiteral("integrationCustomerId"));
+    for (const char *key : {"email", "language"}) {
+        const QString value = text(customer.value(QLatin1String(key)));
+        if (!value.isEmpty())
+            pair(top,
+                 i18n::t(QLatin1String(key) == QLatin1String("email") ? QStringLiteral("Email")
+                                                                      : QStringLiteral("Language")),
+                 value);
+    }
+    for (const QString &scope : {QStringLiteral("customer"), QStringLiteral("conversation")}) {
+        if (scope == QLatin1String("conversation")) {
+            divider(top);
+            heading(top, QStringLiteral("Current conversation"));
+            pair(top, i18n::t(QStringLiteral("External conversation ID")),
+                 text(record.value(QStringLiteral("external_id"))), QStringLiteral("integrationExternalId"));
+        }
+        for (const QJsonValue &entry : fields) {
+            const QJsonObject definition = entry.toObject();
+            if (text(definition.value(QStringLiteral("scope"))) != scope)
+                continue;
+            const QString key = text(definition.value(QStringLiteral("key")));
+            field(top, definition, scope == QLatin1String("customer") ? data.value(key) : context.value(key));
+        }
+    }
+
+    renderLinks();
+
+    // Updated at, refresh.
+    auto *updated = new QHBoxLayout;
+    const QDateTime at = QDateTime::fromString(text(record.value(QStringLiteral("updated_at"))), Qt::ISODateWithMs);
+    const QString time = at.isValid()
+        ? i18n::interfaceLocale().toString(at.toLocalTime().time(), QStringLiteral("HH:mm"))
+        : QString();
+    auto *updatedLabel = new QuorLabel(QuorText::literal(i18n::t(QStringLiteral("Data updated at {time}"),
+                                                                 {{QStringLiteral("time"), time}})),
+                                       M::kLabelSize, QFont::Normal, QuorColorRole::muted);
+    updatedLabel->setObjectName(QStringLiteral("integrationUpdatedAt"));
+    updated->addWidget(updatedLabel, 1);
+    auto *refresh = new QuorButton("Refresh", QuorButtonKind::quiet, reload);
+    refresh->setObjectName(QStringLiteral("integrationRefresh"));
+    refresh->setLeadingIcon(QuorIcons::refresh);
+    updated->addWidget(refresh);
+    bottom->addLayout(updated);
+
+    const QJsonArray actions = record.value(QStringLiteral("actions")).toArray();
+    if (!actions.isEmpty()) {
+        divider(bottom);
+        heading(bottom, QStringLiteral("Operator actions"));
+        const QPointer<IntegrationCustomerCard> self(this);
+        for (const QJsonValue &entry : actions) {
+            const QJsonObject action = entry.toObject();
+            QuorAction run;
+            if (state_->actionEnabled(action)) {
+                run = [self, action] {
+                    if (self)
+                        quiet_task::spawn(self, self->confirmAndRun(action), "An integration action");
+                };
+            }
+            auto *button = new QuorButton(QuorText::literal(text(action.value(QStringLiteral("label")))),
+                                          QuorButtonKind::secondary, std::move(run));
+            button->setObjectName(QStringLiteral("integrationAction"));
+            button->setProperty("actionId", text(action.value(QStringLiteral("id"))));
+            bottom->addWidget(button, 0, Qt::AlignLeft);
+            bottom->addSpacing(M::kRowGap);
+        }
+    }
+
+    const QList<IntegrationCustomerState::ResultLine> results = state_->resultLines();
+    if (!results.isEmpty()) {
+        heading(bottom, QStringLiteral("Action results"));
+        for (const auto &line : results) {
+            auto *title = new QuorLabel(QuorText::literal(line.title), M::kPairLabelSize, QFont::DemiBold,
+                                        QuorColorRole::ink);
+            title->setObjectName(QStringLiteral("integrationResult"));
+            title->setMaxLines(0);
+            bottom->addWidget(title);
+            if (!line.message.isEmpty())
+                bottom->addWidget(small(line.message));
+            bottom->addSpacing(M::kRowGap);
+        }
+    }
+
+    if (!state_->error().isEmpty()) {
+        QuorLabel *error = small(state_->error(), QuorColorRole::danger);
+        error->setObjectName(QStringLiteral("integrationError"));
+        bottom->addWidget(error);
+    }
+
+    divider(bottom);
+    heading(bottom, QStringLiteral("All conversations"));
+    for (const QJsonValue &entry : record.value(QStringLiteral("conversations")).toArray()) {
+        const QJsonObject conversation = entry.toObject();
+        const QString id = text(conversation.value(QStringLiteral("id")));
+        const bool resolved = text(conversation.value(QStringLiteral("status"))) == QLatin1String("resolved");
+        QuorAction open;
+        if (id != state_->conversationId() && onOpenConversation_) {
+            const auto callback = onOpenConversation_;
+            open = [callback, id] { callback(id); };
+        }
+        auto *button = new QuorButton(QuorText::literal(
+                                          text(conversation.value(QStringLiteral("name"))) + QStringLiteral(" · ")
+                                          + i18n::t(resolved ? QStringLiteral("Resolved") : QStringLiteral("Open"))),
+                                      QuorButtonKind::quiet, std::move(open));
+        button->setObjectName(QStringLiteral("integrationConversation"));
+        button->setStretchContent(true);
+        bottom->addWidget(button);
+    }
+}
+
+void IntegrationCustomerCard::renderLinks()
+{
+    const auto &cards = integration_customer::linkCards();
+    const bool enabled = state_->enabled();
+    QStringList keys;
+    QList<QPair<QString, QString>> wanted;
+    for (const QJsonValue &entry : state_->record().value(QStringLiteral("template_links")).toArray()) {
+        const QString key = text(entry.toObject().value(QStringLiteral("key")));
+        wanted.append({key, text(entry.toObject().value(QStringLiteral("label")))});
+        keys.append(key);
+    }
+    QStringList shown;
+    for (const auto &entry : linkCards_)
+        shown.append(entry.first);
+    quorvia_ui::setShown(links_, true);
+    if (keys == shown) {
+        // The same links: each card follows the enabled flag itself.
+        for (const auto &entry : linkCards_) {
+            if (entry.second && cards.setEnabled)
+                cards.setEnabled(entry.second, enabled);
+        }
+        return;
+    }
+    cleared(links_);
+    linkCards_.clear();
+    if (!cards.make)
+        return;
+    for (const auto &[key, label] : wanted) {
+        QWidget *card = cards.make(api_, state_->conversationId(), key, label, onInsert_, enabled);
+        if (!card)
+            continue;
+        card->setProperty("key", state_->conversationId() + QLatin1Char(':') + key);
+        links_->layout()->addWidget(card);
+        linkCards_.append({key, card});
+    }
+}
+
+QCoro::Task<> IntegrationCustomerCard::confirmAndRun(QJsonObject action)
+{
+    const QPointer<IntegrationCustomerCard> self(this);
+    if (state_->acting())
+        co_return;
+    if (action.value(QStringLiteral("confirmation")).toBool(false)) {
+        auto *dialog = new QuorDialog(QuorText::literal(text(action.value(QStringLiteral("label")))), window());
+        dialog->setObjectName(QStringLiteral("integrationConfirmation"));
+        dialog->setMaxWidth(QuorMetrics::kDialogMaxWidth);
+        const QJsonValue message = action.value(QStringLiteral("confirmation_message"));
+        auto *body = new QuorLabel(message.isUndefined() || message.isNull()
+                                       ? QuorText("Send this action request to the connected application?")
+                                       : QuorText::literal(text(message)),
+                                   M::kValueSize);
+        body->setMaxLines(0);
+        dialog->setBody(body);
+        auto confirmed = std::make_shared<bool>(false);
+        const QPointer<QuorDialog> guarded(dialog);
+        auto *cancel = new QuorButton("Cancel", QuorButtonKind::secondary, [guarded] {
+            if (guarded)
+                guarded->reject();
+        });
+        cancel->setObjectName(QStringLiteral("integrationConfirmationCancel"));
+        auto *confirm = new QuorButton("Confirm", QuorButtonKind::primary, [guarded, confirmed] {
+            *confirmed = true;
+            if (guarded)
+                guarded->accept();
+        });
+        confirm->setObjectName(QStringLiteral("integrationConfirmationConfirm"));
+        dialog->setActions({cancel, confirm});
+        dialog->setClosable();
+        std::function<std::optional<QString>()> choice = [confirmed]() -> std::optional<QString> {
+            if (*confirmed)
+                return QStringLiteral("confirmed");
+            return std::nullopt;
+        };
+        const std::optional<QString> chosen = co_await choice_outcome::awaitChoice(dialog, std::move(choice));
+        if (!self || !chosen)
+            co_return;
+    }
+    co_await state_->runAction(action);
+}

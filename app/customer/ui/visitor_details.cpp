@@ -1,0 +1,570 @@
+#include "customer/ui/visitor_details.h"
+
+#include "customer/ui/customer_metrics.h"
+#include "customer/ui/integration_customer.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/design/page_stack.h"
+#include "foundation/design/snack_bar.h"
+#include "foundation/platform/url_opener.h"
+#include "foundation/ui/mobile_operator_ui.h"
+#include "inbox/ui/avatars.h"
+#include "inbox/ui/channel_icon.h"
+
+#include "customer/ui/panel_rows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using panel_rows::box;
+using panel_rows::cleared;
+namespace M = CustomerMetrics;
+
+namespace visitor_details {
+
+namespace {
+Services &installed()
+{
+    static Services services;
+    return services;
+}
+} // namespace
+
+void install(Services services)
+{
+    installed() = std::move(services);
+}
+
+const Services &services()
+{
+    return installed();
+}
+
+} // namespace visitor_details
+
+namespace {
+
+// Selectable plain text from the service or the visitor.
+QLabel *valueLabel(const QString &text, qreal size)
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFont(quorvia_style::font(size));
+    label->setText(text);
+    return label;
+}
+
+// An ISO 8601 time in the interface language; a text that does not parse as
+// it was sent.
+QString shownDate(const QString &iso)
+{
+    if (!QDateTime::fromString(iso, Qt::ISODateWithMs).isValid())
+        return iso;
+    return i18n::localizedDate(iso);
+}
+
+// Pushes a page nobody waits for.
+QCoro::Task<> pushPage(QPointer<PageStack> pages, QWidget *page)
+{
+    if (pages)
+        co_await pages->push(page);
+}
+
+} // namespace
+
+VisitorDetails::VisitorDetails(Args args, QWidget *parent) : QWidget(parent), args_(std::move(args))
+{
+    setObjectName(QStringLiteral("visitorDetails"));
+    state_ = new VisitorDetailsState(args_.api, args_.conversation, this);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("visitorDetailsScroll"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll_);
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("visitorDetailsContent"));
+    auto *column = new QVBoxLayout(content);
+    const int inset = args_.compact ? M::kCompactInset : M::kPanelInset;
+    column->setContentsMargins(inset, inset, inset, inset);
+    column->setSpacing(0);
+
+    events_ = box(content);
+    column->addWidget(events_);
+    const auto &hooks = visitor_details::services();
+    const auto makeContactCard = [this, &hooks]() -> QWidget * {
+        if (!hooks.contactCard)
+            return nullptr;
+        QWidget *card = hooks.contactCard(args_.api, args_.conversation, args_.onOpenConversation);
+        if (card)
+            card->setProperty("key", QStringLiteral("crm:") + state_->conversationId());
+        return card;
+    };
+    if (!args_.compact) {
+        contactCard_ = makeContactCard();
+        if (contactCard_)
+            column->addWidget(contactCard_);
+    }
+    buildHeader(column);
+    if (args_.compact) {
+        compactRows_ = box(content);
+        column->addWidget(compactRows_);
+        contactCard_ = makeContactCard();
+        if (contactCard_)
+            column->addWidget(contactCard_);
+    }
+    status_ = box(content);
+    column->addWidget(status_);
+    email_ = box(content);
+    column->addWidget(email_);
+    if (state_->channelKind() == QLatin1String("api")) {
+        integration_ = new IntegrationCustomerCard(args_.api, state_->conversationId(), args_.onInsert,
+                                                   args_.onOpenConversation, content);
+        column->addWidget(integration_);
+    }
+    visit_ = box(content);
+    column->addWidget(visit_);
+    column->addStretch(1);
+    scroll_->setWidget(content);
+
+    connect(state_, &VisitorDetailsState::changed, this, &VisitorDetails::render);
+    render();
+}
+
+void VisitorDetails::buildHeader(QVBoxLayout *column)
+{
+    const QJsonObject &row = args_.conversation;
+    auto *header = new QHBoxLayout;
+    header->setSpacing(M::kHeaderGap);
+    const QString name = VisitorDetailsState::displayText(row.value(QStringLiteral("name")));
+    if (args_.compact) {
+        header->addWidget(new MobileInitialAvatar(i18n::visitorName(name), M::kCompactAvatarSize), 0, Qt::AlignTop);
+    } else {
+        auto *fallback = new VisitorAvatar(state_->conversationId(), M::kAvatarRadius);
+        header->addWidget(new CustomerAvatar(VisitorDetailsState::displayText(row.value(QStringLiteral("avatar_url"))),
+                                             args_.apiBase, M::kAvatarSize, M::kAvatarRadius, fallback),
+                          0, Qt::AlignTop);
+    }
+    auto *text = new QVBoxLayout;
+    text->setSpacing(M::kNameGap);
+    name_ = new QuorLabel(QuorText(), QuorMetrics::kBodyTextSize, QFont::DemiBold, QuorColorRole::ink);
+    name_->setObjectName(QStringLiteral("visitorName"));
+    name_->setMaxLines(0);
+    text->addWidget(name_);
+    auto *channel = new QHBoxLayout;
+    channel->setSpacing(M::kChannelGap);
+    channel->addWidget(new ChannelIcon(state_->channelKind(), M::kChannelIconSize));
+    source_ = new QuorLabel(QuorText(), M::kNoteSize, QFont::Normal, QuorColorRole::muted);
+    source_->setObjectName(QStringLiteral("visitorSource"));
+    source_->setMaxLines(0);
+    channel->addWidget(source_, 1);
+    text->addLayout(channel);
+    header->addLayout(text, 1);
+    column->addLayout(header);
+    renderHeader();
+}
+
+void VisitorDetails::retranslate()
+{
+    renderHeader();
+    // Dates and "Not available" are made into texts: build them again.
+    render();
+}
+
+void VisitorDetails::renderHeader()
+{
+    const QJsonObject &row = args_.conversation;
+    if (name_)
+        name_->setText(
+            QuorText::literal(i18n::visitorName(VisitorDetailsState::displayText(row.value(QStringLiteral("name"))))));
+    if (source_) {
+        const QJsonValue channel = row.value(QStringLiteral("channel"));
+        const QString channelName = channel.isNull() || channel.isUndefined()
+            ? i18n::t(QStringLiteral("Website"))
+            : VisitorDetailsState::displayText(channel);
+        source_->setText(QuorText::literal(VisitorDetailsState::displayText(row.value(QStringLiteral("project")))
+                                           + QStringLiteral(" · ") + channelName));
+    }
+}
+
+void VisitorDetails::render()
+{
+    renderEvents();
+    renderCompactRows();
+    renderStatus();
+    renderEmail();
+    renderVisit();
+}
+
+// ---- Row builders ---------------------------------------------------------------------
+
+void VisitorDetails::heading(QVBoxLayout *into, const QString &key) const
+{
+    into->addSpacing(M::kHeadingAbove);
+    QuorLabel *label = nullptr;
+    if (args_.compact) {
+        label = new QuorLabel(QuorText::literal(i18n::t(key).toUpper()), M::kCompactHeadingSize, QFont::DemiBold,
+                              QuorColorRole::muted);
+    } else {
+        label = new QuorLabel(QuorText::literal(i18n::t(key)), M::kHeadingSize, QFont::DemiBold, QuorColorRole::ink);
+    }
+    label->setObjectName(QStringLiteral("visitorHeading"));
+    label->setMaxLines(0);
+    into->addWidget(label);
+    into->addSpacing(M::kHeadingBelow);
+}
+
+void VisitorDetails::detail(QVBoxLayout *into, const QString &labelKey, const QString &value, const QString &name) const
+{
+    literalDetail(into, i18n::t(labelKey), value);
+    if (!name.isEmpty())
+        into->itemAt(into->count() - 1)->widget()->setObjectName(name);
+}
+
+void VisitorDetails::literalDetail(QVBoxLayout *into, const QString &label, const QString &value) const
+{
+    auto *row = new QWidget;
+    row->setProperty("detailLabel", label);
+    QLabel *shown = valueLabel(value.isEmpty() ? i18n::t(QStringLiteral("Not available")) : value, M::kValueSize);
+    shown->setObjectName(QStringLiteral("detailValue"));
+    auto *caption = new QuorLabel(QuorText::literal(label), M::kLabelSize, QFont::Normal, QuorColorRole::muted);
+    caption->setMaxLines(0);
+    if (args_.compact) {
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, M::kCompactRowPadding, 0, M::kCompactRowPadding);
+        line->setSpacing(M::kCompactLabelGap);
+        caption->setFixedWidth(M::kCompactLabelWidth);
+        line->addWidget(caption, 0, Qt::AlignTop);
+        shown->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        line->addWidget(shown, 1);
+    } else {
+        auto *column = new QVBoxLayout(row);
+        column->setContentsMargins(0, 0, 0, M::kDetailBelow);
+        column->setSpacing(M::kLabelGap);
+        column->addWidget(caption);
+        column->addWidget(shown);
+    }
+    into->addWidget(row);
+}
+
+void VisitorDetails::link(QVBoxLayout *into, const QString &address, const QString &title, const QString &name) const
+{
+    const std::optional<QUrl> url = VisitorDetailsState::webAddress(address);
+    if (!url) {
+        note(into, "Not available", M::kNoteSize, name);
+        return;
+    }
+    const QUrl &target = *url;
+    auto *button = new QuorButton(QuorText::literal(VisitorDetailsState::withoutScheme(address)), QuorButtonKind::quiet,
+                                  [target] { url_opener::open(target); });
+    button->setObjectName(name);
+    button->setPadding(QMargins());
+    button->setStretchContent(true);
+    button->labelWidget()->setMaxLines(0);
+    button->labelWidget()->setTextSize(M::kValueSize);
+    button->labelWidget()->setColorRole(QuorColorRole::accent);
+    into->addWidget(button);
+    if (!title.isEmpty())
+        note(into, QuorText::literal(title), M::kNoteSize, name + QStringLiteral("Title"));
+}
+
+void VisitorDetails::ip(QVBoxLayout *into, const QString &labelKey, const QString &address, const QString &name)
+{
+    auto *holder = new QWidget;
+    auto *line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    detail(column, labelKey, address, name);
+    line->addLayout(column, 1);
+    if (!address.isEmpty()) {
+        const QPointer<VisitorDetails> self(this);
+        auto *copyButton = new QuorButton(QuorButtonKind::quiet);
+        copyButton->setObjectName(name + QStringLiteral("Copy"));
+        copyButton->setLeadingIcon(QuorIcon{0xe14d}, M::kCopyIconSize); // content_copy
+        copyButton->setPadding(QuorMetrics::kIconButtonPadding);
+        copyButton->setTooltip("Copy IP address");
+        copyButton->setOnPressed([self, address] {
+            if (self)
+                self->copy(address);
+        });
+        line->addWidget(copyButton, 0, Qt::AlignTop);
+    }
+    into->addWidget(holder);
+}
+
+void VisitorDetails::note(QVBoxLayout *into, const QuorText &text, qreal size, const QString &name) const
+{
+    auto *label = new QuorLabel(text, size, QFont::Normal, QuorColorRole::muted);
+    label->setMaxLines(0);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    into->addWidget(label);
+}
+
+void VisitorDetails::divider(QVBoxLayout *into, int space) const
+{
+    into->addSpacing(space / 2);
+    auto *line = new QWidget;
+    line->setFixedHeight(QuorMetrics::kHairline);
+    quorvia_style::setRole(line, QStringLiteral("divider"));
+    into->addWidget(line);
+    into->addSpacing(space - space / 2);
+}
+
+void VisitorDetails::copy(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QuorSnackBar *bar = nullptr;
+    for (QWidget *host = this; host && !bar; host = host->parentWidget())
+        bar = host->findChild<QuorSnackBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        bar = new QuorSnackBar(this, QStringLiteral("visitorDetailsMessage"));
+    bar->showMessage(QStringLiteral("Copied"));
+}
+
+void VisitorDetails::openEvent(const QString &eventId)
+{
+    const auto &make = visitor_details::services().projectEventPage;
+    PageStack *pages = PageStack::of(this);
+    if (!make || !pages)
+        return;
+    const QPointer<PageStack> guardedPages(pages);
+    auto page = std::make_shared<QPointer<QWidget>>();
+    QWidget *made = make(args_.api, eventId, [guardedPages, page] {
+        if (guardedPages && *page)
+            guardedPages->close(*page);
+    });
+    if (!made)
+        return;
+    *page = made;
+    quiet_task::spawn(pages, pushPage(guardedPages, made), "Opening a project event");
+}
+
+// ---- Sections -----------------------------------------------------------------------------
+
+void VisitorDetails::renderEvents()
+{
+    QVBoxLayout *column = cleared(events_);
+    const QJsonArray &events = state_->events();
+    if (events.isEmpty())
+        return;
+    heading(column, QStringLiteral("Events"));
+    const QPointer<VisitorDetails> self(this);
+    for (const QJsonValue &value : events) {
+        const QJsonObject event = value.toObject();
+        const QString id = VisitorDetailsState::displayText(event.value(QStringLiteral("id")));
+        const QString label = VisitorDetailsState::displayText(event.value(QStringLiteral("title")))
+            + QStringLiteral(" · ")
+            + shownDate(VisitorDetailsState::displayText(event.value(QStringLiteral("updated_at"))));
+        auto *button = new QuorButton(QuorText::literal(label), QuorButtonKind::quiet, [self, id] {
+            if (self)
+                self->openEvent(id);
+        });
+        button->setObjectName(QStringLiteral("visitorEvent"));
+        button->setStretchContent(true);
+        button->labelWidget()->setMaxLines(0);
+        column->addWidget(button);
+    }
+}
+
+void VisitorDetails::renderCompactRows()
+{
+    if (!compactRows_)
+        return;
+    QVBoxLayout *column = cleared(compactRows_);
+    divider(column, M::kLargeDivider);
+    const QString visitorEmail = state_->value(QStringLiteral("visitor_email"));
+    const QString customerEmail = VisitorDetailsState::displayText(
+        state_->record().value(QStringLiteral("customer")).toObject().value(QStringLiteral("email")));
+    if (!visitorEmail.isEmpty() || !customerEmail.isEmpty()) {
+        heading(column, QStringLiteral("Contact"));
+        detail(column, QStringLiteral("Email"), visitorEmail.isEmpty() ? customerEmail : visitorEmail);
+    }
+    const QJsonObject &row = args_.conversation;
+    if (row.contains(QStringLiteral("status"))) {
+        const bool resolved = row.value(QStringLiteral("status")).toString() == QLatin1String("resolved");
+        detail(column, QStringLiteral("Status"),
+               i18n::t(resolved ? QStringLiteral("Resolved") : QStringLiteral("In progress")));
+    }
+    const QString agent = VisitorDetailsState::displayText(row.value(QStringLiteral("agent_name")));
+    if (!agent.isEmpty())
+        detail(column, QStringLiteral("Operator"), agent);
+}
+
+void VisitorDetails::renderStatus()
+{
+    QVBoxLayout *column = cleared(status_);
+    if (state_->loading()) {
+        auto *spinner = new QuorSpinner;
+        spinner->setObjectName(QStringLiteral("visitorDetailsSpinner"));
+        column->addWidget(spinner, 0, Qt::AlignHCenter);
+        return;
+    }
+    if (state_->failed()) {
+        const QPointer<VisitorDetailsState> state(state_);
+        auto *retry = new QuorButton("Please try again", QuorButtonKind::quiet, [state] {
+            if (state)
+                quiet_task::spawn(state, state->load(), "Reloading the visitor details");
+        });
+        retry->setObjectName(QStringLiteral("visitorDetailsRetry"));
+        retry->setLeadingIcon(QuorIcons::refresh);
+        column->addWidget(retry, 0, Qt::AlignLeft);
+        return;
+    }
+    if (state_->record().isEmpty()) {
+        column->addSpacing(M::kHeadingAbove);
+        note(column, "Visitor context will appear after their next widget visit.", M::kValueSize,
+             QStringLiteral("visitorDetailsEmpty"));
+    }
+}
+
+void VisitorDetails::renderEmail()
+{
+    QVBoxLayout *column = cleared(email_);
+    const QJsonObject &record = state_->record();
+    if (record.isEmpty() || state_->channelKind() != QLatin1String("email"))
+        return;
+    heading(column, QStringLiteral("Email"));
+    detail(column, QStringLiteral("Sender"), state_->value(QStringLiteral("sender")));
+    detail(column, QStringLiteral("Recipient"), state_->value(QStringLiteral("recipient")));
+    detail(column, QStringLiteral("Sending address"), state_->value(QStringLiteral("from_address")));
+    detail(column, QStringLiteral("Subject"), state_->value(QStringLiteral("subject")));
+    const QJsonObject headers = record.value(QStringLiteral("headers")).toObject();
+    for (auto it = headers.constBegin(); it != headers.constEnd(); ++it) {
+        static const QHash<QString, QString> kLabels{{QStringLiteral("reply_to"), QStringLiteral("Reply-To")},
+                                                     {QStringLiteral("to"), QStringLiteral("To")},
+                                                     {QStringLiteral("cc"), QStringLiteral("CC")}};
+        const QString text = VisitorDetailsState::displayText(it.value());
+        if (kLabels.contains(it.key()) && !text.isEmpty())
+            detail(column, kLabels.value(it.key()), text);
+    }
+}
+
+void VisitorDetails::renderMessenger(const VisitorDetailsState::Messenger &messenger)
+{
+    QVBoxLayout *column = cleared(visit_);
+    const QJsonObject &identity = messenger.identity;
+    heading(column, messenger.name);
+    detail(column, messenger.idLabel, VisitorDetailsState::displayText(identity.value(QStringLiteral("user_id"))),
+           QStringLiteral("messengerUserId"));
+    const QString username = VisitorDetailsState::displayText(identity.value(QStringLiteral("username")));
+    if (!username.isEmpty())
+        detail(column, QStringLiteral("Username"), QStringLiteral("@") + username);
+    detail(column, QStringLiteral("Language"),
+           VisitorDetailsState::displayText(identity.value(QStringLiteral("language"))));
+}
+
+void VisitorDetails::renderVisit()
+{
+    QVBoxLayout *column = cleared(visit_);
+    const QJsonObject &record = state_->record();
+    const QString kind = state_->channelKind();
+    if (record.isEmpty() || kind == QLatin1String("email") || kind == QLatin1String("api"))
+        return;
+    const std::optional<VisitorDetailsState::Messenger> messenger = VisitorDetailsState::messenger(record);
+    if (messenger && !messenger->identity.isEmpty()) {
+        renderMessenger(*messenger);
+        return;
+    }
+
+    const QJsonObject customer = record.value(QStringLiteral("customer")).toObject();
+    if (!customer.isEmpty()) {
+        heading(column, QStringLiteral("Application data"));
+        detail(column, QStringLiteral("Customer ID"),
+               VisitorDetailsState::displayText(customer.value(QStringLiteral("id"))));
+        for (const auto &[key, label] :
+             {std::pair{"name", "Customer name"}, std::pair{"email", "Email"}, std::pair{"language", "Language"}}) {
+            const QString text = VisitorDetailsState::displayText(customer.value(QLatin1String(key)));
+            if (!text.isEmpty())
+                detail(column, QLatin1String(label), text);
+        }
+        const QJsonObject attributes = customer.value(QStringLiteral("attributes")).toObject();
+        for (auto it = attributes.constBegin(); it != attributes.constEnd(); ++it)
+            literalDetail(column, it.key(),
+                          it.value().isNull() ? QStringLiteral("—") : VisitorDetailsState::displayText(it.value()));
+        divider(column, M::kDivider);
+    }
+
+    heading(column, QStringLiteral("Current page"));
+    link(column, state_->value(QStringLiteral("page_url")), state_->value(QStringLiteral("page_title")),
+         QStringLiteral("visitorPage"));
+    divider(column, M::kDivider);
+
+    heading(column, QStringLiteral("First visit"));
+    link(column, state_->value(QStringLiteral("entry_url")), QString(), QStringLiteral("visitorEntry"));
+    const QString firstSeen = state_->value(QStringLiteral("first_seen"));
+    if (!firstSeen.isEmpty())
+        note(column, QuorText::literal(shownDate(firstSeen)), M::kNoteSize, QStringLiteral("visitorFirstSeen"));
+
+    heading(column, QStringLiteral("Acquisition source"));
+    const QString referrer = state_->value(QStringLiteral("referrer"));
+    if (!referrer.isEmpty())
+        link(column, referrer, QString(), QStringLiteral("visitorReferrer"));
+    else
+        note(column, "Source not provided", M::kNoteSize, QStringLiteral("visitorReferrer"));
+    const QJsonObject utm = record.value(QStringLiteral("utm")).toObject();
+    if (!utm.isEmpty()) {
+        auto *chips = new QWidget;
+        chips->setObjectName(QStringLiteral("visitorCampaign"));
+        auto *flow = new QuorFlowLayout(chips, M::kChipGap, Qt::AlignLeft);
+        for (auto it = utm.constBegin(); it != utm.constEnd(); ++it) {
+            auto *chip = new QuorLabel(QuorText::literal(it.key() + QStringLiteral(": ")
+                                                         + VisitorDetailsState::displayText(it.value())),
+                                       M::kChipTextSize);
+            chip->setContentsMargins(M::kChipPadding);
+            quorvia_style::setRole(chip, QStringLiteral("card"));
+            flow->addWidget(chip);
+        }
+        column->addWidget(chips);
+    }
+
+    divider(column, M::kLargeDivider);
+    heading(column, QStringLiteral("Network and location"));
+    const QString lastIp = state_->value(QStringLiteral("last_ip"));
+    const QString firstIp = state_->value(QStringLiteral("first_ip"));
+    ip(column, QStringLiteral("IP address"), lastIp, QStringLiteral("visitorIp"));
+    if (firstIp != lastIp)
+        ip(column, QStringLiteral("First IP address"), firstIp, QStringLiteral("visitorFirstIp"));
+    const QJsonObject geo = record.value(QStringLiteral("geo")).toObject();
+    const QString language = i18n::appLanguage().value();
+    QStringList place;
+    for (const char *key : {"city", "country"}) {
+        const QString name = VisitorDetailsState::geoName(
+            geo.value(QLatin1String(key)).toObject().value(QStringLiteral("names")), language);
+        if (!name.isEmpty())
+            place.append(name);
+    }
+    detail(column, QStringLiteral("Approximate location"), place.join(QStringLiteral(", ")),
+           QStringLiteral("visitorLocation"));
+    if (!place.isEmpty()) {
+        note(column, "Approximate, based on IP", M::kLabelSize);
+        link(column, QString::fromLatin1(visitor_details::kGeolocationProvider),
+             i18n::t(QStringLiteral("IP Geolocation by DB-IP")), QStringLiteral("visitorGeolocationProvider"));
+    }
+
+    divider(column, M::kLargeDivider);
+    heading(column, QStringLiteral("Device"));
+    const QString agent = state_->value(QStringLiteral("user_agent"));
+    QStringList device;
+    for (const QString &part : {VisitorDetailsState::browserName(agent), VisitorDetailsState::osName(agent)}) {
+        if (!part.isEmpty())
+            device.append(part);
+    }
+    detail(column, QStringLiteral("Browser / OS"), device.join(QStringLiteral(" · ")), QStringLiteral("visitorDevice"));
+    detail(column, QStringLiteral("Language"), state_->value(QStringLiteral("language")));
+    detail(column, QStringLiteral("Time zone"), state_->value(QStringLiteral("timezone")));
+    const QString lastSeen = state_->value(QStringLiteral("last_seen"));
+    if (!lastSeen.isEmpty())
+        detail(column, QStringLiteral("Context updated"), shownDate(lastSeen));
+}
