@@ -7,6 +7,8 @@
 #include "foundation/shell/page_slot.h"
 #include "foundation/design/page_stack.h"
 #include "foundation/base/quiet_task.h"
+#include "inbox/state/composer_state.h"
+#include "inbox/ui/mobile_composer.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/state/region.h"
@@ -418,6 +420,13 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     , shell_(shell)
 {
     setObjectName(QStringLiteral("console"));
+    // The composer's "AI suggestion" opens the copilot beside the
+    // conversation or as a page of its own.
+    const QPointer<ConsoleShell> console(this);
+    MobileComposer::setOpenCopilot([console](const QString &) {
+        if (console)
+            quiet_task::spawn(console, openSidePanel(console, &side_panels::openCopilot), "Copilot");
+    });
     // A press on an empty spot takes the focus from the fields, and back
     // requests still reach the shell.
     setFocusPolicy(Qt::ClickFocus);
@@ -1032,6 +1041,15 @@ side_panels::Host ConsoleShell::sidePanelHost()
     host.onScreen = [self] { return !self.isNull(); };
     host.copilotPage = panels_.copilotPage;
     host.customerPage = panels_.customerPage;
+    if (ComposerState *composer = state_ ? ComposerState::of(*state_) : nullptr) {
+        const QPointer<ComposerState> guarded(composer);
+        host.sending = [guarded] { return guarded && guarded->sending(); };
+        host.editing = [guarded] { return guarded && guarded->editing(); };
+        host.dropComposerFocus = [guarded] {
+            if (guarded)
+                Q_EMIT guarded->focusReleased();
+        };
+    }
     return host;
 }
 
