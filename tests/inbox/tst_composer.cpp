@@ -8,6 +8,7 @@
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/message_outbox.h"
+#include "inbox/store/outbox_media_io.h"
 #include "inbox_test_util.h"
 #include "../foundation/signed_in_session.h"
 
@@ -469,6 +470,21 @@ private Q_SLOTS:
                      .toArray()
                      .size(),
                  10);
+    }
+
+    void aForgottenConversationTakesItsDraftsAndStagedFilesAlong()
+    {
+        open("c1");
+        type(QStringLiteral("draft"));
+        inboxtest::await(composer().attachFile(ChatFile::fromBytes(QStringLiteral("a.txt"), "bytes")));
+        const QString blob = composer().pendingAttachments().first().toObject().value("local_blob").toString();
+        QVERIFY(QFile::exists(outbox_media_io::filePath(blob)));
+        composer().saveDraft();
+
+        conversation().forgetConversation("c1");
+        QVERIFY(!composer().drafts().contains("c1"));
+        QVERIFY(!composer().attachmentDrafts().contains("c1"));
+        QVERIFY(!QFile::exists(outbox_media_io::filePath(blob)));
     }
 
     void templateCallsAreBoundToTheirWorkspace()
