@@ -6,6 +6,8 @@
 #include "foundation/state/shell_state.h"
 #include "foundation/shell/side_panels.h"
 #include "foundation/platform/url_opener.h"
+#include "inbox/state/composer_state.h"
+#include "reply_tools/ui/reply_templates_page.h"
 #include "signed_in_session.h"
 #include "support/test_env.h"
 
@@ -278,10 +280,16 @@ private slots:
     {
         InboxState state;
         Console console(&state);
+        ComposerState::install(state, console.shell);
         QCoro::Task<> task = side_panels::openPersonalReplyTemplates(console.host());
         QCOMPARE(console.inputsLeft, 1);
         QCOMPARE(console.pages->depth(), 2);
-        QCOMPARE(topSlot(*console.pages)->titleKey(), QStringLiteral("Reply templates"));
+        auto *page = qobject_cast<ReplyTemplatesPage *>(console.pages->top());
+        QVERIFY(page);
+        QCOMPARE(page->titleLabel()->text(), QStringLiteral("My templates"));
+        // Bound to the session of the moment: without one nothing is asked.
+        QTRY_VERIFY(!page->isLoading());
+        QCOMPARE(page->errorText(), QStringLiteral("Workspace changed. Reopen reply templates."));
         QVERIFY(!task.isReady());
         QTest::keyClick(console.pages->top(), Qt::Key_Escape);
         QCOMPARE(console.pages->depth(), 1);

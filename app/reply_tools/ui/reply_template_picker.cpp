@@ -3,8 +3,10 @@
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
+#include "foundation/design/page_stack.h"
 #include "foundation/design/quorvia_style.h"
 #include "reply_tools/state/reply_templates.h"
+#include "reply_tools/ui/reply_templates_page.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -300,6 +302,11 @@ ReplyTemplatePicker::ReplyTemplatePicker(ApiCall api, QString projectId, const Q
     stack_->addWidget(emptyPage);
     column->addWidget(stack_, 1);
 
+    // "My templates" followed by " →", as one translated text and the arrow.
+    myTemplates_ = new QuorButton(QuorButtonKind::quiet);
+    myTemplates_->setObjectName(QStringLiteral("reply-template-my-templates"));
+    column->addWidget(myTemplates_, 0, Qt::AlignLeft);
+
     setBody(body);
     retranslate();
     render();
@@ -452,6 +459,52 @@ void ReplyTemplatePicker::render()
     else
         stack_->setCurrentIndex(model_->rowCount() > 0 ? 1 : 2);
     list_->setEnabled(!picking_);
+
+    quorvia_ui::setShown(myTemplates_, content >= M::kMyTemplatesFrom);
+    if (picking_)
+        myTemplates_->setOnPressed({});
+    else
+        myTemplates_->setOnPressed([this] { quiet_task::spawn(this, openMyTemplates(), "Opening my templates"); });
+}
+
+bool ReplyTemplatePicker::filtersShown() const
+{
+    return contentHeight() >= M::kFilterFrom;
+}
+
+bool ReplyTemplatePicker::myTemplatesShown() const
+{
+    return contentHeight() >= M::kMyTemplatesFrom;
+}
+
+QCoro::Task<> ReplyTemplatePicker::openMyTemplates()
+{
+    QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    PageStack *stack = PageStack::of(parentWidget());
+    if (!stack && window)
+        stack = window->findChild<PageStack *>();
+    // Opened over no window: the console's.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!stack && top != this && top->isVisible())
+            stack = top->findChild<PageStack *>();
+    }
+    if (!stack || picking_)
+        co_return;
+    QPointer<ReplyTemplatePicker> self(this);
+    const QPointer<PageStack> pages(stack);
+    auto *page = new ReplyTemplatesPage(api_, {}, true);
+    const QPointer<QWidget> guarded(page);
+    page->setOnClose([pages, guarded] {
+        if (pages && guarded)
+            pages->close(guarded);
+    });
+    // A modal picker over the page would take its input.
+    hide();
+    co_await pages->push(page);
+    if (!self)
+        co_return;
+    show();
+    co_await load();
 }
 
 void ReplyTemplatePicker::moveCurrent(int step)
@@ -514,4 +567,5 @@ void ReplyTemplatePicker::retranslate()
     list_->setAccessibleName(i18n::t(QStringLiteral("Reply templates")));
     spinner_->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
     list_->viewport()->update();
+    myTemplates_->setLabel(QuorText::literal(i18n::t(QStringLiteral("My templates")) + QStringLiteral(" →")));
 }
