@@ -23,7 +23,7 @@
 
 namespace {
 
-const QJsonObject kConversation{{"id", 7}, {"channel_kind", "telegram"}};
+const QJsonObject kPanelConversation{{"id", 7}, {"channel_kind", "telegram"}};
 
 // What a handed-over address did in the "browser".
 enum class Browser { opens, refuses, throws };
@@ -235,7 +235,7 @@ private slots:
         console.sending = sending;
         console.editing = editing;
         if (conversation)
-            console.shell.setSelected(kConversation);
+            console.shell.setSelected(kPanelConversation);
 
         QCoro::Task<> task = side_panels::openCopilot(console.host());
         const bool acted = conversation && !sending && !editing;
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(console.pages->depth(), 1);
         QCOMPARE(console.inputsLeft, 0);
 
-        console.shell.setSelected(kConversation);
+        console.shell.setSelected(kPanelConversation);
         side_panels::openVisitorDetails(console.host());
         QCOMPARE(console.inputsLeft, 1);
         QCOMPARE(console.pages->depth(), 2);
@@ -357,7 +357,7 @@ private slots:
         Console console(state.get());
         console.width = 849;
         console.shell.setShowAccount(true); // embedded before the window narrowed
-        console.shell.setSelected(kConversation);
+        console.shell.setSelected(kPanelConversation);
         session_.service().clearLog();
 
         QCoro::Task<> task = side_panels::accountSettings(console.host());
