@@ -26,8 +26,8 @@
 
 namespace {
 
-const QString kList = QStringLiteral("/api/v1/reply-templates");
-const QString kProjects = QStringLiteral("/api/v1/reply-templates/projects");
+const QString kPageList = QStringLiteral("/api/v1/reply-templates");
+const QString kPageProjects = QStringLiteral("/api/v1/reply-templates/projects");
 
 QJsonObject record(const QString &id, const QString &title, int revision, const QJsonArray &projects = {})
 {
@@ -101,13 +101,13 @@ private Q_SLOTS:
         service_.reset();
         templates_ = {record("t1", "Alpha", 4), record("t2", "Beta", 1, {"p2"}), record("t3", "Gamma", 2),
                       record("t4", "Delta", 1)};
-        service_.route("GET", kList, [this](const fake::Request &) {
+        service_.route("GET", kPageList, [this](const fake::Request &) {
             QJsonArray rows;
             for (const QJsonObject &row : std::as_const(templates_))
                 rows.append(row);
             return fake::Reply::json(200, rows, listDelay_);
         });
-        service_.route("GET", kProjects, [this](const fake::Request &) {
+        service_.route("GET", kPageProjects, [this](const fake::Request &) {
             return fake::Reply::json(200,
                                      QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Helio"}},
                                                 QJsonObject{{"id", "p2"}, {"name", "Nova"}}},
@@ -151,10 +151,10 @@ private Q_SLOTS:
         const QMargins padding = QuorMetrics::ReplyTemplatesPage::kPadding;
         page.resize(width + padding.left() + padding.right(), 700);
         page.show();
-        QVERIFY(service_.waitForRequests("GET", kList));
-        QVERIFY(service_.waitForRequests("GET", kProjects, 1, 400));
+        QVERIFY(service_.waitForRequests("GET", kPageList));
+        QVERIFY(service_.waitForRequests("GET", kPageProjects, 1, 400));
         QVERIFY(page.isLoading());
-        QCOMPARE(service_.requests("GET", kList).first().query, QStringLiteral("supports_variables=1"));
+        QCOMPARE(service_.requests("GET", kPageList).first().query, QStringLiteral("supports_variables=1"));
         QTRY_VERIFY(!page.isLoading());
         QCOMPARE(page.searchField()->lineEdit()->accessibleName(), QStringLiteral("Find a template…"));
         QCOMPARE(page.titleLabel()->text(), QStringLiteral("My templates"));
@@ -240,18 +240,18 @@ private Q_SLOTS:
     // delete sends the revision in its body. The fields keep their limits.
     void editorWrites()
     {
-        service_.route("POST", kList, [this](const fake::Request &request) {
+        service_.route("POST", kPageList, [this](const fake::Request &request) {
             QJsonObject saved = request.json().toObject();
             saved.insert("id", "t-new");
             saved.insert("revision", 1);
             templates_.append(saved);
             return fake::Reply::json(201, QJsonObject{{"id", "t-new"}});
         });
-        service_.route("PUT", kList + "/t-new", [this](const fake::Request &) {
+        service_.route("PUT", kPageList + "/t-new", [this](const fake::Request &) {
             templates_.last().insert("revision", 2);
             return fake::Reply::json(200, QJsonObject{{"id", "t-new"}});
         });
-        service_.route("DELETE", kList + "/t-new", [this](const fake::Request &) {
+        service_.route("DELETE", kPageList + "/t-new", [this](const fake::Request &) {
             templates_.removeLast();
             return fake::Reply::json(200, QJsonObject{});
         });
@@ -273,8 +273,8 @@ private Q_SLOTS:
         QCOMPARE(page.replyField()->text(), QStringLiteral("Hello there{{customer_name}}"));
 
         page.saveButton()->press();
-        QVERIFY(service_.waitForRequests("POST", kList));
-        QCOMPARE(service_.requests("POST", kList).first().json().toObject(),
+        QVERIFY(service_.waitForRequests("POST", kPageList));
+        QCOMPARE(service_.requests("POST", kPageList).first().json().toObject(),
                  (QJsonObject{{"title", "Welcome "},
                               {"shortcut", "/hi"},
                               {"content", "Hello there{{customer_name}}"},
@@ -288,18 +288,18 @@ private Q_SLOTS:
         QVERIFY(!page.dirty());
 
         page.saveButton()->press();
-        QVERIFY(service_.waitForRequests("PUT", kList + "/t-new"));
-        QCOMPARE(service_.requests("PUT", kList + "/t-new").first().json().toObject().value("revision").toInt(), 1);
+        QVERIFY(service_.waitForRequests("PUT", kPageList + "/t-new"));
+        QCOMPARE(service_.requests("PUT", kPageList + "/t-new").first().json().toObject().value("revision").toInt(), 1);
         QTRY_VERIFY(!page.isSaving());
         page.saveButton()->press();
-        QVERIFY(service_.waitForRequests("PUT", kList + "/t-new", 2));
-        QCOMPARE(service_.requests("PUT", kList + "/t-new").at(1).json().toObject().value("revision").toInt(), 2);
+        QVERIFY(service_.waitForRequests("PUT", kPageList + "/t-new", 2));
+        QCOMPARE(service_.requests("PUT", kPageList + "/t-new").at(1).json().toObject().value("revision").toInt(), 2);
         QTRY_VERIFY(!page.isSaving());
 
         page.deleteButton()->press();
         dialogButton("reply-template-delete-confirm", "reply-template-delete-confirm-confirm")->press();
-        QVERIFY(service_.waitForRequests("DELETE", kList + "/t-new"));
-        QCOMPARE(service_.requests("DELETE", kList + "/t-new").first().json().toObject(),
+        QVERIFY(service_.waitForRequests("DELETE", kPageList + "/t-new"));
+        QCOMPARE(service_.requests("DELETE", kPageList + "/t-new").first().json().toObject(),
                  (QJsonObject{{"revision", 2}}));
         QTRY_COMPARE(page.noticeText(), QStringLiteral("Deleted"));
         QTRY_VERIFY(!page.isSaving());
@@ -311,7 +311,7 @@ private Q_SLOTS:
     // the interface language.
     void refusedSave()
     {
-        service_.route("PUT", kList + "/t1",
+        service_.route("PUT", kPageList + "/t1",
                        fake::Reply::json(409,
                                          QJsonObject{{"error_key", "This template changed. Reload before saving."}}));
         ReplyTemplatesPage page(api(), {}, true);

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kCustomer = QStringLiteral("customer");
+const QString kCustomerChats = QStringLiteral("customer");
 
 QString str(const QJsonObject &object, const char *key)
 {
@@ -667,7 +667,7 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
         body.insert(QStringLiteral("internal"), note);
         body = withTranslation(body);
         try {
-            co_await outbox->enqueue(attachments, body, id, kCustomer, state->operatorName(), state->userId());
+            co_await outbox->enqueue(attachments, body, id, kCustomerChats, state->operatorName(), state->userId());
         } catch (...) {
             failure = std::current_exception();
         }

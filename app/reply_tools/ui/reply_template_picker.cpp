@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace M = QuorMetrics::ReplyTemplatePicker;
+namespace TemplatePickerMetrics = QuorMetrics::ReplyTemplatePicker;
 
 const QString kAll = QStringLiteral("all");
 const QString kShared = QStringLiteral("shared");
@@ -149,11 +149,13 @@ QSize ReplyTemplateDelegate::sizeHint(const QStyleOptionViewItem &option, const 
     const int title = QFontMetrics(titleFont()).height();
     const int caption = QFontMetrics(captionFont()).height();
     const int preview = QFontMetrics(previewFont()).height();
-    const int width = option.rect.width() - M::kRowPadding.left() - M::kRowPadding.right();
+    const int width = option.rect.width() - TemplatePickerMetrics::kRowPadding.left()
+        - TemplatePickerMetrics::kRowPadding.right();
     const int lines = int(
         twoLines(index.data(ReplyTemplateListModel::ContentRole).toString(), previewFont(), width).size());
-    const int height = M::kRowPadding.top() + title + M::kRowLineGap + caption
-        + (lines > 0 ? M::kRowLineGap + lines * preview : 0) + M::kRowPadding.bottom() + M::kRowSpacing;
+    const int height = TemplatePickerMetrics::kRowPadding.top() + title + TemplatePickerMetrics::kRowLineGap + caption
+        + (lines > 0 ? TemplatePickerMetrics::kRowLineGap + lines * preview : 0)
+        + TemplatePickerMetrics::kRowPadding.bottom() + TemplatePickerMetrics::kRowSpacing;
     return {option.rect.width(), height};
 }
 
@@ -161,19 +163,19 @@ void ReplyTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRect card = option.rect.adjusted(0, 0, 0, -M::kRowSpacing);
+    const QRect card = option.rect.adjusted(0, 0, 0, -TemplatePickerMetrics::kRowSpacing);
     const bool current = option.state & QStyle::State_HasFocus || option.state & QStyle::State_Selected;
     const bool hovered = option.state & QStyle::State_MouseOver;
     const bool enabled = option.state & QStyle::State_Enabled;
     if (current || hovered) {
         QPainterPath path;
-        path.addRoundedRect(QRectF(card), M::kRowRadius, M::kRowRadius);
+        path.addRoundedRect(QRectF(card), TemplatePickerMetrics::kRowRadius, TemplatePickerMetrics::kRowRadius);
         painter->fillPath(path, quorvia_style::color(current ? QuorColorRole::accentSoft : QuorColorRole::canvas));
     }
     if (!enabled)
         painter->setOpacity(0.5);
 
-    const QRect inner = card.marginsRemoved(M::kRowPadding);
+    const QRect inner = card.marginsRemoved(TemplatePickerMetrics::kRowPadding);
     int y = inner.top();
 
     // Title and shortcut on one line.
@@ -181,19 +183,20 @@ void ReplyTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     const QString shortcut = index.data(ReplyTemplateListModel::ShortcutRole).toString();
     const QFontMetrics titleMetrics(titleFont());
     const int shortcutWidth = shortcut.isEmpty() ? 0 : titleMetrics.horizontalAdvance(shortcut);
-    const int titleRoom = std::max(0, inner.width() - (shortcut.isEmpty() ? 0 : shortcutWidth + M::kRowTitleGap));
+    const int titleRoom = std::max(
+        0, inner.width() - (shortcut.isEmpty() ? 0 : shortcutWidth + TemplatePickerMetrics::kRowTitleGap));
     const QString shownTitle = titleMetrics.elidedText(title.simplified(), Qt::ElideRight, titleRoom);
     painter->setFont(titleFont());
     painter->setPen(quorvia_style::color(QuorColorRole::ink));
     painter->drawText(QRect(inner.left(), y, titleRoom, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       shownTitle);
     if (!shortcut.isEmpty()) {
-        const int x = inner.left() + titleMetrics.horizontalAdvance(shownTitle) + M::kRowTitleGap;
+        const int x = inner.left() + titleMetrics.horizontalAdvance(shownTitle) + TemplatePickerMetrics::kRowTitleGap;
         painter->setPen(quorvia_style::color(QuorColorRole::accent));
         painter->drawText(QRect(x, y, inner.right() - x, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                           titleMetrics.elidedText(shortcut, Qt::ElideRight, inner.right() - x));
     }
-    y += titleMetrics.height() + M::kRowLineGap;
+    y += titleMetrics.height() + TemplatePickerMetrics::kRowLineGap;
 
     // Shared or personal.
     const QFontMetrics captionMetrics(captionFont());
@@ -201,7 +204,7 @@ void ReplyTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->setPen(quorvia_style::color(QuorColorRole::muted));
     painter->drawText(QRect(inner.left(), y, inner.width(), captionMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       visibilityText(index.data(ReplyTemplateListModel::VisibilityRole).toString()));
-    y += captionMetrics.height() + M::kRowLineGap;
+    y += captionMetrics.height() + TemplatePickerMetrics::kRowLineGap;
 
     // Two lines of the text.
     const QFontMetrics previewMetrics(previewFont());
@@ -224,14 +227,14 @@ ReplyTemplatePicker::ReplyTemplatePicker(ApiCall api, QString projectId, const Q
     , projectId_(std::move(projectId))
 {
     setObjectName(QStringLiteral("reply-template-picker"));
-    setMaxWidth(M::kMaxWidth);
+    setMaxWidth(TemplatePickerMetrics::kMaxWidth);
     setClosable();
     closeButton()->setAccessibleLabel(QuorText("Close"));
 
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(M::kSpacing);
+    column->setSpacing(TemplatePickerMetrics::kSpacing);
 
     search_ = new QuorField(QuorText("Name or /shortcut"), body);
     search_->setObjectName(QStringLiteral("reply-template-search"));
@@ -245,7 +248,7 @@ ReplyTemplatePicker::ReplyTemplatePicker(ApiCall api, QString projectId, const Q
     filters_ = new QWidget(body);
     auto *filterRow = new QHBoxLayout(filters_);
     filterRow->setContentsMargins(0, 0, 0, 0);
-    filterRow->setSpacing(M::kFilterGap);
+    filterRow->setSpacing(TemplatePickerMetrics::kFilterGap);
     const QList<QPair<QString, const char *>> filters{{kAll, "All"}, {kShared, "Shared"}, {kPersonal, "Personal"}};
     for (const auto &[visibility, label] : filters) {
         auto *button = new QuorButton(
@@ -439,28 +442,31 @@ void ReplyTemplatePicker::refilter()
 int ReplyTemplatePicker::contentHeight() const
 {
     const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
-    const int height = window ? window->height() : M::kMaxContentHeight + M::kWindowAllowance;
-    return std::clamp(height - M::kWindowAllowance, M::kMinContentHeight, M::kMaxContentHeight);
+    const int height = window ? window->height()
+                              : TemplatePickerMetrics::kMaxContentHeight + TemplatePickerMetrics::kWindowAllowance;
+    return std::clamp(height - TemplatePickerMetrics::kWindowAllowance, TemplatePickerMetrics::kMinContentHeight,
+                      TemplatePickerMetrics::kMaxContentHeight);
 }
 
 void ReplyTemplatePicker::render()
 {
     const int content = contentHeight();
-    quorvia_ui::setShown(filters_, content >= M::kFilterFrom);
+    quorvia_ui::setShown(filters_, content >= TemplatePickerMetrics::kFilterFrom);
     for (const auto &[value, button] : std::as_const(filterButtons_))
         button->setSelected(value == visibility_);
 
     errorLabel_->setText(QuorText::literal(error_));
     quorvia_ui::setShown(errorLabel_, !error_.isEmpty());
 
-    stack_->setFixedHeight(std::max(M::kMinListHeight, content - M::kListReserve));
+    stack_->setFixedHeight(
+        std::max(TemplatePickerMetrics::kMinListHeight, content - TemplatePickerMetrics::kListReserve));
     if (loading_)
         stack_->setCurrentIndex(0);
     else
         stack_->setCurrentIndex(model_->rowCount() > 0 ? 1 : 2);
     list_->setEnabled(!picking_);
 
-    quorvia_ui::setShown(myTemplates_, content >= M::kMyTemplatesFrom);
+    quorvia_ui::setShown(myTemplates_, content >= TemplatePickerMetrics::kMyTemplatesFrom);
     if (picking_)
         myTemplates_->setOnPressed({});
     else
@@ -469,12 +475,12 @@ void ReplyTemplatePicker::render()
 
 bool ReplyTemplatePicker::filtersShown() const
 {
-    return contentHeight() >= M::kFilterFrom;
+    return contentHeight() >= TemplatePickerMetrics::kFilterFrom;
 }
 
 bool ReplyTemplatePicker::myTemplatesShown() const
 {
-    return contentHeight() >= M::kMyTemplatesFrom;
+    return contentHeight() >= TemplatePickerMetrics::kMyTemplatesFrom;
 }
 
 QCoro::Task<> ReplyTemplatePicker::openMyTemplates()

@@ -26,19 +26,19 @@
 
 namespace {
 
-namespace M = QuorMetrics::ReplyTemplatesPage;
+namespace TemplatesPageMetrics = QuorMetrics::ReplyTemplatesPage;
 
-const QString kShared = QStringLiteral("shared");
-const QString kPersonal = QStringLiteral("personal");
-const QString kAll = QStringLiteral("all");
+const QString kPageShared = QStringLiteral("shared");
+const QString kPagePersonal = QStringLiteral("personal");
+const QString kPageAll = QStringLiteral("all");
 const QString kSelected = QStringLiteral("selected");
 
-QString field(const QJsonObject &object, const char *key)
+QString templateField(const QJsonObject &object, const char *key)
 {
     return json::text(object.value(QLatin1String(key)));
 }
 
-QFont titleFont()
+QFont pageTitleFont()
 {
     return quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Bold);
 }
@@ -48,14 +48,14 @@ QFont textFont()
     return quorvia_style::font(QuorMetrics::kSmallTextSize);
 }
 
-QFont captionFont()
+QFont pageCaptionFont()
 {
     return quorvia_style::font(QuorMetrics::kCaptionTextSize);
 }
 
 // At most two lines of the text (line breaks read as blanks), the second cut
 // with an ellipsis when the text goes on.
-QStringList twoLines(const QString &text, const QFont &font, int width)
+QStringList pageTwoLines(const QString &text, const QFont &font, int width)
 {
     const QString flat = text.simplified();
     QStringList lines;
@@ -145,20 +145,20 @@ QVariant ReplyTemplateCardModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: {
-        const QString shortcut = field(record, "shortcut");
-        return shortcut.isEmpty() ? field(record, "title") : field(record, "title") + u' ' + shortcut;
+        const QString shortcut = templateField(record, "shortcut");
+        return shortcut.isEmpty() ? templateField(record, "title") : templateField(record, "title") + u' ' + shortcut;
     }
     case Qt::AccessibleDescriptionRole:
     case ProjectsRole:
         return reply_templates::projectsText(record, projects_);
     case IdRole:
-        return field(record, "id");
+        return templateField(record, "id");
     case TitleRole:
-        return field(record, "title");
+        return templateField(record, "title");
     case ShortcutRole:
-        return field(record, "shortcut");
+        return templateField(record, "shortcut");
     case ContentRole:
-        return field(record, "content");
+        return templateField(record, "content");
     default:
         return {};
     }
@@ -174,11 +174,11 @@ ReplyTemplateCardDelegate::ReplyTemplateCardDelegate(std::function<int()> cardWi
 
 QSize ReplyTemplateCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    const int title = QFontMetrics(titleFont()).height();
+    const int title = QFontMetrics(pageTitleFont()).height();
     const int text = QFontMetrics(textFont()).height();
-    const int projects = QFontMetrics(captionFont()).height();
-    const int height = M::kCardPadding.top() + title + M::kCardLineGap + 2 * text + M::kCardLineGap + projects
-        + M::kCardPadding.bottom();
+    const int projects = QFontMetrics(pageCaptionFont()).height();
+    const int height = TemplatesPageMetrics::kCardPadding.top() + title + TemplatesPageMetrics::kCardLineGap + 2 * text
+        + TemplatesPageMetrics::kCardLineGap + projects + TemplatesPageMetrics::kCardPadding.bottom();
     return {cardWidth_(), height};
 }
 
@@ -192,48 +192,50 @@ void ReplyTemplateCardDelegate::paint(QPainter *painter, const QStyleOptionViewI
     const bool hovered = option.state & QStyle::State_MouseOver;
     const bool focused = option.state & QStyle::State_HasFocus;
     QPainterPath path;
-    path.addRoundedRect(card, M::kCardRadius, M::kCardRadius);
+    path.addRoundedRect(card, TemplatesPageMetrics::kCardRadius, TemplatesPageMetrics::kCardRadius);
     painter->fillPath(path, hovered ? QuorColors::canvas() : QuorColors::surface());
     painter->setPen(QPen(focused ? QuorColors::accent() : QuorColors::line(), 1));
     painter->drawPath(path);
     if (!enabled)
         painter->setOpacity(0.5);
 
-    const QRect inner = option.rect.marginsRemoved(M::kCardPadding);
+    const QRect inner = option.rect.marginsRemoved(TemplatesPageMetrics::kCardPadding);
     int y = inner.top();
     const QString title = index.data(ReplyTemplateCardModel::TitleRole).toString().simplified();
     const QString shortcut = index.data(ReplyTemplateCardModel::ShortcutRole).toString();
-    const QFontMetrics titleMetrics(titleFont());
+    const QFontMetrics titleMetrics(pageTitleFont());
     const int shortcutWidth = shortcut.isEmpty() ? 0 : titleMetrics.horizontalAdvance(shortcut);
-    const int titleRoom = std::max(0, inner.width() - (shortcut.isEmpty() ? 0 : shortcutWidth + M::kCardLineGap * 2));
+    const int titleRoom = std::max(
+        0, inner.width() - (shortcut.isEmpty() ? 0 : shortcutWidth + TemplatesPageMetrics::kCardLineGap * 2));
     const QString shownTitle = titleMetrics.elidedText(title, Qt::ElideRight, titleRoom);
-    painter->setFont(titleFont());
+    painter->setFont(pageTitleFont());
     painter->setPen(QuorColors::ink());
     painter->drawText(QRect(inner.left(), y, titleRoom, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       shownTitle);
     if (!shortcut.isEmpty()) {
-        const int x = inner.left() + titleMetrics.horizontalAdvance(shownTitle) + M::kCardLineGap * 2;
+        const int x = inner.left() + titleMetrics.horizontalAdvance(shownTitle)
+            + TemplatesPageMetrics::kCardLineGap * 2;
         painter->setPen(QuorColors::accent());
         painter->drawText(QRect(x, y, std::max(0, inner.right() - x), titleMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter,
                           titleMetrics.elidedText(shortcut, Qt::ElideRight, std::max(0, inner.right() - x)));
     }
-    y += titleMetrics.height() + M::kCardLineGap;
+    y += titleMetrics.height() + TemplatesPageMetrics::kCardLineGap;
 
     const QFontMetrics textMetrics(textFont());
     painter->setFont(textFont());
     painter->setPen(quorvia_style::color(QuorColorRole::foreground));
     int line = 0;
     for (const QString &text :
-         twoLines(index.data(ReplyTemplateCardModel::ContentRole).toString(), textFont(), inner.width())) {
+         pageTwoLines(index.data(ReplyTemplateCardModel::ContentRole).toString(), textFont(), inner.width())) {
         painter->drawText(QRect(inner.left(), y + line * textMetrics.height(), inner.width(), textMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, text);
         ++line;
     }
-    y += 2 * textMetrics.height() + M::kCardLineGap;
+    y += 2 * textMetrics.height() + TemplatesPageMetrics::kCardLineGap;
 
-    const QFontMetrics captionMetrics(captionFont());
-    painter->setFont(captionFont());
+    const QFontMetrics captionMetrics(pageCaptionFont());
+    painter->setFont(pageCaptionFont());
     painter->setPen(QuorColors::muted());
     painter->drawText(QRect(inner.left(), y, inner.width(), captionMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       captionMetrics.elidedText(index.data(ReplyTemplateCardModel::ProjectsRole).toString(),
@@ -260,15 +262,15 @@ QVariant TemplateVariableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= variables_.size())
         return {};
     const QJsonObject variable = variables_.at(index.row()).toObject();
-    const QString key = field(variable, "key");
+    const QString key = templateField(variable, "key");
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return QStringLiteral("{{%1}} · %2").arg(key, i18n::t(field(variable, "label")));
+        return QStringLiteral("{{%1}} · %2").arg(key, i18n::t(templateField(variable, "label")));
     case KeyRole:
         return key;
     case LabelRole:
-        return i18n::t(field(variable, "label"));
+        return i18n::t(templateField(variable, "label"));
     case SensitiveRole:
         return variable.value(QLatin1String("sensitive")).toBool();
     default:
@@ -278,7 +280,7 @@ QVariant TemplateVariableModel::data(const QModelIndex &index, int role) const
 
 QSize TemplateVariableDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return {option.rect.width(), M::kVariableRowHeight};
+    return {option.rect.width(), TemplatesPageMetrics::kVariableRowHeight};
 }
 
 void TemplateVariableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -289,16 +291,16 @@ void TemplateVariableDelegate::paint(QPainter *painter, const QStyleOptionViewIt
         painter->fillRect(option.rect, QuorColors::canvas());
     if (!(option.state & QStyle::State_Enabled))
         painter->setOpacity(0.5);
-    const QRect inner = option.rect.marginsRemoved(M::kVariablePadding);
+    const QRect inner = option.rect.marginsRemoved(TemplatesPageMetrics::kVariablePadding);
     const QString tag = QStringLiteral("{{%1}}").arg(index.data(TemplateVariableModel::KeyRole).toString());
     const QFont font = quorvia_style::font(QuorMetrics::kSmallTextSize);
     const QFontMetrics metrics(font);
     painter->setFont(font);
     painter->setPen(QuorColors::accent());
     painter->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, tag);
-    int x = inner.left() + metrics.horizontalAdvance(tag) + M::kVariableGap;
+    int x = inner.left() + metrics.horizontalAdvance(tag) + TemplatesPageMetrics::kVariableGap;
     const bool sensitive = index.data(TemplateVariableModel::SensitiveRole).toBool();
-    const int lockRoom = sensitive ? int(QuorMetrics::kIconSize) + M::kVariableGap : 0;
+    const int lockRoom = sensitive ? int(QuorMetrics::kIconSize) + TemplatesPageMetrics::kVariableGap : 0;
     painter->setPen(QuorColors::ink());
     const QRect labelRect(x, inner.top(), std::max(0, inner.right() - x - lockRoom), inner.height());
     painter->drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter,
@@ -319,21 +321,21 @@ ReplyTemplatesPage::ReplyTemplatesPage(ApiCall api, std::function<void()> onClos
     , api_(std::move(api))
     , onClose_(std::move(onClose))
     , personal_(personal)
-    , visibility_(personal ? kPersonal : kShared)
+    , visibility_(personal ? kPagePersonal : kPageShared)
 {
     setObjectName(QStringLiteral("reply-templates-page"));
     setAutoFillBackground(true);
     auto *outer = new QHBoxLayout(this);
-    outer->setContentsMargins(M::kPadding);
+    outer->setContentsMargins(TemplatesPageMetrics::kPadding);
     column_ = new QWidget(this);
-    column_->setMaximumWidth(M::kMaxWidth);
+    column_->setMaximumWidth(TemplatesPageMetrics::kMaxWidth);
     // Centred: the room beyond the column's width goes to both sides.
     outer->addStretch(0);
     outer->addWidget(column_, 1);
     outer->addStretch(0);
     auto *rows = new QVBoxLayout(column_);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(M::kSpacing);
+    rows->setSpacing(TemplatesPageMetrics::kSpacing);
 
     // Header.
     auto *header = new QHBoxLayout;
@@ -366,7 +368,7 @@ ReplyTemplatesPage::ReplyTemplatesPage(ApiCall api, std::function<void()> onClos
     auto *tabRow = new QHBoxLayout(tabs_);
     tabRow->setContentsMargins(0, 0, 0, 0);
     for (const auto &[value, label] :
-         QList<QPair<QString, const char *>>{{kShared, "Shared"}, {kPersonal, "Personal"}}) {
+         QList<QPair<QString, const char *>>{{kPageShared, "Shared"}, {kPagePersonal, "Personal"}}) {
         auto *button = new QuorButton(QuorText(label), QuorButtonKind::secondary,
                                       [this, v = value] { quiet_task::spawn(this, switchTab(v), "Switching tab"); });
         button->setObjectName(QStringLiteral("reply-templates-tab-") + value);
@@ -406,9 +408,9 @@ QWidget *ReplyTemplatesPage::buildList()
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(M::kSpacing);
+    column->setSpacing(TemplatesPageMetrics::kSpacing);
     filterRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
-    filterRow_->setSpacing(M::kSpacing);
+    filterRow_->setSpacing(TemplatesPageMetrics::kSpacing);
     search_ = new QuorField(QuorText("Find a template…"), list);
     search_->setObjectName(QStringLiteral("reply-templates-search"));
     search_->setShowLabel(false);
@@ -430,7 +432,7 @@ QWidget *ReplyTemplatesPage::buildList()
     cards_->setWrapping(true);
     cards_->setResizeMode(QListView::Adjust);
     // The list puts this on each side of a card: one gap between two.
-    cards_->setSpacing(M::kCardGap / 2);
+    cards_->setSpacing(TemplatesPageMetrics::kCardGap / 2);
     cards_->setFrameShape(QFrame::NoFrame);
     cards_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cards_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -460,17 +462,17 @@ QWidget *ReplyTemplatesPage::buildEditor()
     auto *holder = new QWidget;
     workspace_ = new QBoxLayout(QBoxLayout::TopToBottom, holder);
     workspace_->setContentsMargins(0, 0, 0, 0);
-    workspace_->setSpacing(M::kPreviewGap);
+    workspace_->setSpacing(TemplatesPageMetrics::kPreviewGap);
 
     auto *editorColumn = new QWidget(holder);
     auto *editorRows = new QVBoxLayout(editorColumn);
     editorRows->setContentsMargins(0, 0, 0, 0);
-    editorRows->setSpacing(M::kEditorGap);
+    editorRows->setSpacing(TemplatesPageMetrics::kEditorGap);
 
     editor_ = new QuorSection(QuorText("New reply template"), editorColumn);
     editor_->setObjectName(QStringLiteral("reply-template-editor"));
     fieldsRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
-    fieldsRow_->setSpacing(M::kSpacing);
+    fieldsRow_->setSpacing(TemplatesPageMetrics::kSpacing);
     name_ = new QuorField(QuorText("Template name"), editor_);
     name_->setObjectName(QStringLiteral("reply-template-name"));
     name_->setMaxLength(reply_templates::kNameMaxLength);
@@ -484,7 +486,7 @@ QWidget *ReplyTemplatesPage::buildEditor()
     editor_->addLayout(fieldsRow_);
 
     projectRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
-    projectRow_->setSpacing(M::kSpacing);
+    projectRow_->setSpacing(TemplatesPageMetrics::kSpacing);
     auto *previewColumn = new QVBoxLayout;
     previewColumn->addWidget(caption(QuorText("Preview project"), editor_));
     previewSelect_ = new QuorSelect(editor_);
@@ -497,8 +499,8 @@ QWidget *ReplyTemplatesPage::buildEditor()
     visibilityColumn->addWidget(caption(QuorText("Visibility"), editor_));
     auto *visibilityRow = new QHBoxLayout;
     for (const auto &[value, label] :
-         QList<QPair<QString, const char *>>{{kShared, "Shared"}, {kPersonal, "Personal"}}) {
-        if (personal_ && value == kShared)
+         QList<QPair<QString, const char *>>{{kPageShared, "Shared"}, {kPagePersonal, "Personal"}}) {
+        if (personal_ && value == kPageShared)
             continue;
         auto *button = new QuorButton(QuorText(label), QuorButtonKind::secondary);
         button->setObjectName(QStringLiteral("reply-template-visibility-") + value);
@@ -528,7 +530,7 @@ QWidget *ReplyTemplatesPage::buildEditor()
     reply_->setObjectName(QStringLiteral("reply-template-text"));
     reply_->setShowLabel(false);
     reply_->setDescription(QuorText("The operator can edit this text before sending."));
-    reply_->setLines(M::kReplyMinLines, M::kReplyMaxLines);
+    reply_->setLines(TemplatesPageMetrics::kReplyMinLines, TemplatesPageMetrics::kReplyMaxLines);
     reply_->setOnChanged([this](const QString &text) {
         if (preview_)
             preview_->setContent(text);
@@ -569,7 +571,7 @@ QWidget *ReplyTemplatesPage::buildEditor()
     variablesSection_->addWidget(variableList_);
     editorRows->addWidget(variablesSection_);
     editorRows->addStretch(1);
-    workspace_->addWidget(editorColumn, M::kEditorStretch);
+    workspace_->addWidget(editorColumn, TemplatesPageMetrics::kEditorStretch);
 
     preview_ = new TemplatePreviewPanel(
         api_, QString(), QString(),
@@ -578,7 +580,7 @@ QWidget *ReplyTemplatesPage::buildEditor()
             renderEditor();
         },
         holder);
-    workspace_->addWidget(preview_, M::kPreviewStretch, Qt::AlignTop);
+    workspace_->addWidget(preview_, TemplatesPageMetrics::kPreviewStretch, Qt::AlignTop);
     editorArea_->setWidget(holder);
     return editorArea_;
 }
@@ -616,7 +618,7 @@ QStringList ReplyTemplatesPage::shownIds() const
 {
     QStringList ids;
     for (int row = 0; row < cardModel_->rowCount(); ++row)
-        ids.append(field(cardModel_->templateAt(row), "id"));
+        ids.append(templateField(cardModel_->templateAt(row), "id"));
     return ids;
 }
 
@@ -764,15 +766,15 @@ QCoro::Task<> ReplyTemplatesPage::save()
     notice_.clear();
     render();
     const QJsonObject body = reply_templates::templateBody(draft(), edited_);
-    const QString path = edited_
-        ? QStringLiteral("/reply-templates/") + QString::fromLatin1(QUrl::toPercentEncoding(field(*edited_, "id")))
-        : QStringLiteral("/reply-templates");
+    const QString path = edited_ ? QStringLiteral("/reply-templates/")
+            + QString::fromLatin1(QUrl::toPercentEncoding(templateField(*edited_, "id")))
+                                 : QStringLiteral("/reply-templates");
     const QString method = edited_ ? QStringLiteral("PUT") : QStringLiteral("POST");
     std::optional<QString> failure;
     QString savedId;
     try {
         const QJsonValue reply = co_await api_(path, method, QJsonValue(body));
-        savedId = field(json::requireObject(reply, "saved template"), "id");
+        savedId = templateField(json::requireObject(reply, "saved template"), "id");
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
@@ -787,7 +789,7 @@ QCoro::Task<> ReplyTemplatesPage::save()
         if (!self)
             co_return;
         for (const QJsonObject &record : std::as_const(templates_)) {
-            if (field(record, "id") == savedId) {
+            if (templateField(record, "id") == savedId) {
                 fill(record);
                 notice_ = i18n::t(QStringLiteral("Saved"));
                 break;
@@ -805,7 +807,7 @@ QCoro::Task<> ReplyTemplatesPage::remove()
     QPointer<ReplyTemplatesPage> self(this);
     const QJsonObject target = *edited_;
     const bool confirmed = co_await confirm(this, QuorText("Delete reply template?"),
-                                            QuorText::literal(field(target, "title")), QuorText("Delete"),
+                                            QuorText::literal(templateField(target, "title")), QuorText("Delete"),
                                             QuorButtonKind::danger, QStringLiteral("reply-template-delete-confirm"));
     if (!self || !confirmed)
         co_return;
@@ -818,7 +820,7 @@ QCoro::Task<> ReplyTemplatesPage::remove()
     std::optional<QString> failure;
     try {
         co_await api_(QStringLiteral("/reply-templates/")
-                          + QString::fromLatin1(QUrl::toPercentEncoding(field(target, "id"))),
+                          + QString::fromLatin1(QUrl::toPercentEncoding(templateField(target, "id"))),
                       QStringLiteral("DELETE"), QJsonValue(body));
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
@@ -881,13 +883,13 @@ QCoro::Task<> ReplyTemplatesPage::insertVariable()
     }
     for (const QJsonValue &value : offered) {
         const QJsonObject variable = value.toObject();
-        const QString key = field(variable, "key");
-        auto *row = new QuorButton(QuorText::literal(
-                                       QStringLiteral("{{%1}} · %2").arg(key, i18n::t(field(variable, "label")))),
-                                   QuorButtonKind::quiet, [dialog, chosen, key] {
-                                       *chosen = key;
-                                       dialog->accept();
-                                   });
+        const QString key = templateField(variable, "key");
+        auto *row = new QuorButton(
+            QuorText::literal(QStringLiteral("{{%1}} · %2").arg(key, i18n::t(templateField(variable, "label")))),
+            QuorButtonKind::quiet, [dialog, chosen, key] {
+                *chosen = key;
+                dialog->accept();
+            });
         row->setObjectName(QStringLiteral("reply-template-variable-") + key);
         column->addWidget(row);
     }
@@ -913,8 +915,8 @@ QCoro::Task<> ReplyTemplatesPage::editApplicability()
     auto *scope = new QuorSelect(body);
     scope->setObjectName(QStringLiteral("reply-template-access-scope"));
     scope->setAccessibleLabel(QuorText("Project access"));
-    scope->setOptions(
-        {{QVariant(kAll), QuorText("All available projects")}, {QVariant(kSelected), QuorText("Selected projects")}});
+    scope->setOptions({{QVariant(kPageAll), QuorText("All available projects")},
+                       {QVariant(kSelected), QuorText("Selected projects")}});
     scope->setValue(QVariant(copy->scope));
     column->addWidget(scope);
     QList<QuorCheck *> checks;
@@ -923,8 +925,9 @@ QCoro::Task<> ReplyTemplatesPage::editApplicability()
     const auto update = std::make_shared<std::function<void()>>();
     for (const QJsonValue &value : std::as_const(projects_)) {
         const QJsonObject project = value.toObject();
-        const QString id = field(project, "id");
-        auto *check = new QuorCheck(QuorText::literal(field(project, "name")), copy->ids.contains(id), {}, body);
+        const QString id = templateField(project, "id");
+        auto *check = new QuorCheck(QuorText::literal(templateField(project, "name")), copy->ids.contains(id), {},
+                                    body);
         check->setObjectName(QStringLiteral("reply-template-access-") + id);
         check->setOnChanged([copy, check, id, update](bool on) {
             if (on && !copy->ids.contains(id))
@@ -1020,7 +1023,7 @@ void ReplyTemplatesPage::render()
     QuorSelect::Options filters{{QVariant(QString()), QuorText("All available projects")}};
     for (const QJsonValue &value : std::as_const(projects_)) {
         const QJsonObject project = value.toObject();
-        filters.append({QVariant(field(project, "id")), QuorText::literal(field(project, "name"))});
+        filters.append({QVariant(templateField(project, "id")), QuorText::literal(templateField(project, "name"))});
     }
     projectFilter_->setOptions(filters);
     projectFilter_->setValue(QVariant(filter_));
@@ -1041,9 +1044,9 @@ void ReplyTemplatesPage::renderEditor()
     QuorSelect::Options options{{QVariant(QString()), QuorText("Select a project")}};
     for (const QJsonValue &value : std::as_const(projects_)) {
         const QJsonObject project = value.toObject();
-        if (scope_ == kSelected && !projectIds_.contains(field(project, "id")))
+        if (scope_ == kSelected && !projectIds_.contains(templateField(project, "id")))
             continue;
-        options.append({QVariant(field(project, "id")), QuorText::literal(field(project, "name"))});
+        options.append({QVariant(templateField(project, "id")), QuorText::literal(templateField(project, "name"))});
     }
     previewSelect_->setOptions(options);
     previewSelect_->setValue(QVariant(previewProject_));
@@ -1076,16 +1079,17 @@ void ReplyTemplatesPage::renderEditor()
                               : QuorAction());
 
     variableModel_->setVariables(variables());
-    variableList_->setFixedHeight(variableModel_->rowCount() * M::kVariableRowHeight);
+    variableList_->setFixedHeight(variableModel_->rowCount() * TemplatesPageMetrics::kVariableRowHeight);
     variableList_->setEnabled(enabled);
 }
 
 void ReplyTemplatesPage::arrange()
 {
     const int width = column_->width();
-    filterRow_->setDirection(width >= M::kHeaderInRowFrom ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    if (width >= M::kHeaderInRowFrom) {
-        projectFilter_->setFixedWidth(M::kFilterWidth);
+    filterRow_->setDirection(width >= TemplatesPageMetrics::kHeaderInRowFrom ? QBoxLayout::LeftToRight
+                                                                             : QBoxLayout::TopToBottom);
+    if (width >= TemplatesPageMetrics::kHeaderInRowFrom) {
+        projectFilter_->setFixedWidth(TemplatesPageMetrics::kFilterWidth);
     } else {
         projectFilter_->setMinimumWidth(0);
         projectFilter_->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -1096,16 +1100,16 @@ void ReplyTemplatesPage::arrange()
     // (which would otherwise push the last card of a row to the next).
     const int viewport = cards_->contentsRect().width() - cards_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     // Half a gap at either edge, one gap between two cards.
-    const int available = viewport - M::kCardGap - 1;
-    const int card = std::max(1, (available - M::kCardGap * (columns - 1)) / columns);
+    const int available = viewport - TemplatesPageMetrics::kCardGap - 1;
+    const int card = std::max(1, (available - TemplatesPageMetrics::kCardGap * (columns - 1)) / columns);
     if (card != cardWidth_) {
         cardWidth_ = card;
         cardModel_->relayout();
     }
 
-    const bool wide = width >= M::kPreviewBesideFrom;
+    const bool wide = width >= TemplatesPageMetrics::kPreviewBesideFrom;
     workspace_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    const bool fieldsInRow = editor_->width() >= M::kFieldsInRowFrom;
+    const bool fieldsInRow = editor_->width() >= TemplatesPageMetrics::kFieldsInRowFrom;
     fieldsRow_->setDirection(fieldsInRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     projectRow_->setDirection(fieldsInRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }

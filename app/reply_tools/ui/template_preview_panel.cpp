@@ -18,9 +18,9 @@
 
 namespace {
 
-namespace M = QuorMetrics::ReplyTemplatesPage;
+namespace TemplatesPageMetrics = QuorMetrics::ReplyTemplatesPage;
 
-QString field(const QJsonObject &object, const char *key)
+QString previewField(const QJsonObject &object, const char *key)
 {
     return json::text(object.value(QLatin1String(key)));
 }
@@ -35,11 +35,11 @@ QuorLabel *note(const QuorText &text, QuorColorRole role, QWidget *parent)
 // "name · @username · title", the username only when there is one.
 QString conversationLabel(const QJsonObject &conversation)
 {
-    QString label = field(conversation, "name");
-    const QString username = field(conversation, "username");
+    QString label = previewField(conversation, "name");
+    const QString username = previewField(conversation, "username");
     if (!username.isEmpty())
         label += QStringLiteral(" · @") + username;
-    return label + QStringLiteral(" · ") + field(conversation, "title");
+    return label + QStringLiteral(" · ") + previewField(conversation, "title");
 }
 
 } // namespace
@@ -100,7 +100,7 @@ TemplatePreviewPanel::TemplatePreviewPanel(ApiCall api, QString projectId, QStri
 {
     setObjectName(QStringLiteral("template-preview-panel"));
     searchDelay_.setSingleShot(true);
-    searchDelay_.setInterval(M::kSearchDelayMs);
+    searchDelay_.setInterval(TemplatesPageMetrics::kSearchDelayMs);
     connect(&searchDelay_, &QTimer::timeout, this,
             [this] { quiet_task::spawn(this, load(), "Loading template variables"); });
 
@@ -246,9 +246,10 @@ QCoro::Task<> TemplatePreviewPanel::load()
         const QJsonArray conversations = catalog_.value(QLatin1String("conversations")).toArray();
         bool found = false;
         for (const QJsonValue &value : conversations)
-            found = found || field(value.toObject(), "id") == conversationId_;
+            found = found || previewField(value.toObject(), "id") == conversationId_;
         if (!found) {
-            conversationId_ = conversations.isEmpty() ? QString() : field(conversations.first().toObject(), "id");
+            conversationId_ = conversations.isEmpty() ? QString()
+                                                      : previewField(conversations.first().toObject(), "id");
             selectionId_.clear();
         }
         loading_ = false;
@@ -316,8 +317,8 @@ void TemplatePreviewPanel::publishCatalog()
     QString channel;
     for (const QJsonValue &value : catalog_.value(QLatin1String("conversations")).toArray()) {
         const QJsonObject conversation = value.toObject();
-        if (field(conversation, "id") == conversationId_)
-            channel = field(conversation, "channel_id");
+        if (previewField(conversation, "id") == conversationId_)
+            channel = previewField(conversation, "channel_id");
     }
     QJsonObject published = catalog_;
     published.insert(QStringLiteral("selected_channel"), channel);
@@ -346,7 +347,8 @@ void TemplatePreviewPanel::render()
     QuorSelect::Options options;
     for (const QJsonValue &value : conversations) {
         const QJsonObject conversation = value.toObject();
-        options.append({QVariant(field(conversation, "id")), QuorText::literal(conversationLabel(conversation))});
+        options.append(
+            {QVariant(previewField(conversation, "id")), QuorText::literal(conversationLabel(conversation))});
     }
     conversations_->setOptions(options);
     conversations_->setValue(QVariant(conversationId_));
@@ -359,7 +361,8 @@ void TemplatePreviewPanel::render()
         QuorSelect::Options objectOptions{{QVariant(QString()), QuorText("Select an object")}};
         for (const QJsonValue &value : choices) {
             const QJsonObject choice = value.toObject();
-            objectOptions.append({QVariant(field(choice, "id")), QuorText::literal(field(choice, "label"))});
+            objectOptions.append(
+                {QVariant(previewField(choice, "id")), QuorText::literal(previewField(choice, "label"))});
         }
         objects_->setOptions(objectOptions);
         objects_->setValue(QVariant(selectionId_));
@@ -378,15 +381,15 @@ void TemplatePreviewPanel::render()
     const bool ready = template_variables::isReady(reply_);
     quorvia_ui::setShown(status_, ready);
     quorvia_ui::setShown(content_, ready || !reply_.isEmpty());
-    quorvia_ui::setShown(retrieved_, ready && !field(reply_, "updated_at").isEmpty());
+    quorvia_ui::setShown(retrieved_, ready && !previewField(reply_, "updated_at").isEmpty());
     quorvia_ui::setShown(hint_, !ready && reply_.isEmpty() && !conversationId_.isEmpty() && !previewing_);
     if (ready) {
         status_->setText(QuorText::literal(i18n::t(QStringLiteral("Variables filled")) + QStringLiteral(": ")
-                                           + field(reply_, "variable_count")));
-        content_->setText(QuorText::literal(field(reply_, "content")));
+                                           + previewField(reply_, "variable_count")));
+        content_->setText(QuorText::literal(previewField(reply_, "content")));
         content_->setColorRole(QuorColorRole::ink);
         retrieved_->setText(QuorText::literal(i18n::t(QStringLiteral("Data retrieved at")) + QStringLiteral(": ")
-                                              + field(reply_, "updated_at")));
+                                              + previewField(reply_, "updated_at")));
     } else if (!reply_.isEmpty()) {
         content_->setText(QuorText::literal(i18n::t(QStringLiteral("Choose an object or refresh the source data."))
                                             + u'\n' + template_variables::templateMissing(reply_)));
