@@ -141,7 +141,8 @@ private Q_SLOTS:
         QCOMPARE(card->texts(),
                  (QStringList{"Assistant", "Refund", "Intake · v3", "Order", "1234", "receipt.pdf",
                               "Describe the problem", "Take over conversation"}));
-        QVERIFY(!card->takeOverButton()->hasAction());
+        // The open, unblocked row may be taken over from the card.
+        QVERIFY(card->takeOverButton()->hasAction());
 
         auto *strip = qobject_cast<SupportConversationStatus *>(view.part(ConversationView::StatusPart));
         QVERIFY(strip);

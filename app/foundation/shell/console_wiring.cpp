@@ -1,5 +1,6 @@
 #include "foundation/shell/console_wiring.h"
 
+#include "calls/platform/desktop_assistance.h"
 #include "calls/platform/windows_desktop.h"
 #include "calls/ui/support_notifications.h"
 #include "foundation/base/quiet_task.h"
@@ -12,6 +13,8 @@
 #include "customer/ui/visitor_details.h"
 #include "customer/ui/media_clipboard.h"
 #include "customer/ui/conversation_rating.h"
+#include "customer/ui/customer_block_dialog.h"
+#include "customer/ui/reply_language_selector.h"
 #include "customer/ui/email_subject.h"
 #include "customer/ui/scenario_summary.h"
 #include "foundation/i18n/i18n.h"
@@ -20,11 +23,13 @@
 #include "foundation/ui/auth_screen.h"
 #include "inbox/state/composer_services.h"
 #include "inbox/state/composer_state.h"
+#include "inbox/state/conversation_actions.h"
 #include "inbox/state/inbox_list.h"
 #include "inbox/state/composer_services.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
+#include "inbox/ui/assign_dialog.h"
 #include "inbox/ui/composer_dialogs.h"
 #include "inbox/ui/conversation_pane_parts.h"
 #include "inbox/ui/inbox_list_pane.h"
@@ -38,6 +43,7 @@
 #include "foundation/shell/page_slot.h"
 #include "settings/state/account_settings.h"
 #include "settings/state/telegram_notifications.h"
+#include "settings/ui/service_mail_settings.h"
 #include "settings/ui/support_conversation_status.h"
 
 #include <QApplication>
@@ -242,6 +248,9 @@ void installServices()
     parts.rating = [](const QJsonObject &rating, QWidget *parent) -> QWidget * {
         return new ConversationRating(rating, parent);
     };
+    parts.replyLanguageSelector = [](InboxState *state, QWidget *parent) -> QWidget * {
+        return new ReplyLanguageSelector(state, parent);
+    };
     parts.emailSubject = [](ApiCall api, const QString &conversationId, QWidget *parent) -> QWidget * {
         return new EmailSubject(std::move(api), conversationId, parent);
     };
@@ -255,6 +264,21 @@ void installServices()
         return new SupportConversationStatus(std::move(api), conversationId, website, std::move(onChanged), parent);
     };
     conversation_pane_parts::install(std::move(parts));
+
+    // The header's actions: the block confirmation, the colleague choice,
+    // service mail and remote assistance. The conversation link comes with
+    // the team chats.
+    conversation_actions::Services actions = conversation_actions::services();
+    actions.confirmCustomerBlock = [](QString name, bool blocked, std::function<QCoro::Task<>()> request) {
+        return CustomerBlockDialog::confirm(dialogWindow(), std::move(name), blocked, std::move(request));
+    };
+    actions.chooseColleague = &AssignDialog::choose;
+    actions.moveToServiceMail = [](bool owner, ApiCall api, QString conversationId) {
+        return service_mail_settings::moveToServiceMail(dialogWindow(), owner, std::move(api),
+                                                        std::move(conversationId));
+    };
+    actions.assistanceSupported = &desktop_assistance::desktopAssistanceSupported;
+    conversation_actions::install(std::move(actions));
 }
 
 void wireSession(InboxState &state)
@@ -269,6 +293,7 @@ void wireShell(InboxState &state, ShellState &shell)
     OpenConversation::install(state, shell);
     InboxList::install(state, shell);
     ComposerState::install(state, shell);
+    ConversationActions::install(state, shell);
 }
 
 void placeInbox(ConsoleShell &console)

@@ -317,6 +317,14 @@ void OpenConversation::setTranslation(const QString &conversationId, const QJson
     Q_EMIT threadChanged();
 }
 
+void OpenConversation::replaceSelected(const QJsonObject &row)
+{
+    if (!shell_ || selectedId().isEmpty() || json::text(row.value(QLatin1String("id"))) != selectedId())
+        return;
+    shell_->setSelected(row);
+    Q_EMIT selectionChanged();
+}
+
 void OpenConversation::applyRefresh(const QString &conversationId, const QJsonArray &thread,
                                     const std::optional<QJsonObject> &freshRow)
 {

@@ -9,6 +9,7 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/composer_state.h"
+#include "inbox/state/conversation_actions.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/state/typing_indicator.h"
@@ -79,7 +80,11 @@ ConversationView::ConversationView(InboxState *state, ShellState *shell, QWidget
     auto *column = new QVBoxLayout(open_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    header_ = new ConversationHeader(open_);
+    header_ = new ConversationHeader(state, open_);
+    header_->onBack = [shell = QPointer<ShellState>(shell)] {
+        if (shell)
+            shell->showInbox();
+    };
     column->addWidget(header_);
     // The parts go between the header and the history (renderParts()).
     history_ = new ConversationHistory(open_);
@@ -132,6 +137,9 @@ ConversationView::ConversationView(InboxState *state, ShellState *shell, QWidget
     }
     if (shell_)
         connect(shell_, &ShellState::changed, this, &ConversationView::render);
+    // Take and assign hide the scenario card's take-over while they run.
+    if (ConversationActions *actions = state ? ConversationActions::of(*state) : nullptr)
+        connect(actions, &ConversationActions::changed, this, &ConversationView::renderParts);
     if (state_)
         connect(state_, &InboxState::changed, this, &ConversationView::renderTyping);
     render();
@@ -148,7 +156,14 @@ void ConversationView::setCompact(bool compact)
     if (compact_ == compact)
         return;
     compact_ = compact;
+    header_->setCompact(compact);
     history_->setPadding(compact ? ThreadMetrics::kCompactHistoryPadding : ThreadMetrics::kHistoryPadding);
+}
+
+bool ConversationView::canTakeOver(const QJsonObject &row) const
+{
+    ConversationActions *actions = state_ ? ConversationActions::of(*state_) : nullptr;
+    return actions && actions->canTakeOver(row);
 }
 
 bool ConversationView::inFront() const
@@ -237,6 +252,10 @@ void ConversationView::renderParts()
         const QJsonValue score = rating ? rating->value(QLatin1String("score")) : QJsonValue();
         if (factories.rating && !score.isNull() && !score.isUndefined())
             keys[RatingPart] = QStringLiteral("rating:") + id + QLatin1Char(':') + paneCompactJson(*rating);
+        const bool blocked = isTrue(*row, "blocked");
+        if (factories.replyLanguageSelector && conversation_->currentTranslation() && !blocked
+            && !isTrue(*row, "project_archived"))
+            keys[LanguagePart] = QStringLiteral("language:") + id;
         if (factories.supportStatus) {
             const QJsonObject autoClose = conversation_->currentAutoClose().value_or(QJsonObject());
             keys[StatusPart] = QStringLiteral("support-conversation:") + id + QLatin1Char(':')
@@ -252,7 +271,10 @@ void ConversationView::renderParts()
         // The card has no state of its own: a changed scenario makes a new one.
         if (factories.scenarioSummary && !scenarioId.isEmpty())
             keys[ScenarioPart] = QStringLiteral("scenario:") + scenarioId + QLatin1Char(':') + paneCompactJson(scenario)
-                + QLatin1Char(':') + json::text(row->value(QLatin1String("operator_group")));
+                + QLatin1Char(':') + json::text(row->value(QLatin1String("operator_group")))
+                + (canTakeOver(*row) ? QStringLiteral(":take") : QString());
+        if (blocked)
+            keys[BlockPart] = QStringLiteral("blocked:") + id;
     }
     auto *column = static_cast<QVBoxLayout *>(open_->layout());
     int position = column->indexOf(header_) + 1;
@@ -280,6 +302,8 @@ QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
     switch (which) {
     case RatingPart:
         return factories.rating(conversation_->currentRating().value_or(QJsonObject()), open_);
+    case LanguagePart:
+        return factories.replyLanguageSelector(state_, open_);
     case StatusPart: {
         const QPointer<InboxState> state = state_;
         return factories.supportStatus(
@@ -288,10 +312,21 @@ QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
     }
     case EmailPart:
         return factories.emailSubject(state_->api(), id, open_);
-    case ScenarioPart:
-        // The take-over action comes with the header's conversation actions.
-        return factories.scenarioSummary(conversation_->botScenario(), state_->api(), state_->apiBase(), {},
-                                         row.value(QLatin1String("operator_group")).toString(), open_);
+    case ScenarioPart: {
+        std::function<void()> takeOver;
+        if (canTakeOver(row)) {
+            const QPointer<ConversationActions> actions = ConversationActions::of(*state_);
+            takeOver = [actions] {
+                if (actions)
+                    actions->trigger(ConversationActions::Action::Take);
+            };
+        }
+        return factories.scenarioSummary(conversation_->botScenario(), state_->api(), state_->apiBase(),
+                                         std::move(takeOver), row.value(QLatin1String("operator_group")).toString(),
+                                         open_);
+    }
+    case BlockPart:
+        return new CustomerBlockBanner(state_, open_);
     case PartCount:
         break;
     }

@@ -53,6 +53,19 @@ inline constexpr int kDraftFootGap = 4;
 // The header.
 inline constexpr QMargins kHeaderPadding{20, 12, 20, 12};
 inline constexpr int kHeaderLineGap = 2;
+inline constexpr int kHeaderGap = 8; // between the back button, the customer, "Customer" and the menu
+inline constexpr qreal kHeaderTitleSize = 18;
+inline constexpr qreal kHeaderSubtitleSize = 13;
+inline constexpr qreal kHeaderChannelIconSize = 14;
+inline constexpr int kHeaderChannelGap = 5;
+// The blocked-customer banner under the header.
+inline constexpr QMargins kBlockBannerPadding{20, 8, 16, 8};
+inline constexpr int kBlockBannerGap = 10;
+inline constexpr qreal kBlockBannerNoteSize = 11;
+inline constexpr qreal kBlockBannerTintAlpha = 0.08;
+// The reply-language selector under the header.
+inline constexpr QMargins kLanguageRowPadding{20, 6, 20, 6};
+inline constexpr qreal kLanguageTextSize = 14;
 
 // The composer: its outer margin (left, right and bottom) by window width.
 inline constexpr int kComposerInsetWide = 12;
