@@ -55,7 +55,7 @@ QJsonObject stateReply(bool hold)
                        {"support", QJsonObject{{"auto_close", QJsonObject{{"enabled", true}, {"hold", hold}}}}}};
 }
 
-struct OpenView
+struct ActionsOpenView
 {
     std::unique_ptr<InboxState> state;
     std::unique_ptr<ShellState> shell;
@@ -93,9 +93,9 @@ private:
 
     fake::Service &service() { return session_.service(); }
 
-    std::unique_ptr<OpenView> open(const QJsonObject &row, const QString &role = QStringLiteral("owner"))
+    std::unique_ptr<ActionsOpenView> open(const QJsonObject &row, const QString &role = QStringLiteral("owner"))
     {
-        auto open = std::make_unique<OpenView>();
+        auto open = std::make_unique<ActionsOpenView>();
         open->state = session_.makeState();
         console_wiring::wireSession(*open->state);
         open->shell = std::make_unique<ShellState>(open->state.get());

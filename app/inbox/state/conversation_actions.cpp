@@ -1,5 +1,6 @@
 #include "inbox/state/conversation_actions.h"
 
+#include "inbox/state/conversation_fields.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
@@ -40,24 +41,6 @@ const Services &services()
 
 namespace {
 
-bool flag(const QJsonObject &row, const char *key)
-{
-    return row.value(QLatin1String(key)).toBool(false);
-}
-
-QString textOf(const QJsonObject &row, const char *key)
-{
-    return json::text(row.value(QLatin1String(key)));
-}
-
-QString conversationPath(const QString &conversationId, const QString &leaf = {})
-{
-    QString path = QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId);
-    if (!leaf.isEmpty())
-        path += QLatin1Char('/') + leaf;
-    return path;
-}
-
 // GET "/team", filtered by the project when the row names one; the project
 // id form-encoded as a query value (a space is "+").
 QString teamPath(const QString &projectId)
@@ -88,7 +71,8 @@ QCoro::Task<> sendBlock(QPointer<InboxState> state, QString conversationId, bool
         throw std::runtime_error("The console has closed");
     QJsonObject body;
     body.insert(QStringLiteral("blocked"), blocked);
-    co_await state->api()(conversationPath(conversationId, QStringLiteral("block")), QStringLiteral("PATCH"), body);
+    co_await state->api()(conversation_fields::path(conversationId, QStringLiteral("block")), QStringLiteral("PATCH"),
+                          body);
 }
 
 } // namespace
@@ -140,10 +124,10 @@ void ConversationActions::setAssigning(bool assigning)
 
 QList<ConversationActions::Entry> ConversationActions::entries(const QJsonObject &row) const
 {
-    const bool resolved = textOf(row, "status") == u"resolved";
-    const bool blocked = flag(row, "blocked");
-    const bool archived = flag(row, "project_archived");
-    const QString kind = textOf(row, "channel_kind");
+    const bool resolved = conversation_fields::text(row, "status") == u"resolved";
+    const bool blocked = conversation_fields::flag(row, "blocked");
+    const bool archived = conversation_fields::flag(row, "project_archived");
+    const QString kind = conversation_fields::text(row, "channel_kind");
     QList<Entry> list;
 
     const auto &supported = conversation_actions::services().assistanceSupported;
@@ -155,11 +139,12 @@ QList<ConversationActions::Entry> ConversationActions::entries(const QJsonObject
     }
 
     OpenConversation *open = state_ ? OpenConversation::of(*state_) : nullptr;
-    const std::optional<QJsonObject> autoClose = open && open->selectedId() == textOf(row, "id")
+    const std::optional<QJsonObject> autoClose = open && open->selectedId() == conversation_fields::text(row, "id")
         ? open->currentAutoClose()
         : std::nullopt;
-    if (autoClose && flag(*autoClose, "enabled") && textOf(row, "status") == u"open" && !blocked && !archived) {
-        const bool hold = flag(*autoClose, "hold");
+    if (autoClose && conversation_fields::flag(*autoClose, "enabled")
+        && conversation_fields::text(row, "status") == u"open" && !blocked && !archived) {
+        const bool hold = conversation_fields::flag(*autoClose, "hold");
         list.append({Action::AutoClose,
                      hold ? QStringLiteral("Resume automatic closure") : QStringLiteral("Do not close automatically"),
                      true, false, hold});
@@ -172,7 +157,7 @@ QList<ConversationActions::Entry> ConversationActions::entries(const QJsonObject
         list.append(
             {Action::Resolve, resolved ? QStringLiteral("Reopen") : QStringLiteral("Resolve"), true, false, resolved});
     const bool assignable = !archived && !resolved && !assigning_ && !blocked;
-    if (assignable && textOf(row, "agent_id").isEmpty())
+    if (assignable && conversation_fields::text(row, "agent_id").isEmpty())
         list.append({Action::Take, QStringLiteral("Take conversation")});
     if (assignable && owner())
         list.append({Action::Assign, QStringLiteral("Assign conversation")});
@@ -183,7 +168,8 @@ QList<ConversationActions::Entry> ConversationActions::entries(const QJsonObject
 
 bool ConversationActions::canTakeOver(const QJsonObject &row) const
 {
-    return !flag(row, "blocked") && row.value(QLatin1String("can_take")).toBool(true) && !assigning_;
+    return !conversation_fields::flag(row, "blocked") && row.value(QLatin1String("can_take")).toBool(true)
+        && !assigning_;
 }
 
 void ConversationActions::trigger(Action action)
@@ -241,7 +227,7 @@ QCoro::Task<> ConversationActions::runTake(QPointer<ConversationActions> self)
     const QPointer<InboxState> state = self->state_;
     self->setAssigning(true);
     try {
-        co_await state->api()(conversationPath(id, QStringLiteral("take")), QStringLiteral("POST"), {});
+        co_await state->api()(conversation_fields::path(id, QStringLiteral("take")), QStringLiteral("POST"), {});
         if (self && self->live())
             co_await awaitRefresh(state);
     } catch (const std::exception &error) {
@@ -272,7 +258,8 @@ QCoro::Task<> ConversationActions::runAssign(QPointer<ConversationActions> self)
     };
     self->setAssigning(true);
     try {
-        const QJsonValue reply = co_await state->api()(teamPath(textOf(*row, "project_id")), QStringLiteral("GET"), {});
+        const QJsonValue reply = co_await state->api()(teamPath(conversation_fields::text(*row, "project_id")),
+                                                       QStringLiteral("GET"), {});
         if (!current()) {
             if (self)
                 self->setAssigning(false);
@@ -282,7 +269,7 @@ QCoro::Task<> ConversationActions::runAssign(QPointer<ConversationActions> self)
         const QJsonArray list = reply.toObject().value(QLatin1String("members")).toArray();
         for (const QJsonValue &member : list) {
             const QJsonObject object = member.toObject();
-            members.append({json::text(object.value(QLatin1String("id"))), textOf(object, "name")});
+            members.append({json::text(object.value(QLatin1String("id"))), conversation_fields::text(object, "name")});
         }
         const auto &choose = conversation_actions::services().chooseColleague;
         std::optional<QString> chosen;
@@ -291,7 +278,8 @@ QCoro::Task<> ConversationActions::runAssign(QPointer<ConversationActions> self)
         if (chosen && current()) {
             QJsonObject body;
             body.insert(QStringLiteral("user_id"), *chosen);
-            co_await state->api()(conversationPath(id, QStringLiteral("assign")), QStringLiteral("POST"), body);
+            co_await state->api()(conversation_fields::path(id, QStringLiteral("assign")), QStringLiteral("POST"),
+                                  body);
             if (self && self->live())
                 co_await awaitRefresh(state);
         }
@@ -328,8 +316,9 @@ QCoro::Task<> ConversationActions::runResolve(QPointer<ConversationActions> self
             co_return;
         QJsonObject body;
         body.insert(QStringLiteral("status"),
-                    textOf(*row, "status") == u"resolved" ? QStringLiteral("open") : QStringLiteral("resolved"));
-        co_await state->api()(conversationPath(id), QStringLiteral("PATCH"), body);
+                    conversation_fields::text(*row, "status") == u"resolved" ? QStringLiteral("open")
+                                                                             : QStringLiteral("resolved"));
+        co_await state->api()(conversation_fields::path(id), QStringLiteral("PATCH"), body);
         if (self && self->live())
             co_await awaitRefresh(state);
     } catch (const std::exception &error) {
@@ -354,9 +343,10 @@ QCoro::Task<> ConversationActions::runBlock(QPointer<ConversationActions> self)
         co_return;
     const QPointer<InboxState> state = self->state_;
     const quint64 generation = state->sessionGeneration();
-    const bool blocked = flag(*row, "blocked");
+    const bool blocked = conversation_fields::flag(*row, "blocked");
     std::function<QCoro::Task<>()> request = [state, id, blocked] { return sendBlock(state, id, !blocked); };
-    const bool done = co_await confirm(i18n::visitorName(textOf(*row, "name")), blocked, std::move(request));
+    const bool done = co_await confirm(i18n::visitorName(conversation_fields::text(*row, "name")), blocked,
+                                       std::move(request));
     if (!done || !self || !self->live() || !self->shell_ || !state->signedIn()
         || state->sessionGeneration() != generation)
         co_return;
@@ -398,8 +388,9 @@ QCoro::Task<> ConversationActions::runAutoClose(QPointer<ConversationActions> se
     const QJsonObject autoClose = open ? open->currentAutoClose().value_or(QJsonObject()) : QJsonObject();
     try {
         QJsonObject body;
-        body.insert(QStringLiteral("hold"), !flag(autoClose, "hold"));
-        co_await state->api()(conversationPath(id, QStringLiteral("auto-close")), QStringLiteral("PATCH"), body);
+        body.insert(QStringLiteral("hold"), !conversation_fields::flag(autoClose, "hold"));
+        co_await state->api()(conversation_fields::path(id, QStringLiteral("auto-close")), QStringLiteral("PATCH"),
+                              body);
         if (self && self->live())
             co_await awaitRefresh(state);
     } catch (const std::exception &error) {

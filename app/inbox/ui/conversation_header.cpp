@@ -1,5 +1,6 @@
 #include "inbox/ui/conversation_header.h"
 
+#include "inbox/state/conversation_fields.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_metrics.h"
@@ -54,11 +55,6 @@ QuorIcon iconOf(const ConversationActions::Entry &entry)
         return kShield;
     }
     return QuorIcons::none;
-}
-
-bool isTrue(const QJsonObject &row, const char *key)
-{
-    return row.value(QLatin1String(key)).toBool(false);
 }
 
 } // namespace
@@ -146,7 +142,7 @@ void ConversationHeader::setCompact(bool compact)
 void ConversationHeader::renderSubtitle()
 {
     QString first;
-    if (isTrue(row_, "project_archived"))
+    if (conversation_fields::flag(row_, "project_archived"))
         first = i18n::t(row_.value(QLatin1String("channel_enabled")).toBool(true) ? QStringLiteral("Archived")
                                                                                   : QStringLiteral("Disconnected"));
     else if (row_.value(QLatin1String("status")).toString() == u"resolved")

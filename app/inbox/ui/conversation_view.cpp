@@ -1,5 +1,6 @@
 #include "inbox/ui/conversation_view.h"
 
+#include "inbox/state/conversation_fields.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/page_stack.h"
@@ -33,11 +34,6 @@ QWidget *makeEmptyState(QWidget *parent)
 {
     return quorvia_ui::emptyState(QStringLiteral("conversationEmpty"), QuorIcons::forum,
                                   "A little help goes a long way.", "Select a conversation to start replying.", parent);
-}
-
-bool isTrue(const QJsonObject &row, const char *key)
-{
-    return row.value(QLatin1String(key)).toBool(false);
 }
 
 // A value of a part's identity key: its text, "null" when missing.
@@ -228,7 +224,8 @@ void ConversationView::renderTyping()
 {
     const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
     std::optional<VisitorTypingPeer> peer;
-    if (row && state_ && state_->live() && !isTrue(*row, "blocked") && !isTrue(*row, "project_archived"))
+    if (row && state_ && state_->live() && !conversation_fields::flag(*row, "blocked")
+        && !conversation_fields::flag(*row, "project_archived"))
         peer = conversation_->typing()->current(conversation_->selectedId());
     if (!peer) {
         typingRow_->hide();
@@ -252,9 +249,9 @@ void ConversationView::renderParts()
         const QJsonValue score = rating ? rating->value(QLatin1String("score")) : QJsonValue();
         if (factories.rating && !score.isNull() && !score.isUndefined())
             keys[RatingPart] = QStringLiteral("rating:") + id + QLatin1Char(':') + paneCompactJson(*rating);
-        const bool blocked = isTrue(*row, "blocked");
+        const bool blocked = conversation_fields::flag(*row, "blocked");
         if (factories.replyLanguageSelector && conversation_->currentTranslation() && !blocked
-            && !isTrue(*row, "project_archived"))
+            && !conversation_fields::flag(*row, "project_archived"))
             keys[LanguagePart] = QStringLiteral("language:") + id;
         if (factories.supportStatus) {
             const QJsonObject autoClose = conversation_->currentAutoClose().value_or(QJsonObject());
