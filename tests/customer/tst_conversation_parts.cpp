@@ -138,9 +138,11 @@ private Q_SLOTS:
 
         auto *card = qobject_cast<ScenarioSummary *>(view.part(ConversationView::ScenarioPart));
         QVERIFY(card);
+        QCOMPARE(card->texts(), QStringList{"Assistant · Refund"});
+        card->headerButton()->click();
         QCOMPARE(card->texts(),
-                 (QStringList{"Assistant", "Refund", "Intake · v3", "Order", "1234", "receipt.pdf",
-                              "Describe the problem", "Take over conversation"}));
+                 (QStringList{"Assistant · Refund", "Intake · v3", "Order", "receipt.pdf", "Describe the problem",
+                              "Take over conversation"}));
         // The open, unblocked row may be taken over from the card.
         QVERIFY(card->takeOverButton()->hasAction());
 

@@ -254,7 +254,7 @@ private:
 
     fake::Reply conversationState(const Call &, Conversation &c) const { return ok(state_.conversationState(c)); }
 
-    fake::Reply scenario(const Call &, Conversation &) const { return ok(QJsonObject{}); }
+    fake::Reply scenario(const Call &, Conversation &c) const { return ok(c.scenario); }
 
     fake::Reply email(const Call &, Conversation &c) const
     {

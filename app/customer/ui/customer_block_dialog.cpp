@@ -1,131 +1,121 @@
 #include "customer/ui/customer_block_dialog.h"
 
+#include "customer/ui/media_metrics.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
-#include "foundation/design/quorvia_metrics.h"
-#include "foundation/i18n/i18n.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
 
-namespace {
-
-QWidget *hostWindow(QWidget *over)
-{
-    if (over)
-        return over->window();
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *top : windows) {
-        if (top->isVisible() && top->isWindow() && !qobject_cast<QDialog *>(top))
-            return top;
-    }
-    return nullptr;
-}
-
-} // namespace
+#include <exception>
+#include <utility>
 
 CustomerBlockDialog::CustomerBlockDialog(const QString &name, bool blocked, std::function<QCoro::Task<>()> request,
                                          QWidget *parent)
-    : QuorDialog(blocked ? QuorText("Unblock customer?") : QuorText("Block customer?"), parent)
+    : QuorDialog(blocked ? "Unblock customer?" : "Block customer?", parent)
     , blocked_(blocked)
     , request_(std::move(request))
 {
     setObjectName(QStringLiteral("customer-block-dialog"));
-    // The name comes from the customer: shown as it is.
+    setMaxWidth(MediaMetrics::kDialogMaxWidth);
     setSubtitle(QuorText::literal(name));
+
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(QuorMetrics::kButtonGap);
-    auto *text = new QuorLabel(blocked ? QuorText("Only future messages will be received. Previously ignored "
-                                                  "messages will not appear.")
-                                       : QuorText("New messages and attachments from this customer will not reach "
-                                                  "Quorvia. History will be kept and the conversation will be "
-                                                  "resolved."),
-                               body);
-    text->setMaxLines(0);
-    column->addWidget(text);
+    column->setSpacing(MediaMetrics::kCaptionGap);
+    auto *consequence = new QuorLabel(
+        blocked ? "Only future messages will be received. Previously ignored messages will not appear."
+                : "New messages and attachments from this customer will not reach Quorvia. History will be kept and "
+                  "the conversation will be resolved.",
+        QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::ink, body);
+    consequence->setObjectName(QStringLiteral("customer-block-text"));
+    consequence->setMaxLines(0);
+    column->addWidget(consequence);
     auto *note = new QuorLabel("Applies to this connection. The customer will not be notified.",
                                QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, body);
+    note->setObjectName(QStringLiteral("customer-block-note"));
     note->setMaxLines(0);
     column->addWidget(note);
+    // The service's error key or text, shown as it came (plain text).
     error_ = new QuorLabel(QuorText(), QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::danger, body);
     error_->setObjectName(QStringLiteral("customer-block-error"));
     error_->setMaxLines(0);
-    error_->hide();
     column->addWidget(error_);
     setBody(body);
 
-    const QPointer<CustomerBlockDialog> self(this);
-    setOnClose([self] {
-        if (self && !self->saving_)
-            self->reject();
-    });
-    cancel_ = new QuorButton("Cancel", QuorButtonKind::secondary, [self] {
-        if (self && !self->saving_)
-            self->reject();
-    });
+    cancel_ = new QuorButton("Cancel", QuorButtonKind::quiet);
     cancel_->setObjectName(QStringLiteral("customer-block-cancel"));
-    confirm_ = new QuorButton(blocked ? QuorText("Unblock") : QuorText("Block"),
-                              blocked ? QuorButtonKind::primary : QuorButtonKind::danger, [self] {
-                                  if (self && !self->saving_)
-                                      quiet_task::spawn(self, run(self, self->request_), "Customer block");
-                              });
+    confirm_ = new QuorButton(QuorText(), blocked ? QuorButtonKind::primary : QuorButtonKind::danger);
     confirm_->setObjectName(QStringLiteral("customer-block-confirm"));
     setActions({cancel_, confirm_});
-}
-
-void CustomerBlockDialog::setSaving(bool saving)
-{
-    saving_ = saving;
-    cancel_->setEnabled(!saving);
-    confirm_->setEnabled(!saving);
-    closeButton()->setEnabled(!saving);
-    confirm_->setLabel(saving ? QuorText("Saving…") : blocked_ ? QuorText("Unblock") : QuorText("Block"));
-}
-
-QCoro::Task<> CustomerBlockDialog::run(QPointer<CustomerBlockDialog> self, std::function<QCoro::Task<>()> request)
-{
-    if (!self || self->saving_)
-        co_return;
-    self->setSaving(true);
-    self->error_->hide();
-    QString failure;
-    bool failed = false;
-    try {
-        if (request)
-            co_await request();
-    } catch (const std::exception &error) {
-        failed = true;
-        failure = i18n::withoutExceptionPrefix(QString::fromUtf8(error.what()));
-    }
-    if (!self)
-        co_return;
-    self->setSaving(false);
-    if (!failed) {
-        self->accept();
-        co_return;
-    }
-    // The service's message, as it is.
-    self->error_->setText(QuorText::literal(failure));
-    self->error_->show();
+    render();
 }
 
 QCoro::Task<bool> CustomerBlockDialog::confirm(QPointer<QWidget> over, QString name, bool blocked,
                                                std::function<QCoro::Task<>()> request)
 {
-    QWidget *window = hostWindow(over);
+    QWidget *window = over ? over->window() : QApplication::activeWindow();
     if (!window)
         co_return false;
     auto *dialog = new CustomerBlockDialog(name, blocked, std::move(request), window);
-    const QPointer<CustomerBlockDialog> guarded(dialog);
-    std::function<std::optional<QString>()> choice = [guarded]() -> std::optional<QString> {
-        if (guarded && guarded->result() == QDialog::Accepted)
+    std::function<std::optional<QString>()> choice = [dialog]() -> std::optional<QString> {
+        if (dialog->succeeded())
             return QStringLiteral("done");
         return std::nullopt;
     };
-    const std::optional<QString> chosen = co_await choice_outcome::awaitChoice(dialog, std::move(choice));
-    co_return chosen.has_value();
+    QCoro::Task<std::optional<QString>> chosen = choice_outcome::awaitChoice(dialog, std::move(choice));
+    const std::optional<QString> result = co_await std::move(chosen);
+    co_return result.has_value();
+}
+
+void CustomerBlockDialog::submit()
+{
+    if (saving_)
+        return;
+    saving_ = true;
+    render();
+    quiet_task::spawn(this, run(QPointer<CustomerBlockDialog>(this), request_), "Blocking or unblocking a customer");
+}
+
+QCoro::Task<> CustomerBlockDialog::run(QPointer<CustomerBlockDialog> self, std::function<QCoro::Task<>()> request)
+{
+    QString failure;
+    bool failed = false;
+    try {
+        if (request)
+            co_await request();
+    } catch (const std::exception &e) {
+        failed = true;
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!self)
+        co_return;
+    self->saving_ = false;
+    if (failed) {
+        self->errorText_ = i18n::withoutExceptionPrefix(failure);
+        self->render();
+        co_return;
+    }
+    self->succeeded_ = true;
+    self->errorText_.clear();
+    self->accept();
+}
+
+void CustomerBlockDialog::reject()
+{
+    // Nothing closes the dialog while the change runs.
+    if (saving_)
+        return;
+    QuorDialog::reject();
+}
+
+void CustomerBlockDialog::render()
+{
+    confirm_->setLabel(saving_ ? QuorText("Saving…") : QuorText(blocked_ ? "Unblock" : "Block"));
+    confirm_->setOnPressed(saving_ ? QuorAction() : QuorAction([this] { submit(); }));
+    cancel_->setOnPressed(saving_ ? QuorAction() : QuorAction([this] { reject(); }));
+    setOnClose(saving_ ? QuorAction() : QuorAction([this] { reject(); }));
+    error_->setText(QuorText::literal(errorText_));
+    quorvia_ui::setShown(error_, !errorText_.isEmpty());
 }
