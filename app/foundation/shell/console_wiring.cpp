@@ -21,6 +21,7 @@
 #include "inbox/state/inbox_list.h"
 #include "inbox/state/composer_services.h"
 #include "inbox/state/inbox_stores.h"
+#include "inbox/state/message_display.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
 #include "inbox/ui/composer_dialogs.h"
@@ -127,6 +128,9 @@ void installServices()
         return new SupportConversationStatus(std::move(api), conversationId, website, std::move(onChanged), parent);
     };
     conversation_pane_parts::install(std::move(parts));
+
+    // The thread names the language of a translated message.
+    message_display::setLanguageNames(&conversation_translation::messageLanguageName);
 }
 
 void wireSession(InboxState &state)
