@@ -64,6 +64,16 @@ bool isClosureNotice(const QJsonObject &entry)
     return isOutgoing(entry) && json::text(entry.value(QLatin1String("client_id"))).startsWith(u"auto-close:");
 }
 
+QString systemLine(const QJsonObject &event)
+{
+    QString caption = systemCaption(event);
+    try {
+        return caption + QStringLiteral(" · ") + i18n::localizedDate(str(event, "created_at"));
+    } catch (const std::exception &) {
+        return caption;
+    }
+}
+
 QString localStatus(const QJsonObject &entry)
 {
     return str(entry, "local_status");
@@ -116,7 +126,12 @@ QString timeText(const QJsonObject &entry)
     QString text;
     if (entry.contains(QLatin1String("edited_at")))
         text = i18n::t(QStringLiteral("Edited")) + QStringLiteral(" · ");
-    return text + i18n::localizedTime(str(entry, "created_at"));
+    try {
+        return text + i18n::localizedTime(str(entry, "created_at"));
+    } catch (const std::exception &) {
+        // An entry without a readable time (an outbox entry being made).
+        return text;
+    }
 }
 
 QString deliveryLabel(const QString &channelKind, const QString &delivery, const QString &deliveryError)

@@ -27,6 +27,8 @@ QString localStatus(const QJsonObject &entry);
 // The one-line caption of a system event, in the interface language,
 // without its date.
 QString systemCaption(const QJsonObject &event);
+// The caption with " · " and the event's date, as the thread shows it.
+QString systemLine(const QJsonObject &event);
 
 // Whether `current` continues the bubble of `previous`: same value under
 // the author key, same "internal" and "author_name", the previous not a

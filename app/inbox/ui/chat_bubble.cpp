@@ -64,7 +64,7 @@ QJsonArray attachmentsOf(const QJsonObject &entry)
 QString attachmentName(const QJsonObject &attachment)
 {
     for (const char *key : {"name", "file_name", "filename"}) {
-        const QString name = str(attachment, key);
+        QString name = str(attachment, key);
         if (!name.isEmpty())
             return name;
     }
@@ -224,9 +224,8 @@ bool ChatBubble::showsAlternate(const QJsonObject &entry) const
 QString ChatBubble::shownText(const QJsonObject &entry) const
 {
     if (isSystem(entry))
-        return message_display::systemCaption(entry) + QStringLiteral(" · ")
-            + i18n::localizedDate(str(entry, "created_at"));
-    const QString content = str(entry, "content");
+        return message_display::systemLine(entry);
+    QString content = str(entry, "content");
     if (message_display::isClosureNotice(entry))
         return content;
     if (!message_display::showChatText(content, attachmentsOf(entry)))
