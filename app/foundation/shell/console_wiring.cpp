@@ -27,6 +27,7 @@
 #include "inbox/state/inbox_list.h"
 #include "inbox/state/composer_services.h"
 #include "inbox/state/inbox_stores.h"
+#include "inbox/state/message_display.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
 #include "inbox/ui/assign_dialog.h"
@@ -42,6 +43,7 @@
 #include "reply_tools/ui/subscription_link.h"
 #include "foundation/shell/page_slot.h"
 #include "settings/state/account_settings.h"
+#include "team/state/team_chats_page.h"
 #include "settings/state/telegram_notifications.h"
 #include "settings/ui/service_mail_settings.h"
 #include "settings/ui/support_conversation_status.h"
@@ -266,8 +268,7 @@ void installServices()
     conversation_pane_parts::install(std::move(parts));
 
     // The header's actions: the block confirmation, the colleague choice,
-    // service mail and remote assistance. The conversation link comes with
-    // the team chats.
+    // service mail, remote assistance and the conversation link.
     conversation_actions::Services actions = conversation_actions::services();
     actions.confirmCustomerBlock = [](QString name, bool blocked, std::function<QCoro::Task<>()> request) {
         return CustomerBlockDialog::confirm(dialogWindow(), std::move(name), blocked, std::move(request));
@@ -278,7 +279,10 @@ void installServices()
                                                         std::move(conversationId));
     };
     actions.assistanceSupported = &desktop_assistance::desktopAssistanceSupported;
+    actions.conversationLink = &team_chats_page::customerSourceURL;
     conversation_actions::install(std::move(actions));
+    // The thread names the language of a translated message.
+    message_display::setLanguageNames(&conversation_translation::messageLanguageName);
 }
 
 void wireSession(InboxState &state)

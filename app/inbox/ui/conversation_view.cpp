@@ -17,6 +17,7 @@
 #include "inbox/ui/conversation_header.h"
 #include "inbox/ui/conversation_history.h"
 #include "inbox/ui/conversation_pane_parts.h"
+#include "inbox/ui/message_actions.h"
 #include "inbox/ui/mobile_composer.h"
 #include "inbox/ui/thread_metrics.h"
 #include "inbox/ui/typing_indicator.h"
@@ -112,6 +113,7 @@ ConversationView::ConversationView(InboxState *state, ShellState *shell, QWidget
     if (ComposerState *composerState = composer_->state())
         connect(composerState, &ComposerState::jumpToLatest, history_, &ConversationHistory::jumpToLatest);
     if (state) {
+        new MessageActions(state, history_, this);
         const QPointer<InboxState> guardedState(state);
         history_->outbox = [guardedState]() -> MessageOutbox * {
             InboxStores *stores = guardedState ? InboxStores::of(*guardedState) : nullptr;
