@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kMessages = QStringLiteral("/api/v1/conversations/c1/messages");
+const QString kActionMessages = QStringLiteral("/api/v1/conversations/c1/messages");
 const QString kRetry = QStringLiteral("/api/v1/conversations/c1/email/7/retry");
 
 // An e-mail conversation: a reply whose sending was not confirmed, a
@@ -51,7 +51,7 @@ QJsonArray sampleThread()
     };
 }
 
-struct OpenView
+struct ActionsThreadView
 {
     std::unique_ptr<InboxState> state;
     std::unique_ptr<ShellState> shell;
@@ -63,6 +63,8 @@ struct OpenView
     QModelIndex index(int row) const { return history().model()->index(row); }
     QPoint point(int row, ChatBubble::Hit::Kind kind) const
     {
+        // The pane's other parts may leave room for part of the thread only.
+        history().listView()->scrollTo(index(row), QAbstractItemView::PositionAtTop);
         const QRect rect = history().listView()->visualRect(index(row));
         return history().bubble()->areaOf(index(row), rect.width(), kind).translated(rect.topLeft()).center();
     }
@@ -91,9 +93,9 @@ private:
 
     fake::Service &service() { return session_.service(); }
 
-    std::unique_ptr<OpenView> open()
+    std::unique_ptr<ActionsThreadView> open()
     {
-        auto open = std::make_unique<OpenView>();
+        auto open = std::make_unique<ActionsThreadView>();
         open->state = session_.makeState();
         console_wiring::wireSession(*open->state);
         open->shell = std::make_unique<ShellState>(open->state.get());
@@ -122,7 +124,7 @@ private Q_SLOTS:
         console_wiring::installServices();
         service().route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray()));
         service().route("GET", "/api/v1/conversations/unread", fake::Reply::json(200, QJsonObject()));
-        service().route("GET", kMessages, fake::Reply::json(200, sampleThread()));
+        service().route("GET", kActionMessages, fake::Reply::json(200, sampleThread()));
         service().route("GET", "/api/v1/conversations/c1/state",
                         fake::Reply::json(200, QJsonObject{{"events", QJsonArray{}}}));
         service().route("GET", "/api/v1/conversations/c1/scenario", fake::Reply::json(200, QJsonObject{}));
@@ -145,7 +147,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         QFETCH(bool, posted);
-        const std::unique_ptr<OpenView> open = this->open();
+        const std::unique_ptr<ActionsThreadView> open = this->open();
         QVERIFY(open);
         // Only the unconfirmed reply of an e-mail conversation has the button.
         QVERIFY(open->history().bubble()->areaOf(open->index(1), 800, ChatBubble::Hit::Retry).isNull());
@@ -170,7 +172,7 @@ private Q_SLOTS:
     // operator's original text, not the translation the customer got.
     void editFromTheActions()
     {
-        const std::unique_ptr<OpenView> open = this->open();
+        const std::unique_ptr<ActionsThreadView> open = this->open();
         QVERIFY(open);
         QWidget *viewport = open->history().listView()->viewport();
         const QPoint at = open->point(1, ChatBubble::Hit::Bubble);
@@ -191,7 +193,7 @@ private Q_SLOTS:
     // may not be edited offers no "Edit message".
     void copyFromTheKeyboard()
     {
-        const std::unique_ptr<OpenView> open = this->open();
+        const std::unique_ptr<ActionsThreadView> open = this->open();
         QVERIFY(open);
         QListView *list = open->history().listView();
         list->setFocus();
@@ -212,7 +214,7 @@ private Q_SLOTS:
     // forwarding; a click on another message's mark adds it.
     void forwardSelects()
     {
-        const std::unique_ptr<OpenView> open = this->open();
+        const std::unique_ptr<ActionsThreadView> open = this->open();
         QVERIFY(open);
         OpenConversation *conversation = OpenConversation::of(*open->state);
         open->actions().forwardMessages(QJsonArray{sampleThread().at(2)});

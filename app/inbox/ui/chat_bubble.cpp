@@ -406,7 +406,7 @@ ChatBubble::Shape ChatBubble::shapeOf(const QJsonObject &entry, const std::optio
     const int timeWidth = metaMetrics.horizontalAdvance(shape.timeText);
     shape.time = QRect(x, (headerHeight - lineHeightOf(meta)) / 2, timeWidth, lineHeightOf(meta));
     contentWidth = x + timeWidth;
-    y = headerHeight + TM::kHeaderGap;
+    y = headerHeight + TM::kBubbleHeaderGap;
 
     if (note) {
         const QFont font = quorvia_style::font(TM::kNoteCaptionSize);
@@ -540,7 +540,7 @@ int ChatBubble::estimatedHeight(const QJsonObject &entry, int width) const
         estimate_.generation = generation_;
         estimate_.charWidth = qreal(metrics.horizontalAdvance(sample)) / sample.size();
         estimate_.lineStep = int(std::ceil(QuorMetrics::kBodyTextSize * TM::kMessageLineHeight));
-        estimate_.header = lineHeightOf(metaFont()) + TM::kHeaderGap;
+        estimate_.header = lineHeightOf(metaFont()) + TM::kBubbleHeaderGap;
         estimate_.status = TM::kStatusRowGap + std::max(TM::kMenuIconBox, lineHeightOf(metaFont()));
     }
     if (isSystem(entry))

@@ -67,7 +67,7 @@ ConversationHeader::ConversationHeader(InboxState *state, QWidget *parent)
     setObjectName(QStringLiteral("conversationHeader"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(ThreadMetrics::kHeaderPadding);
-    row->setSpacing(ThreadMetrics::kHeaderGap);
+    row->setSpacing(ThreadMetrics::kHeaderItemGap);
 
     back_ = new QuorButton(QuorButtonKind::quiet, this);
     back_->setObjectName(QStringLiteral("conversation-back"));

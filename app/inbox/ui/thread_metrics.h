@@ -25,7 +25,7 @@ inline constexpr int kBubbleShadowBlur = 10;
 inline constexpr qreal kBubbleShadowAlpha = 0.04;
 inline constexpr qreal kMessageLineHeight = 1.5;
 inline constexpr qreal kMetaTextSize = 12; // the time line, the failed delivery text
-inline constexpr int kHeaderGap = 6;       // between the time line and the content
+inline constexpr int kBubbleHeaderGap = 6; // between the time line and the content
 inline constexpr int kAuthorGap = 12;
 inline constexpr int kMarkSize = 18; // forward selection mark
 inline constexpr int kMarkGap = 8;
@@ -91,7 +91,7 @@ inline constexpr int kDraftFootGap = 4;
 // The header.
 inline constexpr QMargins kHeaderPadding{20, 12, 20, 12};
 inline constexpr int kHeaderLineGap = 2;
-inline constexpr int kHeaderGap = 8; // between the back button, the customer, "Customer" and the menu
+inline constexpr int kHeaderItemGap = 8; // between the back button, the customer, "Customer" and the menu
 inline constexpr qreal kHeaderTitleSize = 18;
 inline constexpr qreal kHeaderSubtitleSize = 13;
 inline constexpr qreal kHeaderChannelIconSize = 14;
