@@ -7,6 +7,7 @@
 #include "foundation/shell/console_shell.h"
 #include "foundation/state/shell_state.h"
 #include "customer/net/attachment_upload.h"
+#include "customer/base/email_conversation.h"
 #include "customer/ui/attachment_picker.h"
 #include "customer/ui/conversation_translation.h"
 #include "customer/ui/integration_customer.h"
@@ -283,6 +284,13 @@ void installServices()
     conversation_actions::install(std::move(actions));
     // The thread names the language of a translated message.
     message_display::setLanguageNames(&conversation_translation::messageLanguageName);
+    // E-mail bodies fold at their quote or signature by the e-mail rules.
+    message_display::setEmailSplitter([](const QString &text) -> message_display::EmailText {
+        const email_conversation::Fold fold = email_conversation::foldEmail(text);
+        if (!fold.foldable)
+            return {text, {}};
+        return {fold.folded, text.mid(fold.cut)};
+    });
 }
 
 void wireSession(InboxState &state)

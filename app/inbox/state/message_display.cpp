@@ -44,6 +44,15 @@ void setLanguageNames(QString (*name)(const QString &code))
     languageNames = name;
 }
 
+namespace {
+EmailText (*emailSplitter)(const QString &text) = nullptr;
+} // namespace
+
+void setEmailSplitter(EmailText (*split)(const QString &text))
+{
+    emailSplitter = split;
+}
+
 bool isSystem(const QJsonObject &entry)
 {
     return str(entry, "author") == u"system";
@@ -251,6 +260,8 @@ std::optional<Translated> translatedOf(const QJsonObject &entry)
 
 EmailText splitEmail(const QString &text)
 {
+    if (emailSplitter)
+        return emailSplitter(text);
     // The first line that begins a quote ("> ...", "On ... wrote:", a
     // forwarded or original message) or a signature ("-- ").
     static const QRegularExpression start(

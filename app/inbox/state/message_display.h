@@ -94,5 +94,8 @@ namespace message_display {
 // The language's own name for a code ("de" -> "Deutsch"); installed at
 // start by the translation code. Default: the code itself.
 void setLanguageNames(QString (*name)(const QString &code));
+// Where an e-mail body's quote or signature begins: installed at start by
+// the e-mail code. Default: a built-in rule for the usual quote lines.
+void setEmailSplitter(EmailText (*split)(const QString &text));
 
 } // namespace message_display
