@@ -505,9 +505,8 @@ void ComposerState::finishSend(quint64 generation)
         state_->setDeferredPush(std::nullopt);
         if (state_->openPushConversation) {
             const auto open = state_->openPushConversation;
-            const QJsonObject target = *deferred;
             quiet_task::spawn(
-                state_, [open, target] { return open(target); }, "Opening a deferred notification");
+                state_, [open, target = *deferred] { return open(target); }, "Opening a deferred notification");
         }
     }
 }
