@@ -264,8 +264,10 @@ QWidget *Inbox::build(FirstScreen screen)
                 side_panels::openVisitorDetails(guardedConsole->sidePanelHost());
         };
         const auto followLayout = [conversation, guardedConsole] {
-            if (guardedConsole)
-                conversation->setCompact(guardedConsole->compactConversation());
+            if (!guardedConsole)
+                return;
+            conversation->setCompact(guardedConsole->compactConversation());
+            conversation->setNarrowWindow(!guardedConsole->layout().wide);
         };
         connect(console, &ConsoleShell::layoutChanged, conversation, followLayout);
         followLayout();

@@ -154,8 +154,12 @@ void ConversationView::setCompact(bool compact)
     if (compact_ == compact)
         return;
     compact_ = compact;
-    header_->setCompact(compact);
     history_->setPadding(compact ? ThreadMetrics::kCompactHistoryPadding : ThreadMetrics::kHistoryPadding);
+}
+
+void ConversationView::setNarrowWindow(bool narrow)
+{
+    header_->setCompact(narrow);
 }
 
 bool ConversationView::canTakeOver(const QJsonObject &row) const

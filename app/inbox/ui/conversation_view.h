@@ -34,6 +34,9 @@ public:
 
     // Narrow layouts: smaller padding around the thread.
     void setCompact(bool compact);
+    // A window narrower than the wide layout: the header offers the way
+    // back to the inbox.
+    void setNarrowWindow(bool narrow);
     bool compact() const { return compact_; }
 
     ConversationHeader *header() const { return header_; }
