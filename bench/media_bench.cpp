@@ -67,9 +67,19 @@ public:
         auto *&found = presenters_[id];
         if (!found) {
             found = new MessageAttachmentPresenter(record, api_, apiBase_, true, view_, view_);
+            // Arrivals are coalesced: one relayout per turn of the event loop.
             QObject::connect(found, &MessageAttachmentPresenter::updated, view_, [this] {
-                view_->viewport()->update();
-                view_->doItemsLayout();
+                if (relayout_)
+                    return;
+                relayout_ = true;
+                QMetaObject::invokeMethod(
+                    view_,
+                    [this] {
+                        relayout_ = false;
+                        view_->doItemsLayout();
+                        view_->viewport()->update();
+                    },
+                    Qt::QueuedConnection);
             });
         }
         return found;
@@ -90,6 +100,7 @@ private:
     ApiCall api_;
     QString apiBase_;
     mutable QHash<QString, MessageAttachmentPresenter *> presenters_;
+    mutable bool relayout_ = false;
 };
 
 } // namespace
@@ -139,6 +150,8 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     std::vector<double> frames;
+    double worstEvents = 0;
+    double worstPaint = 0;
     QElapsedTimer wall;
     wall.start();
     QScrollBar *bar = view.verticalScrollBar();
@@ -150,8 +163,11 @@ int main(int argc, char **argv)
         if (bar->value() < bar->maximum())
             bar->setValue(bar->value() + 120);
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double events = frame.nsecsElapsed() / 1e6;
         view.viewport()->repaint();
         frames.push_back(frame.nsecsElapsed() / 1e6);
+        worstEvents = std::max(worstEvents, events);
+        worstPaint = std::max(worstPaint, frames.back() - events);
         if (bar->value() >= bar->maximum() && AttachmentImageProvider::instance()->fetches() >= kMessages && step > 10)
             break;
         // The frame interval, during which the decoder threads work.
@@ -167,6 +183,7 @@ int main(int argc, char **argv)
     const auto over = std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > 16.7; });
     std::printf("media: %d photo messages, %zu frames, median %.2f ms, worst %.2f ms, over 16.7 ms: %ld\n", kMessages,
                 frames.size(), median, worst, long(over));
+    std::printf("media: worst event handling %.2f ms, worst paint %.2f ms\n", worstEvents, worstPaint);
     std::printf("media: %d fetches, cache %.1f MB\n", AttachmentImageProvider::instance()->fetches(),
                 AttachmentImageProvider::instance()->cachedBytes() / 1048576.0);
     return 0;

@@ -175,6 +175,11 @@ private Q_SLOTS:
         MessageAttachment view(record({{QStringLiteral("kind"), QStringLiteral("photo")},
                                        {QStringLiteral("name"), QStringLiteral("p.png")}}),
                                api(), service_.baseUrl(), true);
+        // Nothing is asked until the photo is seen.
+        QTest::qWait(30);
+        QVERIFY(service_.requests().isEmpty());
+        view.resize(400, 400);
+        view.show();
         QTRY_VERIFY(!view.presenter()->thumbnail().isNull());
         // The access request is percent-encoded as one segment.
         QCOMPARE(service_.requests("GET", kAccessPath).size(), 1);
@@ -203,6 +208,7 @@ private Q_SLOTS:
         MessageAttachment view(record({{QStringLiteral("kind"), QStringLiteral("photo")},
                                        {QStringLiteral("mime"), QStringLiteral("image/jpeg")}}),
                                api(), service_.baseUrl(), true);
+        view.show();
         QTRY_COMPARE(view.presenter()->error(), QStringLiteral("Attachment is unavailable"));
         const QStringList texts = view.presenter()->texts();
         QVERIFY2(texts.contains(QStringLiteral("Attachment is unavailable")), qPrintable(texts.join(u'|')));

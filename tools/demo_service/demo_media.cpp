@@ -130,12 +130,12 @@ QByteArray tone(int seconds)
 
 void DemoState::seedMedia()
 {
-    Conversation *emma = nullptr;
+    Conversation *sofia = nullptr;
     for (Conversation &c : data_.conversations) {
-        if (c.id == u"1001")
-            emma = &c;
+        if (c.id == u"1007")
+            sofia = &c;
     }
-    if (!emma)
+    if (!sofia)
         return;
     const auto file = [this](const QString &kind, const QString &name, const QString &mime, const QByteArray &bytes,
                              QJsonObject extra = {}) {
@@ -149,39 +149,40 @@ void DemoState::seedMedia()
         const QString id = storeAttachment(record, bytes);
         return attachments_.value(id).record;
     };
-    const auto message = [this, emma](qint64 secondsAgo, const QString &author, const QString &text,
-                                      QJsonArray attachments) {
+    const auto message = [this, sofia](qint64 secondsAgo, const QString &author, const QString &text,
+                                       QJsonArray attachments) {
         Message m;
         m.id = data_.nextMessageId++;
         m.author = author;
-        m.authorName = author == u"operator" ? QStringLiteral("Jordan Lee") : emma->name;
+        m.authorName = author == u"operator" ? QStringLiteral("Jordan Lee") : sofia->name;
         m.senderId = author == u"operator" ? QStringLiteral("u-jordan") : QString();
         m.content = text;
         m.createdAt = now().addSecs(-secondsAgo);
         m.attachments = std::move(attachments);
-        qsizetype at = emma->messages.size();
-        while (at > 0 && emma->messages.at(at - 1).createdAt > m.createdAt)
+        qsizetype at = sofia->messages.size();
+        while (at > 0 && sofia->messages.at(at - 1).createdAt > m.createdAt)
             --at;
-        emma->messages.insert(at, std::move(m));
+        sofia->messages.insert(at, std::move(m));
     };
 
-    message(28 * 60, QStringLiteral("visitor"), QStringLiteral("Here are the shoes and the error on the order page."),
+    message(25 * 3600 + 55 * 60, QStringLiteral("visitor"),
+            QStringLiteral("Here are the shoes I got and the error on the order page."),
             QJsonArray{file(QStringLiteral("photo"), QStringLiteral("trail-shoes.png"), QStringLiteral("image/png"),
                             landscape(1600, 1000, QColor(86, 150, 230), QColor(70, 140, 80))),
                        file(QStringLiteral("photo"), QStringLiteral("order-page.png"), QStringLiteral("image/png"),
                             screenshot()),
                        file(QStringLiteral("photo"), QStringLiteral("sunset.png"), QStringLiteral("image/png"),
                             landscape(1200, 1200, QColor(230, 120, 70), QColor(90, 60, 110)))});
-    message(26 * 60, QStringLiteral("visitor"), QString(),
+    message(25 * 3600 + 50 * 60, QStringLiteral("visitor"), QString(),
             QJsonArray{file(QStringLiteral("file"), QStringLiteral("delivery-note.pdf"),
                             QStringLiteral("application/pdf"), pdf())});
-    message(24 * 60, QStringLiteral("visitor"), QString(),
+    message(25 * 3600 + 45 * 60, QStringLiteral("visitor"), QString(),
             QJsonArray{file(QStringLiteral("voice"), QStringLiteral("voice.wav"), QStringLiteral("audio/wav"), tone(4),
                             {{QStringLiteral("duration"), 4},
                              {QStringLiteral("transcript_state"), QStringLiteral("done")},
                              {QStringLiteral("transcript"),
-                              QStringLiteral("Hi, it's Emma again. The parcel should go to my office instead.")}})});
-    message(22 * 60, QStringLiteral("operator"), QString(),
+                              QStringLiteral("Hi, it's Sofia again. One pair is a size too small, can I swap it?")}})});
+    message(25 * 3600 + 40 * 60, QStringLiteral("operator"), QString(),
             QJsonArray{file(QStringLiteral("voice"), QStringLiteral("voice.wav"), QStringLiteral("audio/wav"), tone(3),
                             {{QStringLiteral("duration"), 3},
                              {QStringLiteral("transcript_state"), QStringLiteral("unavailable")}})});
@@ -193,7 +194,8 @@ bool DemoState::transcribe(const QString &id)
     if (it == attachments_.end())
         return false;
     it->record.insert(QStringLiteral("transcript_state"), QStringLiteral("done"));
-    it->record.insert(QStringLiteral("transcript"), QStringLiteral("Thanks, Emma. I've updated the address."));
+    it->record.insert(QStringLiteral("transcript"),
+                      QStringLiteral("Of course, Sofia. I've sent you an exchange label."));
     for (Conversation &c : data_.conversations) {
         for (Message &m : c.messages) {
             for (qsizetype i = 0; i < m.attachments.size(); ++i) {

@@ -46,7 +46,7 @@ bool isImageAttachment(const QJsonObject &record)
 QString sizeText(qint64 bytes)
 {
     constexpr qint64 kKilo = 1024;
-    constexpr qint64 kMega = 1024 * 1024;
+    constexpr qint64 kMega = qint64(1024) * 1024;
     if (bytes < 0)
         bytes = 0;
     if (bytes < kMega)
@@ -80,7 +80,7 @@ bool isFetchable(const QUrl &url)
 QUrl resolveLink(const QString &apiBase, const QString &value)
 {
     const QUrl reference(value, QUrl::StrictMode);
-    const QUrl resolved = reference.isValid() ? QUrl(apiBase).resolved(reference) : QUrl();
+    QUrl resolved = reference.isValid() ? QUrl(apiBase).resolved(reference) : QUrl();
     if (!isFetchable(resolved))
         throw QuorviaException(QStringLiteral("Attachment is unavailable"));
     return resolved;

@@ -119,7 +119,22 @@ MessageAttachmentPresenter::MessageAttachmentPresenter(QJsonObject record, ApiCa
     if (record_.contains(QLatin1String("local_blob")))
         loadLocal();
     else if (ready() && image())
-        quiet_task::spawn(this, loadPhoto(), QStringLiteral("Attachment photo link"));
+        loading_ = true; // the link is asked when the photo is first painted
+}
+
+void MessageAttachmentPresenter::startWhenShown() const
+{
+    if (shown_)
+        return;
+    shown_ = true;
+    if (!loading_ || !photoUrl_.isEmpty() || record_.contains(QLatin1String("local_blob")) || !ready() || !image())
+        return;
+    // A thread measures every row but paints only those on screen: links are
+    // asked for the photos that are seen.
+    auto *self = const_cast<MessageAttachmentPresenter *>(this);
+    QMetaObject::invokeMethod(
+        self, [self] { quiet_task::spawn(self, self->loadPhoto(), QStringLiteral("Attachment photo link")); },
+        Qt::QueuedConnection);
 }
 
 MessageAttachmentPresenter::~MessageAttachmentPresenter()
@@ -160,7 +175,12 @@ void MessageAttachmentPresenter::setRecord(const QJsonObject &record)
             && str(previous, "mime") == str(record, "mime") && str(previous, "kind") == str(record, "kind");
         if (!same) {
             photoUrl_.clear();
-            quiet_task::spawn(this, loadPhoto(), QStringLiteral("Attachment photo link"));
+            if (shown_) {
+                quiet_task::spawn(this, loadPhoto(), QStringLiteral("Attachment photo link"));
+            } else {
+                ++generation_;
+                loading_ = true;
+            }
         }
     } else {
         ++generation_;
@@ -643,6 +663,7 @@ QStringList MessageAttachmentPresenter::texts() const
 
 void MessageAttachmentPresenter::paint(QPainter *painter, const QRect &rect, Action focused) const
 {
+    startWhenShown();
     const Layout l = layout(rect);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -652,14 +673,28 @@ void MessageAttachmentPresenter::paint(QPainter *painter, const QRect &rect, Act
         painter->drawRoundedRect(QRectF(l.frame).adjusted(0.5, 0.5, -0.5, -0.5), MM::kCardRadius, MM::kCardRadius);
     }
     if (!l.image.isNull()) {
+        // Scaled to the drawn size once, then drawn as it is on every frame.
         const QImage picture = shape() == Shape::LocalPhoto ? local_ : thumbnail();
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(l.image), MM::kImageRadius, MM::kImageRadius);
-        painter->save();
-        painter->setClipPath(clip);
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(l.image, picture);
-        painter->restore();
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QSize pixels = (QSizeF(l.image.size()) * ratio).toSize();
+        if (drawn_.size() != pixels || drawnKey_ != picture.cacheKey()) {
+            QImage scaled = picture.size() == pixels
+                ? picture
+                : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QImage rounded(pixels, QImage::Format_ARGB32_Premultiplied);
+            rounded.fill(Qt::transparent);
+            QPainter mask(&rounded);
+            mask.setRenderHint(QPainter::Antialiasing);
+            mask.setPen(Qt::NoPen);
+            mask.setBrush(QBrush(scaled));
+            mask.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(pixels)), MM::kImageRadius * ratio,
+                                 MM::kImageRadius * ratio);
+            mask.end();
+            rounded.setDevicePixelRatio(ratio);
+            drawn_ = std::move(rounded);
+            drawnKey_ = picture.cacheKey();
+        }
+        painter->drawImage(l.image.topLeft(), drawn_);
     }
     if (!l.spinner.isNull()) {
         painter->setPen(Qt::NoPen);
@@ -817,7 +852,7 @@ void openAttachment(QWidget *parent, const QJsonObject &record, ApiCall api, con
         auto *presenter = new MessageAttachmentPresenter(record, std::move(api), apiBase, true, parent, parent);
         presenter->activate(Action::OpenImage);
         QObject::connect(presenter, &MessageAttachmentPresenter::updated, presenter, [presenter] {
-            if (!presenter->busy() && !presenter->loading())
+            if (!presenter->busy())
                 presenter->deleteLater();
         });
         return;

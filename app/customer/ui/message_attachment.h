@@ -8,7 +8,9 @@
 // MessageAttachmentPresenter holds the state and draws it; it is used by the
 // MessageAttachment widget (outside the thread: the scenario card, dialogs)
 // and by a painting delegate (the thread), which calls sizeHint(width),
-// paint(), hitTest() and activate(), and repaints on updated().
+// paint(), hitTest() and activate(), and repaints on updated(). A photo's
+// link is asked when it is first painted, so measuring a long thread asks
+// nothing.
 
 #include "foundation/net/api_session.h"
 
@@ -88,6 +90,7 @@ private:
     enum class Shape { LocalPhoto, LocalFile, Photo, Thumbnail, FileCard };
     struct Layout;
     Shape shape() const;
+    void startWhenShown() const;
     Layout layout(const QRect &rect) const;
     QString name(const char *fallback) const;
     void setError(const QString &text);
@@ -110,6 +113,9 @@ private:
     QString error_;
     QImage local_;
     bool localRead_ = false;
+    mutable bool shown_ = false; // painted at least once
+    mutable QImage drawn_;       // the picture at its drawn size, corners rounded
+    mutable qint64 drawnKey_ = 0;
     QMediaPlayer *player_ = nullptr;
     QAudioOutput *output_ = nullptr;
 };
