@@ -1,6 +1,7 @@
 // What a long thread costs the UI thread in the history list: the empty pane
-// from a reset to its first paint, a thread of 5,000 messages from the model
-// reset to the first paint (and whether that paint shows the newest entry),
+// from a reset to its first paint, a thread of 5,000 messages (plain ones,
+// then a mix of links, long texts, system events, notes, attachments and
+// delivery states) from the model reset to the first paint (and whether that paint shows the newest entry),
 // the frame time of a scripted fling (median and worst), narrowing and
 // widening the pane, the resident memory, and switching between two cached
 // threads 1,000 times (resident memory growth).
@@ -10,6 +11,7 @@
 #include "inbox/ui/conversation_history.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -24,18 +26,57 @@
 
 namespace {
 
-QJsonArray thread(int count, int seed)
+// A thread of plain messages, or (mixed) of what real threads hold: links,
+// long texts, system events, internal notes, attachments, delivery states
+// and bursts of messages that group.
+QJsonArray thread(int count, int seed, bool mixed = false)
 {
     QJsonArray list;
+    const QDateTime start(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
     for (int i = 0; i < count; ++i) {
         QString text = QStringLiteral("Thread %1, message %2: ").arg(seed).arg(i);
         text +=
             QString((i * 37) % 240 + 10, QLatin1Char('w')).replace(QStringLiteral("wwwww"), QStringLiteral("word "));
-        list.append(QJsonObject{{"id", seed * 100000 + i},
-                                {"author", i % 3 ? "visitor" : "operator"},
-                                {"author_name", "Operator Name"},
-                                {"content", text},
-                                {"created_at", "2024-05-01T10:00:00.000Z"}});
+        QJsonObject entry{{"id", seed * 100000 + i},
+                          {"author", i % 3 ? "visitor" : "operator"},
+                          {"author_name", "Operator Name"},
+                          {"content", text},
+                          {"created_at",
+                           mixed ? start.addSecs(i * 90).toString(Qt::ISODate)
+                                 : QStringLiteral("2024-05-01T10:00:00.000Z")}};
+        if (mixed) {
+            switch (i % 10) {
+            case 1:
+                entry["content"] = text
+                    + QStringLiteral(" See https://example.com/orders/(1234)?tab=items, "
+                                     "www.example.org/help and пример.рф/оплата.");
+                break;
+            case 2:
+                entry["content"] = QString(text + QStringLiteral(" ")).repeated(8) + QStringLiteral("\nThanks!");
+                break;
+            case 4:
+                entry = QJsonObject{{"id", seed * 100000 + i},
+                                    {"author", "system"},
+                                    {"kind", i % 20 ? "assigned" : "resolved"},
+                                    {"actor_name", "Operator Name"},
+                                    {"created_at", entry["created_at"]}};
+                break;
+            case 5:
+                entry["internal"] = true;
+                entry["author"] = "operator";
+                break;
+            case 6:
+                entry["attachments"] = QJsonArray{QJsonObject{{"id", i}, {"name", "invoice.pdf"}, {"size", 48213}}};
+                break;
+            case 9:
+                entry["author"] = "operator";
+                entry["delivery"] = i % 20 ? "read" : "unknown";
+                break;
+            default:
+                break;
+            }
+        }
+        list.append(entry);
     }
     return list;
 }
@@ -123,7 +164,6 @@ int main(int argc, char **argv)
     quorvia_style::loadFonts();
     const double rssStart = rssMiB();
 
-    const QJsonArray big = thread(5000, 1);
     ConversationHistory history;
     history.resize(720, 800);
     history.show();
@@ -140,36 +180,51 @@ int main(int argc, char **argv)
             history, watch, ConversationHistory::Content{QStringLiteral("empty %1").arg(i), {}, {}, std::nullopt}));
         QApplication::processEvents();
     }
+    std::printf("empty pane: reset to first paint median %.2f ms, worst %.2f ms\n", median(empties),
+                *std::max_element(empties.begin(), empties.end()));
 
-    ConversationHistory::Content content{QStringLiteral("big"), big, idsOf(big), std::nullopt};
-    // Until the first paint of the list, which should show the newest entry:
-    // the list stands at its end when that paint begins, and stays there.
-    const double firstPaint = timeToFirstPaint(history, watch, content);
-    const bool endFirst = watch.firstMaximum > 0 && watch.firstValue == watch.firstMaximum
-        && bar->value() == watch.firstValue && bar->maximum() == watch.firstMaximum;
-    QApplication::processEvents();
-    const double rssLoaded = rssMiB();
+    double rssLoaded = 0;
+    for (const bool mixed : {false, true}) {
+        const QJsonArray big = thread(5000, 1, mixed);
+        const char *kind = mixed ? "mixed" : "plain";
+        history.resize(720, 800);
+        ConversationHistory::Content content{QStringLiteral("big %1").arg(kind), big, idsOf(big), std::nullopt};
+        // Until the first paint of the list, which should show the newest
+        // entry: the list stands at its end when that paint begins, and
+        // stays there.
+        const double firstPaint = timeToFirstPaint(history, watch, content);
+        const bool endFirst = watch.firstMaximum > 0 && watch.firstValue == watch.firstMaximum
+            && bar->value() == watch.firstValue && bar->maximum() == watch.firstMaximum;
+        QApplication::processEvents();
+        rssLoaded = std::max(rssLoaded, rssMiB());
 
-    // Narrower and back, at the end of the thread.
-    std::vector<double> resizes;
-    bool endAfterResize = true;
-    for (int i = 0; i < 4; ++i) {
-        resizes.push_back(timeToResizedPaint(history, watch, QSize(i % 2 ? 720 : 560, 800)));
-        endAfterResize = endAfterResize && bar->value() == bar->maximum();
-    }
+        // Narrower and back, at the end of the thread.
+        std::vector<double> resizes;
+        bool endAfterResize = true;
+        for (int i = 0; i < 4; ++i) {
+            resizes.push_back(timeToResizedPaint(history, watch, QSize(i % 2 ? 720 : 560, 800)));
+            endAfterResize = endAfterResize && bar->value() == bar->maximum();
+        }
 
-    // A fling: 120 frames from the end towards the start, easing out.
-    std::vector<double> frames;
-    int position = bar->maximum();
-    double velocity = 900;
-    for (int frame = 0; frame < 120; ++frame) {
-        position = std::max(0, position - int(velocity));
-        velocity *= 0.97;
-        QElapsedTimer one;
-        one.start();
-        bar->setValue(position);
-        history.listView()->viewport()->repaint();
-        frames.push_back(one.nsecsElapsed() / 1e6);
+        // A fling: 120 frames from the end towards the start, easing out.
+        std::vector<double> frames;
+        int position = bar->maximum();
+        double velocity = 900;
+        for (int frame = 0; frame < 120; ++frame) {
+            position = std::max(0, position - int(velocity));
+            velocity *= 0.97;
+            QElapsedTimer one;
+            one.start();
+            bar->setValue(position);
+            history.listView()->viewport()->repaint();
+            frames.push_back(one.nsecsElapsed() / 1e6);
+        }
+        std::printf("5,000-message %s thread: model reset to first paint %.1f ms; newest entry shown first: %s\n", kind,
+                    firstPaint, endFirst ? "yes" : "no");
+        std::printf("  width 720 <-> 560 at the end: resize to paint median %.1f ms, worst %.1f ms; end kept: %s\n",
+                    median(resizes), *std::max_element(resizes.begin(), resizes.end()), endAfterResize ? "yes" : "no");
+        std::printf("  fling of 120 frames: median %.2f ms, worst %.2f ms\n", median(frames),
+                    *std::max_element(frames.begin(), frames.end()));
     }
 
     // Switching between two cached threads.
@@ -191,14 +246,6 @@ int main(int argc, char **argv)
     }
     const double rssAfterSwitching = rssMiB();
 
-    std::printf("empty pane: reset to first paint median %.2f ms, worst %.2f ms\n", median(empties),
-                *std::max_element(empties.begin(), empties.end()));
-    std::printf("5,000-message thread: model reset to first paint %.1f ms; newest entry shown first: %s\n", firstPaint,
-                endFirst ? "yes" : "no");
-    std::printf("width 720 <-> 560 at the end: resize to paint median %.1f ms, worst %.1f ms; end kept: %s\n",
-                median(resizes), *std::max_element(resizes.begin(), resizes.end()), endAfterResize ? "yes" : "no");
-    std::printf("fling of 120 frames: median %.2f ms, worst %.2f ms\n", median(frames),
-                *std::max_element(frames.begin(), frames.end()));
     std::printf("RSS: %.1f MiB at start, %.1f MiB with the thread shown\n", rssStart, rssLoaded);
     std::printf("1,000 switches between two 200-entry threads: median %.2f ms, worst %.2f ms, RSS %.1f -> %.1f MiB "
                 "(growth %.1f MiB)\n",

@@ -138,10 +138,13 @@ private Q_SLOTS:
 
         auto *card = qobject_cast<ScenarioSummary *>(view.part(ConversationView::ScenarioPart));
         QVERIFY(card);
+        QCOMPARE(card->texts(), QStringList{"Assistant · Refund"});
+        card->headerButton()->click();
         QCOMPARE(card->texts(),
-                 (QStringList{"Assistant", "Refund", "Intake · v3", "Order", "1234", "receipt.pdf",
-                              "Describe the problem", "Take over conversation"}));
-        QVERIFY(!card->takeOverButton()->hasAction());
+                 (QStringList{"Assistant · Refund", "Intake · v3", "Order", "receipt.pdf", "Describe the problem",
+                              "Take over conversation"}));
+        // The open, unblocked row may be taken over from the card.
+        QVERIFY(card->takeOverButton()->hasAction());
 
         auto *strip = qobject_cast<SupportConversationStatus *>(view.part(ConversationView::StatusPart));
         QVERIFY(strip);

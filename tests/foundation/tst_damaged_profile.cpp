@@ -24,7 +24,7 @@
 
 namespace {
 
-QJsonObject profile()
+QJsonObject storedProfile()
 {
     return QJsonObject{{"user_id", 42},   {"email", "dana@example.com"}, {"name", "Dana"},   {"company", "Acme"},
                        {"role", "owner"}, {"org_id", "org-1"},           {"language", "en"}, {"token", "tok-1"}};
@@ -61,8 +61,8 @@ private Q_SLOTS:
         fake::Service service;
         QVERIFY(service.start());
         testenv::serveRegionsFrom(service.baseUrl());
-        service.route("POST", "/api/v1/auth/login", fake::Reply::json(200, profile()));
-        service.route("GET", "/api/v1/me", fake::Reply::json(200, profile()));
+        service.route("POST", "/api/v1/auth/login", fake::Reply::json(200, storedProfile()));
+        service.route("GET", "/api/v1/me", fake::Reply::json(200, storedProfile()));
         SecureStore::setShared(makeMemorySecureStore());
         CurrentRegion::instance().set(QuorviaRegion::global());
 

@@ -40,10 +40,10 @@ using FirstScreen = InboxState::FirstScreen;
 
 namespace {
 
-const QString kSessionEnded = QStringLiteral(
+const QString kFirstScreenSessionEnded = QStringLiteral(
     "Your session has ended. Notifications for this account are paused. Sign in again to resume them.");
 
-QJsonObject profile(bool emailVerified = true)
+QJsonObject signedInProfile(bool emailVerified = true)
 {
     return QJsonObject{
         {"user_id", 42},
@@ -58,7 +58,7 @@ QJsonObject profile(bool emailVerified = true)
     };
 }
 
-QJsonObject withToken(QJsonObject object)
+QJsonObject withSessionToken(QJsonObject object)
 {
     object.insert("token", "T1");
     return object;
@@ -179,8 +179,8 @@ private slots:
         i18n::appLanguage().set(QStringLiteral("en"));
         setLocaleEnvironment("en_US.UTF-8");
 
-        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, withToken(profile())));
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile()));
+        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, withSessionToken(signedInProfile())));
+        service_.route("GET", "/api/v1/me", fake::Reply::json(200, signedInProfile()));
         service_.route("PATCH", "/api/v1/me/language", fake::Reply::json(200, QJsonObject{}));
         service_.route("POST", "/api/v1/auth/logout", fake::Reply::json(200, QJsonObject{}));
         service_.route("POST", "/api/v1/auth/verification", fake::Reply::json(200, QJsonObject{}));
@@ -408,7 +408,7 @@ private slots:
         service_.route("GET", "/api/v1/me", fake::Reply::json(401, QJsonObject{{"error", "unauthorized"}}));
         startApp();
         QTRY_COMPARE(inbox().screen(), FirstScreen::SignIn);
-        QTRY_COMPARE(errorLine(), kSessionEnded);
+        QTRY_COMPARE(errorLine(), kFirstScreenSessionEnded);
         QVERIFY(sync(SessionStore::ended()));
         QVERIFY(!sync(SessionStore::active()));
 
@@ -447,8 +447,8 @@ private slots:
 
     void anUnconfirmedAddressShowsTheBanner()
     {
-        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, withToken(profile(false))));
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile(false)));
+        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, withSessionToken(signedInProfile(false))));
+        service_.route("GET", "/api/v1/me", fake::Reply::json(200, signedInProfile(false)));
         startApp();
         QTRY_COMPARE(inbox().screen(), FirstScreen::SignIn);
         signIn(QStringLiteral("dana@example.com"), QStringLiteral("pw"));
@@ -475,7 +475,7 @@ private slots:
                      QStringLiteral("Your email is not confirmed yet. Open the link in your email."));
         QCOMPARE(service_.count("GET", "/api/v1/me"), checksBefore + 1);
 
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile(true)));
+        service_.route("GET", "/api/v1/me", fake::Reply::json(200, signedInProfile(true)));
         const QPointer<EmailConfirmationBanner> guarded = banner;
         click(find("emailBannerConfirmed"));
         QTRY_VERIFY(!guarded);

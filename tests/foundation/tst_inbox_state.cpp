@@ -34,7 +34,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kSessionEnded = QStringLiteral(
+const QString kStateSessionEnded = QStringLiteral(
     "Your session has ended. Notifications for this account are paused. Sign in again to resume them.");
 
 // A secure store in memory that takes its time, so that work can overlap a
@@ -96,7 +96,7 @@ QCoro::Task<bool> succeeded(QCoro::Task<> task)
 }
 
 // The default profile with some keys replaced; an Undefined value removes the key.
-QJsonObject profile(const QList<QPair<QString, QJsonValue>> &changes = {})
+QJsonObject ownerProfile(const QList<QPair<QString, QJsonValue>> &changes = {})
 {
     QJsonObject result{
         {"user_id", 42},    {"email", "dana@example.com"}, {"name", "Dana"},         {"company", "Acme"},
@@ -226,8 +226,8 @@ private slots:
         typingSignals_.clear();
         framesMark_ = service_.framesReceived().size();
 
-        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, withToken(profile())));
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile()));
+        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, withToken(ownerProfile())));
+        service_.route("GET", "/api/v1/me", fake::Reply::json(200, ownerProfile()));
         service_.route("PATCH", "/api/v1/me/language", fake::Reply::json(200, QJsonObject{}));
         service_.route("POST", "/api/v1/auth/logout", fake::Reply::json(200, QJsonObject{}));
     }
@@ -379,7 +379,7 @@ private slots:
                            fake::Reply::json(400,
                                              QJsonObject{{"error", "Wrong"}, {"error_key", "invalid_credentials"}}));
         else
-            service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, profile()));
+            service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, ownerProfile()));
 
         InboxState &state = makeState();
         QElapsedTimer clock;
@@ -432,7 +432,7 @@ private slots:
             QTRY_VERIFY(!state.starting());
             QVERIFY(!state.signedIn());
             QVERIFY(!state.restorePending());
-            QCOMPARE(state.notice(), kSessionEnded);
+            QCOMPARE(state.notice(), kStateSessionEnded);
             QVERIFY(state.token().isEmpty());
             QCOMPARE(state.firstScreen(), InboxState::FirstScreen::SignIn);
             QVERIFY(!run(SessionStore::settled()));
@@ -448,7 +448,7 @@ private slots:
         InboxState &state = makeState();
         state.initState();
         QTRY_VERIFY(!state.starting());
-        QCOMPARE(state.notice(), kSessionEnded);
+        QCOMPARE(state.notice(), kStateSessionEnded);
         QCOMPARE(service_.count("GET", "/api/v1/me"), 0);
         QVERIFY(!run(state.authenticate(false, QStringLiteral("dana@example.com"), QStringLiteral("pw"))));
         QVERIFY(state.signedIn());
@@ -494,7 +494,7 @@ private slots:
     {
         QFETCH(bool, restoring);
         QFETCH(QJsonValue, orgId);
-        const QJsonObject reply = profile({{"org_id", orgId}});
+        const QJsonObject reply = ownerProfile({{"org_id", orgId}});
         service_.route("GET", "/api/v1/me", fake::Reply::json(200, reply));
         service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, withToken(reply)));
 
@@ -552,7 +552,7 @@ private slots:
         QFETCH(QString, patched);
         i18n::appLanguage().set(QStringLiteral("fr"));
         service_.route("POST", "/api/v1/auth/login",
-                       fake::Reply::json(200, withToken(profile({{"language", language}, {"email", email}}))));
+                       fake::Reply::json(200, withToken(ownerProfile({{"language", language}, {"email", email}}))));
 
         InboxState &state = makeState();
         QVERIFY(!run(state.authenticate(false, QStringLiteral("dana@example.com"), QStringLiteral("pw"))));
@@ -576,7 +576,7 @@ private slots:
     void failedLanguagePatchFailsTheSignIn()
     {
         service_.route("POST", "/api/v1/auth/login",
-                       fake::Reply::json(200, withToken(profile({{"language", kAbsent}}))));
+                       fake::Reply::json(200, withToken(ownerProfile({{"language", kAbsent}}))));
         service_.route("PATCH", "/api/v1/me/language", fake::Reply::json(500, QJsonObject{{"error", "Server broke"}}));
         InboxState &state = makeState();
         QVERIFY(!run(state.authenticate(false, QStringLiteral("dana@example.com"), QStringLiteral("pw"))));
@@ -608,8 +608,8 @@ private slots:
     void emailConfirmation()
     {
         service_.route("POST", "/api/v1/auth/login",
-                       fake::Reply::json(200, withToken(profile({{"email_verified", false}}))));
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile({{"email_verified", false}})));
+                       fake::Reply::json(200, withToken(ownerProfile({{"email_verified", false}}))));
+        service_.route("GET", "/api/v1/me", fake::Reply::json(200, ownerProfile({{"email_verified", false}})));
         service_.route("POST", "/api/v1/auth/verification", fake::Reply::json(200, QJsonObject{{"queued", true}}));
         InboxState &state = signedInState();
         QVERIFY(state.signedIn());
@@ -633,7 +633,7 @@ private slots:
         QCOMPARE(outcomeOf(state.checkEmailConfirmation()).value, std::optional<bool>(false));
 
         // Coming back to the foreground checks by itself.
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile({{"email_verified", true}})));
+        service_.route("GET", "/api/v1/me", fake::Reply::json(200, ownerProfile({{"email_verified", true}})));
         QSignalSpy changed(&state, &InboxState::changed);
         state.didChangeAppLifecycleState(Qt::ApplicationActive);
         QTRY_VERIFY(state.emailVerified());
@@ -744,7 +744,7 @@ private slots:
         // Another session is entered meanwhile (a switch of workspace): the
         // old outbox goes before the new one opens.
         QPointer<MessageOutbox> oldOutbox = outboxOf(state);
-        QVERIFY(!run(state.enter(profile({{"org_id", "org-2"}}))));
+        QVERIFY(!run(state.enter(ownerProfile({{"org_id", "org-2"}}))));
         QVERIFY(!oldOutbox);
         QVERIFY(outboxOf(state));
         QCOMPARE(state.orgId(), QStringLiteral("org-2"));
@@ -762,7 +762,7 @@ private slots:
         // The same reply to the current session ends it as expired.
         QVERIFY(outcomeOf(api(QStringLiteral("/slow"), QStringLiteral("GET"), std::nullopt)).error);
         QVERIFY(!state.signedIn());
-        QCOMPARE(state.notice(), kSessionEnded);
+        QCOMPARE(state.notice(), kStateSessionEnded);
     }
 
     void accountSettingsClosed()
@@ -772,13 +772,13 @@ private slots:
         QSignalSpy closed(&state, &InboxState::accountSettingsClosed);
         QSignalSpy messages(&state, &InboxState::message);
 
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile({{"name", "Dana R."}})));
+        service_.route("GET", "/api/v1/me", fake::Reply::json(200, ownerProfile({{"name", "Dana R."}})));
         QVERIFY(!run(state.profileDone(false)));
         QCOMPARE(closed.size(), 1);
         QCOMPARE(state.operatorName(), QStringLiteral("Dana R."));
         QVERIFY(state.signedIn());
 
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile({{"name", kAbsent}})));
+        service_.route("GET", "/api/v1/me", fake::Reply::json(200, ownerProfile({{"name", kAbsent}})));
         QVERIFY(!run(state.reloadProfileIdentity()));
         QCOMPARE(state.operatorName(), QStringLiteral("Dana R."));
 
@@ -836,14 +836,14 @@ private slots:
         service_.clearLog();
         QVERIFY(!run(state.authenticate(false, QStringLiteral("dana@example.com"), QStringLiteral("pw"))));
         QVERIFY(!run(state.restoreNative()));
-        QVERIFY(!run(state.enter(profile())));
+        QVERIFY(!run(state.enter(ownerProfile())));
         QCOMPARE(service_.requests().size(), 0);
         QVERIFY(!state.signedIn());
     }
 
     void destroyedWhileSigningIn()
     {
-        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, withToken(profile()), 200));
+        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, withToken(ownerProfile()), 200));
         InboxState &state = makeState();
         auto pending = failureOf(state.authenticate(false, QStringLiteral("dana@example.com"), QStringLiteral("pw")));
         QVERIFY(service_.waitForRequests("POST", "/api/v1/auth/login"));

@@ -172,7 +172,7 @@ int memoryNotices()
     return count;
 }
 
-QJsonObject profile()
+QJsonObject keychainProfile()
 {
     return QJsonObject{
         {"user_id", 42},    {"email", "dana@example.com"}, {"name", "Dana"},         {"company", "Acme"},
@@ -298,11 +298,11 @@ private slots:
         bus_.setMode("never");
         SecureStore::setShared(makeKeychainSecureStore(QStringLiteral("QuorviaTest")));
         service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, [] {
-                           QJsonObject reply = profile();
+                           QJsonObject reply = keychainProfile();
                            reply.insert("token", "T1");
                            return reply;
                        }()));
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile()));
+        service_.route("GET", "/api/v1/me", fake::Reply::json(200, keychainProfile()));
 
         InboxStateTimings timings;
         timings.refreshInterval = 60s;

@@ -52,7 +52,7 @@ QCoro::Task<> failingHook(QString)
     co_return;
 }
 
-QAccessibleInterface *accessible(QObject *object)
+QAccessibleInterface *accessibleOf(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
 }
@@ -152,9 +152,9 @@ void TestLanguageShell::pickerListsTheLanguagesWithACheckAtTheCurrentOne()
     QCOMPARE(picker->labelWidget()->text(), button);
     QCOMPARE(picker->leadingIcon(), QuorIcons::language);
     QCOMPARE(picker->toolTip(), i18n::t(QStringLiteral("Language")));
-    QCOMPARE(accessible(picker)->role(), QAccessible::Button);
-    QCOMPARE(accessible(picker)->text(QAccessible::Name), i18n::t(QStringLiteral("Language")));
-    QCOMPARE(accessible(picker)->text(QAccessible::Description), i18n::supportedLanguages()[checked].second);
+    QCOMPARE(accessibleOf(picker)->role(), QAccessible::Button);
+    QCOMPARE(accessibleOf(picker)->text(QAccessible::Name), i18n::t(QStringLiteral("Language")));
+    QCOMPARE(accessibleOf(picker)->text(QAccessible::Description), i18n::supportedLanguages()[checked].second);
 
     QTest::mouseClick(picker, Qt::LeftButton);
     QVERIFY(picker->isMenuOpen());
@@ -177,7 +177,7 @@ void TestLanguageShell::pickerListsTheLanguagesWithACheckAtTheCurrentOne()
         QVERIFY(slot);
         QCOMPARE(slot->icon(), i == checked ? QuorIcons::check : QuorIcons::none);
         QCOMPARE(entries[i]->isSelected(), i == checked);
-        QCOMPARE(bool(accessible(entries[i])->state().checked), i == checked);
+        QCOMPARE(bool(accessibleOf(entries[i])->state().checked), i == checked);
         QCOMPARE(entries[i]->labelWidget()->mapTo(entries[i], QPoint(0, 0)).x(), textLeft);
     }
     // The menu opens at the current language.
@@ -267,7 +267,7 @@ void TestLanguageShell::hookRunsFirstAndASecondChoiceIsIgnored()
     // While the hook runs: busy, the menu is disabled, nothing stored yet.
     QVERIFY(shell.isBusy());
     QVERIFY(!shell.picker()->isEnabled());
-    QVERIFY(accessible(shell.picker())->state().disabled);
+    QVERIFY(accessibleOf(shell.picker())->state().disabled);
     QVERIFY(!Preferences::shared().contains(kKey));
     QCOMPARE(i18n::appLanguage().value(), QStringLiteral("en"));
     shell.picker()->openMenu();

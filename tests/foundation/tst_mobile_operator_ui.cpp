@@ -18,9 +18,6 @@
 
 using namespace std::chrono_literals;
 
-using ColorGetter = QColor (*)();
-Q_DECLARE_METATYPE(ColorGetter)
-
 using uifixture::FakeBrightness;
 using uifixture::selectAppearance;
 using uifixture::accessible;

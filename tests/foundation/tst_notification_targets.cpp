@@ -34,7 +34,7 @@ const QString kSourceMessage = QStringLiteral("Source conversation is unavailabl
 
 // The operator's profile in a workspace of the global account (user 42) or
 // of the ru account (user 7).
-QJsonObject profile(const QString &orgId, const QString &token = {}, bool ruAccount = false)
+QJsonObject targetProfile(const QString &orgId, const QString &token = {}, bool ruAccount = false)
 {
     QJsonObject result{
         {"user_id", ruAccount ? 7 : 42},
@@ -165,11 +165,12 @@ private:
 
     static void routeService(fake::Service &service, bool ru)
     {
-        service.route("POST", "/api/v1/auth/login", fake::Reply::json(200, profile("org-1", "T1")));
-        service.route("GET", "/api/v1/me", fake::Reply::json(200, ru ? profile("org-9", {}, true) : profile("org-1")));
+        service.route("POST", "/api/v1/auth/login", fake::Reply::json(200, targetProfile("org-1", "T1")));
+        service.route("GET", "/api/v1/me",
+                      fake::Reply::json(200, ru ? targetProfile("org-9", {}, true) : targetProfile("org-1")));
         service.route("POST", "/api/v1/auth/workspace", [](const fake::Request &request) {
             const QString orgId = request.json().toObject().value("org_id").toString();
-            return fake::Reply::json(200, profile(orgId, "T-" + orgId));
+            return fake::Reply::json(200, targetProfile(orgId, "T-" + orgId));
         });
         service.route("GET", "/api/v1/conversations",
                       fake::Reply::json(200, QJsonArray{row("c-1"), row("c-7"), row("c-7")}));
@@ -267,7 +268,7 @@ private Q_SLOTS:
     void secondTargetDuringSignInWins()
     {
         InboxState &state = signedOut();
-        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, profile("org-1", "T1"), 150));
+        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, targetProfile("org-1", "T1"), 150));
         QCoro::Task<> signIn = state.authenticate(false, "dana@example.com", "pw");
         QVERIFY(state.signingIn());
 

@@ -22,14 +22,14 @@ namespace {
 
 enum class Throws { Nothing, StdException, Other };
 
-struct Probe
+struct TaskProbe
 {
     int started = 0;
     int resumed = 0;
 };
 
 // Waits `wait` (none: fails before its first suspension), then fails as told.
-QCoro::Task<> work(std::shared_ptr<Probe> probe, std::chrono::milliseconds wait, Throws throws)
+QCoro::Task<> work(std::shared_ptr<TaskProbe> probe, std::chrono::milliseconds wait, Throws throws)
 {
     ++probe->started;
     if (wait.count() > 0) {
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QString, logged);
 
         QObject owner;
-        auto probe = std::make_shared<Probe>();
+        auto probe = std::make_shared<TaskProbe>();
         const std::chrono::milliseconds wait(waitMs);
         if (callable)
             quiet_task::spawn(
@@ -151,7 +151,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, callable);
         auto owner = std::make_unique<QObject>();
-        auto probe = std::make_shared<Probe>();
+        auto probe = std::make_shared<TaskProbe>();
         if (callable)
             quiet_task::spawn(
                 owner.get(), [probe] { return work(probe, 30ms, Throws::StdException); }, "Orphaned probe");
@@ -173,7 +173,7 @@ private Q_SLOTS:
             QObject owner;
             gone = &owner;
         }
-        auto probe = std::make_shared<Probe>();
+        auto probe = std::make_shared<TaskProbe>();
         quiet_task::spawn(
             gone, [probe] { return work(probe, 0ms, Throws::StdException); }, "Late probe");
         QCOMPARE(probe->started, 0);

@@ -3,6 +3,7 @@
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
 #include "support/test_env.h"
+#include "support/theme_fixture.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -28,13 +29,10 @@
 
 using namespace std::chrono_literals;
 
-using ColorGetter = QColor (*)();
-Q_DECLARE_METATYPE(ColorGetter)
-
 namespace {
 
 // A platform whose brightness the test sets.
-class FakeBrightness : public PlatformBrightness
+class FakeThemeBrightness : public PlatformBrightness
 {
     Q_OBJECT
 public:
@@ -155,7 +153,7 @@ private:
     bool startBus();
     QTemporaryDir dir_;
     QString preferencesPath_;
-    FakeBrightness *platform_ = nullptr; // owned by the appearance
+    FakeThemeBrightness *platform_ = nullptr; // owned by the appearance
     QProcess busDaemon_;
     QString busAddress_;
 };
@@ -167,7 +165,7 @@ void TestQuorviaTheme::initTestCase()
     preferencesPath_ = dir_.filePath(QStringLiteral("preferences.sqlite"));
     Preferences::setShared(std::make_unique<Preferences>(preferencesPath_));
 
-    auto platform = std::make_unique<FakeBrightness>();
+    auto platform = std::make_unique<FakeThemeBrightness>();
     platform_ = platform.get();
     appearance().setPlatformBrightness(std::move(platform));
 }
@@ -220,8 +218,8 @@ void TestQuorviaTheme::loadRestoresStoredMode()
     QFETCH(std::optional<QString>, stored);
     QFETCH(AppearanceMode, expected);
 
-    auto platform = std::make_unique<FakeBrightness>();
-    FakeBrightness *fake = platform.get();
+    auto platform = std::make_unique<FakeThemeBrightness>();
+    FakeThemeBrightness *fake = platform.get();
     QuorviaAppearance subject(std::move(platform));
     QCoro::waitFor(subject.select(before));
     if (stored)
@@ -254,7 +252,7 @@ void TestQuorviaTheme::loadFailsWithoutStore()
     qputenv("XDG_DATA_HOME", (blocked + QStringLiteral("/data")).toLocal8Bit());
     Preferences::setShared(nullptr);
 
-    QuorviaAppearance subject(std::make_unique<FakeBrightness>());
+    QuorviaAppearance subject(std::make_unique<FakeThemeBrightness>());
     const bool failed = QCoro::waitFor(loadFails(&subject));
 
     qputenv("HOME", home);
@@ -327,7 +325,7 @@ void TestQuorviaTheme::failedStoreKeepsChoice()
 
     // The write did fail, and the next start reads the choice stored before.
     QCOMPARE(storedText(), std::optional<QString>(u"light"_qs));
-    QuorviaAppearance nextRun(std::make_unique<FakeBrightness>());
+    QuorviaAppearance nextRun(std::make_unique<FakeThemeBrightness>());
     QCoro::waitFor(nextRun.load());
     QCOMPARE(nextRun.mode(), AppearanceMode::light);
 }

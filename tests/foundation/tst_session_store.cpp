@@ -25,7 +25,7 @@ const QString kUnreadable = QString::fromLatin1(SessionStore::kUnreadableAccount
 
 // A secure store that takes its time and records what it was asked, so the
 // order of the store's steps can be checked. Writes to failKey fail.
-class SlowStore final : public SecureStore
+class SlowSecureStore final : public SecureStore
 {
 public:
     std::chrono::milliseconds delay{0};
@@ -72,7 +72,7 @@ SavedAccount account(const QuorviaRegion &region, const QString &userId, const Q
 }
 
 // QCoro::waitFor never returns for a task that throws: catch inside a coroutine.
-QCoro::Task<QString> failureOf(QCoro::Task<> task)
+QCoro::Task<QString> failureTextOf(QCoro::Task<> task)
 {
     QString failure;
     try {
@@ -97,7 +97,7 @@ class SessionStoreTest : public QObject
 {
     Q_OBJECT
 
-    SlowStore *store_ = nullptr;
+    SlowSecureStore *store_ = nullptr;
 
     QJsonObject storedDocument() const
     {
@@ -109,7 +109,7 @@ private slots:
 
     void init()
     {
-        auto store = std::make_unique<SlowStore>();
+        auto store = std::make_unique<SlowSecureStore>();
         store_ = store.get();
         SecureStore::setShared(std::move(store));
     }
@@ -364,9 +364,9 @@ private slots:
         auto failing = SessionStore::write(QStringLiteral("lost"));
         auto saved = SessionStore::save(
             account(QuorviaRegion::global(), QStringLiteral("1"), QStringLiteral("a@x.io")));
-        QCOMPARE(QCoro::waitFor(failureOf(std::move(failing))), QStringLiteral("refused"));
+        QCOMPARE(QCoro::waitFor(failureTextOf(std::move(failing))), QStringLiteral("refused"));
         // The save behind it still ran; its own last step failed too.
-        QCOMPARE(QCoro::waitFor(failureOf(std::move(saved))), QStringLiteral("refused"));
+        QCOMPARE(QCoro::waitFor(failureTextOf(std::move(saved))), QStringLiteral("refused"));
         QCOMPARE(ids(QCoro::waitFor(SessionStore::accounts())), QStringList{"global:1"});
 
         store_->failKey.clear();

@@ -6,6 +6,8 @@
 #include "foundation/state/shell_state.h"
 #include "foundation/shell/side_panels.h"
 #include "foundation/platform/url_opener.h"
+#include "inbox/state/composer_state.h"
+#include "reply_tools/ui/reply_templates_page.h"
 #include "signed_in_session.h"
 #include "support/test_env.h"
 
@@ -21,7 +23,7 @@
 
 namespace {
 
-const QJsonObject kConversation{{"id", 7}, {"channel_kind", "telegram"}};
+const QJsonObject kPanelConversation{{"id", 7}, {"channel_kind", "telegram"}};
 
 // What a handed-over address did in the "browser".
 enum class Browser { opens, refuses, throws };
@@ -233,7 +235,7 @@ private slots:
         console.sending = sending;
         console.editing = editing;
         if (conversation)
-            console.shell.setSelected(kConversation);
+            console.shell.setSelected(kPanelConversation);
 
         QCoro::Task<> task = side_panels::openCopilot(console.host());
         const bool acted = conversation && !sending && !editing;
@@ -259,7 +261,7 @@ private slots:
         QCOMPARE(console.pages->depth(), 1);
         QCOMPARE(console.inputsLeft, 0);
 
-        console.shell.setSelected(kConversation);
+        console.shell.setSelected(kPanelConversation);
         side_panels::openVisitorDetails(console.host());
         QCOMPARE(console.inputsLeft, 1);
         QCOMPARE(console.pages->depth(), 2);
@@ -278,10 +280,16 @@ private slots:
     {
         InboxState state;
         Console console(&state);
+        ComposerState::install(state, console.shell);
         QCoro::Task<> task = side_panels::openPersonalReplyTemplates(console.host());
         QCOMPARE(console.inputsLeft, 1);
         QCOMPARE(console.pages->depth(), 2);
-        QCOMPARE(topSlot(*console.pages)->titleKey(), QStringLiteral("Reply templates"));
+        auto *page = qobject_cast<ReplyTemplatesPage *>(console.pages->top());
+        QVERIFY(page);
+        QCOMPARE(page->titleLabel()->text(), QStringLiteral("My templates"));
+        // Bound to the session of the moment: without one nothing is asked.
+        QTRY_VERIFY(!page->isLoading());
+        QCOMPARE(page->errorText(), QStringLiteral("Workspace changed. Reopen reply templates."));
         QVERIFY(!task.isReady());
         QTest::keyClick(console.pages->top(), Qt::Key_Escape);
         QCOMPARE(console.pages->depth(), 1);
@@ -349,7 +357,7 @@ private slots:
         Console console(state.get());
         console.width = 849;
         console.shell.setShowAccount(true); // embedded before the window narrowed
-        console.shell.setSelected(kConversation);
+        console.shell.setSelected(kPanelConversation);
         session_.service().clearLog();
 
         QCoro::Task<> task = side_panels::accountSettings(console.host());

@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QJsonObject profile(const QString &orgId, const QString &token = {})
+QJsonObject workspaceProfile(const QString &orgId, const QString &token = {})
 {
     QJsonObject result{
         {"user_id", 42},   {"email", "dana@example.com"}, {"name", "Dana"},   {"company", "Acme"}, {"role", "owner"},
@@ -35,7 +35,7 @@ QJsonObject profile(const QString &orgId, const QString &token = {})
     return result;
 }
 
-QCoro::Task<std::optional<QString>> answer(std::optional<QString> choice)
+QCoro::Task<std::optional<QString>> answerLater(std::optional<QString> choice)
 {
     co_await QCoro::sleepFor(5ms);
     co_return choice;
@@ -106,7 +106,7 @@ private:
 
     auto choice(std::optional<QString> value)
     {
-        return hooks([value] { return answer(value); });
+        return hooks([value] { return answerLater(value); });
     }
 
 private Q_SLOTS:
@@ -131,13 +131,13 @@ private Q_SLOTS:
         picker_ = {};
         accountsChosen_ = 0;
         sending_ = false;
-        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, profile("org-1", "T1")));
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, profile("org-1")));
+        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, workspaceProfile("org-1", "T1")));
+        service_.route("GET", "/api/v1/me", fake::Reply::json(200, workspaceProfile("org-1")));
         service_.route("GET", "/api/v1/workspaces",
                        fake::Reply::json(200,
                                          QJsonArray{QJsonObject{{"id", "org-1"}, {"name", "Acme"}},
                                                     QJsonObject{{"id", "org-2"}, {"name", "Beta"}}}));
-        service_.route("POST", "/api/v1/auth/workspace", fake::Reply::json(200, profile("org-2", "T2")));
+        service_.route("POST", "/api/v1/auth/workspace", fake::Reply::json(200, workspaceProfile("org-2", "T2")));
     }
 
     void cleanup()
@@ -291,7 +291,7 @@ private Q_SLOTS:
     {
         InboxState &state = signedIn();
         state.clearSession(false, false);
-        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, profile("org-1", "T3"), 300));
+        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, workspaceProfile("org-1", "T3"), 300));
         auto signIn = state.authenticate(false, QStringLiteral("dana@example.com"), QStringLiteral("pw"));
         QVERIFY(state.signingIn());
         QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, choice(QStringLiteral("org-2")))));
@@ -322,8 +322,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("reply");
         QTest::addColumn<QString>("notice");
         QTest::newRow("forbidden") << 403 << QJsonObject{{"error_key", "workspace_forbidden"}} << "workspace_forbidden";
-        QTest::newRow("no token") << 200 << profile("org-2") << "Formattoken expected";
-        QJsonObject emptyToken = profile("org-2");
+        QTest::newRow("no token") << 200 << workspaceProfile("org-2") << "Formattoken expected";
+        QJsonObject emptyToken = workspaceProfile("org-2");
         emptyToken.insert("token", "");
         QTest::newRow("empty token") << 200 << emptyToken << "Formatempty token";
     }
@@ -359,7 +359,7 @@ private Q_SLOTS:
     void failedEntryLeavesSignInWithError()
     {
         InboxState &state = signedIn();
-        QJsonObject broken = profile("org-2", "T2");
+        QJsonObject broken = workspaceProfile("org-2", "T2");
         broken.remove("name");
         service_.route("POST", "/api/v1/auth/workspace", fake::Reply::json(200, broken));
         QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, choice(QStringLiteral("org-2")))));

@@ -8,6 +8,7 @@
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/message_outbox.h"
+#include "inbox/store/outbox_media_io.h"
 #include "inbox_test_util.h"
 #include "../foundation/signed_in_session.h"
 
@@ -70,6 +71,7 @@ private:
     QJsonValue translation_ = QJsonValue::Null;
     int posted_ = 0;
     int socketsBefore_ = 0;
+    composer_services::Services installed_;
     int framesBefore_ = 0;
 
     fake::Service &service() { return session_.service(); }
@@ -139,6 +141,7 @@ private Q_SLOTS:
         inboxtest::isolate();
         QVERIFY(session_.start());
         console_wiring::installServices();
+        installed_ = composer_services::services();
         service().route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray()));
     }
 
@@ -147,7 +150,8 @@ private Q_SLOTS:
         dialogs_ = std::make_shared<Dialogs>();
         translation_ = QJsonValue::Null;
         posted_ = 0;
-        composer_services::Services services;
+        // The real template helpers; the dialogs answer as the test says.
+        composer_services::Services services = installed_;
         const std::shared_ptr<Dialogs> dialogs = dialogs_;
         services.confirmOriginal = [dialogs](QString title) { return answerConfirm(dialogs, title); };
         services.reviewTranslation = [dialogs](QString, QString translation, QString) {
@@ -469,6 +473,75 @@ private Q_SLOTS:
                      .toArray()
                      .size(),
                  10);
+    }
+
+    void aForgottenConversationTakesItsDraftsAndStagedFilesAlong()
+    {
+        open("c1");
+        type(QStringLiteral("draft"));
+        inboxtest::await(composer().attachFile(ChatFile::fromBytes(QStringLiteral("a.txt"), "bytes")));
+        const QString blob = composer().pendingAttachments().first().toObject().value("local_blob").toString();
+        QVERIFY(QFile::exists(outbox_media_io::filePath(blob)));
+        composer().saveDraft();
+
+        conversation().forgetConversation("c1");
+        QVERIFY(!composer().drafts().contains("c1"));
+        QVERIFY(!composer().attachmentDrafts().contains("c1"));
+        QVERIFY(!QFile::exists(outbox_media_io::filePath(blob)));
+    }
+
+    void templatesReplaceTheShortcutWithinTheChannelsLimit_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("inserted");
+        QTest::newRow("website reply") << "website" << false << 1200 << true;
+        QTest::newRow("avito reply, 1000 in all") << "avito" << false << 997 << true;
+        QTest::newRow("avito reply, too long") << "avito" << false << 998 << false;
+        QTest::newRow("avito note") << "avito" << true << 1200 << true;
+        QTest::newRow("max reply") << "max" << false << 3998 << false;
+        QTest::newRow("telegram reply") << "telegram" << false << 3998 << true;
+    }
+
+    void templatesReplaceTheShortcutWithinTheChannelsLimit()
+    {
+        QFETCH(QString, channel);
+        QFETCH(bool, note);
+        QFETCH(int, length);
+        QFETCH(bool, inserted);
+
+        const QString content(length, QLatin1Char('t'));
+        composer_services::Services services = composer_services::services();
+        auto searched = std::make_shared<QString>();
+        services.showReplyTemplatePicker = [searched, content](ApiCall, QString, QString initial) {
+            *searched = initial;
+            return [](QString text) -> QCoro::Task<std::optional<QJsonObject>> {
+                co_return QJsonObject{{"id", "t1"}, {"revision", 1}, {"content", text}};
+            }(content);
+        };
+        services.resolveTemplateForReply = [](ApiCall, QJsonObject chosen, QString, std::function<bool()>) {
+            return [](QString text) -> QCoro::Task<std::optional<QString>> {
+                co_return text;
+            }(chosen.value("content").toString());
+        };
+        composer_services::install(services);
+
+        open("c1", channel);
+        composer().switchReplyMode(note);
+        type(QStringLiteral("Hi /greet"));
+        QCOMPARE(composer().replyShortcut(), std::optional<QString>(QStringLiteral("/greet")));
+        inboxtest::await(composer().chooseReplyTemplate());
+        QCOMPARE(*searched, QStringLiteral("/greet"));
+        if (inserted) {
+            QCOMPARE(composer().value().text, QStringLiteral("Hi ") + content);
+            QCOMPARE(composer().value().selectionStart, 3 + length);
+            QCOMPARE(composer().drafts().value("c1"), composer().value().text);
+        } else {
+            QCOMPARE(composer().value().text, QStringLiteral("Hi /greet"));
+            QCOMPARE(state_->noticeText(),
+                     QStringLiteral("The reply is too long. Shorten the draft before inserting a template."));
+        }
     }
 
     void templateCallsAreBoundToTheirWorkspace()

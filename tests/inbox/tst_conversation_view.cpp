@@ -195,7 +195,7 @@ private Q_SLOTS:
             if (QAccessibleInterface *child = list->child(i))
                 names.append(child->text(QAccessible::Name));
         }
-        QCOMPARE(names, (QStringList{"Customer: <img src=x> hi", "Dana: Hello", "System: assigned"}));
+        QCOMPARE(names, (QStringList{"Customer: <img src=x> hi", "Dana: Hello", "System: Assigned to Operator"}));
     }
 
     void followsTheEndCountsNewMessagesAndJumpsBack()

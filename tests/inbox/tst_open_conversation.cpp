@@ -45,7 +45,7 @@ QJsonObject stateReply(const QJsonArray &events = {})
                        {"rating", QJsonValue::Null}};
 }
 
-QList<int> idsOf(const QJsonArray &thread)
+QList<int> messageIdsOf(const QJsonArray &thread)
 {
     QList<int> ids;
     for (const QJsonValue &value : thread)
@@ -139,7 +139,7 @@ private Q_SLOTS:
         const QJsonArray thread = conversation().thread();
         QCOMPARE(thread.size(), 4);
         QCOMPARE(thread[2].toObject().value("author").toString(), QStringLiteral("system"));
-        QCOMPARE(idsOf(thread), (QList<int>{3, 5, 0, 7}));
+        QCOMPARE(messageIdsOf(thread), (QList<int>{3, 5, 0, 7}));
         QCOMPARE(conversation().threadAutoClose()->value("due_at").toString(), QStringLiteral("x"));
 
         // The read mark: once for 7, not again for the same newest id.
@@ -211,7 +211,7 @@ private Q_SLOTS:
         service().route("GET", path("c8", "state"), fake::Reply::json(500, QJsonObject{{"error", "Server broke"}}));
         inboxtest::await(conversation().choose(QJsonObject{{"id", "c8"}}));
         QCOMPARE(conversation().selectedId(), QStringLiteral("c8"));
-        QCOMPARE(idsOf(conversation().thread()), QList<int>{1});
+        QCOMPARE(messageIdsOf(conversation().thread()), QList<int>{1});
         QVERIFY(!state_->notice().isEmpty());
         QVERIFY(cache()->read("customer:c8"));
     }
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(conversation().thread().size(), 201);
         const std::optional<QJsonObject> cached = cache()->read("customer:big");
         QVERIFY(cached);
-        const QList<int> ids = idsOf(cached->value("messages").toArray());
+        const QList<int> ids = messageIdsOf(cached->value("messages").toArray());
         QCOMPARE(ids.size(), OpenConversation::kCachedEntries);
         QCOMPARE(ids.first(), 2);
         QCOMPARE(ids.last(), 201);
@@ -248,13 +248,13 @@ private Q_SLOTS:
         quiet_task::spawn(this, conversation().choose(QJsonObject{{"id", "A"}}), "Opening A");
         QVERIFY(service().waitForRequests("GET", path("A", "messages")));
         inboxtest::await(conversation().choose(QJsonObject{{"id", "B"}}));
-        QCOMPARE(idsOf(conversation().thread()), QList<int>{2});
+        QCOMPARE(messageIdsOf(conversation().thread()), QList<int>{2});
 
         // A's load runs to its end; nothing of it lands.
         QVERIFY(service().waitForRequests("GET", path("A", "scenario")));
         QTest::qWait(100);
         QCOMPARE(conversation().selectedId(), QStringLiteral("B"));
-        QCOMPARE(idsOf(conversation().thread()), QList<int>{2});
+        QCOMPARE(messageIdsOf(conversation().thread()), QList<int>{2});
         QVERIFY(!cache()->read("customer:A"));
         QVERIFY(cache()->read("customer:B"));
         QVERIFY(state_->notice().isEmpty());

@@ -4,7 +4,9 @@
 #include "foundation/net/api_error.h"
 #include "foundation/net/api_session.h"
 #include "foundation/design/quorvia_ui_menus.h"
+#include "foundation/design/page_stack.h"
 #include "reply_tools/ui/reply_template_picker.h"
+#include "reply_tools/ui/reply_templates_page.h"
 #include "reply_tools/ui/template_preview_dialog.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
@@ -90,6 +92,9 @@ private Q_SLOTS:
         session_.apiBase = service_.baseUrl();
         session_.token = QStringLiteral("token-1");
         window_.resize(1000, 760);
+        pages_ = new PageStack(&window_);
+        pages_->setRoot(new QWidget);
+        pages_->resize(window_.size());
         window_.show();
         QApplication::setActiveWindow(&window_);
         QVERIFY(QTest::qWaitForWindowExposed(&window_));
@@ -237,6 +242,69 @@ private Q_SLOTS:
         picker->closeButton()->press();
         i18n::appLanguage().set(QStringLiteral("en"));
         QVERIFY(failing.finish());
+    }
+
+    // The filter shows from a content height (the window's less 45) of 280,
+    // "My templates →" from 240.
+    void heightThresholds_data()
+    {
+        QTest::addColumn<int>("windowHeight");
+        QTest::addColumn<bool>("filters");
+        QTest::addColumn<bool>("myTemplates");
+        QTest::newRow("325: both") << 325 << true << true;
+        QTest::newRow("324: no filter") << 324 << false << true;
+        QTest::newRow("285: my templates") << 285 << false << true;
+        QTest::newRow("284: neither") << 284 << false << false;
+    }
+
+    void heightThresholds()
+    {
+        QFETCH(int, windowHeight);
+        QFETCH(bool, filters);
+        QFETCH(bool, myTemplates);
+        window_.resize(1000, windowHeight);
+        auto *picker = new ReplyTemplatePicker(api(), "p1", QString(), &window_);
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->open();
+        QVERIFY(QTest::qWaitFor([&] { return !picker->isLoading(); }, 3000));
+        QCOMPARE(picker->filtersShown(), filters);
+        QCOMPARE(picker->filterButton("all")->isVisibleTo(picker), filters);
+        QCOMPARE(picker->myTemplatesShown(), myTemplates);
+        QCOMPARE(picker->myTemplatesButton()->isVisibleTo(picker), myTemplates);
+        picker->reject();
+        window_.resize(1000, 760);
+    }
+
+    // "My templates →" opens the personal templates over the console; when
+    // they close the picker is back and loads its list again.
+    void myTemplatesPage()
+    {
+        service_.route("GET", "/api/v1/reply-templates/projects", fake::Reply::json(200, QJsonArray()));
+        Running<std::optional<QJsonObject>> run(
+            reply_templates::showReplyTemplatePicker(api(), QStringLiteral("p1"), QString()));
+        auto *picker = waitForTopLevel<ReplyTemplatePicker>();
+        QVERIFY(picker);
+        QVERIFY(QTest::qWaitFor([&] { return !picker->isLoading(); }, 3000));
+        QCOMPARE(picker->myTemplatesButton()->labelWidget()->text(), QStringLiteral("My templates →"));
+        picker->myTemplatesButton()->press();
+        QTRY_COMPARE(pages_->depth(), 2);
+        auto *page = qobject_cast<ReplyTemplatesPage *>(pages_->top());
+        QVERIFY(page);
+        QCOMPARE(page->titleLabel()->text(), QStringLiteral("My templates"));
+        QVERIFY(!picker->isVisible());
+        QTRY_VERIFY(!page->isLoading());
+        // The page lists every personal template of the workspace.
+        QCOMPARE(service_.requests("GET", "/api/v1/reply-templates").last().query,
+                 QStringLiteral("supports_variables=1"));
+        QCOMPARE(page->shownIds(), QStringList{"t-bye"});
+        page->backButton()->press();
+        QTRY_COMPARE(pages_->depth(), 1);
+        QTRY_VERIFY(picker->isVisible());
+        QVERIFY(service_.waitForRequests("GET", "/api/v1/reply-templates", 3));
+        QCOMPARE(service_.requests("GET", "/api/v1/reply-templates").last().query,
+                 QStringLiteral("project_id=p1&supports_variables=1"));
+        picker->closeButton()->press();
+        QVERIFY(run.finish());
     }
 
     // Filling variables: the request, a ready template without tags, a
@@ -399,6 +467,7 @@ private:
     fake::Service service_;
     ApiSession session_;
     QWidget window_;
+    PageStack *pages_ = nullptr;
 };
 
 QUORVIA_TEST_MAIN(TestTemplatePicker)

@@ -34,7 +34,7 @@ bool registerTest(const char *sourceFile, Runner runner);
 // one class the program was asked for.
 #define QUORVIA_TEST_RUNNER_(TestObject, ...) \
     namespace { \
-    int quorviaRunTest(int argc, char **argv) \
+    int quorviaRunTest_##TestObject(int argc, char **argv) \
     { \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>(); \
         __VA_ARGS__ \
@@ -42,7 +42,8 @@ bool registerTest(const char *sourceFile, Runner runner);
         QTEST_SET_MAIN_SOURCE_PATH \
         return QTest::qExec(&tc, argc, argv); \
     } \
-    [[maybe_unused]] const bool quorviaTestRegistered = quorvia_test::registerTest(__FILE__, &quorviaRunTest); \
+    [[maybe_unused]] const bool quorviaTestRegistered_##TestObject = quorvia_test::registerTest( \
+        __FILE__, &quorviaRunTest_##TestObject); \
     }
 
 #define QUORVIA_TEST_MAIN(TestObject) QUORVIA_TEST_RUNNER_(TestObject, QTEST_MAIN_SETUP())

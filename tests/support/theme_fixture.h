@@ -3,9 +3,16 @@
 #include "foundation/platform/platform_brightness.h"
 #include "foundation/design/quorvia_theme.h"
 
+#include <QColor>
+#include <QMetaType>
+
 class QAccessibleInterface;
 class QString;
 class QObject;
+
+// A colour of the design system as the column of a data-driven test.
+using ColorGetter = QColor (*)();
+Q_DECLARE_METATYPE(ColorGetter)
 
 // Shared by the tests of themed controls.
 namespace uifixture {

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
 namespace demo {
@@ -84,9 +85,40 @@ public:
         onConversation("POST", QStringLiteral("/conversations/{}/copilot"), &CustomerRoutes::startCopilot);
         router.add("PATCH", QStringLiteral("/projects/{}/copilot"), Router::Access::SignedIn,
                    [self = *this](const Call &call) { return self.enableCopilot(call); });
+        router.add("GET", QStringLiteral("/customer-ratings"), Router::Access::SignedIn,
+                   [self = *this](const Call &call) { return self.ratings(call); });
     }
 
 private:
+    // The rated conversations of a project, newest first, at most 50.
+    fake::Reply ratings(const Call &call) const
+    {
+        const QString projectId = call.query(QStringLiteral("project_id"));
+        QList<const Conversation *> rated;
+        for (const Conversation &c : state_.data().conversations) {
+            if (c.orgId == call.session->orgId && c.projectId == projectId && c.rating.isObject())
+                rated.append(&c);
+        }
+        std::sort(rated.begin(), rated.end(),
+                  [](const Conversation *a, const Conversation *b) { return a->updatedAt > b->updatedAt; });
+        int positive = 0;
+        QJsonArray reviews;
+        for (const Conversation *c : rated) {
+            const QJsonObject rating = c->rating.toObject();
+            const int score = rating.value(QStringLiteral("score")).toInt();
+            positive += score == 1 ? 1 : 0;
+            if (reviews.size() < 50)
+                reviews.append(QJsonObject{{QStringLiteral("score"), score},
+                                           {QStringLiteral("name"), c->name},
+                                           {QStringLiteral("answered_at"), DemoState::isoTime(c->updatedAt)},
+                                           {QStringLiteral("comment"), rating.value(QStringLiteral("comment"))},
+                                           {QStringLiteral("conversation_id"), c->id}});
+        }
+        return ok(QJsonObject{{QStringLiteral("positive"), positive},
+                              {QStringLiteral("negative"), int(rated.size()) - positive},
+                              {QStringLiteral("reviews"), reviews}});
+    }
+
     using OfConversation = fake::Reply (CustomerRoutes::*)(const Call &, Conversation &) const;
 
     // Visitors of every channel kind ------------------------------------------------

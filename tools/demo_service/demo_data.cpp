@@ -229,11 +229,30 @@ void seedNorthwind(Seeder &s)
             QStringLiteral("Hello Olivia,\n\nOf course. The invoice with your company details is attached to this "
                            "email. Let me know if anything needs to be changed.\n\nKind regards,\nJordan"),
             QStringLiteral("delivered"));
+    s.visitor(olivia, 40 * kMinute,
+              QStringLiteral("Thank you, Jordan, that is exactly what we needed.\n\nOlivia\n\n"
+                             "On Tue, Jordan <support@northwind.example> wrote:\n"
+                             "> Hello Olivia,\n>\n> Of course. The invoice with your company details is attached "
+                             "to this email.\n> Let me know if anything needs to be changed."));
 
     Conversation &bot = s.open(QStringLiteral("1006"), org, project, QStringLiteral("Website visitor"),
                                QStringLiteral("website"), QStringLiteral("Website chat"));
     bot.automation = true;
     bot.operatorGroup = QStringLiteral("Sales");
+    bot.scenario = QJsonObject{
+        {QStringLiteral("id"), QStringLiteral("run-1006")},
+        {QStringLiteral("status"), QStringLiteral("running")},
+        {QStringLiteral("topic"), QStringLiteral("Product availability")},
+        {QStringLiteral("name"), QStringLiteral("Website assistant")},
+        {QStringLiteral("version"), 4},
+        {QStringLiteral("prompt"), QStringLiteral("Waiting for the customer to choose a colour")},
+        {QStringLiteral("answers"),
+         QJsonArray{QJsonObject{{QStringLiteral("label"), QStringLiteral("What are you looking for?")},
+                                {QStringLiteral("value"), QStringLiteral("Summit jacket, size M")}},
+                    QJsonObject{{QStringLiteral("label"), QStringLiteral("Product page")},
+                                {QStringLiteral("value"), QStringLiteral("https://northwind.example/jackets/summit")}},
+                    QJsonObject{{QStringLiteral("label"), QStringLiteral("Order number, if any")},
+                                {QStringLiteral("value"), 47990}}}}};
     s.visitor(bot, 3 * kMinute, QStringLiteral("Do you have the Summit jacket in size M?"),
               QStringLiteral("https://northwind.example/jackets/summit"));
     s.assistant(bot, 3 * kMinute - 20,
@@ -321,7 +340,7 @@ void seedHelio(Seeder &s)
     s.visitor(chen, 5 * kHour,
               QStringLiteral("Hi team,\n\nWe need a full export of our audit logs for the last 12 months for a "
                              "compliance review. Is that possible through the API, or would you prepare it?\n\n"
-                             "Thanks,\nChen"));
+                             "Thanks,\nChen\n-- \nChen Wei\nCompliance lead, Helio Labs\n+1 555 0142"));
     chen.unread = 1;
 
     Conversation &hannah = s.open(QStringLiteral("1011"), org, project, QStringLiteral("Hannah Becker"),

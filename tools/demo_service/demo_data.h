@@ -104,6 +104,7 @@ struct Conversation
     QString emailSubject;                 // e-mail conversations
     QString emailSender;
     QString emailRecipient;
+    QJsonObject scenario; // the bot scenario run, {} when none
     // The row's "avatar_url": a picture the service serves itself
     // (avatarSeed != 0), an outside address (avatarUrl), or none.
     quint32 avatarSeed = 0;

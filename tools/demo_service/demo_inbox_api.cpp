@@ -254,7 +254,7 @@ private:
 
     fake::Reply conversationState(const Call &, Conversation &c) const { return ok(state_.conversationState(c)); }
 
-    fake::Reply scenario(const Call &, Conversation &) const { return ok(QJsonObject{}); }
+    fake::Reply scenario(const Call &, Conversation &c) const { return ok(c.scenario); }
 
     fake::Reply email(const Call &, Conversation &c) const
     {
@@ -378,6 +378,7 @@ private:
         c.agentId = me;
         c.automation = false;
         state_.addEvent(c, QStringLiteral("joined"));
+        state_.announceChange(c.id);
         return ok(state_.row(c));
     }
 
@@ -394,6 +395,7 @@ private:
             c.agentId = userId;
             c.automation = false;
             state_.addEvent(c, QStringLiteral("assigned"), m->name);
+            state_.announceChange(c.id);
         }
         return ok(state_.row(c));
     }
@@ -407,6 +409,7 @@ private:
             c.status = status;
             state_.addEvent(
                 c, status == QLatin1String("resolved") ? QStringLiteral("resolved") : QStringLiteral("reopened"));
+            state_.announceChange(c.id);
         }
         return ok(state_.row(c));
     }
@@ -421,6 +424,7 @@ private:
             if (c.blocked)
                 c.status = QStringLiteral("resolved");
             state_.addEvent(c, c.blocked ? QStringLiteral("blocked") : QStringLiteral("unblocked"));
+            state_.announceChange(c.id);
         }
         return ok(state_.row(c));
     }
@@ -430,7 +434,10 @@ private:
         const QJsonValue hold = call.request.json().toObject().value(QStringLiteral("hold"));
         if (!hold.isBool())
             return fail(400, QStringLiteral("Bad request"));
-        c.autoCloseHold = hold.toBool();
+        if (c.autoCloseHold != hold.toBool()) {
+            c.autoCloseHold = hold.toBool();
+            state_.announceChange(c.id);
+        }
         return ok(state_.support(c));
     }
 

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <memory>
+
 namespace demo {
 
 namespace {
@@ -107,7 +109,12 @@ bool usableIn(const QJsonObject &t, const QString &projectId)
 class TemplateRoutes
 {
 public:
-    explicit TemplateRoutes(DemoState &state) : state_(state), templates_(seedTemplates()) {}
+    // The routes share one store, so that what one writes the others read.
+    explicit TemplateRoutes(DemoState &state)
+        : state_(state)
+        , store_(std::make_shared<Store>(Store{seedTemplates(), 100}))
+    {
+    }
 
     void addTo(Router &router) const
     {
@@ -118,12 +125,28 @@ public:
                    [self = *this](const Call &call) { return self.one(call); });
         router.add("POST", QStringLiteral("/conversations/{}/reply-template"), Router::Access::SignedIn,
                    [self = *this](const Call &call) { return self.resolve(call); });
+        router.add("GET", QStringLiteral("/reply-templates/projects"), Router::Access::SignedIn,
+                   [self = *this](const Call &call) { return self.projects(call); });
+        router.add("POST", QStringLiteral("/reply-templates"), Router::Access::SignedIn,
+                   [self = *this](const Call &call) { return self.write(call, QString()); });
+        router.add("PUT", QStringLiteral("/reply-templates/{}"), Router::Access::SignedIn,
+                   [self = *this](const Call &call) { return self.write(call, call.param(0)); });
+        router.add("DELETE", QStringLiteral("/reply-templates/{}"), Router::Access::SignedIn,
+                   [self = *this](const Call &call) { return self.remove(call); });
+        router.add("GET", QStringLiteral("/projects/{}/template-variables"), Router::Access::SignedIn,
+                   [self = *this](const Call &call) { return self.catalog(call); });
     }
 
 private:
+    struct Store
+    {
+        QList<Template> templates;
+        int nextId;
+    };
+
     const Template *find(const Call &call, const QString &id) const
     {
-        for (const Template &t : templates_) {
+        for (const Template &t : store_->templates) {
             if (t.orgId == call.session->orgId && t.record.value(QStringLiteral("id")).toString() == id)
                 return &t;
         }
@@ -134,7 +157,7 @@ private:
     {
         const QString projectId = call.query(QStringLiteral("project_id"));
         QJsonArray rows;
-        for (const Template &t : templates_) {
+        for (const Template &t : store_->templates) {
             if (t.orgId == call.session->orgId && usableIn(t.record, projectId))
                 rows.append(t.record);
         }
@@ -216,8 +239,126 @@ private:
         });
     }
 
+    fake::Reply projects(const Call &call) const
+    {
+        QJsonArray rows;
+        for (const Project &project : state_.data().projects) {
+            if (project.orgId == call.session->orgId)
+                rows.append(QJsonObject{{QStringLiteral("id"), project.id}, {QStringLiteral("name"), project.name}});
+        }
+        return ok(rows);
+    }
+
+    // Create (no id) or update, with the service's checks and revisions.
+    fake::Reply write(const Call &call, const QString &id) const
+    {
+        const QJsonObject body = call.request.json().toObject();
+        const QString title = body.value(QStringLiteral("title")).toString().trimmed();
+        const QString content = body.value(QStringLiteral("content")).toString();
+        const QString shortcut = body.value(QStringLiteral("shortcut")).toString().trimmed();
+        static const QRegularExpression shortcutForm(QStringLiteral("^(/[A-Za-z0-9_-]{1,32})?$"));
+        if (title.isEmpty() || content.trimmed().isEmpty() || content.toUtf8().size() > 8000
+            || !shortcutForm.match(shortcut).hasMatch())
+            return fail(400, QStringLiteral("Enter a title, reply text (up to 8000 bytes), and an optional /shortcut"));
+        const QString scope = body.value(QStringLiteral("project_scope")).toString();
+        const QJsonArray projectIds = body.value(QStringLiteral("project_ids")).toArray();
+        if (scope == QLatin1String("selected") && projectIds.isEmpty())
+            return fail(400, QStringLiteral("Choose all projects or at least one project"));
+        const QString visibility = body.value(QStringLiteral("visibility")).toString() == QLatin1String("shared")
+            ? QStringLiteral("shared")
+            : QStringLiteral("personal");
+        for (const Template &t : store_->templates) {
+            if (t.orgId == call.session->orgId && !shortcut.isEmpty()
+                && t.record.value(QStringLiteral("shortcut")).toString() == shortcut
+                && t.record.value(QStringLiteral("id")).toString() != id)
+                return fail(409, QStringLiteral("This shortcut is already used by another template"));
+        }
+        QJsonObject saved{
+            {QStringLiteral("title"), title},
+            {QStringLiteral("shortcut"), shortcut},
+            {QStringLiteral("content"), content},
+            {QStringLiteral("visibility"), visibility},
+            {QStringLiteral("project_scope"), scope == QLatin1String("selected") ? scope : QStringLiteral("all")},
+            {QStringLiteral("project_ids"), scope == QLatin1String("selected") ? projectIds : QJsonArray()},
+        };
+        if (id.isEmpty()) {
+            const QString newId = QStringLiteral("t-%1").arg(store_->nextId++);
+            saved.insert(QStringLiteral("id"), newId);
+            saved.insert(QStringLiteral("revision"), 1);
+            store_->templates.append(Template{call.session->orgId, saved});
+            return ok(QJsonObject{{QStringLiteral("id"), newId}}, 201);
+        }
+        for (Template &t : store_->templates) {
+            if (t.orgId != call.session->orgId || t.record.value(QStringLiteral("id")).toString() != id)
+                continue;
+            const int revision = t.record.value(QStringLiteral("revision")).toInt();
+            if (body.value(QStringLiteral("revision")).toInt() != revision)
+                return fail(409, QStringLiteral("This template changed. Reload before saving."));
+            saved.insert(QStringLiteral("id"), id);
+            saved.insert(QStringLiteral("revision"), revision + 1);
+            t.record = saved;
+            return ok(QJsonObject{{QStringLiteral("id"), id}});
+        }
+        return fail(404, QStringLiteral("Not found"));
+    }
+
+    fake::Reply remove(const Call &call) const
+    {
+        const QJsonValue revision = call.request.json().toObject().value(QStringLiteral("revision"));
+        for (qsizetype i = 0; i < store_->templates.size(); ++i) {
+            const Template &t = store_->templates.at(i);
+            if (t.orgId != call.session->orgId || t.record.value(QStringLiteral("id")).toString() != call.param(0))
+                continue;
+            if (revision.toInt() != t.record.value(QStringLiteral("revision")).toInt())
+                return fail(409, QStringLiteral("This template changed. Reload before saving."));
+            store_->templates.removeAt(i);
+            return ok(QJsonObject{{QStringLiteral("deleted"), true}});
+        }
+        return fail(404, QStringLiteral("Not found"));
+    }
+
+    // The project's conversations that can serve for a preview and the
+    // variables the resolution knows.
+    fake::Reply catalog(const Call &call) const
+    {
+        const QString projectId = call.param(0);
+        const Project *project = state_.project(projectId);
+        if (!project || project->orgId != call.session->orgId)
+            return fail(404, QStringLiteral("Not found"));
+        const QString query = call.query(QStringLiteral("q")).trimmed().toLower();
+        QJsonArray conversations;
+        for (const Conversation &c : state_.data().conversations) {
+            if (c.orgId != call.session->orgId || c.projectId != projectId)
+                continue;
+            if (!query.isEmpty() && !c.name.toLower().contains(query))
+                continue;
+            conversations.append(QJsonObject{
+                {QStringLiteral("id"), c.id},
+                {QStringLiteral("name"), c.name},
+                {QStringLiteral("username"), QString()},
+                {QStringLiteral("title"), c.channel},
+                {QStringLiteral("channel_id"), c.channelKind},
+            });
+        }
+        const auto variable = [](const char *key, const char *label, bool sensitive = false) {
+            return QJsonObject{{QStringLiteral("key"), QLatin1String(key)},
+                               {QStringLiteral("label"), QLatin1String(label)},
+                               {QStringLiteral("sensitive"), sensitive}};
+        };
+        return ok(QJsonObject{
+            {QStringLiteral("conversations"), conversations},
+            {QStringLiteral("common"),
+             QJsonArray{variable("customer_name", "Customer name"), variable("operator_name", "Operator name"),
+                        variable("project_name", "Project name")}},
+            {QStringLiteral("sources"),
+             QJsonArray{QJsonObject{{QStringLiteral("channel_id"), QStringLiteral("email")},
+                                    {QStringLiteral("variables"),
+                                     QJsonArray{variable("customer_email", "Customer e-mail", true)}}}}},
+        });
+    }
+
     DemoState &state_;
-    QList<Template> templates_;
+    std::shared_ptr<Store> store_;
 };
 
 } // namespace

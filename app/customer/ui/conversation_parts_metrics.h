@@ -21,6 +21,14 @@ inline constexpr int kCardRadius = 14;
 inline constexpr int kCardGap = 6;   // between the card's lines
 inline constexpr int kAnswerGap = 2; // an answer's label to its value
 
+// The ratings section of the analytics.
+inline constexpr int kProgressHeight = 2;
+inline constexpr int kReviewGap = 12;   // between reviews
+inline constexpr int kReviewRowGap = 8; // the items of a review's row
+
+// The scenario card's body scrolls beyond this height.
+inline constexpr int kScenarioBodyMaxHeight = 230;
+
 // The status strip.
 inline constexpr int kStripItemGap = 16; // between the items of the waiting line
 inline constexpr int kStripRowGap = 6;   // between its wrapped rows

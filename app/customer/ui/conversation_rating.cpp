@@ -19,7 +19,7 @@ constexpr QuorIcon kRatingThumbDown{0xe8db};
 
 ConversationRating::ConversationRating(const QJsonObject &rating, QWidget *parent)
     : QWidget(parent)
-    , good_(json::text(rating.value(QLatin1String("score"))) == u"1")
+    , good_(rating.value(QLatin1String("score")).isDouble() && rating.value(QLatin1String("score")).toDouble() == 1)
 {
     namespace M = ConversationPartsMetrics;
     setObjectName(QStringLiteral("conversationRating"));
@@ -31,7 +31,7 @@ ConversationRating::ConversationRating(const QJsonObject &rating, QWidget *paren
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(M::kIconGap);
     icon_ = new QuorIconView(good_ ? kRatingThumbUp : kRatingThumbDown, M::kIconSize,
-                             good_ ? QuorColorRole::foreground : QuorColorRole::danger, this);
+                             good_ ? QuorColorRole::accent : QuorColorRole::danger, this);
     icon_->setObjectName(QStringLiteral("conversationRatingIcon"));
     row->addWidget(icon_);
     text_ = new QuorLabel(good_ ? QuorText("Customer rating: good") : QuorText("Customer rating: bad"),
@@ -40,6 +40,7 @@ ConversationRating::ConversationRating(const QJsonObject &rating, QWidget *paren
     row->addWidget(text_, 1);
     column->addLayout(row);
 
+    // A comment that is not a text counts as none.
     const QString comment = rating.value(QLatin1String("comment")).toString();
     comment_ = new QLabel(this);
     comment_->setObjectName(QStringLiteral("conversationRatingComment"));

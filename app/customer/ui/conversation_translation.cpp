@@ -150,3 +150,74 @@ void TranslationPreview::send()
     result_ = text;
     accept();
 }
+
+TranslatedMessageText::TranslatedMessageText(QString original, QString translation, QString caption, Render renderText,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , original_(std::move(original))
+    , translation_(std::move(translation))
+    , render_(std::move(renderText))
+{
+    setObjectName(QStringLiteral("translatedMessageText"));
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(MediaMetrics::kCaptionGap);
+    auto *row = new QWidget(this);
+    auto *flow = new QuorFlowLayout(row, MediaMetrics::kCaptionGap);
+    flow->setContentsMargins(0, 0, 0, 0);
+    caption_ = new QuorLabel(QuorText::literal(caption), QuorMetrics::kCaptionTextSize, QFont::Normal,
+                             QuorColorRole::muted, row);
+    caption_->setObjectName(QStringLiteral("translatedMessageCaption"));
+    flow->addWidget(caption_);
+    toggle_ = new QuorButton(
+        QuorText(), QuorButtonKind::quiet, [this] { setShowsOriginal(!originalShown_); }, row);
+    toggle_->setObjectName(QStringLiteral("translatedMessageToggle"));
+    toggle_->labelWidget()->setTextSize(QuorMetrics::kCaptionTextSize);
+    flow->addWidget(toggle_);
+    column_->addWidget(row);
+    render();
+}
+
+QString TranslatedMessageText::toggleKey(bool showsOriginal)
+{
+    return showsOriginal ? QStringLiteral("Translation") : QStringLiteral("Original");
+}
+
+void TranslatedMessageText::setShowsOriginal(bool original)
+{
+    if (original == originalShown_)
+        return;
+    originalShown_ = original;
+    render();
+}
+
+void TranslatedMessageText::render()
+{
+    const bool focused = content_ && content_->isAncestorOf(QApplication::focusWidget());
+    if (content_) {
+        column_->removeWidget(content_);
+        content_->hide();
+        content_->deleteLater();
+        content_ = nullptr;
+    }
+    const QString text = shownText();
+    content_ = render_ ? render_(text, this) : nullptr;
+    if (!content_) {
+        auto *plain = new QLabel(this);
+        plain->setTextFormat(Qt::PlainText);
+        plain->setWordWrap(true);
+        plain->setText(text);
+        content_ = plain;
+    }
+    content_->setParent(this);
+    column_->insertWidget(0, content_);
+    content_->show();
+    if (focused)
+        toggle_->setFocus();
+    toggle_->setLabel(toggleKey(originalShown_));
+}
+
+void TranslatedMessageText::retranslate()
+{
+    toggle_->setLabel(toggleKey(originalShown_));
+}

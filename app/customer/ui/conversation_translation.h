@@ -10,9 +10,11 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace conversation_translation {
 
@@ -69,4 +71,48 @@ private:
     QuorButton *back_ = nullptr;
     QuorButton *send_ = nullptr;
     std::optional<QString> result_;
+};
+
+// A translated message in the thread: the translation (or, switched, the
+// original) through the caller's own text view, then a wrapping row with the
+// caption ("Translated · Deutsch") and a quiet "Original" / "Translation"
+// button that switches between the two. A new view starts with the
+// translation; the thread keeps one view per message id so the choice
+// stays with its message.
+class TranslatedMessageText : public QWidget, private LocaleUpdates
+{
+    Q_OBJECT
+public:
+    // Makes the view that shows one text (plain text with links, an e-mail
+    // body with its fold); the translated view owns it.
+    using Render = std::function<QWidget *(const QString &text, QWidget *parent)>;
+
+    TranslatedMessageText(QString original, QString translation, QString caption, Render renderText,
+                          QWidget *parent = nullptr);
+
+    // The English key of the switch: "Original" while the translation shows.
+    static QString toggleKey(bool showsOriginal);
+
+    bool showsOriginal() const { return originalShown_; }
+    void setShowsOriginal(bool original);
+    // The text shown now.
+    QString shownText() const { return originalShown_ ? original_ : translation_; }
+    QWidget *content() const { return content_; }
+    QuorLabel *captionLabel() const { return caption_; }
+    QuorButton *toggleButton() const { return toggle_; }
+
+protected:
+    void retranslate() override;
+
+private:
+    void render();
+
+    QString original_;
+    QString translation_;
+    Render render_;
+    bool originalShown_ = false;
+    QVBoxLayout *column_;
+    QWidget *content_ = nullptr;
+    QuorLabel *caption_;
+    QuorButton *toggle_;
 };

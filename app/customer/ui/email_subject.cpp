@@ -4,9 +4,11 @@
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_metrics.h"
+#include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/net/api_transport.h"
 
+#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -23,9 +25,9 @@ EmailSubject::EmailSubject(ApiCall api, QString conversationId, QWidget *parent,
     column->setSpacing(M::kLineGap);
     subject_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::ink, this);
     subject_->setObjectName(QStringLiteral("emailSubjectText"));
+    subject_->setMaxLines(2);
     column->addWidget(subject_);
-    destination_ = new QuorLabel(QuorText(), QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::warningInk,
-                                 this);
+    destination_ = new QuorLabel(QuorText(), QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, this);
     destination_->setObjectName(QStringLiteral("emailDestination"));
     column->addWidget(destination_);
     render();
@@ -79,7 +81,10 @@ QCoro::Task<> EmailSubject::reload()
 
 void EmailSubject::render()
 {
-    if (!email_) {
+    // Without details the strip takes no space.
+    const bool empty = !email_ || email_->isEmpty();
+    layout()->setContentsMargins(empty ? QMargins() : ConversationPartsMetrics::kLinePadding);
+    if (empty) {
         quorvia_ui::setShown(subject_, false);
         quorvia_ui::setShown(destination_, false);
         return;
@@ -95,6 +100,16 @@ void EmailSubject::render()
         destination_->setText(
             QuorText::literal(i18n::t(QStringLiteral("Reply destination differs")) + QStringLiteral(": ") + recipient));
     quorvia_ui::setShown(destination_, differs);
+}
+
+void EmailSubject::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    if (!email_ || email_->isEmpty())
+        return;
+    // A thin line under the strip.
+    QPainter painter(this);
+    painter.fillRect(QRect(0, height() - QuorMetrics::kHairline, width(), QuorMetrics::kHairline), QuorColors::line());
 }
 
 void EmailSubject::retranslate()

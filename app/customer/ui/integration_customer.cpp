@@ -16,7 +16,6 @@
 
 using panel_rows::box;
 using panel_rows::cleared;
-namespace M = CustomerMetrics;
 
 namespace integration_customer {
 
@@ -49,7 +48,7 @@ QString text(const QJsonValue &value)
 
 QuorLabel *small(const QString &shown, QuorColorRole role = QuorColorRole::foreground)
 {
-    auto *label = new QuorLabel(QuorText::literal(shown), M::kPairLabelSize, QFont::Normal, role);
+    auto *label = new QuorLabel(QuorText::literal(shown), CustomerMetrics::kPairLabelSize, QFont::Normal, role);
     label->setMaxLines(0);
     return label;
 }
@@ -96,11 +95,12 @@ QList<QWidget *> IntegrationCustomerCard::linkCards() const
 
 void IntegrationCustomerCard::heading(QVBoxLayout *into, const QString &key) const
 {
-    into->addSpacing(M::kCardHeadingAbove);
-    auto *label = new QuorLabel(QuorText::literal(i18n::t(key)), M::kCardHeadingSize, QFont::Bold, QuorColorRole::ink);
+    into->addSpacing(CustomerMetrics::kCardHeadingAbove);
+    auto *label = new QuorLabel(QuorText::literal(i18n::t(key)), CustomerMetrics::kCardHeadingSize, QFont::Bold,
+                                QuorColorRole::ink);
     label->setObjectName(QStringLiteral("integrationHeading"));
     into->addWidget(label);
-    into->addSpacing(M::kCardHeadingBelow);
+    into->addSpacing(CustomerMetrics::kCardHeadingBelow);
 }
 
 void IntegrationCustomerCard::pair(QVBoxLayout *into, const QString &label, const QString &value,
@@ -111,18 +111,18 @@ void IntegrationCustomerCard::pair(QVBoxLayout *into, const QString &label, cons
     if (!name.isEmpty())
         row->setObjectName(name);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, M::kRowGap, 0, M::kRowGap);
-    line->setSpacing(M::kPairGap);
+    line->setContentsMargins(0, CustomerMetrics::kRowGap, 0, CustomerMetrics::kRowGap);
+    line->setSpacing(CustomerMetrics::kPairGap);
     QuorLabel *caption = small(label, QuorColorRole::muted);
     auto *shown = new QLabel(value);
     shown->setObjectName(QStringLiteral("pairValue"));
     shown->setTextFormat(Qt::PlainText);
     shown->setWordWrap(true);
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    shown->setFont(quorvia_style::font(M::kValueSize));
+    shown->setFont(quorvia_style::font(CustomerMetrics::kValueSize));
     // The label takes 43 % of the width, the value the rest.
-    line->addWidget(caption, int(M::kPairLabelShare * 100));
-    line->addWidget(shown, 100 - int(M::kPairLabelShare * 100));
+    line->addWidget(caption, int(CustomerMetrics::kPairLabelShare * 100));
+    line->addWidget(shown, 100 - int(CustomerMetrics::kPairLabelShare * 100));
     into->addWidget(row);
 }
 
@@ -131,7 +131,7 @@ void IntegrationCustomerCard::divider(QVBoxLayout *into) const
     auto *line = new QWidget;
     line->setFixedHeight(QuorMetrics::kHairline);
     quorvia_style::setRole(line, QStringLiteral("divider"));
-    into->addSpacing(M::kRowGap);
+    into->addSpacing(CustomerMetrics::kRowGap);
     into->addWidget(line);
 }
 
@@ -159,21 +159,21 @@ void IntegrationCustomerCard::field(QVBoxLayout *into, const QJsonObject &defini
             return;
         const QJsonObject object = value.toObject();
         const bool diagnostic = type == QLatin1String("diagnostic");
-        into->addSpacing(M::kFieldCardAbove);
+        into->addSpacing(CustomerMetrics::kFieldCardAbove);
         auto *card = new QWidget;
         card->setObjectName(diagnostic ? QStringLiteral("integrationDiagnostic") : QStringLiteral("integrationObject"));
         quorvia_style::setRole(card, QStringLiteral("card"));
         auto *column = new QVBoxLayout(card);
-        column->setContentsMargins(M::kFieldCardPadding, M::kFieldCardPadding, M::kFieldCardPadding,
-                                   M::kFieldCardPadding);
-        column->setSpacing(M::kRowGap);
+        column->setContentsMargins(CustomerMetrics::kFieldCardPadding, CustomerMetrics::kFieldCardPadding,
+                                   CustomerMetrics::kFieldCardPadding, CustomerMetrics::kFieldCardPadding);
+        column->setSpacing(CustomerMetrics::kRowGap);
         auto *title = new QHBoxLayout;
-        title->addWidget(
-            new QuorIconView(diagnostic ? kHealthIcon : kLinkIcon, M::kFieldIconSize, QuorColorRole::accent));
+        title->addWidget(new QuorIconView(diagnostic ? kHealthIcon : kLinkIcon, CustomerMetrics::kFieldIconSize,
+                                          QuorColorRole::accent));
         const QJsonValue ownTitle = object.value(QStringLiteral("title"));
         auto *titleLabel = new QuorLabel(QuorText::literal(
                                              ownTitle.isNull() || ownTitle.isUndefined() ? label : text(ownTitle)),
-                                         M::kValueSize, QFont::DemiBold, QuorColorRole::ink);
+                                         CustomerMetrics::kValueSize, QFont::DemiBold, QuorColorRole::ink);
         titleLabel->setMaxLines(0);
         title->addWidget(titleLabel, 1);
         column->addLayout(title);
@@ -226,7 +226,7 @@ void IntegrationCustomerCard::render()
     QVBoxLayout *bottom = cleared(bottom_);
     const QPointer<IntegrationCustomerState> state(state_);
     if (state_->loading()) {
-        auto *loading = new QuorLabel("Loading…", M::kValueSize, QFont::Normal, QuorColorRole::muted);
+        auto *loading = new QuorLabel("Loading…", CustomerMetrics::kValueSize, QFont::Normal, QuorColorRole::muted);
         loading->setObjectName(QStringLiteral("integrationLoading"));
         top->addWidget(loading);
         quorvia_ui::setShown(links_, false);
@@ -258,7 +258,8 @@ void IntegrationCustomerCard::render()
     heading(top, QStringLiteral("Customer"));
     const QString name = text(customer.value(QStringLiteral("name")));
     if (!name.isEmpty()) {
-        auto *nameLabel = new QuorLabel(QuorText::literal(name), M::kValueSize, QFont::DemiBold, QuorColorRole::ink);
+        auto *nameLabel = new QuorLabel(QuorText::literal(name), CustomerMetrics::kValueSize, QFont::DemiBold,
+                                        QuorColorRole::ink);
         nameLabel->setObjectName(QStringLiteral("integrationCustomerName"));
         top->addWidget(nameLabel);
     }
@@ -298,7 +299,7 @@ void IntegrationCustomerCard::render()
         : QString();
     auto *updatedLabel = new QuorLabel(QuorText::literal(i18n::t(QStringLiteral("Data updated at {time}"),
                                                                  {{QStringLiteral("time"), time}})),
-                                       M::kLabelSize, QFont::Normal, QuorColorRole::muted);
+                                       CustomerMetrics::kLabelSize, QFont::Normal, QuorColorRole::muted);
     updatedLabel->setObjectName(QStringLiteral("integrationUpdatedAt"));
     updated->addWidget(updatedLabel, 1);
     auto *refresh = new QuorButton("Refresh", QuorButtonKind::quiet, reload);
@@ -326,7 +327,7 @@ void IntegrationCustomerCard::render()
             button->setObjectName(QStringLiteral("integrationAction"));
             button->setProperty("actionId", text(action.value(QStringLiteral("id"))));
             bottom->addWidget(button, 0, Qt::AlignLeft);
-            bottom->addSpacing(M::kRowGap);
+            bottom->addSpacing(CustomerMetrics::kRowGap);
         }
     }
 
@@ -334,14 +335,14 @@ void IntegrationCustomerCard::render()
     if (!results.isEmpty()) {
         heading(bottom, QStringLiteral("Action results"));
         for (const auto &line : results) {
-            auto *title = new QuorLabel(QuorText::literal(line.title), M::kPairLabelSize, QFont::DemiBold,
+            auto *title = new QuorLabel(QuorText::literal(line.title), CustomerMetrics::kPairLabelSize, QFont::DemiBold,
                                         QuorColorRole::ink);
             title->setObjectName(QStringLiteral("integrationResult"));
             title->setMaxLines(0);
             bottom->addWidget(title);
             if (!line.message.isEmpty())
                 bottom->addWidget(small(line.message));
-            bottom->addSpacing(M::kRowGap);
+            bottom->addSpacing(CustomerMetrics::kRowGap);
         }
     }
 
@@ -422,7 +423,7 @@ QCoro::Task<> IntegrationCustomerCard::confirmAndRun(QJsonObject action)
         auto *body = new QuorLabel(message.isUndefined() || message.isNull()
                                        ? QuorText("Send this action request to the connected application?")
                                        : QuorText::literal(text(message)),
-                                   M::kValueSize);
+                                   CustomerMetrics::kValueSize);
         body->setMaxLines(0);
         dialog->setBody(body);
         auto confirmed = std::make_shared<bool>(false);

@@ -7,10 +7,25 @@
 #include "foundation/design/quorvia_ui_base.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
+
+// Material glyphs "smart_toy", "expand_less" and "expand_more".
+constexpr QuorIcon kScenarioIcon{0xf06c};
+constexpr QuorIcon kChevronUp{0xe5ce};
+constexpr QuorIcon kChevronDown{0xe5cf};
+
+// The scenario runs whose cards the operator expanded.
+QSet<QString> &expandedRuns()
+{
+    static QSet<QString> runs;
+    return runs;
+}
 
 // A file of an answer: its name, from an object's "name" (or "file_name",
 // "filename") or a plain text.
@@ -27,15 +42,28 @@ QString scenarioFileName(const QJsonValue &file)
     return {};
 }
 
+// An answer's value as text: numbers and booleans as written, lists and
+// maps as compact JSON.
+QString answerText(const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isArray() || value.isObject())
+        return QString::fromUtf8(json::encode(value));
+    return json::text(value);
+}
+
 } // namespace
 
 ScenarioSummary::ScenarioSummary(const QJsonObject &scenario, ApiCall api, QString apiBase,
                                  std::function<void()> takeOver, QString operatorGroup, QWidget *parent)
     : QWidget(parent)
     , scenario_(scenario)
+    , runId_(json::text(scenario.value(QLatin1String("id"))))
     , api_(std::move(api))
     , apiBase_(std::move(apiBase))
     , operatorGroup_(std::move(operatorGroup))
+    , expanded_(expandedRuns().contains(runId_))
 {
     namespace M = ConversationPartsMetrics;
     setObjectName(QStringLiteral("scenarioSummary"));
@@ -46,93 +74,138 @@ ScenarioSummary::ScenarioSummary(const QJsonObject &scenario, ApiCall api, QStri
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(M::kCardMargins + M::kCardPadding);
     column->setSpacing(M::kCardGap);
-    title_ = new QuorLabel(running_ ? QuorText("Assistant") : QuorText("Customer questionnaire"),
-                           QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::accent, this);
-    title_->setObjectName(QStringLiteral("scenarioTitle"));
-    column->addWidget(title_);
 
-    const QString topic = json::text(scenario.value(QLatin1String("topic")));
-    if (!topic.isEmpty())
-        addLine(QStringLiteral("scenarioTopic"), topic, QuorMetrics::kBodyTextSize, QFont::DemiBold,
-                QuorColorRole::ink);
+    header_ = new QuorButton(
+        QuorText(), QuorButtonKind::quiet, [this] { setExpanded(!expanded_); }, this);
+    header_->setObjectName(QStringLiteral("scenarioHeader"));
+    header_->setLeadingIcon(kScenarioIcon);
+    header_->setStretchContent(true);
+    header_->setExpand(true);
+    if (!operatorGroup_.isEmpty())
+        header_->setSubtitle(QuorText::literal(operatorGroup_));
+    chevron_ = new QuorIconView(kChevronDown, QuorMetrics::kChevronSize, QuorColorRole::muted);
+    header_->setTrailingWidget(chevron_);
+    column->addWidget(header_);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scenarioBody"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setMaximumHeight(M::kScenarioBodyMaxHeight);
+    auto *body = new QWidget;
+    body->setAutoFillBackground(false);
+    auto *lines = new QVBoxLayout(body);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(M::kCardGap);
+
     QString name = json::text(scenario.value(QLatin1String("name")));
-    const QString version = json::text(scenario.value(QLatin1String("version")));
-    if (!version.isEmpty())
-        name += QStringLiteral(" · v") + version;
-    if (!name.isEmpty())
-        addLine(QStringLiteral("scenarioName"), name, QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted);
+    name += QStringLiteral(" · v") + json::text(scenario.value(QLatin1String("version")));
+    addLine(body, QStringLiteral("scenarioName"), name, QuorMetrics::kSmallTextSize, QFont::Normal,
+            QuorColorRole::muted);
 
     const QJsonArray answers = scenario.value(QLatin1String("answers")).toArray();
     for (const QJsonValue &value : answers) {
         const QJsonObject answer = value.toObject();
-        auto *box = new QWidget(this);
-        auto *lines = new QVBoxLayout(box);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(M::kAnswerGap);
-        column->addWidget(box);
-        auto *label = new QuorLabel(QuorText::literal(json::text(answer.value(QLatin1String("label")))),
-                                    QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, box);
-        label->setObjectName(QStringLiteral("scenarioAnswerLabel"));
-        label->setMaxLines(0);
-        lines->addWidget(label);
-        lines_.append(label);
-        auto *answerValue = new QuorLabel(QuorText::literal(json::text(answer.value(QLatin1String("value")))),
-                                          QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::ink, box);
-        answerValue->setObjectName(QStringLiteral("scenarioAnswerValue"));
-        answerValue->setMaxLines(0);
-        lines->addWidget(answerValue);
-        lines_.append(answerValue);
-        for (const QJsonValue &file : answer.value(QLatin1String("files")).toArray()) {
-            auto *fileLine = new QuorLabel(QuorText::literal(scenarioFileName(file)), QuorMetrics::kSmallTextSize,
-                                           QFont::Normal, QuorColorRole::accent, box);
-            fileLine->setObjectName(QStringLiteral("scenarioAnswerFile"));
-            lines->addWidget(fileLine);
-            lines_.append(fileLine);
+        addLine(body, QStringLiteral("scenarioAnswerLabel"), json::text(answer.value(QLatin1String("label"))),
+                QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted);
+        const QJsonArray files = answer.value(QLatin1String("files")).toArray();
+        if (files.isEmpty()) {
+            // The customer's answer, selectable plain text.
+            auto *answerValue = new QLabel(body);
+            answerValue->setObjectName(QStringLiteral("scenarioAnswerValue"));
+            answerValue->setTextFormat(Qt::PlainText);
+            answerValue->setWordWrap(true);
+            answerValue->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            answerValue->setFont(quorvia_style::font(QuorMetrics::kControlTextSize));
+            answerValue->setText(answerText(answer.value(QLatin1String("value"))));
+            lines->addWidget(answerValue);
         }
+        for (const QJsonValue &file : files)
+            addLine(body, QStringLiteral("scenarioAnswerFile"), scenarioFileName(file), QuorMetrics::kSmallTextSize,
+                    QFont::Normal, QuorColorRole::accent);
     }
 
     if (running_) {
-        prompt_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::ink, this);
+        prompt_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::ink, body);
         prompt_->setObjectName(QStringLiteral("scenarioPrompt"));
         prompt_->setMaxLines(0);
-        column->addWidget(prompt_);
+        lines->addWidget(prompt_);
         takeOver_ = new QuorButton(QuorText("Take over conversation"), QuorButtonKind::secondary, std::move(takeOver),
-                                   this);
+                                   body);
         takeOver_->setObjectName(QStringLiteral("scenarioTakeOver"));
-        column->addWidget(takeOver_, 0, Qt::AlignLeft);
+        lines->addWidget(takeOver_, 0, Qt::AlignLeft);
     }
+    lines->addStretch(1);
+    scroll_->setWidget(body);
+    scroll_->viewport()->setAutoFillBackground(false);
+    column->addWidget(scroll_);
     retranslate();
+    setExpanded(expanded_);
 }
 
-QuorLabel *ScenarioSummary::addLine(const QString &objectName, const QString &text, qreal size, QFont::Weight weight,
-                                    QuorColorRole role)
+QuorLabel *ScenarioSummary::addLine(QWidget *parent, const QString &objectName, const QString &text, qreal size,
+                                    QFont::Weight weight, QuorColorRole role)
 {
-    auto *line = new QuorLabel(QuorText::literal(text), size, weight, role, this);
+    auto *line = new QuorLabel(QuorText::literal(text), size, weight, role, parent);
     line->setObjectName(objectName);
     line->setMaxLines(0);
-    layout()->addWidget(line);
+    parent->layout()->addWidget(line);
     lines_.append(line);
     return line;
 }
 
+void ScenarioSummary::setExpanded(bool expanded)
+{
+    expanded_ = expanded;
+    if (!runId_.isEmpty()) {
+        if (expanded)
+            expandedRuns().insert(runId_);
+        else
+            expandedRuns().remove(runId_);
+    }
+    chevron_->setIcon(expanded ? kChevronUp : kChevronDown);
+    quorvia_ui::setShown(scroll_, expanded);
+    if (QWidget *body = scroll_->widget()) {
+        // The body scrolls only beyond its largest height.
+        body->adjustSize();
+        scroll_->setFixedHeight(std::min(body->sizeHint().height(), ConversationPartsMetrics::kScenarioBodyMaxHeight));
+    }
+}
+
+QString ScenarioSummary::title() const
+{
+    QString title = i18n::t(running_ ? QStringLiteral("Assistant") : QStringLiteral("Customer questionnaire"));
+    const QString topic = json::text(scenario_.value(QLatin1String("topic")));
+    if (!topic.isEmpty())
+        title += QStringLiteral(" · ") + topic;
+    return title;
+}
+
 QStringList ScenarioSummary::texts() const
 {
-    QStringList shown{title_->text()};
-    for (const QuorLabel *line : lines_)
-        shown.append(line->text());
-    if (prompt_)
-        shown.append(prompt_->text());
-    if (takeOver_)
-        shown.append(takeOver_->labelWidget()->text());
+    QStringList shown{header_->labelWidget()->text()};
+    if (!operatorGroup_.isEmpty())
+        shown.append(operatorGroup_);
+    if (!expanded_)
+        return shown;
+    for (QObject *child : scroll_->widget()->children()) {
+        if (auto *line = qobject_cast<QuorLabel *>(child))
+            shown.append(line->text());
+        else if (auto *plain = qobject_cast<QLabel *>(child))
+            shown.append(plain->text());
+        else if (auto *button = qobject_cast<QuorButton *>(child))
+            shown.append(button->labelWidget()->text());
+    }
     return shown;
 }
 
 void ScenarioSummary::retranslate()
 {
-    if (!prompt_)
-        return;
-    prompt_->setText(processing_ ? QuorText("Please wait for the files to finish uploading")
-                                 : QuorText::literal(json::text(scenario_.value(QLatin1String("prompt")))));
+    header_->setLabel(QuorText::literal(title()));
+    if (prompt_)
+        prompt_->setText(processing_ ? QuorText("Please wait for the files to finish uploading")
+                                     : QuorText::literal(json::text(scenario_.value(QLatin1String("prompt")))));
 }
 
 void ScenarioSummary::paintEvent(QPaintEvent *event)

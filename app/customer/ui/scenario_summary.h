@@ -1,11 +1,16 @@
 #pragma once
 
-// The card of a conversation's bot scenario: "Assistant" while the scenario
-// runs (or processes files), "Customer questionnaire" once it is done; its
-// topic, its name and version, and each answer's label and value with the
-// names of the files sent with it. While it runs: its prompt (or a wait for
-// the files' upload) and a "Take over conversation" button, disabled when no
-// take-over action is given.
+// The card of a conversation's bot scenario above the thread. Collapsed: a
+// header that names it, "Assistant" while the scenario runs (or processes
+// files), "Customer questionnaire" once it is done, with " · " and its topic,
+// the operator group under it and a chevron. Expanded (the header switches):
+// the scenario's name and version, each answer's label with its value (or,
+// when it has files, its files instead), and while it runs its prompt (or a
+// wait for the files' upload) with "Take over conversation", disabled when no
+// take-over action is given. The body scrolls beyond 230 pixels. Whether a
+// scenario run's card is expanded outlives the card, so a card rebuilt for a
+// newer record of the same run stays as it was; another run starts
+// collapsed.
 
 #include "foundation/design/quorvia_style.h"
 #include "foundation/i18n/i18n.h"
@@ -16,7 +21,9 @@
 
 #include <functional>
 
+class QScrollArea;
 class QuorButton;
+class QuorIconView;
 class QuorLabel;
 
 class ScenarioSummary : public QWidget, private LocaleUpdates
@@ -31,8 +38,12 @@ public:
 
     // "running" or "processing".
     bool running() const { return running_; }
+    bool expanded() const { return expanded_; }
+    void setExpanded(bool expanded);
+    QuorButton *headerButton() const { return header_; }
     QuorButton *takeOverButton() const { return takeOver_; }
-    // Every text the card shows now, top to bottom.
+    // Every text the card shows now, top to bottom (the body's only while
+    // expanded).
     QStringList texts() const;
     QString apiBase() const { return apiBase_; }
     QString operatorGroup() const { return operatorGroup_; }
@@ -42,17 +53,22 @@ protected:
     void retranslate() override;
 
 private:
-    QuorLabel *addLine(const QString &objectName, const QString &text, qreal size, QFont::Weight weight,
-                       QuorColorRole role);
+    QuorLabel *addLine(QWidget *parent, const QString &objectName, const QString &text, qreal size,
+                       QFont::Weight weight, QuorColorRole role);
+    QString title() const;
 
     QJsonObject scenario_;
+    QString runId_;
     ApiCall api_;
     QString apiBase_;
     QString operatorGroup_;
     bool running_ = false;
     bool processing_ = false;
+    bool expanded_ = false;
 
-    QuorLabel *title_;
+    QuorButton *header_;
+    QuorIconView *chevron_;
+    QScrollArea *scroll_;
     QuorLabel *prompt_ = nullptr;
     QuorButton *takeOver_ = nullptr;
     QList<QuorLabel *> lines_;

@@ -22,7 +22,6 @@
 
 using panel_rows::box;
 using panel_rows::cleared;
-namespace M = CustomerMetrics;
 
 namespace visitor_details {
 
@@ -95,7 +94,7 @@ VisitorDetails::VisitorDetails(Args args, QWidget *parent) : QWidget(parent), ar
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("visitorDetailsContent"));
     auto *column = new QVBoxLayout(content);
-    const int inset = args_.compact ? M::kCompactInset : M::kPanelInset;
+    const int inset = args_.compact ? CustomerMetrics::kCompactInset : CustomerMetrics::kPanelInset;
     column->setContentsMargins(inset, inset, inset, inset);
     column->setSpacing(0);
 
@@ -145,26 +144,28 @@ void VisitorDetails::buildHeader(QVBoxLayout *column)
 {
     const QJsonObject &row = args_.conversation;
     auto *header = new QHBoxLayout;
-    header->setSpacing(M::kHeaderGap);
+    header->setSpacing(CustomerMetrics::kHeaderGap);
     const QString name = VisitorDetailsState::displayText(row.value(QStringLiteral("name")));
     if (args_.compact) {
-        header->addWidget(new MobileInitialAvatar(i18n::visitorName(name), M::kCompactAvatarSize), 0, Qt::AlignTop);
+        header->addWidget(new MobileInitialAvatar(i18n::visitorName(name), CustomerMetrics::kCompactAvatarSize), 0,
+                          Qt::AlignTop);
     } else {
-        auto *fallback = new VisitorAvatar(state_->conversationId(), M::kAvatarRadius);
+        auto *fallback = new VisitorAvatar(state_->conversationId(), CustomerMetrics::kAvatarRadius);
         header->addWidget(new CustomerAvatar(VisitorDetailsState::displayText(row.value(QStringLiteral("avatar_url"))),
-                                             args_.apiBase, M::kAvatarSize, M::kAvatarRadius, fallback),
+                                             args_.apiBase, CustomerMetrics::kAvatarSize,
+                                             CustomerMetrics::kAvatarRadius, fallback),
                           0, Qt::AlignTop);
     }
     auto *text = new QVBoxLayout;
-    text->setSpacing(M::kNameGap);
+    text->setSpacing(CustomerMetrics::kNameGap);
     name_ = new QuorLabel(QuorText(), QuorMetrics::kBodyTextSize, QFont::DemiBold, QuorColorRole::ink);
     name_->setObjectName(QStringLiteral("visitorName"));
     name_->setMaxLines(0);
     text->addWidget(name_);
     auto *channel = new QHBoxLayout;
-    channel->setSpacing(M::kChannelGap);
-    channel->addWidget(new ChannelIcon(state_->channelKind(), M::kChannelIconSize));
-    source_ = new QuorLabel(QuorText(), M::kNoteSize, QFont::Normal, QuorColorRole::muted);
+    channel->setSpacing(CustomerMetrics::kChannelGap);
+    channel->addWidget(new ChannelIcon(state_->channelKind(), CustomerMetrics::kChannelIconSize));
+    source_ = new QuorLabel(QuorText(), CustomerMetrics::kNoteSize, QFont::Normal, QuorColorRole::muted);
     source_->setObjectName(QStringLiteral("visitorSource"));
     source_->setMaxLines(0);
     channel->addWidget(source_, 1);
@@ -210,18 +211,19 @@ void VisitorDetails::render()
 
 void VisitorDetails::heading(QVBoxLayout *into, const QString &key) const
 {
-    into->addSpacing(M::kHeadingAbove);
+    into->addSpacing(CustomerMetrics::kHeadingAbove);
     QuorLabel *label = nullptr;
     if (args_.compact) {
-        label = new QuorLabel(QuorText::literal(i18n::t(key).toUpper()), M::kCompactHeadingSize, QFont::DemiBold,
-                              QuorColorRole::muted);
+        label = new QuorLabel(QuorText::literal(i18n::t(key).toUpper()), CustomerMetrics::kCompactHeadingSize,
+                              QFont::DemiBold, QuorColorRole::muted);
     } else {
-        label = new QuorLabel(QuorText::literal(i18n::t(key)), M::kHeadingSize, QFont::DemiBold, QuorColorRole::ink);
+        label = new QuorLabel(QuorText::literal(i18n::t(key)), CustomerMetrics::kHeadingSize, QFont::DemiBold,
+                              QuorColorRole::ink);
     }
     label->setObjectName(QStringLiteral("visitorHeading"));
     label->setMaxLines(0);
     into->addWidget(label);
-    into->addSpacing(M::kHeadingBelow);
+    into->addSpacing(CustomerMetrics::kHeadingBelow);
 }
 
 void VisitorDetails::detail(QVBoxLayout *into, const QString &labelKey, const QString &value, const QString &name) const
@@ -235,22 +237,24 @@ void VisitorDetails::literalDetail(QVBoxLayout *into, const QString &label, cons
 {
     auto *row = new QWidget;
     row->setProperty("detailLabel", label);
-    QLabel *shown = valueLabel(value.isEmpty() ? i18n::t(QStringLiteral("Not available")) : value, M::kValueSize);
+    QLabel *shown = valueLabel(value.isEmpty() ? i18n::t(QStringLiteral("Not available")) : value,
+                               CustomerMetrics::kValueSize);
     shown->setObjectName(QStringLiteral("detailValue"));
-    auto *caption = new QuorLabel(QuorText::literal(label), M::kLabelSize, QFont::Normal, QuorColorRole::muted);
+    auto *caption = new QuorLabel(QuorText::literal(label), CustomerMetrics::kLabelSize, QFont::Normal,
+                                  QuorColorRole::muted);
     caption->setMaxLines(0);
     if (args_.compact) {
         auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, M::kCompactRowPadding, 0, M::kCompactRowPadding);
-        line->setSpacing(M::kCompactLabelGap);
-        caption->setFixedWidth(M::kCompactLabelWidth);
+        line->setContentsMargins(0, CustomerMetrics::kCompactRowPadding, 0, CustomerMetrics::kCompactRowPadding);
+        line->setSpacing(CustomerMetrics::kCompactLabelGap);
+        caption->setFixedWidth(CustomerMetrics::kCompactLabelWidth);
         line->addWidget(caption, 0, Qt::AlignTop);
         shown->setAlignment(Qt::AlignRight | Qt::AlignTop);
         line->addWidget(shown, 1);
     } else {
         auto *column = new QVBoxLayout(row);
-        column->setContentsMargins(0, 0, 0, M::kDetailBelow);
-        column->setSpacing(M::kLabelGap);
+        column->setContentsMargins(0, 0, 0, CustomerMetrics::kDetailBelow);
+        column->setSpacing(CustomerMetrics::kLabelGap);
         column->addWidget(caption);
         column->addWidget(shown);
     }
@@ -261,7 +265,7 @@ void VisitorDetails::link(QVBoxLayout *into, const QString &address, const QStri
 {
     const std::optional<QUrl> url = VisitorDetailsState::webAddress(address);
     if (!url) {
-        note(into, "Not available", M::kNoteSize, name);
+        note(into, "Not available", CustomerMetrics::kNoteSize, name);
         return;
     }
     const QUrl &target = *url;
@@ -271,11 +275,11 @@ void VisitorDetails::link(QVBoxLayout *into, const QString &address, const QStri
     button->setPadding(QMargins());
     button->setStretchContent(true);
     button->labelWidget()->setMaxLines(0);
-    button->labelWidget()->setTextSize(M::kValueSize);
+    button->labelWidget()->setTextSize(CustomerMetrics::kValueSize);
     button->labelWidget()->setColorRole(QuorColorRole::accent);
     into->addWidget(button);
     if (!title.isEmpty())
-        note(into, QuorText::literal(title), M::kNoteSize, name + QStringLiteral("Title"));
+        note(into, QuorText::literal(title), CustomerMetrics::kNoteSize, name + QStringLiteral("Title"));
 }
 
 void VisitorDetails::ip(QVBoxLayout *into, const QString &labelKey, const QString &address, const QString &name)
@@ -291,7 +295,7 @@ void VisitorDetails::ip(QVBoxLayout *into, const QString &labelKey, const QStrin
         const QPointer<VisitorDetails> self(this);
         auto *copyButton = new QuorButton(QuorButtonKind::quiet);
         copyButton->setObjectName(name + QStringLiteral("Copy"));
-        copyButton->setLeadingIcon(QuorIcon{0xe14d}, M::kCopyIconSize); // content_copy
+        copyButton->setLeadingIcon(QuorIcon{0xe14d}, CustomerMetrics::kCopyIconSize); // content_copy
         copyButton->setPadding(QuorMetrics::kIconButtonPadding);
         copyButton->setTooltip("Copy IP address");
         copyButton->setOnPressed([self, address] {
@@ -383,7 +387,7 @@ void VisitorDetails::renderCompactRows()
     if (!compactRows_)
         return;
     QVBoxLayout *column = cleared(compactRows_);
-    divider(column, M::kLargeDivider);
+    divider(column, CustomerMetrics::kLargeDivider);
     const QString visitorEmail = state_->value(QStringLiteral("visitor_email"));
     const QString customerEmail = VisitorDetailsState::displayText(
         state_->record().value(QStringLiteral("customer")).toObject().value(QStringLiteral("email")));
@@ -423,8 +427,8 @@ void VisitorDetails::renderStatus()
         return;
     }
     if (state_->record().isEmpty()) {
-        column->addSpacing(M::kHeadingAbove);
-        note(column, "Visitor context will appear after their next widget visit.", M::kValueSize,
+        column->addSpacing(CustomerMetrics::kHeadingAbove);
+        note(column, "Visitor context will appear after their next widget visit.", CustomerMetrics::kValueSize,
              QStringLiteral("visitorDetailsEmpty"));
     }
 }
@@ -493,43 +497,44 @@ void VisitorDetails::renderVisit()
         for (auto it = attributes.constBegin(); it != attributes.constEnd(); ++it)
             literalDetail(column, it.key(),
                           it.value().isNull() ? QStringLiteral("—") : VisitorDetailsState::displayText(it.value()));
-        divider(column, M::kDivider);
+        divider(column, CustomerMetrics::kDivider);
     }
 
     heading(column, QStringLiteral("Current page"));
     link(column, state_->value(QStringLiteral("page_url")), state_->value(QStringLiteral("page_title")),
          QStringLiteral("visitorPage"));
-    divider(column, M::kDivider);
+    divider(column, CustomerMetrics::kDivider);
 
     heading(column, QStringLiteral("First visit"));
     link(column, state_->value(QStringLiteral("entry_url")), QString(), QStringLiteral("visitorEntry"));
     const QString firstSeen = state_->value(QStringLiteral("first_seen"));
     if (!firstSeen.isEmpty())
-        note(column, QuorText::literal(shownDate(firstSeen)), M::kNoteSize, QStringLiteral("visitorFirstSeen"));
+        note(column, QuorText::literal(shownDate(firstSeen)), CustomerMetrics::kNoteSize,
+             QStringLiteral("visitorFirstSeen"));
 
     heading(column, QStringLiteral("Acquisition source"));
     const QString referrer = state_->value(QStringLiteral("referrer"));
     if (!referrer.isEmpty())
         link(column, referrer, QString(), QStringLiteral("visitorReferrer"));
     else
-        note(column, "Source not provided", M::kNoteSize, QStringLiteral("visitorReferrer"));
+        note(column, "Source not provided", CustomerMetrics::kNoteSize, QStringLiteral("visitorReferrer"));
     const QJsonObject utm = record.value(QStringLiteral("utm")).toObject();
     if (!utm.isEmpty()) {
         auto *chips = new QWidget;
         chips->setObjectName(QStringLiteral("visitorCampaign"));
-        auto *flow = new QuorFlowLayout(chips, M::kChipGap, Qt::AlignLeft);
+        auto *flow = new QuorFlowLayout(chips, CustomerMetrics::kChipGap, Qt::AlignLeft);
         for (auto it = utm.constBegin(); it != utm.constEnd(); ++it) {
             auto *chip = new QuorLabel(QuorText::literal(it.key() + QStringLiteral(": ")
                                                          + VisitorDetailsState::displayText(it.value())),
-                                       M::kChipTextSize);
-            chip->setContentsMargins(M::kChipPadding);
+                                       CustomerMetrics::kChipTextSize);
+            chip->setContentsMargins(CustomerMetrics::kChipPadding);
             quorvia_style::setRole(chip, QStringLiteral("card"));
             flow->addWidget(chip);
         }
         column->addWidget(chips);
     }
 
-    divider(column, M::kLargeDivider);
+    divider(column, CustomerMetrics::kLargeDivider);
     heading(column, QStringLiteral("Network and location"));
     const QString lastIp = state_->value(QStringLiteral("last_ip"));
     const QString firstIp = state_->value(QStringLiteral("first_ip"));
@@ -548,12 +553,12 @@ void VisitorDetails::renderVisit()
     detail(column, QStringLiteral("Approximate location"), place.join(QStringLiteral(", ")),
            QStringLiteral("visitorLocation"));
     if (!place.isEmpty()) {
-        note(column, "Approximate, based on IP", M::kLabelSize);
+        note(column, "Approximate, based on IP", CustomerMetrics::kLabelSize);
         link(column, QString::fromLatin1(visitor_details::kGeolocationProvider),
              i18n::t(QStringLiteral("IP Geolocation by DB-IP")), QStringLiteral("visitorGeolocationProvider"));
     }
 
-    divider(column, M::kLargeDivider);
+    divider(column, CustomerMetrics::kLargeDivider);
     heading(column, QStringLiteral("Device"));
     const QString agent = state_->value(QStringLiteral("user_agent"));
     QStringList device;

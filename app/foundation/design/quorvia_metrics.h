@@ -328,6 +328,33 @@ inline constexpr int kRowLineGap = 2;
 inline constexpr int kRowTitleGap = 8; // title to shortcut
 inline constexpr qreal kRowRadius = 12;
 inline constexpr int kPreviewSpacing = 10; // the preview dialog's body
+// "My templates →" shows from this content height on.
+inline constexpr int kMyTemplatesFrom = 240;
 } // namespace ReplyTemplatePicker
+
+// The reply templates page, its editor and the preview panel.
+namespace ReplyTemplatesPage {
+inline constexpr int kMaxWidth = 1200; // the centred column
+inline constexpr QMargins kPadding{20, 16, 20, 16};
+inline constexpr int kSpacing = 12;          // between the page's rows
+inline constexpr int kHeaderInRowFrom = 650; // narrower, the header wraps
+inline constexpr int kFilterWidth = 280;     // the project filter beside the search
+inline constexpr int kCardGap = 12;          // between template cards
+inline constexpr QMargins kCardPadding{14, 12, 14, 12};
+inline constexpr qreal kCardRadius = 12;
+inline constexpr int kCardLineGap = 4;
+inline constexpr int kEditorGap = 16; // the editor to the variables
+inline constexpr int kPreviewBesideFrom = 950;
+inline constexpr int kPreviewGap = 20;
+inline constexpr int kEditorStretch = 6; // the editor column to the preview, 6 : 5
+inline constexpr int kPreviewStretch = 5;
+inline constexpr int kFieldsInRowFrom = 500; // name and shortcut side by side
+inline constexpr int kReplyMinLines = 7;
+inline constexpr int kReplyMaxLines = 12;
+inline constexpr int kVariableRowHeight = 36;
+inline constexpr QMargins kVariablePadding{10, 0, 10, 0};
+inline constexpr int kVariableGap = 10;
+inline constexpr int kSearchDelayMs = 450; // the preview's customer search
+} // namespace ReplyTemplatesPage
 
 } // namespace QuorMetrics

@@ -204,6 +204,11 @@ QColor QuorColors::panelTint()
     return adaptive(0xFFF8F8F9, 0xFF1B2330);
 }
 
+QColor QuorColors::tagSurface()
+{
+    return adaptive(0xFFF5F7FF, 0xFF1A2742);
+}
+
 QuorTextStyle QuorType::title(qreal size)
 {
     QuorTextStyle style;

@@ -109,6 +109,10 @@ public:
     static QColor chip();
     // The hover and identity tint of the More panel.
     static QColor panelTint();
+    // Variable tags ("{{key}}") in a template's text: brand blue on a pale
+    // blue (light) or a deep navy (dark) background.
+    static QColor tagInk() { return brandBlue(); }
+    static QColor tagSurface();
 
     // The same in both appearances. Brand blue equals the light accent but
     // does not turn in dark mode.

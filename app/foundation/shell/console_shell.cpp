@@ -15,6 +15,7 @@
 #include "foundation/ui/workspace_picker.h"
 #include "foundation/state/workspace_switching.h"
 #include "reply_tools/ui/contacts.h"
+#include "customer/ui/customer_ratings.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -767,6 +768,12 @@ QWidget *ConsoleShell::pageFor(Page page)
         quorvia_ui::discard(slot);
         slot = nullptr;
     }
+    if (slot && page == Page::analytics && (state_ ? state_->orgId() : QString()) != analyticsKey_) {
+        // Another workspace's projects.
+        pageStack_->removeWidget(slot);
+        quorvia_ui::discard(slot);
+        slot = nullptr;
+    }
     if (!slot) {
         auto *made = page == Page::account ? makeProfileSlot(state_) : new PageSlot(pageTitle(page));
         made->setObjectName(QStringLiteral("page-%1").arg(key));
@@ -782,6 +789,10 @@ QWidget *ConsoleShell::pageFor(Page page)
         if (page == Page::contacts) {
             contactsKey_ = contactsKey();
             made->fillWith(makeContactsPage());
+        }
+        if (page == Page::analytics) {
+            analyticsKey_ = state_ ? state_->orgId() : QString();
+            made->fillWith(makeAnalyticsPage());
         }
         pageStack_->addWidget(made);
         slot = made;
@@ -814,6 +825,24 @@ QWidget *ConsoleShell::makeContactsPage()
     // The slot above it carries the title.
     page->setTitleShown(false);
     return page;
+}
+
+QWidget *ConsoleShell::makeAnalyticsPage()
+{
+    const QPointer<InboxState> state = state_;
+    if (!state)
+        return nullptr;
+    auto openConversation = [state](const QString &conversationId) {
+        if (!state || !state->openCustomerSource)
+            return;
+        const QJsonObject source{{QStringLiteral("conversation_id"), conversationId},
+                                 {QStringLiteral("org_id"), state->orgId()}};
+        const auto open = state->openCustomerSource;
+        quiet_task::spawn(
+            state, [open, source] { return open(source); }, QStringLiteral("Opening a rated conversation"));
+    };
+    // The customer ratings stand in for the analytics page until it comes.
+    return new CustomerRatingsHost(state->api(), std::move(openConversation));
 }
 
 void ConsoleShell::showPage(Page page)

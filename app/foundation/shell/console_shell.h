@@ -166,6 +166,7 @@ private:
     QString pageTitle(shell_layout::Page page) const;
     QString contactsKey() const;
     QWidget *makeContactsPage();
+    QWidget *makeAnalyticsPage();
     void runAction(std::function<QCoro::Task<>()> action, const char *what);
     Actions ownActions();
     // The own actions: a closed shell does nothing.
@@ -197,6 +198,7 @@ private:
     QString adminHubSection_;
     // The workspace and the contact the contacts page was made for.
     QString contactsKey_;
+    QString analyticsKey_; // the workspace whose analytics page is made
     QWidget *listPane_;
     QVBoxLayout *listHolder_;
     QPointer<QWidget> listWidget_;

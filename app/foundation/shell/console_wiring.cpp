@@ -1,17 +1,21 @@
 #include "foundation/shell/console_wiring.h"
 
+#include "calls/platform/desktop_assistance.h"
 #include "calls/platform/windows_desktop.h"
 #include "calls/ui/support_notifications.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/shell/console_shell.h"
 #include "foundation/state/shell_state.h"
 #include "customer/net/attachment_upload.h"
+#include "customer/base/email_conversation.h"
 #include "customer/ui/attachment_picker.h"
 #include "customer/ui/conversation_translation.h"
 #include "customer/ui/integration_customer.h"
 #include "customer/ui/visitor_details.h"
 #include "customer/ui/media_clipboard.h"
 #include "customer/ui/conversation_rating.h"
+#include "customer/ui/customer_block_dialog.h"
+#include "customer/ui/reply_language_selector.h"
 #include "customer/ui/email_subject.h"
 #include "customer/ui/scenario_summary.h"
 #include "foundation/i18n/i18n.h"
@@ -20,11 +24,14 @@
 #include "foundation/ui/auth_screen.h"
 #include "inbox/state/composer_services.h"
 #include "inbox/state/composer_state.h"
+#include "inbox/state/conversation_actions.h"
 #include "inbox/state/inbox_list.h"
 #include "inbox/state/composer_services.h"
 #include "inbox/state/inbox_stores.h"
+#include "inbox/state/message_display.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/outbox_media_io.h"
+#include "inbox/ui/assign_dialog.h"
 #include "inbox/ui/composer_dialogs.h"
 #include "inbox/ui/conversation_pane_parts.h"
 #include "inbox/ui/inbox_list_pane.h"
@@ -37,7 +44,9 @@
 #include "reply_tools/ui/subscription_link.h"
 #include "foundation/shell/page_slot.h"
 #include "settings/state/account_settings.h"
+#include "team/state/team_chats_page.h"
 #include "settings/state/telegram_notifications.h"
+#include "settings/ui/service_mail_settings.h"
 #include "settings/ui/support_conversation_status.h"
 
 #include <QApplication>
@@ -242,6 +251,9 @@ void installServices()
     parts.rating = [](const QJsonObject &rating, QWidget *parent) -> QWidget * {
         return new ConversationRating(rating, parent);
     };
+    parts.replyLanguageSelector = [](InboxState *state, QWidget *parent) -> QWidget * {
+        return new ReplyLanguageSelector(state, parent);
+    };
     parts.emailSubject = [](ApiCall api, const QString &conversationId, QWidget *parent) -> QWidget * {
         return new EmailSubject(std::move(api), conversationId, parent);
     };
@@ -255,6 +267,30 @@ void installServices()
         return new SupportConversationStatus(std::move(api), conversationId, website, std::move(onChanged), parent);
     };
     conversation_pane_parts::install(std::move(parts));
+
+    // The header's actions: the block confirmation, the colleague choice,
+    // service mail, remote assistance and the conversation link.
+    conversation_actions::Services actions = conversation_actions::services();
+    actions.confirmCustomerBlock = [](QString name, bool blocked, std::function<QCoro::Task<>()> request) {
+        return CustomerBlockDialog::confirm(dialogWindow(), std::move(name), blocked, std::move(request));
+    };
+    actions.chooseColleague = &AssignDialog::choose;
+    actions.moveToServiceMail = [](bool owner, ApiCall api, QString conversationId) {
+        return service_mail_settings::moveToServiceMail(dialogWindow(), owner, std::move(api),
+                                                        std::move(conversationId));
+    };
+    actions.assistanceSupported = &desktop_assistance::desktopAssistanceSupported;
+    actions.conversationLink = &team_chats_page::customerSourceURL;
+    conversation_actions::install(std::move(actions));
+    // The thread names the language of a translated message.
+    message_display::setLanguageNames(&conversation_translation::messageLanguageName);
+    // E-mail bodies fold at their quote or signature by the e-mail rules.
+    message_display::setEmailSplitter([](const QString &text) -> message_display::EmailText {
+        const email_conversation::Fold fold = email_conversation::foldEmail(text);
+        if (!fold.foldable)
+            return {text, {}};
+        return {fold.folded, text.mid(fold.cut)};
+    });
 }
 
 void wireSession(InboxState &state)
@@ -269,6 +305,7 @@ void wireShell(InboxState &state, ShellState &shell)
     OpenConversation::install(state, shell);
     InboxList::install(state, shell);
     ComposerState::install(state, shell);
+    ConversationActions::install(state, shell);
 }
 
 void placeInbox(ConsoleShell &console)

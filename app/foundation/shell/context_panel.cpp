@@ -18,7 +18,7 @@
 #include <cmath>
 
 namespace {
-namespace M = QuorMetrics::ContextPanel;
+namespace PanelMetrics = QuorMetrics::ContextPanel;
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -48,14 +48,14 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const bool active = underMouse() || dragging_ || hasFocus();
         const QColor colour = active ? QuorColors::accent() : QuorColors::line();
-        const qreal lineWidth = active ? M::kActiveHandleLineWidth : QuorMetrics::kHairline;
+        const qreal lineWidth = active ? PanelMetrics::kActiveHandleLineWidth : QuorMetrics::kHairline;
         const qreal centre = width() / 2.0;
         painter.fillRect(QRectF(centre - lineWidth / 2, 0, lineWidth, height()), colour);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        const QSizeF grip = M::kGripSize;
+        const QSizeF grip = PanelMetrics::kGripSize;
         painter.drawRoundedRect(QRectF(QPointF(centre - grip.width() / 2, height() / 2.0 - grip.height() / 2), grip),
-                                M::kGripRadius, M::kGripRadius);
+                                PanelMetrics::kGripRadius, PanelMetrics::kGripRadius);
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -193,8 +193,10 @@ QAccessibleInterface *splitterFactory(const QString &, QObject *object)
 ResizableCustomerPanel::Mode ResizableCustomerPanel::mode(bool copilot)
 {
     if (copilot)
-        return {M::kCopilotMaxWidth, M::kCopilotStartWidth, QStringLiteral("quorvia.copilot-panel-width")};
-    return {M::kCustomerMaxWidth, M::kCustomerStartWidth, QStringLiteral("quorvia.customer-panel-width")};
+        return {PanelMetrics::kCopilotMaxWidth, PanelMetrics::kCopilotStartWidth,
+                QStringLiteral("quorvia.copilot-panel-width")};
+    return {PanelMetrics::kCustomerMaxWidth, PanelMetrics::kCustomerStartWidth,
+            QStringLiteral("quorvia.customer-panel-width")};
 }
 
 ResizableCustomerPanel::ResizableCustomerPanel(QWidget *content, QWidget *parent) : QWidget(parent)
@@ -346,8 +348,8 @@ ContextPanel::ContextPanel(ShellState *shell, QWidget *parent) : QWidget(parent)
     bar_ = new TabBar(this);
     bar_->setObjectName(QStringLiteral("contextPanelTabs"));
     auto *tabs = new QHBoxLayout(bar_);
-    tabs->setContentsMargins(M::kTabsMargins);
-    tabs->setSpacing(M::kTabsSpacing);
+    tabs->setContentsMargins(PanelMetrics::kTabsMargins);
+    tabs->setSpacing(PanelMetrics::kTabsSpacing);
     const QPointer<ShellState> guarded = shell_;
     customer_ = new QuorButton("Customer", QuorButtonKind::quiet, [guarded] {
         if (guarded)
@@ -369,7 +371,7 @@ ContextPanel::ContextPanel(ShellState *shell, QWidget *parent) : QWidget(parent)
 
     titleRow_ = new QWidget(this);
     auto *titleRow = new QHBoxLayout(titleRow_);
-    titleRow->setContentsMargins(M::kTitleMargins);
+    titleRow->setContentsMargins(PanelMetrics::kTitleMargins);
     customerTitle_ = new QuorLabel("Customer information", QuorMetrics::kSectionTitleSize, QFont::DemiBold,
                                    QuorColorRole::ink, titleRow_);
     customerTitle_->setObjectName(QStringLiteral("contextPanelTitle"));

@@ -24,6 +24,7 @@
 #include "foundation/state/workspace_switching.h"
 #include "calls/state/native_calls.h"
 #include "calls/platform/windows_desktop.h"
+#include "inbox/ui/conversation_header.h"
 #include "inbox/ui/conversation_view.h"
 
 #include <QDebug>
@@ -257,6 +258,11 @@ QWidget *Inbox::build(FirstScreen screen)
         auto *conversation = new ConversationView(state_, shell_);
         console->setConversationWidget(conversation);
         const QPointer<ConsoleShell> guardedConsole = console;
+        // The header's customer opens the customer's details.
+        conversation->header()->onOpenCustomer = [guardedConsole] {
+            if (guardedConsole)
+                side_panels::openVisitorDetails(guardedConsole->sidePanelHost());
+        };
         const auto followLayout = [conversation, guardedConsole] {
             if (guardedConsole)
                 conversation->setCompact(guardedConsole->compactConversation());

@@ -9,6 +9,8 @@
 #include "foundation/state/region.h"
 #include "foundation/state/shell_state.h"
 #include "foundation/platform/url_opener.h"
+#include "inbox/state/composer_state.h"
+#include "reply_tools/ui/reply_templates_page.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -188,8 +190,19 @@ QCoro::Task<> openPersonalReplyTemplates(Host host)
         leaveInput(host);
         if (!host.pages)
             co_return;
-        auto *page = slotPage(QStringLiteral("Reply templates"), host.pages);
+        ComposerState *composer = ComposerState::of(*host.state);
+        if (!composer)
+            co_return;
+        // Bound to this session and workspace: a switch makes every request
+        // of the page fail instead of reaching another workspace.
+        auto *page = new ReplyTemplatesPage(composer->scopedReplyTemplateAPI(), {}, true);
         page->setObjectName(QStringLiteral("personal-reply-templates"));
+        const QPointer<PageStack> pages = host.pages;
+        const QPointer<QWidget> guarded(page);
+        page->setOnClose([pages, guarded] {
+            if (pages && guarded)
+                pages->close(guarded);
+        });
         co_await host.pages->push(page);
     } catch (...) {
         qDebug() << "The reply templates page ended with a failure";

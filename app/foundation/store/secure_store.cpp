@@ -308,7 +308,7 @@ private:
     std::shared_ptr<KeychainState> state_;
 };
 
-std::unique_ptr<SecureStore> &sharedSlot()
+std::unique_ptr<SecureStore> &sharedSecureStoreSlot()
 {
     static std::unique_ptr<SecureStore> slot;
     return slot;
@@ -332,7 +332,7 @@ void KeychainStatus::report(State state)
 
 SecureStore &SecureStore::shared()
 {
-    auto &slot = sharedSlot();
+    auto &slot = sharedSecureStoreSlot();
     if (!slot)
         slot = makeKeychainSecureStore();
     return *slot;
@@ -340,7 +340,7 @@ SecureStore &SecureStore::shared()
 
 void SecureStore::setShared(std::unique_ptr<SecureStore> store)
 {
-    sharedSlot() = std::move(store);
+    sharedSecureStoreSlot() = std::move(store);
 }
 
 std::unique_ptr<SecureStore> makeMemorySecureStore()

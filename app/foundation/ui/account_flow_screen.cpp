@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace M = QuorMetrics::AccountFlow;
+namespace FlowMetrics = QuorMetrics::AccountFlow;
 
 const char *const kSentNotice = "If an account exists, we will send a reset link.";
 
@@ -33,14 +33,14 @@ AccountFlowScreen::AccountFlowScreen(QString kind, ApiCall api, QuorAction back,
     QWidget *card = page_->card();
 
     column->addWidget(new QuorWordmark(card));
-    column->addSpacing(M::kWordmarkGap);
+    column->addSpacing(FlowMetrics::kWordmarkGap);
     auto *title = new QuorLabel("Reset your password", card);
     title->setObjectName(QStringLiteral("flowTitle"));
     title->setTextStyle(QuorType::title(QuorMetrics::kPageTitleSize), QuorColorRole::ink);
     title->setMaxLines(0);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     column->addWidget(title);
-    column->addSpacing(M::kTitleGap);
+    column->addSpacing(FlowMetrics::kTitleGap);
 
     email_ = new QuorField("Email address", card);
     email_->setObjectName(QStringLiteral("flowEmail"));

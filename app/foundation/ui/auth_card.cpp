@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
-namespace M = QuorMetrics::AuthCard;
+namespace CardMetrics = QuorMetrics::AuthCard;
 } // namespace
 
 AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
@@ -32,7 +32,7 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
     content->setAutoFillBackground(false);
     auto *rows = new QVBoxLayout(content);
     // The card keeps its own space below it.
-    rows->setContentsMargins(M::kPageMargin, M::kPageMargin, M::kPageMargin, 0);
+    rows->setContentsMargins(CardMetrics::kPageMargin, CardMetrics::kPageMargin, CardMetrics::kPageMargin, 0);
     rows->setSpacing(0);
     rows->addStretch(1);
     auto *centre = new QHBoxLayout;
@@ -40,7 +40,7 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
     centre->addStretch(1);
     card_ = new QuorSection({}, content);
     card_->setObjectName(QStringLiteral("authCard"));
-    card_->setPadding(M::kPadding);
+    card_->setPadding(CardMetrics::kPadding);
     card_->setMaximumWidth(maxWidth);
     card_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     centre->addWidget(card_, 1000);
@@ -56,8 +56,8 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
 AuthLinkButton::AuthLinkButton(const QuorText &label, QuorAction onPressed, QWidget *parent)
     : QuorButton(label, QuorButtonKind::quiet, std::move(onPressed), parent)
 {
-    setPadding(M::kLinkPadding);
-    setMinimumButtonHeight(M::kLinkHeight);
+    setPadding(CardMetrics::kLinkPadding);
+    setMinimumButtonHeight(CardMetrics::kLinkHeight);
     labelWidget()->setWeight(QFont::Medium);
     refreshLook();
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace M = QuorMetrics::AuthScreen;
+namespace ScreenMetrics = QuorMetrics::AuthScreen;
 
 constexpr QuorIcon kAccountsIcon{0xf02e}; // manage_accounts
 
@@ -80,14 +80,14 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     // Wordmark, title and the line under it.
     auto *wordmark = new QuorWordmark(card);
     column->addWidget(wordmark);
-    column->addSpacing(M::kWordmarkGap);
+    column->addSpacing(ScreenMetrics::kWordmarkGap);
     auto *title = new QuorLabel("Welcome back", card);
     title->setObjectName(QStringLiteral("authTitle"));
     title->setTextStyle(QuorType::title(QuorMetrics::kPageTitleSize), QuorColorRole::ink);
     title->setMaxLines(0);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     column->addWidget(title);
-    auto *subtitle = auth_card::paragraph("Sign in to your workspace to continue.", M::kSubtitleSize,
+    auto *subtitle = auth_card::paragraph("Sign in to your workspace to continue.", ScreenMetrics::kSubtitleSize,
                                           QuorColorRole::muted, true, card);
     subtitle->setObjectName(QStringLiteral("authSubtitle"));
     column->addWidget(subtitle);
@@ -143,7 +143,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
 
     // Legal documents, side by side while they fit.
     auto *legal = new QWidget(card);
-    auto *legalFlow = new QuorFlowLayout(legal, M::kLegalLinkGap, Qt::AlignHCenter);
+    auto *legalFlow = new QuorFlowLayout(legal, ScreenMetrics::kLegalLinkGap, Qt::AlignHCenter);
     legalFlow->setContentsMargins(0, 0, 0, 0);
     auto *terms = new AuthLinkButton(
         "Terms of Service", [] { auth_screen::openLegal(QStringLiteral("terms")); }, legal);
@@ -184,7 +184,7 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     column->addWidget(accounts_);
 
     auto *invitation = auth_card::paragraph("Sign in with your work account. Ask your administrator for an invitation.",
-                                            M::kInvitationSize, QuorColorRole::muted, true, card);
+                                            ScreenMetrics::kInvitationSize, QuorColorRole::muted, true, card);
     invitation->setObjectName(QStringLiteral("authInvitation"));
     column->addWidget(invitation);
     auto *create = new AuthLinkButton(

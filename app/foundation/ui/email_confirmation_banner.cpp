@@ -12,14 +12,14 @@
 
 namespace {
 
-namespace M = QuorMetrics::EmailBanner;
+namespace BannerMetrics = QuorMetrics::EmailBanner;
 
 constexpr QuorIcon kUnreadMailIcon{0xf18a}; // mark_email_unread
 
 const char *const kText = "Confirm your email {email} to receive email notifications. Open the link from our "
                           "email; check the Spam folder if you cannot find it.";
-const char *const kFailed = "Could not check your email. Try again.";
-const char *const kQueued = "A new confirmation email has been queued.";
+const char *const kCheckFailed = "Could not check your email. Try again.";
+const char *const kConfirmationQueued = "A new confirmation email has been queued.";
 const char *const kNotYet = "Your email is not confirmed yet. Open the link in your email.";
 
 } // namespace
@@ -36,9 +36,10 @@ EmailConfirmationBanner::EmailConfirmationBanner(QString email, Resend resend, C
 
     grid_ = new QGridLayout(this);
     // Clear of the line along the bottom edge.
-    grid_->setContentsMargins(M::kPaddingX, M::kPaddingY, M::kPaddingX, M::kPaddingY + QuorMetrics::kHairline);
-    grid_->setHorizontalSpacing(M::kColumnGap);
-    grid_->setVerticalSpacing(M::kRowGap);
+    grid_->setContentsMargins(BannerMetrics::kPaddingX, BannerMetrics::kPaddingY, BannerMetrics::kPaddingX,
+                              BannerMetrics::kPaddingY + QuorMetrics::kHairline);
+    grid_->setHorizontalSpacing(BannerMetrics::kColumnGap);
+    grid_->setVerticalSpacing(BannerMetrics::kRowGap);
 
     icon_ = new QuorIconView(kUnreadMailIcon, QuorMetrics::kLargeIconSize, QuorColorRole::warningInk, this);
     text_ = new QuorLabel(QuorText(QString::fromLatin1(kText), {{QStringLiteral("email"), email_}}),
@@ -69,7 +70,7 @@ EmailConfirmationBanner::EmailConfirmationBanner(QString email, Resend resend, C
 
 int EmailConfirmationBanner::contentWidth() const
 {
-    return width() - 2 * M::kPaddingX;
+    return width() - 2 * BannerMetrics::kPaddingX;
 }
 
 void EmailConfirmationBanner::arrange()
@@ -141,10 +142,10 @@ QCoro::Task<> EmailConfirmationBanner::run(Action action)
     } catch (const std::exception &error) {
         qDebug().noquote() << "E-mail confirmation:" << QString::fromUtf8(error.what());
         if (self)
-            message_ = i18n::t(QString::fromLatin1(kFailed));
+            message_ = i18n::t(QString::fromLatin1(kCheckFailed));
     } catch (...) {
         if (self)
-            message_ = i18n::t(QString::fromLatin1(kFailed));
+            message_ = i18n::t(QString::fromLatin1(kCheckFailed));
     }
     if (!self)
         co_return;
@@ -172,7 +173,7 @@ QCoro::Task<> EmailConfirmationBanner::resendStep()
         throw std::runtime_error("no resend action");
     co_await resend();
     if (self)
-        message_ = i18n::t(QString::fromLatin1(kQueued));
+        message_ = i18n::t(QString::fromLatin1(kConfirmationQueued));
 }
 
 QCoro::Task<> EmailConfirmationBanner::checkStep()

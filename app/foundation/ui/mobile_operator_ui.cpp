@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace M = QuorMetrics::MobileControls;
+namespace MobileMetrics = QuorMetrics::MobileControls;
 
 int fillDuration = 200;
 
@@ -137,7 +137,7 @@ OperatorNavigationTile::OperatorNavigationTile(const OperatorNavigationItem &ite
     setContent(column);
     setExpand(true);
     setStretchContent(true);
-    setPadding(M::kTilePadding);
+    setPadding(MobileMetrics::kTilePadding);
     setMinimumButtonHeight(kMinimumHeight);
 
     fade_ = new QVariantAnimation(this);
@@ -284,7 +284,7 @@ OperatorFilterChip::OperatorFilterChip(const QuorText &label, bool selected, Quo
     row->addWidget(labelView_);
     row->addWidget(countView_);
     setContent(content);
-    setPadding(M::kChipPadding);
+    setPadding(MobileMetrics::kChipPadding);
     setMinimumButtonHeight(kHeight);
     setLabelText(label);
     setSelected(selected);
@@ -365,7 +365,7 @@ void OperatorFilterChip::paintEvent(QPaintEvent *)
 class MobileScreenHeader::TitleBlock : public QuorButton
 {
 public:
-    static constexpr qreal kRadius = M::kTitleBlockRadius;
+    static constexpr qreal kRadius = MobileMetrics::kTitleBlockRadius;
 
     TitleBlock() : QuorButton(QuorButtonKind::quiet) {}
 
@@ -394,13 +394,13 @@ MobileScreenHeader::MobileScreenHeader(const QuorText &title, QWidget *parent) :
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMinimumHeight(kMinimumHeight);
     row_ = new QHBoxLayout(this);
-    row_->setContentsMargins(M::kHeaderMargins);
-    row_->setSpacing(M::kHeaderSpacing);
+    row_->setContentsMargins(MobileMetrics::kHeaderMargins);
+    row_->setSpacing(MobileMetrics::kHeaderSpacing);
 
     block_ = new TitleBlock;
     block_->setExpand(true);
     block_->setStretchContent(true);
-    block_->setPadding(M::kTitleBlockPadding);
+    block_->setPadding(MobileMetrics::kTitleBlockPadding);
     block_->setMinimumButtonHeight(0);
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
@@ -415,7 +415,7 @@ MobileScreenHeader::MobileScreenHeader(const QuorText &title, QWidget *parent) :
 
     actionRow_ = new QHBoxLayout;
     actionRow_->setContentsMargins(0, 0, 0, 0);
-    actionRow_->setSpacing(M::kHeaderActionSpacing);
+    actionRow_->setSpacing(MobileMetrics::kHeaderActionSpacing);
     row_->addLayout(actionRow_);
     setTitle(title);
 }
@@ -526,9 +526,9 @@ void MobileInitialAvatar::paintEvent(QPaintEvent *)
     const QRectF square((width() - side) / 2, (height() - side) / 2, side, side);
     QuorButtonColors look;
     look.fill = MobileOperatorColors::chip();
-    quorvia_style::paintButtonFrame(painter, square, look, M::kAvatarRadius);
+    quorvia_style::paintButtonFrame(painter, square, look, MobileMetrics::kAvatarRadius);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(quorvia_style::font(M::kAvatarTextSize, QFont::DemiBold));
+    painter.setFont(quorvia_style::font(MobileMetrics::kAvatarTextSize, QFont::DemiBold));
     painter.setPen(QuorColors::accent());
     painter.drawText(square, Qt::AlignCenter, initial());
 }

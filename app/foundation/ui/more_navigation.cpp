@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace M = QuorMetrics::MorePanel;
+namespace MoreMetrics = QuorMetrics::MorePanel;
 
 // The panel announces itself as a screen: a pane named "More" whose
 // children are its cards and entries.
@@ -76,7 +76,7 @@ protected:
     {
         TintBox::paintEvent(event);
         QPainter painter(this);
-        quorvia_style::paintIcon(painter, QRectF(rect()), icon_, M::kEntryGlyphSize, QuorColors::accent());
+        quorvia_style::paintIcon(painter, QRectF(rect()), icon_, MoreMetrics::kEntryGlyphSize, QuorColors::accent());
     }
 
 private:
@@ -92,18 +92,18 @@ public:
     {
         setExpand(true);
         setPadding(QMargins());
-        setMinimumButtonHeight(M::kHandleHeight);
+        setMinimumButtonHeight(MoreMetrics::kHandleHeight);
         setAccessibleLabel(QuorText("Close"));
     }
 
-    QSize sizeHint() const override { return QSize(M::kHandleBarWidth, M::kHandleHeight); }
+    QSize sizeHint() const override { return QSize(MoreMetrics::kHandleBarWidth, MoreMetrics::kHandleHeight); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        const QSizeF barSize(M::kHandleBarWidth, QuorMetrics::kSheetHandleBarHeight);
+        const QSizeF barSize(MoreMetrics::kHandleBarWidth, QuorMetrics::kSheetHandleBarHeight);
         const QRectF bar(QPointF(width() / 2.0 - barSize.width() / 2, height() / 2.0 - barSize.height() / 2), barSize);
         QuorButtonColors look;
         look.fill = QuorColors::line();
@@ -111,7 +111,7 @@ protected:
         if (focusHighlight()) {
             QuorButtonColors ring;
             ring.border = QuorColors::accent();
-            quorvia_style::paintButtonFrame(painter, QRectF(rect()), ring, M::kHandleFocusRadius);
+            quorvia_style::paintButtonFrame(painter, QRectF(rect()), ring, MoreMetrics::kHandleFocusRadius);
         }
     }
 };
@@ -124,7 +124,7 @@ class OperatorMorePanel::Identity : public QWidget
 public:
     Identity(const QString &name, bool profile) : name_(name), profile_(profile)
     {
-        const int side = profile ? M::kProfileIdentitySize : M::kWorkspaceIdentitySize;
+        const int side = profile ? MoreMetrics::kProfileIdentitySize : MoreMetrics::kWorkspaceIdentitySize;
         setFixedSize(side, side);
     }
 
@@ -141,7 +141,8 @@ protected:
         QuorButtonColors look;
         look.fill = profile_ ? QuorColors::brandBlue() : QuorColors::accentSoft();
         quorvia_style::paintButtonFrame(painter, QRectF(rect()), look,
-                                        profile_ ? M::kProfileIdentityRadius : M::kWorkspaceIdentityRadius);
+                                        profile_ ? MoreMetrics::kProfileIdentityRadius
+                                                 : MoreMetrics::kWorkspaceIdentityRadius);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setFont(quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Medium));
         painter.setPen(profile_ ? QuorColors::white() : QuorColors::accent());
@@ -183,11 +184,11 @@ OperatorNavigationEntry::OperatorNavigationEntry(const MoreDestination &destinat
     const OperatorMorePanel::Metrics m = OperatorMorePanel::metrics(compact);
     setExpand(true);
     setStretchContent(true);
-    setPadding(compact ? M::kSheetEntryPadding : M::kEntryPadding);
-    setMinimumButtonHeight(compact ? M::kSheetEntryHeight : QuorMetrics::kButtonMinHeight);
+    setPadding(compact ? MoreMetrics::kSheetEntryPadding : MoreMetrics::kEntryPadding);
+    setMinimumButtonHeight(compact ? MoreMetrics::kSheetEntryHeight : QuorMetrics::kButtonMinHeight);
     icon_ = new EntryIcon(destination.icon, m.entryIconSquare, m.entryIconRadius);
     setLeadingWidget(icon_);
-    setLeadingGap(M::kEntryIconGap);
+    setLeadingGap(MoreMetrics::kEntryIconGap);
     setLabel(QuorText(destination.label));
     text_ = labelWidget();
     text_->setTextSize(m.entryTextSize, QFont::Normal);
@@ -204,10 +205,11 @@ OperatorNavigationEntry::OperatorNavigationEntry(const MoreDestination &destinat
 OperatorMorePanel::Metrics OperatorMorePanel::metrics(bool compact)
 {
     if (compact)
-        return Metrics{M::kSheetEntryIconSize, M::kSheetEntryIconRadius, M::kSheetEntryLabelSize,
-                       M::kSheetWorkspaceBoxRadius, M::kSheetCardVerticalPadding};
-    return Metrics{M::kEntryIconSize, M::kEntryIconRadius, M::kLabelSize, M::kWorkspaceBoxRadius,
-                   M::kCardVerticalPadding};
+        return Metrics{MoreMetrics::kSheetEntryIconSize, MoreMetrics::kSheetEntryIconRadius,
+                       MoreMetrics::kSheetEntryLabelSize, MoreMetrics::kSheetWorkspaceBoxRadius,
+                       MoreMetrics::kSheetCardVerticalPadding};
+    return Metrics{MoreMetrics::kEntryIconSize, MoreMetrics::kEntryIconRadius, MoreMetrics::kLabelSize,
+                   MoreMetrics::kWorkspaceBoxRadius, MoreMetrics::kCardVerticalPadding};
 }
 
 QString OperatorMorePanel::initials(const QString &name)
@@ -226,11 +228,11 @@ QuorButton *OperatorMorePanel::detail(const QString &title, const QString &subti
     auto *card = new QuorButton(QuorButtonKind::quiet);
     card->setExpand(true);
     card->setStretchContent(true);
-    card->setPadding(M::kCardPadding);
+    card->setPadding(MoreMetrics::kCardPadding);
     card->setLeadingWidget(identity);
-    card->setLeadingGap(M::kCardIdentityGap);
+    card->setLeadingGap(MoreMetrics::kCardIdentityGap);
     card->setLabel(QuorText::literal(title));
-    card->labelWidget()->setTextSize(M::kLabelSize, QFont::Medium);
+    card->labelWidget()->setTextSize(MoreMetrics::kLabelSize, QFont::Medium);
     card->labelWidget()->setColorRole(QuorColorRole::ink);
     card->setSubtitle(QuorText::literal(subtitle));
     card->subtitleWidget()->setTextSize(QuorMetrics::kCaptionTextSize, QFont::Normal);
@@ -263,8 +265,9 @@ OperatorMorePanel::OperatorMorePanel(bool compact, QWidget *parent) : QWidget(pa
     auto *top = new Section(true, false);
     auto *topLayout = new QVBoxLayout(top);
     // The bottom margin keeps clear of the line below.
-    topLayout->setContentsMargins(M::kSideMargin, compact ? M::kSheetTopMargin : M::kSideMargin, M::kSideMargin,
-                                  M::kSideMargin + QuorMetrics::kHairline);
+    topLayout->setContentsMargins(MoreMetrics::kSideMargin,
+                                  compact ? MoreMetrics::kSheetTopMargin : MoreMetrics::kSideMargin,
+                                  MoreMetrics::kSideMargin, MoreMetrics::kSideMargin + QuorMetrics::kHairline);
     auto *box = new TintBox(m.workspaceRadius);
     auto *boxLayout = new QVBoxLayout(box);
     // Inside the box's border.
@@ -288,8 +291,8 @@ OperatorMorePanel::OperatorMorePanel(bool compact, QWidget *parent) : QWidget(pa
     list_ = new QWidget;
     list_->setAutoFillBackground(false);
     listColumn_ = new QVBoxLayout(list_);
-    listColumn_->setContentsMargins(M::kListPadding);
-    listColumn_->setSpacing(M::kListSpacing);
+    listColumn_->setContentsMargins(MoreMetrics::kListPadding);
+    listColumn_->setSpacing(MoreMetrics::kListSpacing);
     scroll_->setWidget(list_);
     // The panel's surface shows through the list.
     list_->setAutoFillBackground(false);
@@ -298,7 +301,7 @@ OperatorMorePanel::OperatorMorePanel(bool compact, QWidget *parent) : QWidget(pa
     // The profile card.
     auto *bottom = new Section(false, true);
     auto *bottomLayout = new QVBoxLayout(bottom);
-    bottomLayout->setContentsMargins(M::kProfileMargins);
+    bottomLayout->setContentsMargins(MoreMetrics::kProfileMargins);
     profileIdentity_ = new Identity({}, true);
     profileCard_ = detail({}, {}, profileIdentity_, {});
     bottomLayout->addWidget(profileCard_);
@@ -390,11 +393,11 @@ void OperatorMorePanel::rebuildList()
     for (const MoreListLine &line : listLines(destinations_)) {
         switch (line.kind) {
         case MoreListLine::Kind::divider: {
-            listColumn_->addSpacing(M::kDividerGap);
+            listColumn_->addSpacing(MoreMetrics::kDividerGap);
             auto *divider = new Divider;
             divider->setObjectName(QStringLiteral("moreDivider"));
             listColumn_->addWidget(divider);
-            listColumn_->addSpacing(M::kDividerGap);
+            listColumn_->addSpacing(MoreMetrics::kDividerGap);
             break;
         }
         case MoreListLine::Kind::heading: {
@@ -402,11 +405,11 @@ void OperatorMorePanel::rebuildList()
                                           QuorColorRole::muted);
             heading->setObjectName(QStringLiteral("moreHeading"));
             heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            heading->setMinimumHeight(M::kHeadingHeight);
+            heading->setMinimumHeight(MoreMetrics::kHeadingHeight);
             // Indented to the entries' icons.
             auto *holder = new QWidget;
             auto *row = new QHBoxLayout(holder);
-            row->setContentsMargins(M::kHeadingMargins);
+            row->setContentsMargins(MoreMetrics::kHeadingMargins);
             row->addWidget(heading);
             listColumn_->addWidget(holder);
             headings_.append(heading);

@@ -56,7 +56,7 @@ QCoro::Task<std::optional<QString>> showWorkspacePicker(QWidget *screen, QString
 // ---- WorkspacePicker --------------------------------------------------------
 
 namespace {
-namespace M = QuorMetrics::WorkspacePicker;
+namespace PickerMetrics = QuorMetrics::WorkspacePicker;
 } // namespace
 
 WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool compact, QWidget *parent)
@@ -69,13 +69,15 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
     setAttribute(Qt::WA_StyledBackground, false);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(M::kPadding, compact_ ? M::kSheetTopPadding : M::kPadding, M::kPadding, M::kPadding);
-    layout->setSpacing(M::kSpacing);
+    layout->setContentsMargins(PickerMetrics::kPadding,
+                               compact_ ? PickerMetrics::kSheetTopPadding : PickerMetrics::kPadding,
+                               PickerMetrics::kPadding, PickerMetrics::kPadding);
+    layout->setSpacing(PickerMetrics::kSpacing);
 
     if (compact_) {
         handle_ = new QWidget(this);
         handle_->setObjectName(QStringLiteral("workspace-picker-handle"));
-        handle_->setFixedSize(M::kHandleSize);
+        handle_->setFixedSize(PickerMetrics::kHandleSize);
         handle_->setCursor(Qt::OpenHandCursor);
         handle_->installEventFilter(this);
         layout->addWidget(handle_, 0, Qt::AlignHCenter);
@@ -107,7 +109,7 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
     spinner_->setObjectName(QStringLiteral("workspace-progress"));
     spinner_->setRange(0, 0);
     spinner_->setTextVisible(false);
-    spinner_->setFixedWidth(M::kProgressWidth);
+    spinner_->setFixedWidth(PickerMetrics::kProgressWidth);
     auto *spinnerPage = new QWidget;
     auto *spinnerLayout = new QVBoxLayout(spinnerPage);
     spinnerLayout->addWidget(spinner_, 0, Qt::AlignCenter);
@@ -135,7 +137,7 @@ WorkspacePicker::WorkspacePicker(WorkspaceLoader loader, QString currentId, bool
     auto *listContent = new QWidget;
     rows_ = new QVBoxLayout(listContent);
     rows_->setContentsMargins(0, 0, 0, 0);
-    rows_->setSpacing(M::kRowSpacing);
+    rows_->setSpacing(PickerMetrics::kRowSpacing);
     rows_->addStretch(1);
     listArea_->setWidget(listContent);
     stack_->addWidget(listArea_);
@@ -310,7 +312,8 @@ bool WorkspacePicker::eventFilter(QObject *watched, QEvent *event)
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
             painter.setBrush(quorvia_style::color(QuorColorRole::line));
-            const QRectF bar(0, M::kHandleBarTop, M::kHandleSize.width(), QuorMetrics::kSheetHandleBarHeight);
+            const QRectF bar(0, PickerMetrics::kHandleBarTop, PickerMetrics::kHandleSize.width(),
+                             QuorMetrics::kSheetHandleBarHeight);
             const qreal radius = QuorMetrics::kSheetHandleBarRadius;
             painter.drawRoundedRect(bar, radius, radius);
             return true;

@@ -1,5 +1,6 @@
 #include "inbox/state/composer_state.h"
 
+#include "inbox/state/conversation_fields.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/ordered_json.h"
 #include "foundation/base/quiet_task.h"
@@ -21,29 +22,11 @@
 
 namespace {
 
-const QString kCustomer = QStringLiteral("customer");
-
-QString str(const QJsonObject &object, const char *key)
-{
-    return json::text(object.value(QLatin1String(key)));
-}
-
-bool flag(const QJsonObject &object, const char *key)
-{
-    return object.value(QLatin1String(key)).toBool(false);
-}
+const QString kCustomerChats = QStringLiteral("customer");
 
 QString modeKey(const QString &conversationId, bool note)
 {
     return conversationId + (note ? QStringLiteral(":true") : QStringLiteral(":false"));
-}
-
-QString conversationPath(const QString &conversationId, const QString &leaf = {})
-{
-    QString path = QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId);
-    if (!leaf.isEmpty())
-        path += QLatin1Char('/') + leaf;
-    return path;
 }
 
 QString failureText(std::exception_ptr failure)
@@ -140,7 +123,7 @@ ComposerState::ComposerState(InboxState &state, ShellState &shell, ComposerTimin
             // The files of drafts that can no longer be sent go with them.
             const QJsonArray dropped = attachmentDrafts_.take(id);
             for (const QJsonValue &record : dropped)
-                previewBytes_.remove(str(record.toObject(), "id"));
+                previewBytes_.remove(conversation_fields::text(record.toObject(), "id"));
             outbox_media_io::discardStagedFiles(dropped);
             Q_EMIT changed();
         });
@@ -164,13 +147,13 @@ QString ComposerState::conversationId() const
 bool ComposerState::archived() const
 {
     const auto row = conversation();
-    return row && flag(*row, "project_archived");
+    return row && conversation_fields::flag(*row, "project_archived");
 }
 
 bool ComposerState::blocked() const
 {
     const auto row = conversation();
-    return row && flag(*row, "blocked");
+    return row && conversation_fields::flag(*row, "blocked");
 }
 
 bool ComposerState::showsBlockedReply() const
@@ -220,7 +203,7 @@ int ComposerState::replyTemplateLimit() const
     if (noteMode_)
         return kMaxLength;
     const auto row = conversation();
-    const QString channel = row ? str(*row, "channel_kind") : QString();
+    const QString channel = row ? conversation_fields::text(*row, "channel_kind") : QString();
     if (channel == u"avito")
         return 1000;
     if (channel == u"max")
@@ -310,7 +293,7 @@ void ComposerState::dropSentDrafts(const QString &id, bool note)
     modeDrafts_.remove(modeKey(id, note));
     // The staged files now belong to the outbox item.
     for (const QJsonValue &record : attachmentDrafts_.take(id))
-        previewBytes_.remove(str(record.toObject(), "id"));
+        previewBytes_.remove(conversation_fields::text(record.toObject(), "id"));
     clientId_.reset();
 }
 
@@ -318,7 +301,7 @@ void ComposerState::dropSentDrafts(const QString &id, bool note)
 
 void ComposerState::startMessageEdit(const QJsonObject &message)
 {
-    if (sending_ || conversationId().isEmpty() || !flag(message, "can_edit"))
+    if (sending_ || conversationId().isEmpty() || !conversation_fields::flag(message, "can_edit"))
         return;
     if (!editing()) {
         draftBeforeEdit_ = value_.text;
@@ -327,14 +310,14 @@ void ComposerState::startMessageEdit(const QJsonObject &message)
     notifyTyping(false);
     editingMessage_ = message;
     const QJsonObject pending = message.value(QLatin1String("pending_edit")).toObject();
-    QString shown = str(pending, "original_content");
+    QString shown = conversation_fields::text(pending, "original_content");
     if (shown.isEmpty())
-        shown = str(message, "original_content");
+        shown = conversation_fields::text(message, "original_content");
     if (shown.isEmpty())
-        shown = str(pending, "content");
+        shown = conversation_fields::text(pending, "content");
     if (shown.isEmpty())
-        shown = str(message, "content");
-    noteMode_ = flag(message, "internal");
+        shown = conversation_fields::text(message, "content");
+    noteMode_ = conversation_fields::flag(message, "internal");
     clientId_.reset();
     replaceValue(EditingValue::atEnd(shown));
     Q_EMIT changed();
@@ -458,7 +441,7 @@ QCoro::Task<> ComposerState::setReplyLanguage(QString code)
     try {
         QJsonObject body;
         body.insert(QStringLiteral("language"), code);
-        const QJsonValue reply = co_await state->api()(conversationPath(id, QStringLiteral("translation")),
+        const QJsonValue reply = co_await state->api()(conversation_fields::path(id, QStringLiteral("translation")),
                                                        QStringLiteral("PATCH"), body);
         if (!self || !state || !state->attached() || state->sessionGeneration() != generation
             || self->conversationId() != id || !self->open_)
@@ -496,7 +479,7 @@ QString ComposerState::attachmentIds(const QString &conversationId) const
 {
     QStringList ids;
     for (const QJsonValue &record : attachmentDrafts_.value(conversationId))
-        ids.append(str(record.toObject(), "id"));
+        ids.append(conversation_fields::text(record.toObject(), "id"));
     return ids.join(QLatin1Char(','));
 }
 
@@ -568,7 +551,7 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
         QString language;
         if (translation && !note && !text.isEmpty()) {
             self->leaveInput();
-            language = str(*translation, "reply_language");
+            language = conversation_fields::text(*translation, "reply_language");
             if (language.isEmpty()) {
                 deliver = co_await self->confirmOriginal(i18n::t(QStringLiteral("Select a reply language")));
             } else {
@@ -577,8 +560,8 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
                     QJsonObject body;
                     body.insert(QStringLiteral("content"), text);
                     body.insert(QStringLiteral("language"), language);
-                    const QJsonValue value = co_await state->api()(conversationPath(id, QStringLiteral("translation")),
-                                                                   QStringLiteral("POST"), body);
+                    const QJsonValue value = co_await state->api()(
+                        conversation_fields::path(id, QStringLiteral("translation")), QStringLiteral("POST"), body);
                     reply = value.toObject();
                 } catch (...) {
                     reply.reset();
@@ -589,13 +572,14 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
                         deliver = co_await self->confirmOriginal(i18n::t(QStringLiteral("Translation is unavailable")));
                 } else if (!stillOpen()) {
                     deliver = false;
-                } else if (str(*reply, "content") == text && str(*reply, "source") == language.section(u'-', 0, 0)) {
+                } else if (conversation_fields::text(*reply, "content") == text
+                           && conversation_fields::text(*reply, "source") == language.section(u'-', 0, 0)) {
                     // Already in the customer's language.
                 } else {
                     const auto review = composer_services::services().reviewTranslation;
                     std::optional<QString> reviewed;
                     if (review)
-                        reviewed = co_await review(text, str(*reply, "content"), language);
+                        reviewed = co_await review(text, conversation_fields::text(*reply, "content"), language);
                     if (reviewed && !reviewed->trimmed().isEmpty())
                         translated = reviewed->trimmed();
                     else
@@ -624,7 +608,7 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
 
     // Delivery.
     if (pending) {
-        self->retryContent_ = str(*pending, "content");
+        self->retryContent_ = conversation_fields::text(*pending, "content");
         const QJsonValue language = pending->value(QLatin1String("translated_language"));
         self->retryLanguage_ = language.isString() && !language.toString().isEmpty()
             ? std::optional<QString>(language.toString())
@@ -643,13 +627,14 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
     std::exception_ptr failure;
     MessageOutbox *outbox = InboxStores::of(*state) ? InboxStores::of(*state)->outbox() : nullptr;
     if (editing) {
-        const QString messageId = str(*editing, "id");
+        const QString messageId = conversation_fields::text(*editing, "id");
         const QJsonValue revision = editing->value(QLatin1String("edit_revision"));
         QJsonObject body;
         body.insert(QStringLiteral("revision"), revision.isDouble() ? revision : QJsonValue(0));
         body.insert(QStringLiteral("content"), content);
         body = withTranslation(body);
-        const QString path = conversationPath(id, QStringLiteral("messages/") + api_transport::pathSegment(messageId));
+        const QString path = conversation_fields::path(
+            id, QStringLiteral("messages/") + api_transport::pathSegment(messageId));
         try {
             co_await state->api()(path, QStringLiteral("PUT"), body);
         } catch (...) {
@@ -667,7 +652,7 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
         body.insert(QStringLiteral("internal"), note);
         body = withTranslation(body);
         try {
-            co_await outbox->enqueue(attachments, body, id, kCustomer, state->operatorName(), state->userId());
+            co_await outbox->enqueue(attachments, body, id, kCustomerChats, state->operatorName(), state->userId());
         } catch (...) {
             failure = std::current_exception();
         }
@@ -690,7 +675,7 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
         body.insert(QStringLiteral("attachments"), ids);
         body = withTranslation(body);
         try {
-            const QJsonValue reply = co_await state->api()(conversationPath(id, QStringLiteral("messages")),
+            const QJsonValue reply = co_await state->api()(conversation_fields::path(id, QStringLiteral("messages")),
                                                            QStringLiteral("POST"), body);
             message = json::requireObject(reply, "message");
         } catch (...) {
@@ -735,11 +720,12 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
             if (state->refresh)
                 co_await state->refresh();
             // The service may hold an edit of its own now: Save resubmits it.
-            if (self && self->editingMessage_ && str(*self->editingMessage_, "id") == str(*editing, "id")
+            if (self && self->editingMessage_
+                && conversation_fields::text(*self->editingMessage_, "id") == conversation_fields::text(*editing, "id")
                 && self->open_) {
                 for (const QJsonValue &entry : self->open_->thread()) {
                     const QJsonObject message = entry.toObject();
-                    if (str(message, "id") == str(*editing, "id")
+                    if (conversation_fields::text(message, "id") == conversation_fields::text(*editing, "id")
                         && message.value(QLatin1String("pending_edit")).isObject()) {
                         self->editingMessage_ = message;
                         Q_EMIT self->changed();
@@ -792,7 +778,7 @@ QCoro::Task<> ComposerState::runAttach(QPointer<ComposerState> self, std::option
     std::exception_ptr failure;
     try {
         if (!file) {
-            const QString channel = str(*row, "channel_kind");
+            const QString channel = conversation_fields::text(*row, "channel_kind");
             const bool allowVoice = channel == u"whatsapp" || channel == u"messenger" || channel == u"instagram";
             const auto pick = composer_services::services().pickChatAttachment;
             if (pick)
@@ -814,7 +800,7 @@ QCoro::Task<> ComposerState::runAttach(QPointer<ComposerState> self, std::option
         InboxStores *stores = InboxStores::of(*state);
         if (stores && stores->outbox()) {
             const outbox_media_io::StagedMedia staged = co_await stageMedia(*file);
-            const QString blob = str(staged.record, "local_blob");
+            const QString blob = conversation_fields::text(staged.record, "local_blob");
             if (!unchanged()) {
                 outbox_media_io::discardOutboxMedia(blob);
                 co_return;
@@ -825,7 +811,7 @@ QCoro::Task<> ComposerState::runAttach(QPointer<ComposerState> self, std::option
             } else {
                 drafts.append(staged.record);
                 if (!staged.previewBytes.isEmpty())
-                    self->previewBytes_.insert(str(staged.record, "id"), staged.previewBytes);
+                    self->previewBytes_.insert(conversation_fields::text(staged.record, "id"), staged.previewBytes);
                 self->clientId_.reset();
             }
         } else {
@@ -840,7 +826,7 @@ QCoro::Task<> ComposerState::runAttach(QPointer<ComposerState> self, std::option
                 co_return;
             self->attachmentDrafts_[id].append(record);
             if (outbox_media_io::mediaKind(file->name) == u"photo")
-                self->previewBytes_.insert(str(record, "id"), bytes);
+                self->previewBytes_.insert(conversation_fields::text(record, "id"), bytes);
             self->clientId_.reset();
             self->attachmentErrors_.remove(id);
             state->setNotice(QString());
@@ -867,7 +853,7 @@ void ComposerState::removeAttachment(const QString &attachmentId)
     QJsonArray &drafts = attachmentDrafts_[id];
     for (qsizetype i = 0; i < drafts.size(); ++i) {
         const QJsonObject record = drafts.at(i).toObject();
-        if (str(record, "id") != attachmentId)
+        if (conversation_fields::text(record, "id") != attachmentId)
             continue;
         const QJsonValue blob = record.value(QLatin1String("local_blob"));
         if (blob.isString())
@@ -921,7 +907,8 @@ QCoro::Task<> ComposerState::runChooseTemplate(QPointer<ComposerState> self)
     try {
         std::optional<QJsonObject> chosen;
         if (services.showReplyTemplatePicker)
-            chosen = co_await services.showReplyTemplatePicker(self->scopedReplyTemplateAPI(), str(*row, "project_id"),
+            chosen = co_await services.showReplyTemplatePicker(self->scopedReplyTemplateAPI(),
+                                                               conversation_fields::text(*row, "project_id"),
                                                                shortcut.value_or(QString()));
         if (!chosen || !stillCurrent() || self->archived() || (self->blocked() && !self->noteMode_))
             co_return;

@@ -1,5 +1,6 @@
 #include "inbox/state/open_conversation.h"
 
+#include "inbox/state/conversation_fields.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
@@ -25,12 +26,6 @@ const QString kCustomer = QStringLiteral("customer");
 QString cacheName(const QString &conversationId)
 {
     return QStringLiteral("customer:") + conversationId;
-}
-
-QString conversationPath(const QString &conversationId, const char *leaf)
-{
-    return QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId) + QLatin1Char('/')
-        + QLatin1String(leaf);
 }
 
 ChatCache *cacheOf(const InboxState *state)
@@ -260,12 +255,12 @@ QCoro::Task<QJsonArray> OpenConversation::loadTimeline(QString conversationId)
     };
 
     // One after another: each request starts once the previous one answered.
-    const QJsonValue messagesReply = co_await api(conversationPath(conversationId, "messages"), QStringLiteral("GET"),
-                                                  std::nullopt);
-    const QJsonValue stateReply = co_await api(conversationPath(conversationId, "state"), QStringLiteral("GET"),
-                                               std::nullopt);
-    const QJsonValue scenarioReply = co_await api(conversationPath(conversationId, "scenario"), QStringLiteral("GET"),
-                                                  std::nullopt);
+    const QJsonValue messagesReply = co_await api(conversation_fields::path(conversationId, "messages"),
+                                                  QStringLiteral("GET"), std::nullopt);
+    const QJsonValue stateReply = co_await api(conversation_fields::path(conversationId, "state"),
+                                               QStringLiteral("GET"), std::nullopt);
+    const QJsonValue scenarioReply = co_await api(conversation_fields::path(conversationId, "scenario"),
+                                                  QStringLiteral("GET"), std::nullopt);
 
     const QJsonArray messages = json::requireArray(messagesReply, "messages");
     const QJsonObject conversationState = json::requireObject(stateReply, "conversation state");
@@ -315,6 +310,14 @@ void OpenConversation::setTranslation(const QString &conversationId, const QJson
     threadTranslation_ = translation;
     translationFor_ = conversationId;
     Q_EMIT threadChanged();
+}
+
+void OpenConversation::replaceSelected(const QJsonObject &row)
+{
+    if (!shell_ || selectedId().isEmpty() || json::text(row.value(QLatin1String("id"))) != selectedId())
+        return;
+    shell_->setSelected(row);
+    Q_EMIT selectionChanged();
 }
 
 void OpenConversation::applyRefresh(const QString &conversationId, const QJsonArray &thread,
@@ -387,7 +390,7 @@ QCoro::Task<> OpenConversation::acknowledgeVisibleConversation()
     bool acknowledged = false;
     QJsonObject mark;
     mark.insert(QStringLiteral("id"), *newest);
-    const QString path = conversationPath(id, "read");
+    const QString path = conversation_fields::path(id, "read");
     try {
         co_await api(path, QStringLiteral("POST"), QJsonValue(mark));
         acknowledged = true;

@@ -72,6 +72,9 @@ public:
     std::optional<QJsonObject> currentTranslation() const;
     std::optional<QJsonObject> currentAutoClose() const;
     std::optional<QJsonObject> currentRating() const;
+    // The open conversation's row changed here before the list brings it
+    // (a flag flipped by an action): the shell's selected row becomes it.
+    void replaceSelected(const QJsonObject &row);
     // The reply language of a conversation changed: its translation state.
     void setTranslation(const QString &conversationId, const QJsonObject &translation);
 

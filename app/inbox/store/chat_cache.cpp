@@ -62,7 +62,7 @@ QByteArray jsonString(const QString &text)
 }
 
 // An integral JSON number, or nothing.
-std::optional<qint64> integer(const QJsonValue &value)
+std::optional<qint64> integralNumber(const QJsonValue &value)
 {
     if (!value.isDouble())
         return std::nullopt;
@@ -196,12 +196,12 @@ void ChatCache::load()
         const QJsonDocument document = QJsonDocument::fromJson(index->toUtf8(), &error);
         const QJsonObject root = document.object();
         if (error.error == QJsonParseError::NoError && document.isObject()) {
-            const auto next = integer(root.value(QLatin1String("next")));
+            const auto next = integralNumber(root.value(QLatin1String("next")));
             for (const QJsonValue &value : root.value(QLatin1String("entries")).toArray()) {
                 const QJsonArray fields = value.toArray();
-                const auto at = integer(fields.at(1));
-                const auto row = integer(fields.at(2));
-                const auto bytes = integer(fields.at(3));
+                const auto at = integralNumber(fields.at(1));
+                const auto row = integralNumber(fields.at(2));
+                const auto bytes = integralNumber(fields.at(3));
                 if (!fields.at(0).isString() || !at || !row || *row <= 0 || !bytes || *bytes < 0)
                     continue;
                 Entry entry;

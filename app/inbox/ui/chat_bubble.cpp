@@ -1,31 +1,31 @@
 #include "inbox/ui/chat_bubble.h"
 
+#include "foundation/base/json_util.h"
+#include "foundation/design/quorvia_metrics.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
-#include "foundation/design/quorvia_metrics.h"
+#include "foundation/i18n/i18n.h"
 #include "inbox/ui/outbox_status_view.h"
 #include "inbox/ui/thread_metrics.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 
+namespace TM = ThreadMetrics;
+
 namespace {
 
-QFont messageFont()
-{
-    return quorvia_style::font(QuorMetrics::kBodyTextSize);
-}
-
-QFont systemFont()
-{
-    return quorvia_style::font(QuorMetrics::kSmallTextSize);
-}
-
-constexpr int kTextFlags = Qt::TextWordWrap;
 // Text sizes kept across threads before they are forgotten at once.
 constexpr qsizetype kMaxKeptTextSizes = 50000;
 // Laid-out texts kept for painting: a few screens of rows.
@@ -36,9 +36,90 @@ constexpr int kRowsReadForEstimates = 1000;
 // The uniform estimate: a message of this many characters.
 constexpr int kUniformEstimateLength = 100;
 
+constexpr QuorIcon kCheckCircle{0xe86c};
+constexpr QuorIcon kCircleOutline{0xef4a};
+constexpr QuorIcon kDoneAll{0xe877};
+constexpr QuorIcon kSchedule{0xe8b5};
+
+QFont metaFont()
+{
+    return quorvia_style::font(TM::kMetaTextSize);
+}
+
+int lineHeightOf(const QFont &font)
+{
+    return QFontMetrics(font).height();
+}
+
+QString str(const QJsonObject &entry, const char *key)
+{
+    return entry.value(QLatin1String(key)).toString();
+}
+
+QJsonArray attachmentsOf(const QJsonObject &entry)
+{
+    return entry.value(QLatin1String("attachments")).toArray();
+}
+
+QString attachmentName(const QJsonObject &attachment)
+{
+    for (const char *key : {"name", "file_name", "filename"}) {
+        QString name = str(attachment, key);
+        if (!name.isEmpty())
+            return name;
+    }
+    const QString kind = str(attachment, "kind");
+    if (kind == u"photo")
+        return i18n::t(QStringLiteral("Photo"));
+    if (kind == u"voice")
+        return i18n::t(QStringLiteral("Voice message"));
+    return i18n::t(QStringLiteral("File"));
+}
+
+QString attachmentSize(const QJsonObject &attachment)
+{
+    const double size = attachment.value(QLatin1String("size")).toDouble(-1);
+    if (size < 0)
+        return {};
+    return i18n::interfaceLocale().formattedDataSize(qint64(size), 1, QLocale::DataSizeTraditionalFormat);
+}
+
 } // namespace
 
-ChatBubble::ChatBubble(QObject *parent) : QStyledItemDelegate(parent), padding_(ThreadMetrics::kHistoryPadding)
+// Where everything of one row stands, relative to the row's top left.
+struct ChatBubble::Shape
+{
+    enum Kind { Message, System, Notice } kind = Message;
+    QRect bubble;
+    QRect text;
+    TextStyle style = TextStyle::Message;
+    QString shownText;
+    int wrap = 1;
+    // The header row: the forward mark and the time.
+    QRect mark;
+    QRect time;
+    QString timeText;
+    QRect noteCaption;
+    // Under the text: a translation's caption and toggle, or the quote toggle.
+    QRect caption;
+    QString captionText;
+    QRect toggle;
+    QString toggleText;
+    QList<QRect> attachments;
+    QRect retry;
+    QRect page;
+    QString pageText;
+    // The status row.
+    QRect menu;
+    QRect icon;
+    QRect failedText;
+    message_display::Delivery delivery;
+    bool grouped = false;
+    QRect outbox; // the outbox status under the bubble; empty when none
+    QSize row;
+};
+
+ChatBubble::ChatBubble(QObject *parent) : QStyledItemDelegate(parent), padding_(TM::kHistoryPadding)
 {
     layouts_.setMaxCost(kKeptLayouts);
 }
@@ -66,6 +147,32 @@ void ChatBubble::setSizeStore(const QAbstractItemModel *model, const SizeStore *
     store_ = model ? store : nullptr;
 }
 
+void ChatBubble::setChannelKind(const QString &kind)
+{
+    if (kind == channelKind_)
+        return;
+    channelKind_ = kind;
+    // Delivery texts and the e-mail parts change the rows' sizes.
+    ++generation_;
+    Q_EMIT sizesChanged();
+}
+
+void ChatBubble::setForwardSelection(bool selecting, const QSet<QString> &selected)
+{
+    if (selecting == forwardSelecting_ && selected == forwardSelected_)
+        return;
+    const bool modeChanged = selecting != forwardSelecting_;
+    forwardSelecting_ = selecting;
+    forwardSelected_ = selected;
+    if (modeChanged) {
+        // The marks take room in the time line.
+        ++generation_;
+        Q_EMIT sizesChanged();
+    }
+    if (view_)
+        view_->viewport()->update();
+}
+
 void ChatBubble::clearSizes()
 {
     forgetSizes();
@@ -79,33 +186,69 @@ void ChatBubble::forgetSizes()
     layouts_.clear();
 }
 
+void ChatBubble::forgetRow(const QModelIndex &index)
+{
+    if (RowSize *kept = rowSize(index))
+        *kept = RowSize{};
+    Q_EMIT sizesChanged();
+}
+
 bool ChatBubble::isSystem(const QJsonObject &entry)
 {
-    return entry.value(QLatin1String("author")).toString() == u"system";
+    return message_display::isSystem(entry);
 }
 
 bool ChatBubble::isOwn(const QJsonObject &entry)
 {
-    return entry.value(QLatin1String("author")).toString() == u"operator";
+    return message_display::isOutgoing(entry);
 }
 
 QString ChatBubble::textOf(const QJsonObject &entry)
 {
-    if (isSystem(entry)) {
-        const QString reason = entry.value(QLatin1String("reason")).toString();
-        return reason.isEmpty() ? entry.value(QLatin1String("kind")).toString() : reason;
-    }
-    return entry.value(QLatin1String("content")).toString();
+    if (isSystem(entry))
+        return message_display::systemCaption(entry);
+    return str(entry, "content");
 }
 
-const ChatBubble::LaidOutText &ChatBubble::laidOut(const QString &text, bool system, int maxWidth) const
+QString ChatBubble::entryKey(const QJsonObject &entry)
 {
-    LayoutKey key{maxWidth * 2 + (system ? 1 : 0), text};
+    const QString id = json::text(entry.value(QLatin1String("id")));
+    return id.isEmpty() ? json::text(entry.value(QLatin1String("client_id"))) : id;
+}
+
+bool ChatBubble::showsAlternate(const QJsonObject &entry) const
+{
+    return alternates_.contains(entryKey(entry));
+}
+
+QString ChatBubble::shownText(const QJsonObject &entry) const
+{
+    if (isSystem(entry))
+        return message_display::systemLine(entry);
+    QString content = str(entry, "content");
+    if (message_display::isClosureNotice(entry))
+        return content;
+    if (!message_display::showChatText(content, attachmentsOf(entry)))
+        return {};
+    QString text = content;
+    if (const auto translated = message_display::translatedOf(entry))
+        text = showsAlternate(entry) ? translated->original : translated->translation;
+    // An e-mail folds its quote and signature (a translated one keeps its
+    // toggle for the translation).
+    if (channelKind_ == u"email" && !message_display::isNote(entry) && !message_display::translatedOf(entry)
+        && !showsAlternate(entry))
+        text = message_display::splitEmail(text).body;
+    return text;
+}
+
+const ChatBubble::LaidOutText &ChatBubble::laidOut(const QString &text, TextStyle style, int maxWidth) const
+{
+    LayoutKey key{maxWidth * 4 + int(style), text};
     if (const LaidOutText *kept = layouts_.object(key))
         return *kept;
-    // What drawText() does with a plain text and Qt::TextWordWrap: carriage
-    // returns and tabs become spaces, line feeds line separators, and only the text
-    // before a length-variant separator (U+009C) is shown.
+    // Plain text: carriage returns and tabs become spaces, line feeds line
+    // separators, and only the text before a length-variant separator
+    // (U+009C) is shown. Each replacement keeps the character positions.
     QString shown = text.isEmpty() ? QStringLiteral(" ") : text;
     if (const qsizetype variants = shown.indexOf(QChar(0x9c)); variants >= 0)
         shown.truncate(variants);
@@ -115,63 +258,64 @@ const ChatBubble::LaidOutText &ChatBubble::laidOut(const QString &text, bool sys
         else if (c == u'\n')
             c = QChar::LineSeparator;
     }
-    const QFont font = system ? systemFont() : messageFont();
+    const QFont font = quorvia_style::font(style == TextStyle::System ? TM::kMetaTextSize : QuorMetrics::kBodyTextSize);
     auto *laid = new LaidOutText;
     laid->layout.setText(shown);
     laid->layout.setFont(font);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     laid->layout.setTextOption(option);
     laid->layout.setCacheEnabled(true);
-    const qreal leading = QFontMetricsF(font).leading();
-    qreal height = -leading;
+    if (style == TextStyle::Message) {
+        laid->links = message_links::messageTextParts(shown);
+        QList<QTextLayout::FormatRange> formats;
+        for (const message_links::MessageTextPart &part : std::as_const(laid->links)) {
+            if (!part.isLink())
+                continue;
+            QTextLayout::FormatRange range;
+            range.start = int(part.start);
+            range.length = int(part.text.size());
+            range.format.setFontUnderline(true);
+            formats.append(range);
+        }
+        laid->layout.setFormats(formats);
+    }
+    const QFontMetricsF metrics(font);
+    const qreal factor = style == TextStyle::Message ? TM::kMessageLineHeight
+        : style == TextStyle::Notice                 ? TM::kNoticeLineHeight
+                                                     : 0;
+    const qreal natural = metrics.ascent() + metrics.descent();
+    const qreal step = factor > 0 ? std::ceil(font.pixelSize() > 0 ? font.pixelSize() * factor : natural * factor)
+                                  : std::ceil(natural + metrics.leading());
+    const qreal lead = std::max<qreal>(0, (step - natural) / 2);
     qreal width = 0;
+    int lines = 0;
     laid->layout.beginLayout();
     while (true) {
         QTextLine line = laid->layout.createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(std::max<qreal>(0, std::max(1, maxWidth)));
-        height += leading;
-        // Lines stand on whole pixels.
-        height = std::ceil(height);
-        line.setPosition(QPointF(0, height));
-        height += line.ascent() + line.descent();
+        line.setLineWidth(std::max(1, maxWidth));
+        line.setPosition(QPointF(0, lines * step + lead));
         width = std::max(width, line.naturalTextWidth());
+        ++lines;
     }
     laid->layout.endLayout();
-    laid->natural = QSizeF(width, height);
+    laid->natural = QSizeF(width, std::max(1, lines) * step);
     layouts_.insert(key, laid);
     return *laid;
 }
 
-void ChatBubble::drawLaidOut(QPainter *painter, const QRect &rect, const LaidOutText &text, bool centred)
+QRect ChatBubble::textBounds(const QString &text, TextStyle style, int maxWidth) const
 {
-    const QRectF area(rect);
-    const qreal left = centred ? (area.width() - text.natural.width()) / 2 : 0;
-    const QRectF bounds(area.x() + left, area.y(), text.natural.width(), text.natural.height());
-    const bool clip = !area.contains(bounds);
-    if (clip) {
-        painter->save();
-        painter->setClipRect(area, Qt::IntersectClip);
-    }
-    for (int i = 0; i < text.layout.lineCount(); ++i) {
-        const QTextLine line = text.layout.lineAt(i);
-        const qreal x = centred ? (area.width() - line.horizontalAdvance()) / 2 : 0;
-        line.draw(painter, QPointF(area.x() + x, area.y()));
-    }
-    if (clip)
-        painter->restore();
-}
-
-QRect ChatBubble::textBounds(const QString &text, bool system, int maxWidth) const
-{
-    QHash<QString, QSize> &sizes = textSizes_[maxWidth * 2 + (system ? 1 : 0)];
+    const int bucket = maxWidth * 4 + int(style);
+    QHash<QString, QSize> &sizes = textSizes_[bucket];
     const auto found = sizes.constFind(text);
     if (found != sizes.constEnd())
         return QRect(QPoint(0, 0), *found);
-    const QSizeF natural = laidOut(text, system, maxWidth).natural;
+    const QSizeF natural = laidOut(text, style, maxWidth).natural;
     QRect bounds = QRectF(QPointF(0, 0), natural).toAlignedRect();
     bounds.setWidth(std::min(bounds.width(), maxWidth));
     // A bound on what a long session keeps: the rows keep their own sizes.
@@ -179,66 +323,230 @@ QRect ChatBubble::textBounds(const QString &text, bool system, int maxWidth) con
         textSizes_.clear();
         textSizeCount_ = 1;
     }
-    textSizes_[maxWidth * 2 + (system ? 1 : 0)].insert(text, bounds.size());
+    textSizes_[bucket].insert(text, bounds.size());
     return QRect(QPoint(0, 0), bounds.size());
 }
 
-int ChatBubble::wrapWidth(bool system, int width) const
+bool ChatBubble::isTextMeasured(const QString &text, TextStyle style, int maxWidth) const
 {
-    const int inner = std::max(1, width - 2 * padding_);
-    if (system)
-        return inner;
-    const QMargins &pad = ThreadMetrics::kBubblePadding;
-    const int limit = std::min(int(inner * ThreadMetrics::kBubbleWidthShare), ThreadMetrics::kBubbleMaxWidth);
-    return std::max(1, limit - pad.left() - pad.right());
-}
-
-bool ChatBubble::isTextMeasured(const QString &text, bool system, int maxWidth) const
-{
-    const auto sizes = textSizes_.constFind(maxWidth * 2 + (system ? 1 : 0));
+    const auto sizes = textSizes_.constFind(maxWidth * 4 + int(style));
     return sizes != textSizes_.constEnd() && sizes->contains(text);
 }
 
-ChatBubble::Shape ChatBubble::shapeOf(const QJsonObject &entry, int width) const
+int ChatBubble::wrapWidth(TextStyle style, int width) const
 {
     const int inner = std::max(1, width - 2 * padding_);
-    const QMargins &pad = ThreadMetrics::kBubblePadding;
+    switch (style) {
+    case TextStyle::System:
+        return inner;
+    case TextStyle::Notice:
+        return std::max(1, std::min(inner, TM::kNoticeMaxWidth) - 2 * TM::kNoticePadding);
+    case TextStyle::Message:
+        break;
+    }
+    return std::max(1, message_display::bubbleWidthLimit(inner) - 2 * TM::kBubblePadding);
+}
+
+ChatBubble::Shape ChatBubble::shapeOf(const QModelIndex &index, int width) const
+{
+    std::optional<QJsonObject> previous;
+    if (index.row() > 0)
+        previous = index.sibling(index.row() - 1, 0).data(EntryRole).toJsonObject();
+    return shapeOf(index.data(EntryRole).toJsonObject(), previous, width);
+}
+
+ChatBubble::Shape ChatBubble::shapeOf(const QJsonObject &entry, const std::optional<QJsonObject> &previous,
+                                      int width) const
+{
+    const int inner = std::max(1, width - 2 * padding_);
     Shape shape;
+    shape.shownText = shownText(entry);
     if (isSystem(entry)) {
-        const QRect text = textBounds(textOf(entry), true, wrapWidth(true, width));
-        shape.text = QRect(padding_ + (inner - text.width()) / 2, ThreadMetrics::kEntryGap / 2 + pad.top(),
-                           text.width(), text.height());
+        shape.kind = Shape::System;
+        shape.style = TextStyle::System;
+        shape.wrap = wrapWidth(TextStyle::System, width);
+        const QRect text = textBounds(shape.shownText, TextStyle::System, shape.wrap);
+        shape.text = QRect(padding_ + (inner - text.width()) / 2, TM::kSystemGapAbove, text.width(), text.height());
         shape.bubble = shape.text;
-        shape.row = QSize(width, text.height() + pad.top() + pad.bottom() + ThreadMetrics::kEntryGap);
+        shape.row = QSize(width, TM::kSystemGapAbove + text.height() + TM::kSystemGapBelow);
         return shape;
     }
-    const QRect text = textBounds(textOf(entry), false, wrapWidth(false, width));
-    const QSize bubble(text.width() + pad.left() + pad.right(), text.height() + pad.top() + pad.bottom());
-    const int left = isOwn(entry) ? padding_ + inner - bubble.width() : padding_;
-    shape.bubble = QRect(QPoint(left, ThreadMetrics::kEntryGap / 2), bubble);
-    shape.text = shape.bubble.marginsRemoved(pad);
-    shape.row = QSize(width, bubble.height() + ThreadMetrics::kEntryGap);
+    if (message_display::isClosureNotice(entry)) {
+        shape.kind = Shape::Notice;
+        shape.style = TextStyle::Notice;
+        shape.wrap = wrapWidth(TextStyle::Notice, width);
+        const QRect text = textBounds(shape.shownText, TextStyle::Notice, shape.wrap);
+        const QSize card(text.width() + 2 * TM::kNoticePadding, text.height() + 2 * TM::kNoticePadding);
+        shape.bubble = QRect(QPoint(padding_ + (inner - card.width()) / 2, TM::kSystemGapAbove), card);
+        shape.text = shape.bubble.adjusted(TM::kNoticePadding, TM::kNoticePadding, -TM::kNoticePadding,
+                                           -TM::kNoticePadding);
+        shape.row = QSize(width, TM::kSystemGapAbove + card.height() + TM::kNoticeGapBelow);
+        return shape;
+    }
+
+    const bool outgoing = isOwn(entry);
+    const bool note = message_display::isNote(entry);
+    const int limit = message_display::bubbleWidthLimit(inner) - 2 * TM::kBubblePadding;
+    shape.wrap = wrapWidth(TextStyle::Message, width);
+    shape.grouped = message_display::consecutiveChatMessages(previous, entry, QStringLiteral("author"));
+    shape.delivery = message_display::deliveryOf(entry, channelKind_);
+    shape.timeText = message_display::timeText(entry);
+
+    // Laid out from (0, 0) inside the bubble's padding; moved at the end.
+    const QFont meta = metaFont();
+    const QFontMetrics metaMetrics(meta);
+    int contentWidth = 0;
+    int y = 0;
+    int x = 0;
+    const int headerHeight = std::max(lineHeightOf(meta), forwardSelecting_ ? TM::kMarkSize : 0);
+    if (forwardSelecting_) {
+        shape.mark = QRect(0, (headerHeight - TM::kMarkSize) / 2, TM::kMarkSize, TM::kMarkSize);
+        x = TM::kMarkSize + TM::kMarkGap;
+    }
+    const int timeWidth = metaMetrics.horizontalAdvance(shape.timeText);
+    shape.time = QRect(x, (headerHeight - lineHeightOf(meta)) / 2, timeWidth, lineHeightOf(meta));
+    contentWidth = x + timeWidth;
+    y = headerHeight + TM::kBubbleHeaderGap;
+
+    if (note) {
+        const QFont font = quorvia_style::font(TM::kNoteCaptionSize);
+        const QString caption = i18n::t(QStringLiteral("Internal note · only your team"));
+        shape.noteCaption = QRect(0, y, QFontMetrics(font).horizontalAdvance(caption), lineHeightOf(font));
+        contentWidth = std::max(contentWidth, shape.noteCaption.width());
+        y = shape.noteCaption.bottom() + 1 + TM::kNoteCaptionGap;
+    }
+    bool any = false;
+    const auto gap = [&] {
+        if (any)
+            y += TM::kContentGap;
+        any = true;
+    };
+    if (!shape.shownText.isEmpty()) {
+        gap();
+        const QRect text = textBounds(shape.shownText, TextStyle::Message, shape.wrap);
+        shape.text = QRect(0, y, text.width(), text.height());
+        contentWidth = std::max(contentWidth, text.width());
+        y += text.height();
+        const QFont toggleFont = quorvia_style::font(TM::kToggleTextSize);
+        const QFontMetrics toggleMetrics(toggleFont);
+        const QString content = str(entry, "content");
+        if (const auto translated = message_display::translatedOf(entry)) {
+            y += TM::kNoteCaptionGap;
+            shape.captionText = translated->caption;
+            shape.toggleText = i18n::t(showsAlternate(entry) ? QStringLiteral("Translation")
+                                                             : QStringLiteral("Original"));
+            shape.caption = QRect(0, y, toggleMetrics.horizontalAdvance(shape.captionText), lineHeightOf(toggleFont));
+            shape.toggle = QRect(shape.caption.right() + 1 + TM::kAuthorGap, y,
+                                 toggleMetrics.horizontalAdvance(shape.toggleText), lineHeightOf(toggleFont));
+            contentWidth = std::max(contentWidth, std::min(limit, shape.toggle.right() + 1));
+            y += lineHeightOf(toggleFont);
+        } else if (channelKind_ == u"email" && !note && !message_display::splitEmail(content).quote.isEmpty()) {
+            y += TM::kNoteCaptionGap;
+            shape.toggleText = i18n::t(showsAlternate(entry) ? QStringLiteral("Hide quote and signature")
+                                                             : QStringLiteral("Show quote and signature"));
+            shape.toggle = QRect(0, y, toggleMetrics.horizontalAdvance(shape.toggleText), lineHeightOf(toggleFont));
+            contentWidth = std::max(contentWidth, std::min(limit, shape.toggle.width()));
+            y += lineHeightOf(toggleFont);
+        }
+    }
+    const QJsonArray attachments = attachmentsOf(entry);
+    for (qsizetype i = 0; i < attachments.size(); ++i) {
+        if (i == 0)
+            gap();
+        else
+            y += TM::kAttachmentGap;
+        const QJsonObject attachment = attachments.at(i).toObject();
+        const QFont font = quorvia_style::font(QuorMetrics::kControlTextSize);
+        const int textWidth = std::max(QFontMetrics(font).horizontalAdvance(attachmentName(attachment)),
+                                       metaMetrics.horizontalAdvance(attachmentSize(attachment)));
+        const int chipWidth = std::clamp(textWidth + int(TM::kAttachmentIconSize) + 3 * TM::kAttachmentPadding,
+                                         TM::kAttachmentMinWidth, limit);
+        shape.attachments.append(QRect(0, y, chipWidth, TM::kAttachmentHeight));
+        contentWidth = std::max(contentWidth, chipWidth);
+        y += TM::kAttachmentHeight;
+    }
+    if (outgoing && !note && channelKind_ == u"email" && str(entry, "delivery") == u"unknown") {
+        gap();
+        const QString label = i18n::t(QStringLiteral("Retry email"));
+        const QFont font = quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Medium);
+        shape.retry = QRect(0, y, QFontMetrics(font).horizontalAdvance(label) + 2 * TM::kRetryPadding,
+                            TM::kRetryHeight);
+        contentWidth = std::max(contentWidth, shape.retry.width());
+        y += TM::kRetryHeight;
+    }
+    shape.pageText = message_display::pageCaption(entry);
+    if (!shape.pageText.isEmpty()) {
+        gap();
+        const QFont font = quorvia_style::font(TM::kPageCaptionSize);
+        shape.page = QRect(0, y, std::min(limit, QFontMetrics(font).horizontalAdvance(shape.pageText)),
+                           lineHeightOf(font));
+        contentWidth = std::max(contentWidth, shape.page.width());
+        y += shape.page.height();
+    }
+
+    // The status row: the actions button, the delivery icon, the failed text.
+    y += TM::kStatusRowGap;
+    int statusWidth = TM::kMenuIconBox;
+    const int statusHeight = std::max(TM::kMenuIconBox, lineHeightOf(meta));
+    QList<QRect *> pieces{&shape.menu};
+    shape.menu = QRect(0, y, TM::kMenuIconBox, statusHeight);
+    if (!shape.delivery.state.isEmpty()) {
+        shape.icon = QRect(0, y, TM::kStatusIconSize, statusHeight);
+        statusWidth += TM::kStatusRowGap + TM::kStatusIconSize;
+        pieces.append(&shape.icon);
+    }
+    if (shape.delivery.failed && !shape.delivery.text.isEmpty()) {
+        const int textWidth = std::min(limit / 2, metaMetrics.horizontalAdvance(shape.delivery.text));
+        shape.failedText = QRect(0, y, textWidth, statusHeight);
+        statusWidth += TM::kStatusRowGap + textWidth;
+        pieces.append(&shape.failedText);
+    }
+    contentWidth = std::min(limit, std::max(contentWidth, statusWidth));
+    // Right-aligned in the content's width.
+    int right = contentWidth;
+    for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
+        QRect *piece = pieces.at(i);
+        piece->moveRight(right - 1);
+        right = piece->left() - TM::kStatusRowGap;
+    }
+    y += statusHeight;
+
+    const QSize bubble(contentWidth + 2 * TM::kBubblePadding, y + 2 * TM::kBubblePadding);
+    const int top = shape.grouped ? TM::kBubbleGapGrouped : TM::kBubbleGap;
+    const int left = outgoing ? padding_ + inner - bubble.width() : padding_;
+    shape.bubble = QRect(QPoint(left, top), bubble);
+    const QPoint origin = shape.bubble.topLeft() + QPoint(TM::kBubblePadding, TM::kBubblePadding);
+    for (QRect *rect : {&shape.mark, &shape.time, &shape.noteCaption, &shape.text, &shape.caption, &shape.toggle,
+                        &shape.retry, &shape.page, &shape.menu, &shape.icon, &shape.failedText}) {
+        if (!rect->isNull())
+            rect->translate(origin);
+    }
+    for (QRect &rect : shape.attachments)
+        rect.translate(origin);
+    shape.row = QSize(width, top + bubble.height() + TM::kBubbleGapBelow);
     if (const int status = OutboxStatus::heightFor(entry); status > 0) {
-        shape.status = QRect(padding_, shape.bubble.bottom() + 1, inner, status);
+        shape.outbox = QRect(padding_, shape.row.height(), inner, status);
         shape.row.rheight() += status;
     }
     return shape;
 }
 
-int ChatBubble::estimatedHeight(const QString &text, bool system, int width) const
+int ChatBubble::estimatedHeight(const QJsonObject &entry, int width) const
 {
-    Estimate &estimate = estimates_[system ? 1 : 0];
-    if (estimate.generation != generation_) {
-        const QFontMetrics metrics(system ? systemFont() : messageFont());
+    if (estimate_.generation != generation_) {
+        const QFont font = quorvia_style::font(QuorMetrics::kBodyTextSize);
+        const QFontMetrics metrics(font);
         const QString sample = QStringLiteral("Thanks, I will look at the order 1234 and write back to you soon.");
-        const QRect unbounded(0, 0, 1 << 20, 1 << 20);
-        estimate.generation = generation_;
-        estimate.charWidth = qreal(metrics.horizontalAdvance(sample)) / sample.size();
-        estimate.firstLine = metrics.boundingRect(unbounded, kTextFlags, QStringLiteral("x")).height();
-        estimate.lineStep = metrics.boundingRect(unbounded, kTextFlags, QStringLiteral("x\nx")).height()
-            - estimate.firstLine;
+        estimate_.generation = generation_;
+        estimate_.charWidth = qreal(metrics.horizontalAdvance(sample)) / sample.size();
+        estimate_.lineStep = int(std::ceil(QuorMetrics::kBodyTextSize * TM::kMessageLineHeight));
+        estimate_.header = lineHeightOf(metaFont()) + TM::kBubbleHeaderGap;
+        estimate_.status = TM::kStatusRowGap + std::max(TM::kMenuIconBox, lineHeightOf(metaFont()));
     }
-    const qreal perLine = std::max<qreal>(1, wrapWidth(system, width) / estimate.charWidth);
+    if (isSystem(entry))
+        return TM::kSystemGapAbove + lineHeightOf(metaFont()) + TM::kSystemGapBelow;
+    const QString text = str(entry, "content");
+    const qreal perLine = std::max<qreal>(1, wrapWidth(TextStyle::Message, width) / estimate_.charWidth);
     int lines = 0;
     qsizetype start = 0;
     while (true) {
@@ -249,8 +557,8 @@ int ChatBubble::estimatedHeight(const QString &text, bool system, int width) con
             break;
         start = end + 1;
     }
-    const QMargins &pad = ThreadMetrics::kBubblePadding;
-    return estimate.firstLine + (lines - 1) * estimate.lineStep + pad.top() + pad.bottom() + ThreadMetrics::kEntryGap;
+    return TM::kBubbleGap + 2 * TM::kBubblePadding + estimate_.header + lines * estimate_.lineStep + estimate_.status
+        + TM::kBubbleGapBelow;
 }
 
 int ChatBubble::widthFor(const QStyleOptionViewItem &option) const
@@ -274,19 +582,21 @@ int ChatBubble::hintedHeight(const QModelIndex &index, int width, bool *exact) c
     // paint may: rows not yet measured take a uniform estimate.
     if (index.model()->rowCount(index.parent()) > kRowsReadForEstimates) {
         if (uniform_.generation != generation_ || uniform_.width != width) {
-            const QString typical(kUniformEstimateLength, QLatin1Char('x'));
-            uniform_ = {width, generation_, false, estimatedHeight(typical, false, width)};
+            const QJsonObject typical{{QStringLiteral("content"), QString(kUniformEstimateLength, QLatin1Char('x'))}};
+            uniform_ = {width, generation_, false, estimatedHeight(typical, width)};
         }
         return uniform_.height;
     }
     const QJsonObject entry = index.data(EntryRole).toJsonObject();
-    const QString text = textOf(entry);
     const bool system = isSystem(entry);
-    if (isTextMeasured(text, system, wrapWidth(system, width))) {
+    const TextStyle style = system                ? TextStyle::System
+        : message_display::isClosureNotice(entry) ? TextStyle::Notice
+                                                  : TextStyle::Message;
+    if (isTextMeasured(shownText(entry), style, wrapWidth(style, width))) {
         *exact = true;
-        return shapeOf(entry, width).row.height();
+        return shapeOf(index, width).row.height();
     }
-    return estimatedHeight(text, system, width);
+    return estimatedHeight(entry, width);
 }
 
 QSize ChatBubble::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -307,9 +617,7 @@ bool ChatBubble::isMeasured(const QModelIndex &index) const
     const int width = listWidth_ > 0 ? listWidth_ : 400;
     if (const RowSize *kept = rowSize(index); kept && kept->width == width && kept->generation == generation_)
         return kept->exact;
-    const QJsonObject entry = index.data(EntryRole).toJsonObject();
-    const bool system = isSystem(entry);
-    return isTextMeasured(textOf(entry), system, wrapWidth(system, width));
+    return false;
 }
 
 bool ChatBubble::measure(const QModelIndex &index)
@@ -327,73 +635,223 @@ bool ChatBubble::measure(const QModelIndex &index)
         if (exact && !kept)
             return false;
     }
-    const int height = shapeOf(index.data(EntryRole).toJsonObject(), width).row.height();
+    const int height = shapeOf(index, width).row.height();
     if (kept)
         *kept = RowSize{width, generation_, true, height};
     return before != height;
 }
 
+// ---------------------------------------------------------------------------
+// Painting
+
 void ChatBubble::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QJsonObject entry = index.data(EntryRole).toJsonObject();
-    Shape shape = shapeOf(entry, option.rect.width());
+    Shape shape = shapeOf(index, option.rect.width());
     // Painted before the list measured it (it should not be): lay out again.
     if (shape.row.height() != option.rect.height())
         Q_EMIT const_cast<ChatBubble *>(this)->sizesChanged();
-    const QPoint origin = option.rect.topLeft();
-    shape.bubble.translate(origin);
-    shape.text.translate(origin);
 
     painter->save();
+    painter->translate(option.rect.topLeft());
     painter->setRenderHint(QPainter::Antialiasing);
     if (index.data(HighlightRole).toBool()) {
         QPainterPath tint;
-        tint.addRoundedRect(QRectF(option.rect).adjusted(padding_ / 2.0, 0, -padding_ / 2.0, 0),
-                            ThreadMetrics::kHighlightRadius, ThreadMetrics::kHighlightRadius);
-        painter->fillPath(tint, QuorColors::adaptive(ThreadMetrics::kHighlightLight, ThreadMetrics::kHighlightDark));
+        tint.addRoundedRect(
+            QRectF(0, 0, option.rect.width(), option.rect.height()).adjusted(padding_ / 2.0, 0, -padding_ / 2.0, 0),
+            TM::kHighlightRadius, TM::kHighlightRadius);
+        painter->fillPath(tint, QuorColors::adaptive(TM::kHighlightLight, TM::kHighlightDark));
     }
-    const QString text = textOf(entry);
-    if (isSystem(entry)) {
-        painter->setFont(systemFont());
+    switch (shape.kind) {
+    case Shape::System: {
         painter->setPen(QuorColors::muted());
-        if (!text.isEmpty())
-            drawLaidOut(painter, shape.text, laidOut(text, true, wrapWidth(true, option.rect.width())), true);
-        painter->restore();
-        return;
+        const LaidOutText &text = laidOut(shape.shownText, TextStyle::System, shape.wrap);
+        for (int i = 0; i < text.layout.lineCount(); ++i) {
+            const QTextLine each = text.layout.lineAt(i);
+            const qreal x = shape.text.x() + (shape.text.width() - each.naturalTextWidth()) / 2;
+            each.draw(painter, QPointF(x, shape.text.y()));
+        }
+        break;
     }
-    const bool internal = entry.value(QLatin1String("internal")).toBool(false);
-    QColor fill = QuorColors::surface();
-    QColor ink = QuorColors::ink();
-    if (internal) {
-        fill = QuorColors::note();
-        ink = QuorColors::noteInk();
-    } else if (isOwn(entry)) {
-        fill = QuorColors::accentSoft();
+    case Shape::Notice: {
+        QPainterPath card;
+        card.addRoundedRect(QRectF(shape.bubble).adjusted(0.5, 0.5, -0.5, -0.5), TM::kNoticeRadius, TM::kNoticeRadius);
+        painter->fillPath(card, QuorColors::surface());
+        painter->setPen(QPen(QuorColors::line(), 1));
+        painter->drawPath(card);
+        painter->setPen(QuorColors::muted());
+        laidOut(shape.shownText, TextStyle::Notice, shape.wrap).layout.draw(painter, shape.text.topLeft());
+        break;
     }
-    QPainterPath bubble;
-    bubble.addRoundedRect(QRectF(shape.bubble).adjusted(0.5, 0.5, -0.5, -0.5), ThreadMetrics::kBubbleRadius,
-                          ThreadMetrics::kBubbleRadius);
-    painter->fillPath(bubble, fill);
-    painter->setPen(QPen(internal ? QuorColors::noteLine() : QuorColors::line(), 1));
-    painter->drawPath(bubble);
-    painter->setFont(messageFont());
-    painter->setPen(ink);
-    if (!text.isEmpty())
-        drawLaidOut(painter, shape.text, laidOut(text, false, wrapWidth(false, option.rect.width())), false);
+    case Shape::Message:
+        paintBubble(painter, option, index, entry, shape);
+        break;
+    }
     painter->restore();
+}
+
+void ChatBubble::paintBubble(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                             const QJsonObject &entry, const Shape &shape) const
+{
+    const bool outgoing = isOwn(entry);
+    const bool note = message_display::isNote(entry);
+    QColor fill = QuorColors::surface();
+    QColor border = QuorColors::line();
+    if (note) {
+        fill = QuorColors::note();
+        border = QuorColors::noteLine();
+    } else if (outgoing) {
+        fill = QuorColors::accentSoft();
+        border = QuorColors::accent();
+        border.setAlphaF(TM::kBubbleBorderAlpha);
+    }
+    // Radius 20, the bottom corner on the bubble's own side 5.
+    const QRectF box = QRectF(shape.bubble).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal r = TM::kBubbleRadius;
+    const qreal bl = outgoing ? r : TM::kBubbleTailRadius;
+    const qreal br = outgoing ? TM::kBubbleTailRadius : r;
+    QPainterPath path;
+    path.moveTo(box.left() + r, box.top());
+    path.lineTo(box.right() - r, box.top());
+    path.arcTo(QRectF(box.right() - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
+    path.lineTo(box.right(), box.bottom() - br);
+    path.arcTo(QRectF(box.right() - 2 * br, box.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
+    path.lineTo(box.left() + bl, box.bottom());
+    path.arcTo(QRectF(box.left(), box.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
+    path.lineTo(box.left(), box.top() + r);
+    path.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 180, -90);
+    path.closeSubpath();
+    // A soft shadow: a few widening rings of ink, faint, 2 px down.
+    QColor shadow = QuorColors::ink();
+    for (int ring = 1; ring <= TM::kBubbleShadowBlur / 2; ring += 2) {
+        shadow.setAlphaF(TM::kBubbleShadowAlpha / ring);
+        painter->setPen(QPen(shadow, ring * 2));
+        painter->drawPath(path.translated(0, TM::kBubbleShadowOffset));
+    }
+    painter->fillPath(path, fill);
+    painter->setPen(QPen(border, 1));
+    painter->drawPath(path);
+    if (option.state & QStyle::State_HasFocus) {
+        QPen focus(QuorColors::accent(), 2);
+        painter->setPen(focus);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(shape.bubble).adjusted(-2, -2, 2, 2), TM::kFocusRadius, TM::kFocusRadius);
+    }
+
+    const QColor ink = note ? QuorColors::noteInk() : QuorColors::ink();
+    if (!shape.mark.isNull()) {
+        const bool selected = forwardSelected_.contains(json::text(entry.value(QLatin1String("id"))));
+        quorvia_style::paintIcon(*painter, shape.mark, selected ? kCheckCircle : kCircleOutline, TM::kMarkSize,
+                                 QuorColors::accent());
+    }
+    painter->setFont(metaFont());
+    painter->setPen(QuorColors::muted());
+    painter->drawText(shape.time, Qt::AlignLeft | Qt::AlignVCenter, shape.timeText);
+    if (!shape.noteCaption.isNull()) {
+        painter->setFont(quorvia_style::font(TM::kNoteCaptionSize));
+        painter->drawText(shape.noteCaption, Qt::AlignLeft | Qt::AlignVCenter,
+                          i18n::t(QStringLiteral("Internal note · only your team")));
+    }
+    if (!shape.text.isNull()) {
+        const LaidOutText &text = laidOut(shape.shownText, TextStyle::Message, shape.wrap);
+        QList<QTextLayout::FormatRange> selections;
+        if (selectionRow_.isValid() && selectionRow_ == QPersistentModelIndex(index)
+            && selectionAnchor_ != selectionCursor_) {
+            QTextLayout::FormatRange range;
+            range.start = std::min(selectionAnchor_, selectionCursor_);
+            range.length = std::abs(selectionCursor_ - selectionAnchor_);
+            range.format.setBackground(option.palette.brush(QPalette::Highlight));
+            range.format.setForeground(option.palette.brush(QPalette::HighlightedText));
+            selections.append(range);
+        }
+        painter->setPen(ink);
+        text.layout.draw(painter, shape.text.topLeft(), selections);
+    }
+    painter->setFont(quorvia_style::font(TM::kToggleTextSize));
+    if (!shape.caption.isNull()) {
+        painter->setPen(QuorColors::muted());
+        painter->drawText(shape.caption, Qt::AlignLeft | Qt::AlignVCenter, shape.captionText);
+    }
+    if (!shape.toggle.isNull()) {
+        painter->setPen(QuorColors::accent());
+        painter->drawText(shape.toggle, Qt::AlignLeft | Qt::AlignVCenter, shape.toggleText);
+    }
+    const QJsonArray attachments = attachmentsOf(entry);
+    for (qsizetype i = 0; i < shape.attachments.size() && i < attachments.size(); ++i) {
+        const QRect chip = shape.attachments.at(i);
+        const QJsonObject attachment = attachments.at(i).toObject();
+        painter->setPen(QPen(QuorColors::line(), 1));
+        painter->setBrush(QuorColors::chip());
+        painter->drawRoundedRect(QRectF(chip).adjusted(0.5, 0.5, -0.5, -0.5), TM::kAttachmentRadius,
+                                 TM::kAttachmentRadius);
+        const QRect icon(chip.left() + TM::kAttachmentPadding, chip.top(), int(TM::kAttachmentIconSize), chip.height());
+        const QString kind = str(attachment, "kind");
+        quorvia_style::paintIcon(*painter, icon, kind == u"photo" ? QuorIcon{0xe3f4} : QuorIcons::description,
+                                 TM::kAttachmentIconSize, QuorColors::accent());
+        const QRect label = chip.adjusted(icon.right() + 1 - chip.left() + TM::kAttachmentPadding, 0,
+                                          -TM::kAttachmentPadding, 0);
+        const QFont nameFont = quorvia_style::font(QuorMetrics::kControlTextSize);
+        painter->setFont(nameFont);
+        painter->setPen(ink);
+        const QString size = attachmentSize(attachment);
+        const QRect nameRect = size.isEmpty() ? label : label.adjusted(0, 0, 0, -label.height() / 2);
+        painter->drawText(nameRect, Qt::AlignLeft | (size.isEmpty() ? Qt::AlignVCenter : Qt::AlignBottom),
+                          QFontMetrics(nameFont).elidedText(attachmentName(attachment), Qt::ElideMiddle,
+                                                            label.width()));
+        if (!size.isEmpty()) {
+            painter->setFont(metaFont());
+            painter->setPen(QuorColors::muted());
+            painter->drawText(label.adjusted(0, label.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, size);
+        }
+    }
+    if (!shape.retry.isNull()) {
+        painter->setPen(Qt::NoPen);
+        QColor quiet = QuorColors::accent();
+        quiet.setAlphaF(TM::kBubbleBorderAlpha / 2);
+        painter->setBrush(quiet);
+        painter->drawRoundedRect(shape.retry, shape.retry.height() / 2.0, shape.retry.height() / 2.0);
+        painter->setFont(quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Medium));
+        painter->setPen(QuorColors::accent());
+        painter->drawText(shape.retry, Qt::AlignCenter, i18n::t(QStringLiteral("Retry email")));
+    }
+    if (!shape.page.isNull()) {
+        const QFont font = quorvia_style::font(TM::kPageCaptionSize);
+        painter->setFont(font);
+        painter->setPen(QuorColors::muted());
+        painter->drawText(shape.page, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(font).elidedText(shape.pageText, Qt::ElideMiddle, shape.page.width()));
+    }
+    quorvia_style::paintIcon(*painter, shape.menu, QuorIcons::moreHoriz, TM::kMenuIconSize, QuorColors::muted());
+    const QColor failedColor = QColor::fromRgba(TM::kFailed);
+    if (!shape.icon.isNull()) {
+        const QString state = shape.delivery.state;
+        const QuorIcon icon = shape.delivery.failed ? QuorIcons::error
+            : state == u"delivered"                 ? kDoneAll
+            : state == u"sent"                      ? QuorIcons::check
+                                                    : kSchedule;
+        quorvia_style::paintIcon(*painter, shape.icon, icon, TM::kStatusIconSize,
+                                 shape.delivery.failed ? failedColor : QuorColors::accent());
+    }
+    if (!shape.failedText.isNull()) {
+        const QFont font = metaFont();
+        painter->setFont(font);
+        painter->setPen(failedColor);
+        painter->drawText(shape.failedText, Qt::AlignRight | Qt::AlignVCenter,
+                          QFontMetrics(font).elidedText(shape.delivery.text, Qt::ElideRight, shape.failedText.width()));
+    }
 }
 
 void ChatBubble::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const
 {
     const QJsonObject entry = index.data(EntryRole).toJsonObject();
-    const Shape shape = shapeOf(entry, option.rect.width());
-    if (shape.status.isEmpty()) {
+    const Shape shape = shapeOf(index, option.rect.width());
+    if (shape.outbox.isEmpty()) {
         editor->setGeometry(QRect(option.rect.topLeft(), QSize(0, 0)));
         return;
     }
     // Under the bubble, on its side of the list.
-    QRect place = shape.status;
+    QRect place = shape.outbox;
     const int width = std::min(place.width(), std::max(shape.bubble.width(), editor->sizeHint().width()));
     if (isOwn(entry))
         place.setLeft(shape.bubble.right() + 1 - width);
@@ -401,4 +859,354 @@ void ChatBubble::updateEditorGeometry(QWidget *editor, const QStyleOptionViewIte
         place.setLeft(shape.bubble.left());
     place.setWidth(width);
     editor->setGeometry(place.translated(option.rect.topLeft()));
+}
+
+// ---------------------------------------------------------------------------
+// Hit testing, selection and the list's events
+
+ChatBubble::Hit ChatBubble::hitTest(const QModelIndex &index, const QRect &rowRect, const QPoint &point) const
+{
+    Hit hit;
+    if (!index.isValid())
+        return hit;
+    const Shape shape = shapeOf(index, rowRect.width());
+    const QPoint p = point - rowRect.topLeft();
+    if (shape.kind != Shape::Message || !shape.bubble.contains(p))
+        return hit;
+    const QJsonObject entry = index.data(EntryRole).toJsonObject();
+    hit.kind = Hit::Bubble;
+    if (shape.mark.contains(p)) {
+        hit.kind = Hit::Mark;
+    } else if (shape.menu.adjusted(-2, -2, 2, 2).contains(p)) {
+        hit.kind = Hit::Menu;
+    } else if (shape.toggle.contains(p)) {
+        hit.kind = Hit::Toggle;
+    } else if (shape.retry.contains(p)) {
+        hit.kind = Hit::Retry;
+    } else if (shape.page.contains(p)) {
+        hit.kind = Hit::Page;
+        hit.url = QUrl(str(entry, "page_url"));
+    } else if (shape.text.contains(p)) {
+        const LaidOutText &text = laidOut(shape.shownText, TextStyle::Message, shape.wrap);
+        const QPointF local = p - shape.text.topLeft();
+        for (int i = 0; i < text.layout.lineCount(); ++i) {
+            const QTextLine line = text.layout.lineAt(i);
+            const QRectF lineRect = line.rect();
+            if (local.y() < lineRect.top() && i > 0)
+                break;
+            if (local.y() >= lineRect.bottom() && i + 1 < text.layout.lineCount())
+                continue;
+            hit.kind = Hit::Text;
+            hit.pos = line.xToCursor(local.x());
+            // A link only under the glyphs, not in the space after a line.
+            if (local.x() <= line.naturalTextWidth()) {
+                const int character = line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
+                for (const message_links::MessageTextPart &part : text.links) {
+                    if (part.isLink() && character >= part.start && character < part.start + part.text.size()) {
+                        hit.kind = Hit::Link;
+                        hit.url = part.link;
+                    }
+                }
+            }
+            break;
+        }
+    } else {
+        for (qsizetype i = 0; i < shape.attachments.size(); ++i) {
+            if (shape.attachments.at(i).contains(p)) {
+                hit.kind = Hit::Attachment;
+                hit.attachment = int(i);
+            }
+        }
+    }
+    return hit;
+}
+
+QRect ChatBubble::areaOf(const QModelIndex &index, int width, Hit::Kind kind) const
+{
+    const Shape shape = shapeOf(index, width);
+    switch (kind) {
+    case Hit::Bubble:
+        return shape.bubble;
+    case Hit::Text:
+    case Hit::Link:
+        return shape.text;
+    case Hit::Toggle:
+        return shape.toggle;
+    case Hit::Attachment:
+        return shape.attachments.value(0);
+    case Hit::Retry:
+        return shape.retry;
+    case Hit::Page:
+        return shape.page;
+    case Hit::Menu:
+        return shape.menu;
+    case Hit::Mark:
+        return shape.mark;
+    case Hit::None:
+        break;
+    }
+    return {};
+}
+
+QString ChatBubble::selectedText() const
+{
+    if (!selectionRow_.isValid() || selectionAnchor_ == selectionCursor_)
+        return {};
+    const QString text = shownText(selectionRow_.data(EntryRole).toJsonObject());
+    const int from = std::min(selectionAnchor_, selectionCursor_);
+    return text.mid(from, std::abs(selectionCursor_ - selectionAnchor_));
+}
+
+void ChatBubble::clearSelection()
+{
+    if (!selectionRow_.isValid())
+        return;
+    selectionRow_ = QPersistentModelIndex();
+    selectionAnchor_ = selectionCursor_ = -1;
+    if (view_)
+        view_->viewport()->update();
+}
+
+void ChatBubble::select(const QModelIndex &index, int from, int to)
+{
+    selectionRow_ = QPersistentModelIndex(index);
+    selectionAnchor_ = from;
+    selectionCursor_ = to;
+    if (view_)
+        view_->viewport()->update();
+}
+
+void ChatBubble::toggleAlternate(const QModelIndex &index)
+{
+    const QString key = entryKey(index.data(EntryRole).toJsonObject());
+    if (!alternates_.remove(key))
+        alternates_.insert(key);
+    if (selectionRow_ == QPersistentModelIndex(index))
+        clearSelection();
+    forgetRow(index);
+}
+
+void ChatBubble::attach(QAbstractItemView *view)
+{
+    view_ = view;
+    view->viewport()->setMouseTracking(true);
+    view->viewport()->installEventFilter(this);
+    view->installEventFilter(this);
+}
+
+QModelIndex ChatBubble::indexAt(const QPoint &point, QRect *rowRect) const
+{
+    const QModelIndex index = view_->indexAt(point);
+    if (index.isValid() && rowRect)
+        *rowRect = view_->visualRect(index);
+    return index;
+}
+
+bool ChatBubble::eventFilter(QObject *watched, QEvent *event)
+{
+    if (view_ && watched == view_->viewport())
+        return viewportEvent(event);
+    if (view_ && watched == view_)
+        return viewEvent(event);
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+bool ChatBubble::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        QRect rect;
+        const QModelIndex index = indexAt(mouse->position().toPoint(), &rect);
+        const Hit hit = hitTest(index, rect, mouse->position().toPoint());
+        if (selecting_ && (mouse->buttons() & Qt::LeftButton)) {
+            if (index.isValid() && QPersistentModelIndex(index) == selectionRow_
+                && (hit.kind == Hit::Text || hit.kind == Hit::Link) && hit.pos != selectionCursor_) {
+                selectionCursor_ = hit.pos;
+                view_->viewport()->update();
+            }
+            return true;
+        }
+        Qt::CursorShape cursor = Qt::ArrowCursor;
+        switch (hit.kind) {
+        case Hit::Text:
+            cursor = Qt::IBeamCursor;
+            break;
+        case Hit::Link:
+        case Hit::Toggle:
+        case Hit::Attachment:
+        case Hit::Retry:
+        case Hit::Page:
+        case Hit::Menu:
+        case Hit::Mark:
+            cursor = Qt::PointingHandCursor;
+            break;
+        case Hit::None:
+        case Hit::Bubble:
+            break;
+        }
+        if (view_->viewport()->cursor().shape() != cursor)
+            view_->viewport()->setCursor(cursor);
+        return false;
+    }
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        QRect rect;
+        const QModelIndex index = indexAt(mouse->position().toPoint(), &rect);
+        pressPoint_ = mouse->position().toPoint();
+        pressRow_ = QPersistentModelIndex(index);
+        pressHit_ = hitTest(index, rect, pressPoint_);
+        if (index.isValid())
+            view_->setCurrentIndex(index);
+        view_->setFocus(Qt::MouseFocusReason);
+        if (pressHit_.kind == Hit::Text || pressHit_.kind == Hit::Link) {
+            selecting_ = true;
+            select(index, pressHit_.pos, pressHit_.pos);
+        } else {
+            clearSelection();
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        selecting_ = false;
+        const bool dragged = selectionAnchor_ != selectionCursor_;
+        QRect rect;
+        const QModelIndex index = indexAt(mouse->position().toPoint(), &rect);
+        const Hit hit = hitTest(index, rect, mouse->position().toPoint());
+        if (index.isValid() && QPersistentModelIndex(index) == pressRow_ && hit.kind == pressHit_.kind && !dragged)
+            activate(index, hit);
+        pressRow_ = QPersistentModelIndex();
+        return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        QRect rect;
+        const QModelIndex index = indexAt(mouse->position().toPoint(), &rect);
+        const Hit hit = hitTest(index, rect, mouse->position().toPoint());
+        if (hit.kind != Hit::Text)
+            return true;
+        // A double click selects the word.
+        const LaidOutText &text = laidOut(shownText(index.data(EntryRole).toJsonObject()), TextStyle::Message,
+                                          wrapWidth(TextStyle::Message, rect.width()));
+        const QString &all = text.layout.text();
+        int from = hit.pos;
+        int to = hit.pos;
+        while (from > 0 && all.at(from - 1).isLetterOrNumber())
+            --from;
+        while (to < all.size() && all.at(to).isLetterOrNumber())
+            ++to;
+        select(index, from, to);
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        auto *menu = static_cast<QContextMenuEvent *>(event);
+        if (menu->reason() != QContextMenuEvent::Mouse)
+            return false;
+        QRect rect;
+        const QModelIndex index = indexAt(menu->pos(), &rect);
+        if (hitTest(index, rect, menu->pos()).kind == Hit::None)
+            return true;
+        view_->setCurrentIndex(index);
+        Q_EMIT actionsRequested(index, menu->globalPos(), false);
+        return true;
+    }
+    case QEvent::Leave:
+        view_->viewport()->unsetCursor();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool ChatBubble::viewEvent(QEvent *event)
+{
+    const auto openCurrent = [this] {
+        QModelIndex index = view_->currentIndex();
+        if (!index.isValid()) {
+            // The newest message in view.
+            const QRect area = view_->viewport()->rect();
+            for (int y = area.bottom(); y >= 0 && !index.isValid(); y -= 8) {
+                const QModelIndex under = view_->indexAt(QPoint(area.center().x(), y));
+                if (under.isValid() && !isSystem(under.data(EntryRole).toJsonObject()))
+                    index = under;
+            }
+        }
+        if (!index.isValid() || isSystem(index.data(EntryRole).toJsonObject()))
+            return;
+        const QRect rect = view_->visualRect(index);
+        const QRect bubble = areaOf(index, rect.width(), Hit::Bubble).translated(rect.topLeft());
+        Q_EMIT actionsRequested(index, view_->viewport()->mapToGlobal(bubble.bottomLeft()), false);
+    };
+    if (event->type() == QEvent::ContextMenu) {
+        if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse)
+            return false;
+        openCurrent();
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu
+            || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        const bool copy = key->matches(QKeySequence::Copy);
+        if (!menuKey && !copy)
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (menuKey) {
+            openCurrent();
+            return true;
+        }
+        QString text = selectedText();
+        if (text.isEmpty()) {
+            const QModelIndex current = view_->currentIndex();
+            if (current.isValid() && !isSystem(current.data(EntryRole).toJsonObject()))
+                text = str(current.data(EntryRole).toJsonObject(), "content");
+        }
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+        return true;
+    }
+    return false;
+}
+
+void ChatBubble::activate(const QModelIndex &index, const Hit &hit)
+{
+    switch (hit.kind) {
+    case Hit::Link:
+    case Hit::Page:
+        Q_EMIT linkActivated(hit.url);
+        break;
+    case Hit::Toggle:
+        toggleAlternate(index);
+        break;
+    case Hit::Attachment:
+        Q_EMIT attachmentActivated(index, hit.attachment);
+        break;
+    case Hit::Retry:
+        Q_EMIT retryRequested(index);
+        break;
+    case Hit::Menu: {
+        const QRect rect = view_->visualRect(index);
+        const QRect menu = areaOf(index, rect.width(), Hit::Menu).translated(rect.topLeft());
+        Q_EMIT actionsRequested(index, view_->viewport()->mapToGlobal(menu.bottomLeft()), true);
+        break;
+    }
+    case Hit::Mark:
+        Q_EMIT forwardToggled(index);
+        break;
+    case Hit::Bubble:
+    case Hit::Text:
+        if (forwardSelecting_)
+            Q_EMIT forwardToggled(index);
+        break;
+    case Hit::None:
+        break;
+    }
 }

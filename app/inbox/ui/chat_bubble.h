@@ -1,10 +1,15 @@
 #pragma once
 
-// One entry of a conversation's thread as the history list paints it: the
-// customer's messages on the left, the operators' on the right, system
-// events as a centred line. Texts are painted as plain text, never as rich
-// text. Painted by a delegate, so a thread of thousands of entries costs no
-// widget per entry.
+// One entry of a conversation's thread as the history list paints it: a
+// system event as a centred caption, an automatic-closure notice as a
+// centred card, and every message as a bubble (the customer's on the left,
+// the operators' on the right) with its time line, internal-note caption,
+// text with its links, attachments, the "Retry email" button, the page a
+// website customer wrote from, and a status row with the actions button,
+// the delivery icon and, when delivery failed, its text in red. Texts are
+// painted as plain text, never as rich text. Painted by a delegate, so a
+// thread of thousands of entries costs no widget per entry; links, buttons
+// and text selection are hit-tested here (attach()).
 //
 // A message still in the outbox keeps room under its bubble for its status
 // (OutboxStatus), which the list shows as the row's index widget.
@@ -15,16 +20,27 @@
 // before. The list measures the rows that come into view. Exact sizes are
 // kept per row (in the model's size store) and per text and wrapping width,
 // so switching back to a thread measures nothing again. The text laid out to
-// measure it is kept too (the latest few hundred), and painting draws that
-// layout instead of laying the text out again.
+// measure it is kept too (the latest few hundred), with its links, and
+// painting draws that layout instead of laying the text out again.
+
+#include "inbox/state/message_display.h"
+#include "inbox/state/message_links.h"
 
 #include <QCache>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QUrl>
+
+#include <optional>
+
+class QAbstractItemView;
 
 class ChatBubble : public QStyledItemDelegate
 {
@@ -55,6 +71,27 @@ public:
         ~SizeStore() = default;
     };
 
+    // What lies under a point of a row.
+    struct Hit
+    {
+        enum Kind {
+            None,
+            Bubble,     // the bubble, nothing particular
+            Text,       // the message's text (pos: the character)
+            Link,       // a link in the text (url)
+            Toggle,     // "Original" / "Translation", or the quote toggle
+            Attachment, // an attachment chip (attachment: its index)
+            Retry,      // "Retry email"
+            Page,       // "Sent from ..." (url: the page address)
+            Menu,       // the actions button
+            Mark,       // the forward selection mark
+        };
+        Kind kind = None;
+        int pos = -1;
+        int attachment = -1;
+        QUrl url;
+    };
+
     explicit ChatBubble(QObject *parent = nullptr);
 
     // Space left and right of the entries (the history's padding).
@@ -67,12 +104,42 @@ public:
     // Where the per-row sizes of `model` are kept; nothing keeps none.
     void setSizeStore(const QAbstractItemModel *model, const SizeStore *store);
 
+    // The open conversation's channel kind (delivery texts, e-mail folding).
+    void setChannelKind(const QString &kind);
+    QString channelKind() const { return channelKind_; }
+    // Forward-selection mode: a mark on every message, filled when its id
+    // is selected.
+    void setForwardSelection(bool selecting, const QSet<QString> &selected);
+    bool forwardSelecting() const { return forwardSelecting_; }
+
     // What an entry shows as its text: a message's "content"; for a system
-    // event its "reason", else its "kind".
+    // event its caption.
     static QString textOf(const QJsonObject &entry);
     static bool isSystem(const QJsonObject &entry);
     // Operators' entries stand on the right.
     static bool isOwn(const QJsonObject &entry);
+
+    // Handles the mouse and the keyboard of the list: hover cursor, clicks
+    // on links and buttons, text selection with Ctrl+C, and the context menu
+    // (right button, the menu key, Shift+F10 on the current message).
+    void attach(QAbstractItemView *view);
+
+    // What lies under `point` (in the viewport) of a row.
+    Hit hitTest(const QModelIndex &index, const QRect &rowRect, const QPoint &point) const;
+    // The area of a hit kind of a row (the first attachment for Attachment),
+    // relative to the row's top left; empty when the row has none.
+    QRect areaOf(const QModelIndex &index, int width, Hit::Kind kind) const;
+
+    // The text selected in one message; "" when none.
+    QString selectedText() const;
+    void clearSelection();
+    // Selects characters [from, to) of the text a row shows.
+    void select(const QModelIndex &index, int from, int to);
+
+    // A translated message shows its original (or its translation again);
+    // an e-mail its quote and signature (or folds them again).
+    void toggleAlternate(const QModelIndex &index);
+    bool showsAlternate(const QJsonObject &entry) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The list's widget of a row (the outbox status of a message not yet
@@ -94,38 +161,55 @@ Q_SIGNALS:
     // A row was painted at a height other than its measured one: the list
     // should lay out again.
     void sizesChanged();
+    // A link in a message's text, or the page caption, was clicked.
+    void linkActivated(const QUrl &url);
+    // The actions of a message were asked for: by the actions button
+    // (menu: true, at its place) or by the context menu (right button, menu
+    // key; at the pointer or under the message).
+    void actionsRequested(const QModelIndex &index, const QPoint &globalPos, bool menu);
+    void retryRequested(const QModelIndex &index);
+    void attachmentActivated(const QModelIndex &index, int attachment);
+    // The forward selection of a message was switched.
+    void forwardToggled(const QModelIndex &index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Shape
-    {
-        QRect bubble; // relative to the row's top left
-        QRect text;
-        QRect status; // the outbox status under the bubble; empty when none
-        QSize row;
-    };
-    Shape shapeOf(const QJsonObject &entry, int width) const;
-    QRect textBounds(const QString &text, bool system, int maxWidth) const;
-    // A text wrapped at maxWidth in its kind's font, laid out as a painter's
-    // drawText(rect, Qt::TextWordWrap, text) lays it out; kept for painting.
+    enum class TextStyle { Message, System, Notice };
+    struct Shape;
+    // A text wrapped at maxWidth in its style, kept for painting, with its
+    // links.
     struct LaidOutText
     {
         QTextLayout layout;
         QSizeF natural; // widest line, height of the lines
+        QList<message_links::MessageTextPart> links;
     };
-    const LaidOutText &laidOut(const QString &text, bool system, int maxWidth) const;
-    // Draws a laid-out text in rect as drawText(rect, Qt::TextWordWrap |
-    // alignment, text) would.
-    static void drawLaidOut(QPainter *painter, const QRect &rect, const LaidOutText &text, bool centred);
-    bool isTextMeasured(const QString &text, bool system, int maxWidth) const;
+    Shape shapeOf(const QModelIndex &index, int width) const;
+    Shape shapeOf(const QJsonObject &entry, const std::optional<QJsonObject> &previous, int width) const;
+    QString shownText(const QJsonObject &entry) const;
+    QRect textBounds(const QString &text, TextStyle style, int maxWidth) const;
+    const LaidOutText &laidOut(const QString &text, TextStyle style, int maxWidth) const;
+    bool isTextMeasured(const QString &text, TextStyle style, int maxWidth) const;
     // The width a text wraps at in a list of `width`.
-    int wrapWidth(bool system, int width) const;
-    int estimatedHeight(const QString &text, bool system, int width) const;
+    int wrapWidth(TextStyle style, int width) const;
+    int estimatedHeight(const QJsonObject &entry, int width) const;
     int widthFor(const QStyleOptionViewItem &option) const;
     // The height the row's size hint gives before it is measured; `exact`
     // tells whether it is the measured one (its text was measured before).
     int hintedHeight(const QModelIndex &index, int width, bool *exact) const;
     RowSize *rowSize(const QModelIndex &index) const;
     void forgetSizes();
+    void forgetRow(const QModelIndex &index);
+    static QString entryKey(const QJsonObject &entry);
+    void paintBubble(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                     const QJsonObject &entry, const Shape &shape) const;
+    // Mouse and keyboard of the attached list.
+    bool viewportEvent(QEvent *event);
+    bool viewEvent(QEvent *event);
+    void activate(const QModelIndex &index, const Hit &hit);
+    QModelIndex indexAt(const QPoint &point, QRect *rowRect) const;
 
     int padding_;
     int listWidth_ = 0;
@@ -133,10 +217,15 @@ private:
     const SizeStore *store_ = nullptr;
     // Bumped when every kept size goes stale (font, appearance, padding).
     quint32 generation_ = 1;
-    // Measured text sizes by wrapping width and kind, then by text.
+    QString channelKind_;
+    bool forwardSelecting_ = false;
+    QSet<QString> forwardSelected_;
+    // Entries showing their original text or their unfolded quote, by id.
+    QSet<QString> alternates_;
+    // Measured text sizes by wrapping width and style, then by text.
     mutable QHash<int, QHash<QString, QSize>> textSizes_;
     mutable qsizetype textSizeCount_ = 0;
-    // The latest laid-out texts, by wrapping width and kind, then text.
+    // The latest laid-out texts, by wrapping width and style, then text.
     struct LayoutKey
     {
         int bucket;
@@ -149,15 +238,26 @@ private:
     };
     mutable QCache<LayoutKey, LaidOutText> layouts_;
     // For estimates: the advance of an average character, the height of one
-    // line and the step to each further line, per kind (message, system).
+    // line and the step to each further line (messages).
     struct Estimate
     {
         quint32 generation = 0;
         qreal charWidth = 0;
-        int firstLine = 0;
         int lineStep = 0;
+        int header = 0;
+        int status = 0;
     };
-    mutable Estimate estimates_[2];
+    mutable Estimate estimate_;
     // The uniform estimate of long lists, for one width.
     mutable RowSize uniform_;
+
+    // The attached list and what the pointer does in it.
+    QPointer<QAbstractItemView> view_;
+    QPersistentModelIndex selectionRow_;
+    int selectionAnchor_ = -1;
+    int selectionCursor_ = -1;
+    bool selecting_ = false; // the left button is down in a text
+    QPoint pressPoint_;
+    QPersistentModelIndex pressRow_;
+    Hit pressHit_;
 };

@@ -221,6 +221,7 @@ ConversationHistory::ConversationHistory(QWidget *parent)
     view_->setItemDelegate(bubble_);
     bubble_->setSizeStore(model_, model_);
     view_->viewport()->installEventFilter(this);
+    bubble_->attach(view_);
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setResizeMode(QListView::Adjust);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The pieces of the conversation pane that later parts of the console own:
-// the customer's rating, the e-mail subject line, the bot scenario card and
-// the support status strip. The shell installs their factories at start
+// the customer's rating, the reply-language selector, the e-mail subject
+// line, the bot scenario card and the support status strip. The shell installs their factories at start
 // (console_wiring::installServices); an empty factory leaves its piece out.
 // Each factory makes a new widget for the pane to own.
 
@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class InboxState;
 class QWidget;
 
 namespace conversation_pane_parts {
@@ -23,6 +24,9 @@ struct Factories
 {
     // The customer rating: the state reply's "rating" object.
     std::function<QWidget *(const QJsonObject &rating, QWidget *parent)> rating;
+    // The reply-language selector of the open conversation of a session: it
+    // follows the conversation's translation and the composer itself.
+    std::function<QWidget *(InboxState *state, QWidget *parent)> replyLanguageSelector;
     // The e-mail subject line of a conversation; it loads and polls itself.
     std::function<QWidget *(ApiCall api, const QString &conversationId, QWidget *parent)> emailSubject;
     // The bot scenario card: the scenario reply, the REST helper, the API

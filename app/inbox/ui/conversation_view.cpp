@@ -1,5 +1,6 @@
 #include "inbox/ui/conversation_view.h"
 
+#include "inbox/state/conversation_fields.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/page_stack.h"
@@ -9,12 +10,14 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/composer_state.h"
+#include "inbox/state/conversation_actions.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/state/typing_indicator.h"
 #include "inbox/ui/conversation_header.h"
 #include "inbox/ui/conversation_history.h"
 #include "inbox/ui/conversation_pane_parts.h"
+#include "inbox/ui/message_actions.h"
 #include "inbox/ui/mobile_composer.h"
 #include "inbox/ui/thread_metrics.h"
 #include "inbox/ui/typing_indicator.h"
@@ -32,11 +35,6 @@ QWidget *makeEmptyState(QWidget *parent)
 {
     return quorvia_ui::emptyState(QStringLiteral("conversationEmpty"), QuorIcons::forum,
                                   "A little help goes a long way.", "Select a conversation to start replying.", parent);
-}
-
-bool isTrue(const QJsonObject &row, const char *key)
-{
-    return row.value(QLatin1String(key)).toBool(false);
 }
 
 // A value of a part's identity key: its text, "null" when missing.
@@ -79,7 +77,11 @@ ConversationView::ConversationView(InboxState *state, ShellState *shell, QWidget
     auto *column = new QVBoxLayout(open_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    header_ = new ConversationHeader(open_);
+    header_ = new ConversationHeader(state, open_);
+    header_->onBack = [shell = QPointer<ShellState>(shell)] {
+        if (shell)
+            shell->showInbox();
+    };
     column->addWidget(header_);
     // The parts go between the header and the history (renderParts()).
     history_ = new ConversationHistory(open_);
@@ -111,6 +113,7 @@ ConversationView::ConversationView(InboxState *state, ShellState *shell, QWidget
     if (ComposerState *composerState = composer_->state())
         connect(composerState, &ComposerState::jumpToLatest, history_, &ConversationHistory::jumpToLatest);
     if (state) {
+        new MessageActions(state, history_, this);
         const QPointer<InboxState> guardedState(state);
         history_->outbox = [guardedState]() -> MessageOutbox * {
             InboxStores *stores = guardedState ? InboxStores::of(*guardedState) : nullptr;
@@ -132,6 +135,9 @@ ConversationView::ConversationView(InboxState *state, ShellState *shell, QWidget
     }
     if (shell_)
         connect(shell_, &ShellState::changed, this, &ConversationView::render);
+    // Take and assign hide the scenario card's take-over while they run.
+    if (ConversationActions *actions = state ? ConversationActions::of(*state) : nullptr)
+        connect(actions, &ConversationActions::changed, this, &ConversationView::renderParts);
     if (state_)
         connect(state_, &InboxState::changed, this, &ConversationView::renderTyping);
     render();
@@ -148,7 +154,14 @@ void ConversationView::setCompact(bool compact)
     if (compact_ == compact)
         return;
     compact_ = compact;
+    header_->setCompact(compact);
     history_->setPadding(compact ? ThreadMetrics::kCompactHistoryPadding : ThreadMetrics::kHistoryPadding);
+}
+
+bool ConversationView::canTakeOver(const QJsonObject &row) const
+{
+    ConversationActions *actions = state_ ? ConversationActions::of(*state_) : nullptr;
+    return actions && actions->canTakeOver(row);
 }
 
 bool ConversationView::inFront() const
@@ -213,7 +226,8 @@ void ConversationView::renderTyping()
 {
     const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
     std::optional<VisitorTypingPeer> peer;
-    if (row && state_ && state_->live() && !isTrue(*row, "blocked") && !isTrue(*row, "project_archived"))
+    if (row && state_ && state_->live() && !conversation_fields::flag(*row, "blocked")
+        && !conversation_fields::flag(*row, "project_archived"))
         peer = conversation_->typing()->current(conversation_->selectedId());
     if (!peer) {
         typingRow_->hide();
@@ -237,6 +251,10 @@ void ConversationView::renderParts()
         const QJsonValue score = rating ? rating->value(QLatin1String("score")) : QJsonValue();
         if (factories.rating && !score.isNull() && !score.isUndefined())
             keys[RatingPart] = QStringLiteral("rating:") + id + QLatin1Char(':') + paneCompactJson(*rating);
+        const bool blocked = conversation_fields::flag(*row, "blocked");
+        if (factories.replyLanguageSelector && conversation_->currentTranslation() && !blocked
+            && !conversation_fields::flag(*row, "project_archived"))
+            keys[LanguagePart] = QStringLiteral("language:") + id;
         if (factories.supportStatus) {
             const QJsonObject autoClose = conversation_->currentAutoClose().value_or(QJsonObject());
             keys[StatusPart] = QStringLiteral("support-conversation:") + id + QLatin1Char(':')
@@ -252,7 +270,10 @@ void ConversationView::renderParts()
         // The card has no state of its own: a changed scenario makes a new one.
         if (factories.scenarioSummary && !scenarioId.isEmpty())
             keys[ScenarioPart] = QStringLiteral("scenario:") + scenarioId + QLatin1Char(':') + paneCompactJson(scenario)
-                + QLatin1Char(':') + json::text(row->value(QLatin1String("operator_group")));
+                + QLatin1Char(':') + json::text(row->value(QLatin1String("operator_group")))
+                + (canTakeOver(*row) ? QStringLiteral(":take") : QString());
+        if (blocked)
+            keys[BlockPart] = QStringLiteral("blocked:") + id;
     }
     auto *column = static_cast<QVBoxLayout *>(open_->layout());
     int position = column->indexOf(header_) + 1;
@@ -280,6 +301,8 @@ QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
     switch (which) {
     case RatingPart:
         return factories.rating(conversation_->currentRating().value_or(QJsonObject()), open_);
+    case LanguagePart:
+        return factories.replyLanguageSelector(state_, open_);
     case StatusPart: {
         const QPointer<InboxState> state = state_;
         return factories.supportStatus(
@@ -288,10 +311,21 @@ QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
     }
     case EmailPart:
         return factories.emailSubject(state_->api(), id, open_);
-    case ScenarioPart:
-        // The take-over action comes with the header's conversation actions.
-        return factories.scenarioSummary(conversation_->botScenario(), state_->api(), state_->apiBase(), {},
-                                         row.value(QLatin1String("operator_group")).toString(), open_);
+    case ScenarioPart: {
+        std::function<void()> takeOver;
+        if (canTakeOver(row)) {
+            const QPointer<ConversationActions> actions = ConversationActions::of(*state_);
+            takeOver = [actions] {
+                if (actions)
+                    actions->trigger(ConversationActions::Action::Take);
+            };
+        }
+        return factories.scenarioSummary(conversation_->botScenario(), state_->api(), state_->apiBase(),
+                                         std::move(takeOver), row.value(QLatin1String("operator_group")).toString(),
+                                         open_);
+    }
+    case BlockPart:
+        return new CustomerBlockBanner(state_, open_);
     case PartCount:
         break;
     }

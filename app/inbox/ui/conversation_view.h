@@ -2,9 +2,10 @@
 
 // The conversation pane beside the inbox list. With no conversation open it
 // is the empty state; with one open it is one column: the header, the
-// customer's rating, the support status strip, the e-mail subject line, the
-// bot scenario card, the history, the typing row and the composer. The
-// rating, the strip, the subject and the card come from later parts through
+// customer's rating, the reply-language selector, the support status strip,
+// the e-mail subject line, the bot scenario card, the blocked-customer
+// banner, the history, the typing row and the composer. The rating, the
+// selector, the strip, the subject and the card come from later parts through
 // conversation_pane_parts; each is made anew whenever its identity key
 // changes (see renderParts()). It follows the open
 // conversation (OpenConversation), the shell (the message to bring into
@@ -45,7 +46,7 @@ public:
     bool typingShown() const;
 
     // The pieces between the header and the history, in pane order.
-    enum Part { RatingPart, StatusPart, EmailPart, ScenarioPart, PartCount };
+    enum Part { RatingPart, LanguagePart, StatusPart, EmailPart, ScenarioPart, BlockPart, PartCount };
     QWidget *part(Part which) const { return parts_[which].widget; }
     QString partKey(Part which) const { return parts_[which].key; }
 
@@ -56,6 +57,7 @@ private:
     void renderParts();
     QWidget *makePart(Part which, const QJsonObject &row);
     bool inFront() const;
+    bool canTakeOver(const QJsonObject &row) const;
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

@@ -1,5 +1,6 @@
 #include "inbox/ui/mobile_composer.h"
 
+#include "inbox/state/conversation_fields.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
@@ -37,11 +38,6 @@ std::function<void(const QString &)> &copilotOpener()
 {
     static std::function<void(const QString &)> open;
     return open;
-}
-
-bool flag(const QJsonObject &row, const char *key)
-{
-    return row.value(QLatin1String(key)).toBool(false);
 }
 
 // The rounded box: the surface with the line colour, or the note colours.
@@ -786,7 +782,7 @@ void MobileComposer::render()
         return;
     }
     const QJsonObject row = state_->conversation().value_or(QJsonObject());
-    const bool archived = flag(row, "project_archived");
+    const bool archived = conversation_fields::flag(row, "project_archived");
     const bool blockedReply = !archived && state_->showsBlockedReply();
     quorvia_ui::setShown(blocked_, blockedReply);
     quorvia_ui::setShown(archived_, archived);

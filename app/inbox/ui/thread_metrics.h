@@ -13,11 +13,49 @@ namespace ThreadMetrics {
 // The history list.
 inline constexpr int kHistoryPadding = 24;
 inline constexpr int kCompactHistoryPadding = 12;
-inline constexpr int kEntryGap = 6; // between two entries
-inline constexpr QMargins kBubblePadding{12, 8, 12, 8};
-inline constexpr int kBubbleRadius = 14;
-inline constexpr qreal kBubbleWidthShare = 0.72; // of the list's width
-inline constexpr int kBubbleMaxWidth = 560;
+inline constexpr int kBubblePadding = 16;
+inline constexpr int kBubbleRadius = 20;
+inline constexpr int kBubbleTailRadius = 5; // the bottom corner on the bubble's own side
+inline constexpr int kBubbleGapGrouped = 4; // above a bubble that continues the one above
+inline constexpr int kBubbleGap = 12;       // above any other bubble
+inline constexpr int kBubbleGapBelow = 3;
+inline constexpr qreal kBubbleBorderAlpha = 0.25; // an outgoing bubble's accent border
+inline constexpr int kBubbleShadowOffset = 2;
+inline constexpr int kBubbleShadowBlur = 10;
+inline constexpr qreal kBubbleShadowAlpha = 0.04;
+inline constexpr qreal kMessageLineHeight = 1.5;
+inline constexpr qreal kMetaTextSize = 12; // the time line, the failed delivery text
+inline constexpr int kBubbleHeaderGap = 6; // between the time line and the content
+inline constexpr int kAuthorGap = 12;
+inline constexpr int kMarkSize = 18; // forward selection mark
+inline constexpr int kMarkGap = 8;
+inline constexpr qreal kNoteCaptionSize = 11;
+inline constexpr int kNoteCaptionGap = 5;
+inline constexpr int kContentGap = 8;        // between the content's pieces
+inline constexpr qreal kToggleTextSize = 12; // "Original", "Show quote and signature"
+inline constexpr qreal kPageCaptionSize = 10;
+inline constexpr int kRetryHeight = 28;
+inline constexpr int kRetryPadding = 10;
+inline constexpr int kAttachmentHeight = 40;
+inline constexpr int kAttachmentGap = 6;
+inline constexpr int kAttachmentPadding = 10;
+inline constexpr int kAttachmentMinWidth = 180;
+inline constexpr int kAttachmentRadius = 10;
+inline constexpr qreal kAttachmentIconSize = 20;
+inline constexpr int kStatusRowGap = 6; // above the status row and between its pieces
+inline constexpr int kStatusIconSize = 14;
+inline constexpr int kMenuIconBox = 20;
+inline constexpr qreal kMenuIconSize = 16;
+inline constexpr QRgb kFailed = 0xFFD92D20;
+inline constexpr int kFocusRadius = 22;
+// System events and closure notices.
+inline constexpr int kSystemGapBelow = 18;
+inline constexpr int kSystemGapAbove = 6;
+inline constexpr int kNoticeMaxWidth = 560;
+inline constexpr int kNoticePadding = 16;
+inline constexpr int kNoticeRadius = 16;
+inline constexpr int kNoticeGapBelow = 16;
+inline constexpr qreal kNoticeLineHeight = 1.4;
 inline constexpr int kHighlightRadius = 10;
 inline constexpr QRgb kHighlightLight = 0xFFF5F7FF;
 inline constexpr QRgb kHighlightDark = 0xFF1A2742;
@@ -53,6 +91,19 @@ inline constexpr int kDraftFootGap = 4;
 // The header.
 inline constexpr QMargins kHeaderPadding{20, 12, 20, 12};
 inline constexpr int kHeaderLineGap = 2;
+inline constexpr int kHeaderItemGap = 8; // between the back button, the customer, "Customer" and the menu
+inline constexpr qreal kHeaderTitleSize = 18;
+inline constexpr qreal kHeaderSubtitleSize = 13;
+inline constexpr qreal kHeaderChannelIconSize = 14;
+inline constexpr int kHeaderChannelGap = 5;
+// The blocked-customer banner under the header.
+inline constexpr QMargins kBlockBannerPadding{20, 8, 16, 8};
+inline constexpr int kBlockBannerGap = 10;
+inline constexpr qreal kBlockBannerNoteSize = 11;
+inline constexpr qreal kBlockBannerTintAlpha = 0.08;
+// The reply-language selector under the header.
+inline constexpr QMargins kLanguageRowPadding{20, 6, 20, 6};
+inline constexpr qreal kLanguageTextSize = 14;
 
 // The composer: its outer margin (left, right and bottom) by window width.
 inline constexpr int kComposerInsetWide = 12;

@@ -171,4 +171,9 @@ QJsonObject contactBody(const ContactForm &form, bool complete, bool creating)
     return body;
 }
 
+QString rowText(const QJsonObject &row, const char *key)
+{
+    return row.value(QLatin1String(key)).toString();
+}
+
 } // namespace contacts

@@ -36,6 +36,8 @@ QList<QJsonObject> crmRows(const QJsonValue &value);
 
 // The message a contact view shows for a failure.
 QString crmError(const std::exception &error);
+// A text field of a contact or conversation row ("" when absent or not text).
+QString rowText(const QJsonObject &row, const char *key);
 
 // A form-encoded query component: everything but letters, digits and
 // "-", ".", "_", "~" percent-encoded as UTF-8, a space as "+".

@@ -7,8 +7,10 @@
 
 #include "foundation/base/editing_value.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <optional>
@@ -56,5 +58,62 @@ bool matchesQuery(const QJsonObject &replyTemplate, const QString &query, const 
 
 // The search a picker opened with `initial` starts from ("/" alone: empty).
 QString initialSearch(const QString &initial);
+
+// ---- The reply templates page and its editor ------------------------------
+
+// The limits of the editor's name and shortcut fields, in characters.
+inline constexpr int kNameMaxLength = 100;
+inline constexpr int kShortcutMaxLength = 33;
+
+// The page's template columns: three from 1000 logical pixels, two from 650,
+// else one.
+inline constexpr int kTwoColumnsFrom = 650;
+inline constexpr int kThreeColumnsFrom = 1000;
+int pageColumns(int width);
+
+// The list of the page: the template's visibility equals the page's, its
+// title + " " + shortcut + " " + content contains the query (as for the
+// picker), and the project filter is empty, or its scope is "all" (or
+// missing), or its "project_ids" hold the filter.
+bool matchesPage(const QJsonObject &replyTemplate, const QString &query, const QString &visibility,
+                 const QString &projectFilter);
+
+// What the editor holds of a template.
+struct TemplateDraft
+{
+    QString title;
+    QString shortcut;
+    QString content;
+    QString visibility;                    // "shared" or "personal"
+    QString scope = QStringLiteral("all"); // "all" or "selected"
+    QStringList projectIds;                // in the order chosen
+};
+
+// The draft of a template record ("project_scope" missing: "all"); the
+// visibility is the page's.
+TemplateDraft draftOf(const QJsonObject &replyTemplate, const QString &visibility);
+
+// The body of a create or update: title, shortcut, content, visibility,
+// project_scope, project_ids (empty with scope "all") and revision (the
+// record's, 0 for a new template or a record without one).
+QJsonObject templateBody(const TemplateDraft &draft, const std::optional<QJsonObject> &edited);
+
+// The text the unsaved-changes guard compares: title, shortcut, content,
+// scope, the project ids sorted, visibility.
+QString snapshot(const TemplateDraft &draft);
+
+// The project the editor previews against: the template's first project,
+// else the list's project filter, else the first project, else none.
+QString previewProjectFor(const std::optional<QJsonObject> &replyTemplate, const QString &projectFilter,
+                          const QJsonArray &projects);
+
+// "All available projects" (translated) for scope "all", else the names of
+// the listed projects among its ids, in the list's order, joined by " · ".
+QString projectsText(const QJsonObject &replyTemplate, const QJsonArray &projects);
+
+// The variables offered for insertion from a catalog: "common" first, then
+// each source's variables (only the source of "selected_channel" when it is
+// set), the first occurrence of a key winning.
+QJsonArray offeredVariables(const QJsonObject &catalog);
 
 } // namespace reply_templates

@@ -4,6 +4,7 @@
 #include "foundation/i18n/i18n.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -53,6 +54,36 @@ QCoro::Task<QJsonObject> resolveSaved(ApiCall api, QString conversationId, QJson
     };
     const QJsonValue reply = co_await api(resolvePath(conversationId), QStringLiteral("POST"), QJsonValue(body));
     co_return json::requireObject(reply, "template resolution");
+}
+
+QCoro::Task<QJsonObject> resolveText(ApiCall api, QString conversationId, QString content, QString selectionId)
+{
+    const QJsonObject body{
+        {QStringLiteral("content"), content},
+        {QStringLiteral("selection_id"), selectionId},
+    };
+    const QJsonValue reply = co_await api(resolvePath(conversationId), QStringLiteral("POST"), QJsonValue(body));
+    co_return json::requireObject(reply, "template resolution");
+}
+
+QString catalogPath(const QString &projectId, const QString &query)
+{
+    QString encodedQuery = QString::fromLatin1(QUrl::toPercentEncoding(query.trimmed(), " "));
+    encodedQuery.replace(u' ', u'+');
+    return QStringLiteral("/projects/%1/template-variables?q=%2")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(projectId)), encodedQuery);
+}
+
+QList<QPair<int, int>> tagRanges(const QString &text)
+{
+    // ASCII "\s" as the service's pattern has it (no Unicode option).
+    static const QRegularExpression pattern(QStringLiteral("\\{\\{\\s*[^{}]*?\\s*\\}\\}"));
+    QList<QPair<int, int>> ranges;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        ranges.append({int(match.capturedStart()), int(match.capturedLength())});
+    }
+    return ranges;
 }
 
 } // namespace template_variables

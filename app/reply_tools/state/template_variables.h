@@ -8,6 +8,8 @@
 #include "foundation/net/api_session.h"
 
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <QCoroTask>
@@ -32,5 +34,17 @@ QString templateMissing(const QJsonObject &reply);
 // through.
 QCoro::Task<QJsonObject> resolveSaved(ApiCall api, QString conversationId, QJsonObject replyTemplate,
                                       QString selectionId);
+
+// Resolves a free text against a conversation (the editor's preview).
+QCoro::Task<QJsonObject> resolveText(ApiCall api, QString conversationId, QString content, QString selectionId);
+
+// "/projects/<id>/template-variables?q=<query>": the id percent-encoded, the
+// query trimmed and encoded as a form value (a space as "+").
+QString catalogPath(const QString &projectId, const QString &query);
+
+// The variable tags of a text, left to right, as (start, length): two "{",
+// optional white space, the shortest run without "{" or "}" (line breaks
+// included), optional white space, two "}".
+QList<QPair<int, int>> tagRanges(const QString &text);
 
 } // namespace template_variables

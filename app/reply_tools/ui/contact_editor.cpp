@@ -19,23 +19,19 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace M = ContactMetrics;
-
 namespace {
-
-QString text(const QJsonObject &row, const char *key)
-{
-    return row.value(QLatin1String(key)).toString();
-}
 
 QList<ContactRowLine> conversationLines(const QJsonObject &row)
 {
-    const QString reason = text(row, "reason");
+    const QString reason = contacts::rowText(row, "reason");
     return {
-        {{{text(row, "channel") + QStringLiteral(" · ") + text(row, "name"), QuorColorRole::foreground}},
-         M::kRowTitleSize,
+        {{{contacts::rowText(row, "channel") + QStringLiteral(" · ") + contacts::rowText(row, "name"),
+           QuorColorRole::foreground}},
+         ContactMetrics::kRowTitleSize,
          QFont::DemiBold},
-        {{{reason.isEmpty() ? QString() : i18n::t(reason), QuorColorRole::muted}}, M::kRowLineSize, QFont::Normal},
+        {{{reason.isEmpty() ? QString() : i18n::t(reason), QuorColorRole::muted}},
+         ContactMetrics::kRowLineSize,
+         QFont::Normal},
     };
 }
 
@@ -45,7 +41,7 @@ QWidget *captioned(const QuorText &caption, QuorSelect *select, QWidget *parent)
     auto *holder = new QWidget(parent);
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(M::kCaptionGap);
+    column->setSpacing(ContactMetrics::kCaptionGap);
     column->addWidget(new QuorLabel(caption, QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::muted, holder));
     column->addWidget(select, 0, Qt::AlignLeft);
     select->setAccessibleLabel(caption);
@@ -86,7 +82,7 @@ ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
     bar->setFixedHeight(QuorMetrics::kAppBarHeight);
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(QuorMetrics::kPageMargins.left(), 0, QuorMetrics::kPageMargins.right(), 0);
-    barRow->setSpacing(M::kControlGap);
+    barRow->setSpacing(ContactMetrics::kControlGap);
     back_ = new QuorButton(QuorButtonKind::quiet, bar);
     back_->setObjectName(QStringLiteral("contactEditorBack"));
     back_->setLeadingIcon(QuorIcons::arrowBack, QuorMetrics::kLargeIconSize);
@@ -109,13 +105,13 @@ ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
     progress_->setObjectName(QStringLiteral("contactEditorProgress"));
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
-    progress_->setFixedHeight(M::kProgressHeight);
+    progress_->setFixedHeight(ContactMetrics::kProgressHeight);
     column->addWidget(progress_);
     errorLabel_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, this);
     errorLabel_->setObjectName(QStringLiteral("contactEditorError"));
     errorLabel_->setMaxLines(0);
-    errorLabel_->setContentsMargins(QuorMetrics::kPageMargins.left(), M::kCaptionGap, QuorMetrics::kPageMargins.right(),
-                                    M::kCaptionGap);
+    errorLabel_->setContentsMargins(QuorMetrics::kPageMargins.left(), ContactMetrics::kCaptionGap,
+                                    QuorMetrics::kPageMargins.right(), ContactMetrics::kCaptionGap);
     column->addWidget(errorLabel_);
 
     // The form.
@@ -129,7 +125,7 @@ ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
     formColumn->setSpacing(0);
 
     auto *contact = new QuorSection("Contact", form_);
-    contact->contentLayout()->setSpacing(M::kBlockGap);
+    contact->contentLayout()->setSpacing(ContactMetrics::kBlockGap);
     projectSelect_ = new QuorSelect(form_);
     projectSelect_->setObjectName(QStringLiteral("contactEditorProject"));
     projectSelect_->setOnChanged([this](const QVariant &value) {
@@ -158,12 +154,12 @@ ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
     tags_ = makeField("Tags separated by commas", QStringLiteral("contactTags"), 0, contact);
     contact->addWidget(tags_);
     note_ = makeField("Private relationship note", QStringLiteral("contactNote"), contacts::kMaxNote, contact);
-    note_->setLines(M::kNoteMinLines, M::kNoteMaxLines);
+    note_->setLines(ContactMetrics::kNoteMinLines, ContactMetrics::kNoteMaxLines);
     contact->addWidget(note_);
     formColumn->addWidget(contact);
 
     auto *action = new QuorSection("Next action", form_);
-    action->contentLayout()->setSpacing(M::kBlockGap);
+    action->contentLayout()->setSpacing(ContactMetrics::kBlockGap);
     nextAction_ = makeField("What needs to be done?", QStringLiteral("contactNextAction"), contacts::kMaxNextAction,
                             action);
     action->addWidget(nextAction_);
@@ -171,7 +167,7 @@ ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
     due_->setDescription("YYYY-MM-DD HH:mm. The reminder survives closing the conversation.");
     action->addWidget(due_);
     auto *quick = new QWidget(action);
-    auto *quickFlow = new QuorFlowLayout(quick, M::kControlGap, Qt::AlignLeft);
+    auto *quickFlow = new QuorFlowLayout(quick, ContactMetrics::kControlGap, Qt::AlignLeft);
     tomorrow_ = new QuorButton(
         "Tomorrow", QuorButtonKind::secondary, [this] { later(1); }, quick);
     tomorrow_->setObjectName(QStringLiteral("contactTomorrow"));
@@ -190,7 +186,7 @@ ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
 
     auto *conversations = new QuorSection("Conversations", form_);
     conversationsSection_ = conversations;
-    conversations->contentLayout()->setSpacing(M::kBlockGap);
+    conversations->contentLayout()->setSpacing(ContactMetrics::kBlockGap);
     noConversations_ = new QuorLabel("To link a conversation, open its customer information and choose this contact.",
                                      QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::muted, conversations);
     noConversations_->setObjectName(QStringLiteral("contactNoConversations"));
@@ -207,7 +203,7 @@ ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
     connect(conversationList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { render(); });
     conversations->addWidget(conversationList_);
     auto *rowActions = new QWidget(conversations);
-    auto *rowFlow = new QuorFlowLayout(rowActions, M::kControlGap, Qt::AlignLeft);
+    auto *rowFlow = new QuorFlowLayout(rowActions, ContactMetrics::kControlGap, Qt::AlignLeft);
     write_ = new QuorButton("Write", QuorButtonKind::primary, {}, rowActions);
     write_->setObjectName(QStringLiteral("contactWrite"));
     rowFlow->addWidget(write_);
@@ -226,7 +222,7 @@ ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
     // Bottom bar.
     auto *bottom = new QWidget(this);
     quorvia_style::setRole(bottom, QStringLiteral("appBar"));
-    auto *bottomFlow = new QuorFlowLayout(bottom, M::kControlGap, Qt::AlignRight);
+    auto *bottomFlow = new QuorFlowLayout(bottom, ContactMetrics::kControlGap, Qt::AlignRight);
     bottom->setContentsMargins(QuorMetrics::kPageMargins);
     delete_ = new QuorButton("Delete contact", QuorButtonKind::danger, {}, bottom);
     delete_->setObjectName(QStringLiteral("contactDelete"));
@@ -274,9 +270,10 @@ QCoro::Task<> ContactEditor::load()
             if (!list.isUndefined() && !list.isNull())
                 conversations = contacts::crmRows(list);
         }
-        QString project = text(contact, "project_id");
+        QString project = contacts::rowText(contact, "project_id");
         if (project.isEmpty())
-            project = callerProject_.value_or(projects.isEmpty() ? QString() : text(projects.first(), "id"));
+            project = callerProject_.value_or(projects.isEmpty() ? QString()
+                                                                 : contacts::rowText(projects.first(), "id"));
         QList<QJsonObject> members;
         if (!project.isEmpty()) {
             const QString path = QStringLiteral("/projects/") + api_transport::pathSegment(project)
@@ -303,21 +300,21 @@ QCoro::Task<> ContactEditor::load()
 
 void ContactEditor::fill()
 {
-    QString name = text(contact_, "name");
+    QString name = contacts::rowText(contact_, "name");
     if (name.isEmpty() && conversation_)
-        name = text(*conversation_, "name");
+        name = contacts::rowText(*conversation_, "name");
     name_->setText(name);
-    company_->setText(text(contact_, "company"));
-    note_->setText(text(contact_, "note"));
-    nextAction_->setText(text(contact_, "next_action"));
+    company_->setText(contacts::rowText(contact_, "company"));
+    note_->setText(contacts::rowText(contact_, "note"));
+    nextAction_->setText(contacts::rowText(contact_, "next_action"));
     QStringList tags;
     const QJsonArray tagList = contact_.value(QStringLiteral("tags")).toArray();
     for (const QJsonValue &tag : tagList)
         tags.append(tag.toString());
     tags_->setText(tags.join(QLatin1String(", ")));
-    ownerId_ = text(contact_, "owner_id");
+    ownerId_ = contacts::rowText(contact_, "owner_id");
     stage_ = contact_.value(QStringLiteral("stage")).toInt(0);
-    due_->setText(contacts::localDueText(text(contact_, "due_at")));
+    due_->setText(contacts::localDueText(contacts::rowText(contact_, "due_at")));
     conversationModel_->setRows(conversations_);
     if (!conversations_.isEmpty())
         conversationList_->setCurrentIndex(conversationModel_->index(0));
@@ -391,7 +388,7 @@ QCoro::Task<bool> ContactEditor::confirm(QPointer<QWidget> over, QuorText title,
         co_return false;
     auto *dialog = new QuorDialog(title, window);
     dialog->setObjectName(QStringLiteral("contactConfirm"));
-    dialog->setMaxWidth(M::kDialogMaxWidth);
+    dialog->setMaxWidth(ContactMetrics::kDialogMaxWidth);
     dialog->setClosable();
     auto *label = new QuorLabel(body, QuorMetrics::kBodyTextSize, QFont::Normal, QuorColorRole::foreground);
     label->setMaxLines(0);
@@ -541,7 +538,8 @@ void ContactEditor::renderOwners()
     if (!known)
         owners.append({ownerId_, "Unavailable team member"});
     for (const QJsonObject &member : std::as_const(members_))
-        owners.append({json::text(member.value(QStringLiteral("id"))), QuorText::literal(text(member, "name"))});
+        owners.append(
+            {json::text(member.value(QStringLiteral("id"))), QuorText::literal(contacts::rowText(member, "name"))});
     ownerSelect_->setOptions(owners);
     ownerSelect_->setValue(ownerId_);
 }
@@ -563,13 +561,13 @@ void ContactEditor::render()
     quorvia_ui::setShown(projectRow_, !existing && !conversation_);
     QuorSelect::Options projects;
     for (const QJsonObject &project : std::as_const(projects_))
-        projects.append({text(project, "id"), QuorText::literal(text(project, "name"))});
+        projects.append({contacts::rowText(project, "id"), QuorText::literal(contacts::rowText(project, "name"))});
     projectSelect_->setOptions(projects);
     projectSelect_->setValue(projectId_);
 
     const QJsonObject *project = nullptr;
     for (const QJsonObject &candidate : std::as_const(projects_)) {
-        if (text(candidate, "id") == projectId_)
+        if (contacts::rowText(candidate, "id") == projectId_)
             project = &candidate;
     }
     const QJsonArray stages = project ? project->value(QStringLiteral("stages")).toArray() : QJsonArray();
@@ -589,7 +587,7 @@ void ContactEditor::render()
     quorvia_ui::setShown(conversationList_, haveConversations);
     conversationList_->setFixedHeight(
         haveConversations ? conversationList_->sizeHintForRow(0)
-                * int(std::min<qsizetype>(conversations_.size(), M::kConversationRowsShown))
+                * int(std::min<qsizetype>(conversations_.size(), ContactMetrics::kConversationRowsShown))
                           : 0);
     const QModelIndex current = conversationList_->currentIndex();
     const QJsonObject row = current.isValid() ? current.data(ContactRowsModel::RecordRole).toJsonObject()

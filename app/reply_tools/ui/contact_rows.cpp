@@ -8,8 +8,6 @@
 
 #include <cmath>
 
-namespace M = ContactMetrics;
-
 ContactRowsModel::ContactRowsModel(Lines lines, QObject *parent) : QAbstractListModel(parent), lines_(std::move(lines))
 {
 }
@@ -103,7 +101,7 @@ namespace {
 
 QFont lineFont(const ContactRowLine &line)
 {
-    return quorvia_style::font(line.pixelSize > 0 ? line.pixelSize : M::kRowLineSize, line.weight);
+    return quorvia_style::font(line.pixelSize > 0 ? line.pixelSize : ContactMetrics::kRowLineSize, line.weight);
 }
 
 QList<ContactRowLine> shownLines(const QModelIndex &index)
@@ -129,9 +127,9 @@ QSize ContactRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     for (const ContactRowLine &line : lines)
         height += QFontMetricsF(lineFont(line)).height();
     if (lines.size() > 1)
-        height += M::kLineGap * (lines.size() - 1);
-    height = std::max<qreal>(height, M::kRowIconSize);
-    return {option.rect.width(), int(std::ceil(height)) + 2 * M::kRowPadding + M::kRowGap};
+        height += ContactMetrics::kLineGap * (lines.size() - 1);
+    height = std::max<qreal>(height, ContactMetrics::kRowIconSize);
+    return {option.rect.width(), int(std::ceil(height)) + 2 * ContactMetrics::kRowPadding + ContactMetrics::kRowGap};
 }
 
 void ContactRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -143,9 +141,9 @@ void ContactRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const bool current = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
     const bool hovered = option.state & QStyle::State_MouseOver;
 
-    QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - M::kRowGap);
+    QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - ContactMetrics::kRowGap);
     QPainterPath path;
-    path.addRoundedRect(card, M::kRowRadius, M::kRowRadius);
+    path.addRoundedRect(card, ContactMetrics::kRowRadius, ContactMetrics::kRowRadius);
     painter->fillPath(
         path, quorvia_style::color(hovered && enabled ? QuorColorRole::accentSoft : QuorColorRole::surface, widget));
     painter->setPen(QPen(quorvia_style::color(current ? QuorColorRole::accent : QuorColorRole::line, widget),
@@ -154,19 +152,22 @@ void ContactRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     if (!enabled)
         painter->setOpacity(0.5);
 
-    QRectF content = card.adjusted(M::kRowPadding, M::kRowPadding, -M::kRowPadding, -M::kRowPadding);
+    QRectF content = card.adjusted(ContactMetrics::kRowPadding, ContactMetrics::kRowPadding,
+                                   -ContactMetrics::kRowPadding, -ContactMetrics::kRowPadding);
     if (icon_.codepoint) {
-        const QRectF iconRect(content.left(), content.top(), M::kRowIconSize, M::kRowIconSize);
-        quorvia_style::paintIcon(*painter, iconRect, icon_, M::kRowIconSize,
+        const QRectF iconRect(content.left(), content.top(), ContactMetrics::kRowIconSize,
+                              ContactMetrics::kRowIconSize);
+        quorvia_style::paintIcon(*painter, iconRect, icon_, ContactMetrics::kRowIconSize,
                                  quorvia_style::color(QuorColorRole::accent, widget));
-        content.setLeft(content.left() + M::kRowIconSize + M::kRowIconGap);
+        content.setLeft(content.left() + ContactMetrics::kRowIconSize + ContactMetrics::kRowIconGap);
     }
     if (chevron_) {
-        const QRectF chevron(content.right() - M::kRowIconSize, content.center().y() - M::kRowIconSize / 2,
-                             M::kRowIconSize, M::kRowIconSize);
-        quorvia_style::paintIcon(*painter, chevron, QuorIcons::chevronRight, M::kRowIconSize,
+        const QRectF chevron(content.right() - ContactMetrics::kRowIconSize,
+                             content.center().y() - ContactMetrics::kRowIconSize / 2, ContactMetrics::kRowIconSize,
+                             ContactMetrics::kRowIconSize);
+        quorvia_style::paintIcon(*painter, chevron, QuorIcons::chevronRight, ContactMetrics::kRowIconSize,
                                  quorvia_style::color(QuorColorRole::muted, widget));
-        content.setRight(content.right() - M::kRowIconSize - M::kRowIconGap);
+        content.setRight(content.right() - ContactMetrics::kRowIconSize - ContactMetrics::kRowIconGap);
     }
 
     qreal y = content.top();
@@ -186,7 +187,7 @@ void ContactRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
             x += metrics.horizontalAdvance(shown);
         }
-        y += metrics.height() + M::kLineGap;
+        y += metrics.height() + ContactMetrics::kLineGap;
     }
     painter->restore();
 }

@@ -27,19 +27,12 @@
 #include <cmath>
 #include <limits>
 
-namespace M = ContactMetrics;
-
 namespace {
 
 // event_available: a calendar with a tick.
 constexpr QuorIcon kReminderIcon{0xe614};
 
 const QString kSeparator = QStringLiteral(" · ");
-
-QString text(const QJsonObject &row, const char *key)
-{
-    return row.value(QLatin1String(key)).toString();
-}
 
 } // namespace
 
@@ -124,23 +117,23 @@ QList<ContactRowLine> contactLines(const QJsonObject &row)
 {
     QStringList subtitle;
     for (const char *key : {"company", "project"}) {
-        const QString value = text(row, key);
+        const QString value = contacts::rowText(row, key);
         if (!value.isEmpty())
             subtitle.append(value);
     }
-    const QString stage = text(row, "stage_name");
-    const QString owner = text(row, "owner_name");
+    const QString stage = contacts::rowText(row, "stage_name");
+    const QString owner = contacts::rowText(row, "owner_name");
     QList<ContactRowLine> lines{
-        {{{text(row, "name"), QuorColorRole::foreground}}, M::kRowTitleSize, QFont::DemiBold},
-        {{{subtitle.join(kSeparator), QuorColorRole::muted}}, M::kRowLineSize, QFont::Normal},
+        {{{contacts::rowText(row, "name"), QuorColorRole::foreground}}, ContactMetrics::kRowTitleSize, QFont::DemiBold},
+        {{{subtitle.join(kSeparator), QuorColorRole::muted}}, ContactMetrics::kRowLineSize, QFont::Normal},
         {{{stage.isEmpty() ? QString() : i18n::t(stage), QuorColorRole::accent},
           {(stage.isEmpty() ? QString() : QStringLiteral("  ")) + (owner.isEmpty() ? i18n::t("Unassigned") : owner),
            QuorColorRole::foreground}},
-         M::kRowLineSize,
+         ContactMetrics::kRowLineSize,
          QFont::Normal},
     };
-    const QString action = text(row, "next_action");
-    const QString due = text(row, "due_at");
+    const QString action = contacts::rowText(row, "next_action");
+    const QString due = contacts::rowText(row, "due_at");
     if (!action.isEmpty() && !due.isEmpty()) {
         QString when;
         try {
@@ -150,7 +143,7 @@ QList<ContactRowLine> contactLines(const QJsonObject &row)
         }
         lines.append(
             {{{action + kSeparator + when, contacts::isOverdue(due) ? QuorColorRole::danger : QuorColorRole::muted}},
-             M::kRowLineSize,
+             ContactMetrics::kRowLineSize,
              QFont::Normal});
     }
     return lines;
@@ -162,7 +155,7 @@ QProgressBar *thinProgress(const QString &name, QWidget *parent)
     bar->setObjectName(name);
     bar->setRange(0, 0);
     bar->setTextVisible(false);
-    bar->setFixedHeight(M::kProgressHeight);
+    bar->setFixedHeight(ContactMetrics::kProgressHeight);
     return bar;
 }
 
@@ -179,10 +172,10 @@ ContactsPage::ContactsPage(ApiCall api, std::function<void(const QString &)> ope
     setObjectName(QStringLiteral("contactsPage"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(QuorMetrics::kPageMargins);
-    column->setSpacing(M::kBlockGap);
+    column->setSpacing(ContactMetrics::kBlockGap);
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(M::kControlGap);
+    header->setSpacing(ContactMetrics::kControlGap);
     title_ = new QuorLabel("Contacts", QuorMetrics::kPageTitleSize, QFont::DemiBold, QuorColorRole::foreground, this);
     title_->setObjectName(QStringLiteral("contactsTitle"));
     header->addWidget(title_, 1);
@@ -199,7 +192,7 @@ ContactsPage::ContactsPage(ApiCall api, std::function<void(const QString &)> ope
     column->addWidget(search_);
 
     auto *filters = new QWidget(this);
-    auto *flow = new QuorFlowLayout(filters, M::kControlGap, Qt::AlignLeft);
+    auto *flow = new QuorFlowLayout(filters, ContactMetrics::kControlGap, Qt::AlignLeft);
     projectSelect_ = new QuorSelect(filters);
     projectSelect_->setObjectName(QStringLiteral("contactsProject"));
     projectSelect_->setAccessibleLabel("All projects");
@@ -402,7 +395,7 @@ void ContactsPage::chooseStage(const QString &stage)
 const QJsonObject *ContactsPage::projectById(const QString &id) const
 {
     for (const QJsonObject &project : projects_) {
-        if (text(project, "id") == id)
+        if (contacts::rowText(project, "id") == id)
             return &project;
     }
     return nullptr;
@@ -419,7 +412,7 @@ void ContactsPage::renderFilters()
 {
     QuorSelect::Options projects{{QString(), "All projects"}};
     for (const QJsonObject &project : std::as_const(projects_))
-        projects.append({text(project, "id"), QuorText::literal(text(project, "name"))});
+        projects.append({contacts::rowText(project, "id"), QuorText::literal(contacts::rowText(project, "name"))});
     projectSelect_->setOptions(projects);
     projectSelect_->setValue(projectFilter_);
     viewSelect_->setValue(viewFilter_);

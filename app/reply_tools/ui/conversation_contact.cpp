@@ -19,24 +19,17 @@
 
 #include <chrono>
 
-namespace M = ContactMetrics;
-
 namespace {
 
 // contact_page and person_add.
 constexpr QuorIcon kContactPageIcon{0xf22e};
 constexpr QuorIcon kAddPersonIcon{0xe7fe};
 
-QString text(const QJsonObject &row, const char *key)
-{
-    return row.value(QLatin1String(key)).toString();
-}
-
 QList<ContactRowLine> pickerLines(const QJsonObject &row)
 {
     return {
-        {{{text(row, "name"), QuorColorRole::foreground}}, M::kRowTitleSize, QFont::DemiBold},
-        {{{text(row, "company"), QuorColorRole::muted}}, M::kRowLineSize, QFont::Normal},
+        {{{contacts::rowText(row, "name"), QuorColorRole::foreground}}, ContactMetrics::kRowTitleSize, QFont::DemiBold},
+        {{{contacts::rowText(row, "company"), QuorColorRole::muted}}, ContactMetrics::kRowLineSize, QFont::Normal},
     };
 }
 
@@ -53,7 +46,7 @@ ConversationContactCard::ConversationContactCard(ApiCall api, QJsonObject conver
     , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return load(); })
 {
     setObjectName(QStringLiteral("conversationContact"));
-    contentLayout()->setSpacing(M::kCaptionGap);
+    contentLayout()->setSpacing(ContactMetrics::kCaptionGap);
 
     errorLabel_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, this);
     errorLabel_->setObjectName(QStringLiteral("conversationContactError"));
@@ -83,7 +76,7 @@ ConversationContactCard::ConversationContactCard(ApiCall api, QJsonObject conver
     addWidget(action_);
 
     auto *buttons = new QWidget(this);
-    auto *flow = new QuorFlowLayout(buttons, M::kControlGap, Qt::AlignLeft);
+    auto *flow = new QuorFlowLayout(buttons, ContactMetrics::kControlGap, Qt::AlignLeft);
     open_ = new QuorButton("Open contact", QuorButtonKind::secondary, {}, buttons);
     open_->setObjectName(QStringLiteral("conversationContactOpen"));
     open_->setLeadingIcon(kContactPageIcon);
@@ -131,7 +124,7 @@ QCoro::Task<> ConversationContactCard::edit()
     const QJsonObject reply = reply_.value_or(QJsonObject());
     const QJsonObject contact = reply.value(QStringLiteral("contact")).toObject();
     const QString contactId = json::text(contact.value(QStringLiteral("id")));
-    const QString projectId = text(reply, "project_id");
+    const QString projectId = contacts::rowText(reply, "project_id");
     co_await contacts::openContactEditor(
         this, api_, contactId.isEmpty() ? std::nullopt : std::optional<QString>(contactId), openConversation_,
         projectId.isEmpty() ? std::nullopt : std::optional<QString>(projectId), conversation_);
@@ -143,7 +136,7 @@ QCoro::Task<> ConversationContactCard::edit()
 QCoro::Task<> ConversationContactCard::link()
 {
     QPointer<ConversationContactCard> self(this);
-    const QString projectId = text(reply_.value_or(QJsonObject()), "project_id");
+    const QString projectId = contacts::rowText(reply_.value_or(QJsonObject()), "project_id");
     const std::optional<QJsonObject> chosen = co_await ContactLinkPicker::pick(this, api_, projectId);
     if (!chosen || !self)
         co_return;
@@ -188,12 +181,12 @@ void ConversationContactCard::render()
     const bool linked = enabled && reply.value(QStringLiteral("contact")).isObject();
     quorvia_ui::setShown(name_, linked);
     quorvia_ui::setShown(details_, linked);
-    const QString due = text(contact, "due_at");
+    const QString due = contacts::rowText(contact, "due_at");
     quorvia_ui::setShown(action_, linked && !due.isEmpty());
     if (linked) {
-        name_->setText(QuorText::literal(text(contact, "name")));
-        const QString stage = text(contact, "stage_name");
-        const QString owner = text(contact, "owner_name");
+        name_->setText(QuorText::literal(contacts::rowText(contact, "name")));
+        const QString stage = contacts::rowText(contact, "stage_name");
+        const QString owner = contacts::rowText(contact, "owner_name");
         details_->setText(QuorText::literal((stage.isEmpty() ? QString() : i18n::t(stage)) + QStringLiteral(" · ")
                                             + (owner.isEmpty() ? i18n::t("Unassigned") : owner)));
         QString when = due;
@@ -203,7 +196,7 @@ void ConversationContactCard::render()
         } catch (...) {
             when = due;
         }
-        action_->setText(QuorText::literal(text(contact, "next_action") + QStringLiteral(" · ") + when));
+        action_->setText(QuorText::literal(contacts::rowText(contact, "next_action") + QStringLiteral(" · ") + when));
     }
 
     const QuorAction edit = busy_
@@ -227,13 +220,13 @@ ContactLinkPicker::ContactLinkPicker(ApiCall api, QString projectId, QWidget *pa
     , projectId_(std::move(projectId))
 {
     setObjectName(QStringLiteral("contactLinkPicker"));
-    setMaxWidth(M::kDialogMaxWidth);
+    setMaxWidth(ContactMetrics::kDialogMaxWidth);
     setClosable();
 
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(M::kBlockGap);
+    column->setSpacing(ContactMetrics::kBlockGap);
     search_ = new QuorField("Search contacts", body);
     search_->setObjectName(QStringLiteral("contactLinkSearch"));
     search_->setOnChanged([this](const QString &) { searchTimer_->start(); });
@@ -242,7 +235,7 @@ ContactLinkPicker::ContactLinkPicker(ApiCall api, QString projectId, QWidget *pa
     progress_->setObjectName(QStringLiteral("contactLinkProgress"));
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
-    progress_->setFixedHeight(M::kProgressHeight);
+    progress_->setFixedHeight(ContactMetrics::kProgressHeight);
     column->addWidget(progress_);
     errorLabel_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, body);
     errorLabel_->setObjectName(QStringLiteral("contactLinkError"));

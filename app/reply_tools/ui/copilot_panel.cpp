@@ -18,13 +18,12 @@
 
 using panel_rows::box;
 using panel_rows::cleared;
-namespace M = ReplyToolsMetrics;
 
 namespace {
 
 constexpr QuorIcon kWandIcon{0xe663}; // auto_fix_high
 
-QString text(const QJsonValue &value)
+QString copilotText(const QJsonValue &value)
 {
     return VisitorDetailsState::displayText(value);
 }
@@ -38,9 +37,9 @@ public:
     {
         setObjectName(name);
         auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(M::kCopilotBoxPadding, M::kCopilotBoxPadding, M::kCopilotBoxPadding,
-                                   M::kCopilotBoxPadding);
-        label_ = new QuorLabel(shown, M::kCopilotSmallSize, QFont::Normal,
+        column->setContentsMargins(ReplyToolsMetrics::kCopilotBoxPadding, ReplyToolsMetrics::kCopilotBoxPadding,
+                                   ReplyToolsMetrics::kCopilotBoxPadding, ReplyToolsMetrics::kCopilotBoxPadding);
+        label_ = new QuorLabel(shown, ReplyToolsMetrics::kCopilotSmallSize, QFont::Normal,
                                warning ? QuorColorRole::warningInk : QuorColorRole::foreground);
         label_->setObjectName(name + QStringLiteral("Text"));
         label_->setMaxLines(0);
@@ -71,7 +70,7 @@ public:
         setObjectName(QStringLiteral("copilotSources"));
         layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
         layout_->setContentsMargins(0, 0, 0, 0);
-        layout_->setSpacing(M::kCopilotSpacing);
+        layout_->setSpacing(ReplyToolsMetrics::kCopilotSpacing);
     }
     void add(QWidget *column) { layout_->addWidget(column, 1, Qt::AlignTop); }
 
@@ -79,7 +78,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);
-        layout_->setDirection(width() >= M::kCopilotTwoColumns ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        layout_->setDirection(width() >= ReplyToolsMetrics::kCopilotTwoColumns ? QBoxLayout::LeftToRight
+                                                                               : QBoxLayout::TopToBottom);
     }
 
 private:
@@ -97,7 +97,7 @@ QuorLabel *caption(const QuorText &shown, const QString &name = {})
 
 QuorLabel *muted(const QuorText &shown, const QString &name = {})
 {
-    auto *label = new QuorLabel(shown, M::kCopilotSmallSize, QFont::Normal, QuorColorRole::muted);
+    auto *label = new QuorLabel(shown, ReplyToolsMetrics::kCopilotSmallSize, QFont::Normal, QuorColorRole::muted);
     label->setMaxLines(0);
     if (!name.isEmpty())
         label->setObjectName(name);
@@ -119,9 +119,10 @@ CopilotPanel::CopilotPanel(ApiCall api, QString conversationId, CopilotState::In
 
     // Header.
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(M::kCopilotHeaderMargins);
+    header->setContentsMargins(ReplyToolsMetrics::kCopilotHeaderMargins);
     header->addWidget(new QuorIconView(kWandIcon, QuorMetrics::kIconSize, QuorColorRole::accent));
-    auto *title = new QuorLabel("Suggest reply", M::kCopilotCaptionSize, QFont::DemiBold, QuorColorRole::ink);
+    auto *title = new QuorLabel("Suggest reply", ReplyToolsMetrics::kCopilotCaptionSize, QFont::DemiBold,
+                                QuorColorRole::ink);
     title->setObjectName(QStringLiteral("copilotTitle"));
     header->addWidget(title, 1);
     refresh_ = new QuorButton(QuorButtonKind::quiet);
@@ -149,12 +150,12 @@ CopilotPanel::CopilotPanel(ApiCall api, QString conversationId, CopilotState::In
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(M::kCopilotBodyMargins);
-    column->setSpacing(M::kCopilotSpacing);
+    column->setContentsMargins(ReplyToolsMetrics::kCopilotBodyMargins);
+    column->setSpacing(ReplyToolsMetrics::kCopilotSpacing);
     body_ = new QWidget(content);
     auto *bodyColumn = new QVBoxLayout(body_);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
-    bodyColumn->setSpacing(M::kCopilotSpacing);
+    bodyColumn->setSpacing(ReplyToolsMetrics::kCopilotSpacing);
     column->addWidget(body_);
 
     // The draft keeps the operator's edits across re-renders.
@@ -168,8 +169,10 @@ CopilotPanel::CopilotPanel(ApiCall api, QString conversationId, CopilotState::In
     draft_->setAccessibleName(i18n::t(QStringLiteral("Reply to customer")));
     draft_->setFont(quorvia_style::font(QuorMetrics::kControlTextSize));
     const int lineHeight = draft_->fontMetrics().lineSpacing();
-    draft_->setMinimumHeight(lineHeight * M::kCopilotDraftMinLines + 2 * M::kCopilotBoxPadding);
-    draft_->setMaximumHeight(lineHeight * M::kCopilotDraftMaxLines + 2 * M::kCopilotBoxPadding);
+    draft_->setMinimumHeight(lineHeight * ReplyToolsMetrics::kCopilotDraftMinLines
+                             + 2 * ReplyToolsMetrics::kCopilotBoxPadding);
+    draft_->setMaximumHeight(lineHeight * ReplyToolsMetrics::kCopilotDraftMaxLines
+                             + 2 * ReplyToolsMetrics::kCopilotBoxPadding);
     quorvia_style::setRole(draft_, QStringLiteral("field"));
     replyColumn->addWidget(draft_);
     replyColumn->addWidget(muted("Inserted text remains a draft. Only you can send it."));
@@ -181,7 +184,7 @@ CopilotPanel::CopilotPanel(ApiCall api, QString conversationId, CopilotState::In
     // Footer.
     footer_ = new QWidget(this);
     auto *footer = new QHBoxLayout(footer_);
-    footer->setContentsMargins(M::kCopilotHeaderMargins);
+    footer->setContentsMargins(ReplyToolsMetrics::kCopilotHeaderMargins);
     insertReply_ = new QuorButton("Insert into reply", QuorButtonKind::primary);
     insertReply_->setObjectName(QStringLiteral("copilotInsertReply"));
     insertNote_ = new QuorButton("Insert as note", QuorButtonKind::secondary);
@@ -224,7 +227,7 @@ void CopilotPanel::render()
         progress->setObjectName(QStringLiteral("copilotProgress"));
         progress->setRange(0, 0);
         progress->setTextVisible(false);
-        progress->setFixedHeight(M::kCopilotProgressHeight);
+        progress->setFixedHeight(ReplyToolsMetrics::kCopilotProgressHeight);
         column->addWidget(progress);
         column->addWidget(
             muted("Analyzing diagnostics and searching project sources…", QStringLiteral("copilotRunning")));
@@ -282,7 +285,7 @@ void CopilotPanel::renderResult(QVBoxLayout *column)
     const QJsonObject result = state_->result();
     column->addWidget(new NoticeBox("AI proposes a draft. Check the evidence before sending.", false,
                                     QStringLiteral("copilotDraftInformation")));
-    if (text(result.value(QStringLiteral("search_mode"))) == QLatin1String("keyword"))
+    if (copilotText(result.value(QStringLiteral("search_mode"))) == QLatin1String("keyword"))
         column->addWidget(new NoticeBox("Semantic search is temporarily unavailable. Using exact-word search.", true,
                                         QStringLiteral("copilotKeywordSearch")));
     const QJsonValue indexed = result.value(QStringLiteral("indexed"));
@@ -296,7 +299,7 @@ void CopilotPanel::renderResult(QVBoxLayout *column)
         auto *chips = new QWidget;
         auto *flow = new QuorFlowLayout(chips, QuorMetrics::kActionBarGap, Qt::AlignLeft);
         for (const QJsonValue &file : files) {
-            auto *chip = new QuorLabel(QuorText::literal(text(file)), M::kCopilotSmallSize);
+            auto *chip = new QuorLabel(QuorText::literal(copilotText(file)), ReplyToolsMetrics::kCopilotSmallSize);
             chip->setContentsMargins(QuorMetrics::kCompactMenuPadding);
             quorvia_style::setRole(chip, QStringLiteral("card"));
             flow->addWidget(chip);
@@ -306,24 +309,24 @@ void CopilotPanel::renderResult(QVBoxLayout *column)
     for (const QJsonValue &entry : result.value(QStringLiteral("facts")).toArray()) {
         const QJsonObject fact = entry.toObject();
         auto *factLabel = new QuorLabel(QuorText::literal(QStringLiteral("• ")
-                                                          + text(fact.value(QStringLiteral("text")))),
+                                                          + copilotText(fact.value(QStringLiteral("text")))),
                                         QuorMetrics::kControlTextSize);
         factLabel->setObjectName(QStringLiteral("copilotFact"));
         factLabel->setMaxLines(0);
         column->addWidget(factLabel);
         QStringList titles;
         for (const QJsonValue &id : fact.value(QStringLiteral("sources")).toArray())
-            titles.append(state_->sourceTitle(text(id)));
+            titles.append(state_->sourceTitle(copilotText(id)));
         if (!titles.isEmpty())
             column->addWidget(
                 muted(QuorText::literal(titles.join(QStringLiteral(" · "))), QStringLiteral("copilotFactSources")));
     }
-    const QString hypothesis = text(result.value(QStringLiteral("hypothesis")));
+    const QString hypothesis = copilotText(result.value(QStringLiteral("hypothesis")));
     if (!hypothesis.isEmpty()) {
         column->addWidget(muted("Hypothesis · needs verification"));
         column->addWidget(new NoticeBox(QuorText::literal(hypothesis), true, QStringLiteral("copilotHypothesis")));
     }
-    const QString nextStep = text(result.value(QStringLiteral("next_step")));
+    const QString nextStep = copilotText(result.value(QStringLiteral("next_step")));
     if (!nextStep.isEmpty()) {
         column->addWidget(muted("Next step"));
         auto *step = new QuorLabel(QuorText::literal(nextStep), QuorMetrics::kControlTextSize);
@@ -333,7 +336,7 @@ void CopilotPanel::renderResult(QVBoxLayout *column)
     }
     QStringList skipped;
     for (const QJsonValue &file : result.value(QStringLiteral("skipped_files")).toArray())
-        skipped.append(text(file));
+        skipped.append(copilotText(file));
     if (!skipped.isEmpty())
         column->addWidget(
             muted(QuorText::literal(i18n::t(QStringLiteral("Files not analyzed (text and JSON diagnostics only)"))
@@ -349,7 +352,7 @@ void CopilotPanel::renderResult(QVBoxLayout *column)
         int count = 0;
         for (const QJsonValue &entry : result.value(QStringLiteral("sources")).toArray()) {
             const QJsonObject source = entry.toObject();
-            if (text(source.value(QStringLiteral("kind")))
+            if (copilotText(source.value(QStringLiteral("kind")))
                 != (cases ? QLatin1String("case") : QLatin1String("article")))
                 continue;
             sideColumn->addWidget(sourceCard(source));
@@ -365,38 +368,38 @@ void CopilotPanel::renderResult(QVBoxLayout *column)
 
 QWidget *CopilotPanel::sourceCard(const QJsonObject &source)
 {
-    const bool isCase = text(source.value(QStringLiteral("kind"))) == QLatin1String("case");
+    const bool isCase = copilotText(source.value(QStringLiteral("kind"))) == QLatin1String("case");
     auto *card = new QWidget;
     card->setObjectName(isCase ? QStringLiteral("copilotCase") : QStringLiteral("copilotArticle"));
     quorvia_style::setRole(card, QStringLiteral("card"));
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(M::kCopilotBoxPadding, M::kCopilotBoxPadding, M::kCopilotBoxPadding,
-                               M::kCopilotBoxPadding);
+    column->setContentsMargins(ReplyToolsMetrics::kCopilotBoxPadding, ReplyToolsMetrics::kCopilotBoxPadding,
+                               ReplyToolsMetrics::kCopilotBoxPadding, ReplyToolsMetrics::kCopilotBoxPadding);
     if (isCase) {
         column->addWidget(caption("Resolved conversation"));
-        const QString confirmation = text(source.value(QStringLiteral("confirmation")));
+        const QString confirmation = copilotText(source.value(QStringLiteral("confirmation")));
         if (!confirmation.isEmpty()) {
             auto *quote = new QuorLabel(QuorText::literal(QStringLiteral("«") + confirmation + QStringLiteral("»")),
-                                        M::kCopilotSmallSize);
+                                        ReplyToolsMetrics::kCopilotSmallSize);
             quote->setMaxLines(0);
             column->addWidget(quote);
         }
         column->addWidget(muted("Resolved status does not confirm a successful solution."));
     } else {
-        column->addWidget(caption(QuorText::literal(text(source.value(QStringLiteral("title"))))));
+        column->addWidget(caption(QuorText::literal(copilotText(source.value(QStringLiteral("title"))))));
     }
-    auto *content = muted(QuorText::literal(text(source.value(QStringLiteral("content")))));
-    content->setMaxLines(M::kCopilotSourceLines);
+    auto *content = muted(QuorText::literal(copilotText(source.value(QStringLiteral("content")))));
+    content->setMaxLines(ReplyToolsMetrics::kCopilotSourceLines);
     column->addWidget(content);
     QuorAction open;
     if (isCase) {
-        const QString id = text(source.value(QStringLiteral("conversation_id")));
+        const QString id = copilotText(source.value(QStringLiteral("conversation_id")));
         if (openConversation_) {
             const OpenConversation callback = openConversation_;
             open = [callback, id] { callback(id); };
         }
     } else {
-        const QString url = text(source.value(QStringLiteral("url")));
+        const QString url = copilotText(source.value(QStringLiteral("url")));
         open = [url] { CopilotState::openArticle(url); };
     }
     auto *button = new QuorButton(isCase ? QuorText("Open conversation") : QuorText("Open article"),

@@ -3,8 +3,10 @@
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
+#include "foundation/design/page_stack.h"
 #include "foundation/design/quorvia_style.h"
 #include "reply_tools/state/reply_templates.h"
+#include "reply_tools/ui/reply_templates_page.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -21,7 +23,7 @@
 
 namespace {
 
-namespace M = QuorMetrics::ReplyTemplatePicker;
+namespace TemplatePickerMetrics = QuorMetrics::ReplyTemplatePicker;
 
 const QString kAll = QStringLiteral("all");
 const QString kShared = QStringLiteral("shared");
@@ -147,11 +149,13 @@ QSize ReplyTemplateDelegate::sizeHint(const QStyleOptionViewItem &option, const 
     const int title = QFontMetrics(titleFont()).height();
     const int caption = QFontMetrics(captionFont()).height();
     const int preview = QFontMetrics(previewFont()).height();
-    const int width = option.rect.width() - M::kRowPadding.left() - M::kRowPadding.right();
+    const int width = option.rect.width() - TemplatePickerMetrics::kRowPadding.left()
+        - TemplatePickerMetrics::kRowPadding.right();
     const int lines = int(
         twoLines(index.data(ReplyTemplateListModel::ContentRole).toString(), previewFont(), width).size());
-    const int height = M::kRowPadding.top() + title + M::kRowLineGap + caption
-        + (lines > 0 ? M::kRowLineGap + lines * preview : 0) + M::kRowPadding.bottom() + M::kRowSpacing;
+    const int height = TemplatePickerMetrics::kRowPadding.top() + title + TemplatePickerMetrics::kRowLineGap + caption
+        + (lines > 0 ? TemplatePickerMetrics::kRowLineGap + lines * preview : 0)
+        + TemplatePickerMetrics::kRowPadding.bottom() + TemplatePickerMetrics::kRowSpacing;
     return {option.rect.width(), height};
 }
 
@@ -159,19 +163,19 @@ void ReplyTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRect card = option.rect.adjusted(0, 0, 0, -M::kRowSpacing);
+    const QRect card = option.rect.adjusted(0, 0, 0, -TemplatePickerMetrics::kRowSpacing);
     const bool current = option.state & QStyle::State_HasFocus || option.state & QStyle::State_Selected;
     const bool hovered = option.state & QStyle::State_MouseOver;
     const bool enabled = option.state & QStyle::State_Enabled;
     if (current || hovered) {
         QPainterPath path;
-        path.addRoundedRect(QRectF(card), M::kRowRadius, M::kRowRadius);
+        path.addRoundedRect(QRectF(card), TemplatePickerMetrics::kRowRadius, TemplatePickerMetrics::kRowRadius);
         painter->fillPath(path, quorvia_style::color(current ? QuorColorRole::accentSoft : QuorColorRole::canvas));
     }
     if (!enabled)
         painter->setOpacity(0.5);
 
-    const QRect inner = card.marginsRemoved(M::kRowPadding);
+    const QRect inner = card.marginsRemoved(TemplatePickerMetrics::kRowPadding);
     int y = inner.top();
 
     // Title and shortcut on one line.
@@ -179,19 +183,20 @@ void ReplyTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     const QString shortcut = index.data(ReplyTemplateListModel::ShortcutRole).toString();
     const QFontMetrics titleMetrics(titleFont());
     const int shortcutWidth = shortcut.isEmpty() ? 0 : titleMetrics.horizontalAdvance(shortcut);
-    const int titleRoom = std::max(0, inner.width() - (shortcut.isEmpty() ? 0 : shortcutWidth + M::kRowTitleGap));
+    const int titleRoom = std::max(
+        0, inner.width() - (shortcut.isEmpty() ? 0 : shortcutWidth + TemplatePickerMetrics::kRowTitleGap));
     const QString shownTitle = titleMetrics.elidedText(title.simplified(), Qt::ElideRight, titleRoom);
     painter->setFont(titleFont());
     painter->setPen(quorvia_style::color(QuorColorRole::ink));
     painter->drawText(QRect(inner.left(), y, titleRoom, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       shownTitle);
     if (!shortcut.isEmpty()) {
-        const int x = inner.left() + titleMetrics.horizontalAdvance(shownTitle) + M::kRowTitleGap;
+        const int x = inner.left() + titleMetrics.horizontalAdvance(shownTitle) + TemplatePickerMetrics::kRowTitleGap;
         painter->setPen(quorvia_style::color(QuorColorRole::accent));
         painter->drawText(QRect(x, y, inner.right() - x, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                           titleMetrics.elidedText(shortcut, Qt::ElideRight, inner.right() - x));
     }
-    y += titleMetrics.height() + M::kRowLineGap;
+    y += titleMetrics.height() + TemplatePickerMetrics::kRowLineGap;
 
     // Shared or personal.
     const QFontMetrics captionMetrics(captionFont());
@@ -199,7 +204,7 @@ void ReplyTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->setPen(quorvia_style::color(QuorColorRole::muted));
     painter->drawText(QRect(inner.left(), y, inner.width(), captionMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       visibilityText(index.data(ReplyTemplateListModel::VisibilityRole).toString()));
-    y += captionMetrics.height() + M::kRowLineGap;
+    y += captionMetrics.height() + TemplatePickerMetrics::kRowLineGap;
 
     // Two lines of the text.
     const QFontMetrics previewMetrics(previewFont());
@@ -222,14 +227,14 @@ ReplyTemplatePicker::ReplyTemplatePicker(ApiCall api, QString projectId, const Q
     , projectId_(std::move(projectId))
 {
     setObjectName(QStringLiteral("reply-template-picker"));
-    setMaxWidth(M::kMaxWidth);
+    setMaxWidth(TemplatePickerMetrics::kMaxWidth);
     setClosable();
     closeButton()->setAccessibleLabel(QuorText("Close"));
 
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(M::kSpacing);
+    column->setSpacing(TemplatePickerMetrics::kSpacing);
 
     search_ = new QuorField(QuorText("Name or /shortcut"), body);
     search_->setObjectName(QStringLiteral("reply-template-search"));
@@ -243,7 +248,7 @@ ReplyTemplatePicker::ReplyTemplatePicker(ApiCall api, QString projectId, const Q
     filters_ = new QWidget(body);
     auto *filterRow = new QHBoxLayout(filters_);
     filterRow->setContentsMargins(0, 0, 0, 0);
-    filterRow->setSpacing(M::kFilterGap);
+    filterRow->setSpacing(TemplatePickerMetrics::kFilterGap);
     const QList<QPair<QString, const char *>> filters{{kAll, "All"}, {kShared, "Shared"}, {kPersonal, "Personal"}};
     for (const auto &[visibility, label] : filters) {
         auto *button = new QuorButton(
@@ -299,6 +304,11 @@ ReplyTemplatePicker::ReplyTemplatePicker(ApiCall api, QString projectId, const Q
     emptyLayout->addWidget(empty_, 0, Qt::AlignCenter);
     stack_->addWidget(emptyPage);
     column->addWidget(stack_, 1);
+
+    // "My templates" followed by " →", as one translated text and the arrow.
+    myTemplates_ = new QuorButton(QuorButtonKind::quiet);
+    myTemplates_->setObjectName(QStringLiteral("reply-template-my-templates"));
+    column->addWidget(myTemplates_, 0, Qt::AlignLeft);
 
     setBody(body);
     retranslate();
@@ -432,26 +442,75 @@ void ReplyTemplatePicker::refilter()
 int ReplyTemplatePicker::contentHeight() const
 {
     const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
-    const int height = window ? window->height() : M::kMaxContentHeight + M::kWindowAllowance;
-    return std::clamp(height - M::kWindowAllowance, M::kMinContentHeight, M::kMaxContentHeight);
+    const int height = window ? window->height()
+                              : TemplatePickerMetrics::kMaxContentHeight + TemplatePickerMetrics::kWindowAllowance;
+    return std::clamp(height - TemplatePickerMetrics::kWindowAllowance, TemplatePickerMetrics::kMinContentHeight,
+                      TemplatePickerMetrics::kMaxContentHeight);
 }
 
 void ReplyTemplatePicker::render()
 {
     const int content = contentHeight();
-    quorvia_ui::setShown(filters_, content >= M::kFilterFrom);
+    quorvia_ui::setShown(filters_, content >= TemplatePickerMetrics::kFilterFrom);
     for (const auto &[value, button] : std::as_const(filterButtons_))
         button->setSelected(value == visibility_);
 
     errorLabel_->setText(QuorText::literal(error_));
     quorvia_ui::setShown(errorLabel_, !error_.isEmpty());
 
-    stack_->setFixedHeight(std::max(M::kMinListHeight, content - M::kListReserve));
+    stack_->setFixedHeight(
+        std::max(TemplatePickerMetrics::kMinListHeight, content - TemplatePickerMetrics::kListReserve));
     if (loading_)
         stack_->setCurrentIndex(0);
     else
         stack_->setCurrentIndex(model_->rowCount() > 0 ? 1 : 2);
     list_->setEnabled(!picking_);
+
+    quorvia_ui::setShown(myTemplates_, content >= TemplatePickerMetrics::kMyTemplatesFrom);
+    if (picking_)
+        myTemplates_->setOnPressed({});
+    else
+        myTemplates_->setOnPressed([this] { quiet_task::spawn(this, openMyTemplates(), "Opening my templates"); });
+}
+
+bool ReplyTemplatePicker::filtersShown() const
+{
+    return contentHeight() >= TemplatePickerMetrics::kFilterFrom;
+}
+
+bool ReplyTemplatePicker::myTemplatesShown() const
+{
+    return contentHeight() >= TemplatePickerMetrics::kMyTemplatesFrom;
+}
+
+QCoro::Task<> ReplyTemplatePicker::openMyTemplates()
+{
+    QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    PageStack *stack = PageStack::of(parentWidget());
+    if (!stack && window)
+        stack = window->findChild<PageStack *>();
+    // Opened over no window: the console's.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!stack && top != this && top->isVisible())
+            stack = top->findChild<PageStack *>();
+    }
+    if (!stack || picking_)
+        co_return;
+    QPointer<ReplyTemplatePicker> self(this);
+    const QPointer<PageStack> pages(stack);
+    auto *page = new ReplyTemplatesPage(api_, {}, true);
+    const QPointer<QWidget> guarded(page);
+    page->setOnClose([pages, guarded] {
+        if (pages && guarded)
+            pages->close(guarded);
+    });
+    // A modal picker over the page would take its input.
+    hide();
+    co_await pages->push(page);
+    if (!self)
+        co_return;
+    show();
+    co_await load();
 }
 
 void ReplyTemplatePicker::moveCurrent(int step)
@@ -514,4 +573,5 @@ void ReplyTemplatePicker::retranslate()
     list_->setAccessibleName(i18n::t(QStringLiteral("Reply templates")));
     spinner_->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
     list_->viewport()->update();
+    myTemplates_->setLabel(QuorText::literal(i18n::t(QStringLiteral("My templates")) + QStringLiteral(" →")));
 }

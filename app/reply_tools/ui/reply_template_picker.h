@@ -91,6 +91,9 @@ public:
     QuorLabel *errorLabel() const { return errorLabel_; }
     QuorLabel *emptyLabel() const { return empty_; }
     QuorButton *filterButton(const QString &visibility) const;
+    QuorButton *myTemplatesButton() const { return myTemplates_; }
+    bool filtersShown() const;
+    bool myTemplatesShown() const;
 
     // Loads the project's templates. Never fails: a failure becomes the
     // error text.
@@ -98,6 +101,9 @@ public:
     // Loads the template of that row and closes with it; a failure shows its
     // text and reloads the list. Nothing while another choice loads.
     QCoro::Task<> pick(QString templateId);
+    // Opens the operator's personal templates as a page over the console
+    // (the picker steps aside meanwhile) and reloads the list when it closed.
+    QCoro::Task<> openMyTemplates();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -132,4 +138,5 @@ private:
     QListView *list_ = nullptr;
     ReplyTemplateListModel *model_ = nullptr;
     QuorLabel *empty_ = nullptr;
+    QuorButton *myTemplates_ = nullptr;
 };

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace M = ReplyToolsMetrics;
-
 SubscriptionLinkCard::SubscriptionLinkCard(ApiCall api, QString conversationId, QString key, QString label,
                                            SubscriptionLinkState::Insert insert, bool enabled, QWidget *parent)
     : QWidget(parent)
@@ -20,10 +18,11 @@ SubscriptionLinkCard::SubscriptionLinkCard(ApiCall api, QString conversationId, 
     state_ = new SubscriptionLinkState(std::move(api), std::move(conversationId), std::move(key), std::move(label),
                                        std::move(insert), enabled, this);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(M::kLinkCardPadding, M::kLinkCardPadding, M::kLinkCardPadding, M::kLinkCardPadding);
-    column->setSpacing(M::kLinkCardSpacing);
+    column->setContentsMargins(ReplyToolsMetrics::kLinkCardPadding, ReplyToolsMetrics::kLinkCardPadding,
+                               ReplyToolsMetrics::kLinkCardPadding, ReplyToolsMetrics::kLinkCardPadding);
+    column->setSpacing(ReplyToolsMetrics::kLinkCardSpacing);
 
-    title_ = new QuorLabel(QuorText(), M::kLinkTitleSize, QFont::DemiBold, QuorColorRole::ink);
+    title_ = new QuorLabel(QuorText(), ReplyToolsMetrics::kLinkTitleSize, QFont::DemiBold, QuorColorRole::ink);
     title_->setObjectName(QStringLiteral("subscriptionLinkTitle"));
     column->addWidget(title_);
 
@@ -42,7 +41,7 @@ SubscriptionLinkCard::SubscriptionLinkCard(ApiCall api, QString conversationId, 
     value_->setTextFormat(Qt::PlainText);
     value_->setWordWrap(true);
     value_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    value_->setFont(quorvia_style::font(M::kLinkValueSize));
+    value_->setFont(quorvia_style::font(ReplyToolsMetrics::kLinkValueSize));
     valueRow->addWidget(value_, 1);
     reveal_ = new QuorButton(QuorButtonKind::quiet);
     reveal_->setObjectName(QStringLiteral("subscriptionLinkReveal"));
@@ -50,12 +49,12 @@ SubscriptionLinkCard::SubscriptionLinkCard(ApiCall api, QString conversationId, 
     valueRow->addWidget(reveal_);
     column->addLayout(valueRow);
 
-    error_ = new QuorLabel(QuorText(), M::kLinkSmallSize, QFont::Normal, QuorColorRole::danger);
+    error_ = new QuorLabel(QuorText(), ReplyToolsMetrics::kLinkSmallSize, QFont::Normal, QuorColorRole::danger);
     error_->setObjectName(QStringLiteral("subscriptionLinkError"));
     error_->setMaxLines(0);
     column->addWidget(error_);
-    disconnected_ = new QuorLabel("This channel is disconnected. Conversation history is read-only.", M::kLinkSmallSize,
-                                  QFont::Normal, QuorColorRole::muted);
+    disconnected_ = new QuorLabel("This channel is disconnected. Conversation history is read-only.",
+                                  ReplyToolsMetrics::kLinkSmallSize, QFont::Normal, QuorColorRole::muted);
     disconnected_->setObjectName(QStringLiteral("subscriptionLinkDisconnected"));
     disconnected_->setMaxLines(0);
     column->addWidget(disconnected_);
@@ -77,7 +76,7 @@ SubscriptionLinkCard::SubscriptionLinkCard(ApiCall api, QString conversationId, 
     actions->addStretch(1);
     column->addLayout(actions);
 
-    notice_ = new QuorLabel(QuorText(), M::kLinkSmallSize, QFont::Normal, QuorColorRole::muted);
+    notice_ = new QuorLabel(QuorText(), ReplyToolsMetrics::kLinkSmallSize, QFont::Normal, QuorColorRole::muted);
     notice_->setObjectName(QStringLiteral("subscriptionLinkNotice"));
     column->addWidget(notice_);
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-namespace M = QuorMetrics::ReplyTemplatePicker;
+namespace TemplatePickerMetrics = QuorMetrics::ReplyTemplatePicker;
 
 bool stillHolds(const std::function<bool()> &stillCurrent)
 {
@@ -60,7 +60,7 @@ TemplatePreviewDialog::TemplatePreviewDialog(ApiCall api, QString conversationId
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(M::kPreviewSpacing);
+    column->setSpacing(TemplatePickerMetrics::kPreviewSpacing);
 
     caption_ = new QuorLabel(QuorText("Selected object"), QuorMetrics::kSmallTextSize, QFont::Medium,
                              QuorColorRole::muted, body);

@@ -1,0 +1,280 @@
+#include "inbox/state/message_display.h"
+
+#include "foundation/base/json_util.h"
+#include "foundation/i18n/i18n.h"
+#include "inbox/state/outbox_status.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace message_display {
+
+namespace {
+
+QString (*languageNames)(const QString &) = nullptr;
+
+QString str(const QJsonObject &entry, const char *key)
+{
+    return entry.value(QLatin1String(key)).toString();
+}
+
+QDateTime parsed(const QString &iso)
+{
+    QString text = iso.trimmed();
+    if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
+        text[10] = QLatin1Char('T');
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
+// The day of the month a time falls on: its UTC day when it names a zone or
+// an offset, else its local day.
+int dayOf(const QDateTime &time)
+{
+    return time.timeSpec() == Qt::LocalTime ? time.date().day() : time.toUTC().date().day();
+}
+
+} // namespace
+
+void setLanguageNames(QString (*name)(const QString &code))
+{
+    languageNames = name;
+}
+
+namespace {
+EmailText (*emailSplitter)(const QString &text) = nullptr;
+} // namespace
+
+void setEmailSplitter(EmailText (*split)(const QString &text))
+{
+    emailSplitter = split;
+}
+
+bool isSystem(const QJsonObject &entry)
+{
+    return str(entry, "author") == u"system";
+}
+
+bool isOutgoing(const QJsonObject &entry)
+{
+    return str(entry, "author") == u"operator";
+}
+
+bool isNote(const QJsonObject &entry)
+{
+    return entry.value(QLatin1String("internal")).toBool(false);
+}
+
+bool isClosureNotice(const QJsonObject &entry)
+{
+    return isOutgoing(entry) && json::text(entry.value(QLatin1String("client_id"))).startsWith(u"auto-close:");
+}
+
+QString systemLine(const QJsonObject &event)
+{
+    QString caption = systemCaption(event);
+    try {
+        return caption + QStringLiteral(" · ") + i18n::localizedDate(str(event, "created_at"));
+    } catch (const std::exception &) {
+        return caption;
+    }
+}
+
+QString localStatus(const QJsonObject &entry)
+{
+    return str(entry, "local_status");
+}
+
+QString systemCaption(const QJsonObject &event)
+{
+    const QString actor = str(event, "actor_name");
+    const i18n::Params name{{QStringLiteral("name"), actor.isEmpty() ? i18n::t(QStringLiteral("Operator")) : actor}};
+    if (str(event, "reason") == u"auto_close")
+        return i18n::t(QStringLiteral("Conversation closed automatically"));
+    const QString kind = str(event, "kind");
+    if (kind == u"blocked")
+        return i18n::t(QStringLiteral("{name} blocked the customer"), name);
+    if (kind == u"unblocked")
+        return i18n::t(QStringLiteral("{name} unblocked the customer"), name);
+    if (kind == u"assigned")
+        return i18n::t(QStringLiteral("Assigned to {name}"), name);
+    if (kind == u"joined")
+        return i18n::t(QStringLiteral("{name} joined the conversation"), name);
+    if (kind == u"resolved")
+        return i18n::t(QStringLiteral("{name} resolved the conversation"), name);
+    return i18n::t(QStringLiteral("Conversation reopened"));
+}
+
+bool consecutiveChatMessages(const std::optional<QJsonObject> &previous, const QJsonObject &current,
+                             const QString &authorKey)
+{
+    if (!previous || isSystem(*previous))
+        return false;
+    if (previous->value(authorKey) != current.value(authorKey))
+        return false;
+    if (isNote(*previous) != isNote(current))
+        return false;
+    if (previous->value(QLatin1String("author_name")) != current.value(QLatin1String("author_name")))
+        return false;
+    const QDateTime before = parsed(str(*previous, "created_at"));
+    const QDateTime now = parsed(str(current, "created_at"));
+    if (!before.isValid() || !now.isValid())
+        return false;
+    const qint64 later = before.msecsTo(now);
+    // Whole seconds earlier, whole minutes later.
+    if (later <= -1000 || later / 60000 >= 5)
+        return false;
+    return dayOf(before) == dayOf(now);
+}
+
+QString timeText(const QJsonObject &entry)
+{
+    QString text;
+    if (entry.contains(QLatin1String("edited_at")))
+        text = i18n::t(QStringLiteral("Edited")) + QStringLiteral(" · ");
+    try {
+        return text + i18n::localizedTime(str(entry, "created_at"));
+    } catch (const std::exception &) {
+        // An entry without a readable time (an outbox entry being made).
+        return text;
+    }
+}
+
+QString deliveryLabel(const QString &channelKind, const QString &delivery, const QString &deliveryError)
+{
+    if (deliveryError == u"telegram_bot_blocked")
+        return i18n::t(QStringLiteral("The customer blocked the bot"));
+    if (channelKind == u"whatsapp" || channelKind == u"messenger" || channelKind == u"instagram") {
+        if (delivery == u"sent")
+            return i18n::t(QStringLiteral("Accepted by Meta"));
+        if (delivery == u"delivered")
+            return i18n::t(QStringLiteral("Delivered"));
+        if (delivery == u"read")
+            return i18n::t(QStringLiteral("Read"));
+        if (delivery == u"failed")
+            return i18n::t(QStringLiteral("Meta delivery failed"));
+        if (delivery == u"unknown")
+            return i18n::t(QStringLiteral("Meta delivery unconfirmed"));
+        return i18n::t(QStringLiteral("Sending to Meta…"));
+    }
+    if (channelKind == u"email") {
+        if (delivery == u"sent")
+            return i18n::t(QStringLiteral("Email sent"));
+        if (delivery == u"delivered")
+            return i18n::t(QStringLiteral("Delivered"));
+        if (delivery == u"failed")
+            return i18n::t(QStringLiteral("Email delivery failed"));
+        if (delivery == u"unknown")
+            return i18n::t(QStringLiteral("Email sending unconfirmed"));
+        return i18n::t(QStringLiteral("Sending email…"));
+    }
+    QString key;
+    if (delivery == u"sent")
+        key = QStringLiteral("Accepted by Telegram");
+    else if (delivery == u"failed")
+        key = QStringLiteral("Telegram delivery failed");
+    else if (delivery == u"unknown")
+        key = QStringLiteral("Telegram delivery unconfirmed");
+    else
+        key = QStringLiteral("Sending to Telegram…");
+    static const QList<std::pair<QString, QString>> networks{{QStringLiteral("avito"), QStringLiteral("Avito")},
+                                                             {QStringLiteral("vk"), QStringLiteral("VK")},
+                                                             {QStringLiteral("max"), QStringLiteral("MAX")},
+                                                             {QStringLiteral("wwchat"), QStringLiteral("WWChat")}};
+    for (const auto &[kind, network] : networks) {
+        if (channelKind == kind)
+            key.replace(QStringLiteral("Telegram"), network);
+    }
+    return i18n::t(key);
+}
+
+Delivery deliveryOf(const QJsonObject &entry, const QString &channelKind)
+{
+    const QString local = localStatus(entry);
+    const QString delivery = str(entry, "delivery");
+    const bool outgoing = isOutgoing(entry);
+    const bool note = isNote(entry);
+    Delivery result;
+    if (local.isEmpty() || local == u"sent") {
+        result.state = outgoing && !note ? delivery : QString();
+        if (result.state.isEmpty())
+            result.state = local;
+    } else {
+        result.state = local;
+    }
+    if (!local.isEmpty() && !(local == u"sent" && !delivery.isEmpty()))
+        result.text = outbox_status::outboxLabel(local);
+    else if (outgoing && !note)
+        result.text = deliveryLabel(channelKind, delivery, str(entry, "delivery_error"));
+    result.failed = local == u"failed" || delivery == u"failed" || delivery == u"unknown";
+    return result;
+}
+
+bool showChatText(const QString &text, const QJsonArray &attachments)
+{
+    if (text.isEmpty())
+        return false;
+    if (attachments.isEmpty())
+        return true;
+    static const QStringList placeholders{QStringLiteral("File"),          QStringLiteral("Файл"),
+                                          QStringLiteral("Voice message"), QStringLiteral("Голосовое сообщение"),
+                                          QStringLiteral("Photo"),         QStringLiteral("Фото")};
+    return !placeholders.contains(text.trimmed());
+}
+
+int bubbleWidthLimit(int available)
+{
+    return available >= 780 ? 720 : int(available * 0.92);
+}
+
+QString pageCaption(const QJsonObject &entry)
+{
+    if (isOutgoing(entry))
+        return {};
+    const QString page = str(entry, "page_url");
+    if (page.isEmpty())
+        return {};
+    const QUrl url(page);
+    const QString shown = url.isValid() && !url.scheme().isEmpty() ? url.path() : page;
+    return i18n::t(QStringLiteral("Sent from {page}"), {{QStringLiteral("page"), shown}});
+}
+
+std::optional<Translated> translatedOf(const QJsonObject &entry)
+{
+    const bool received = entry.contains(QLatin1String("translation"));
+    if (!received && !entry.contains(QLatin1String("original_content")))
+        return std::nullopt;
+    Translated result;
+    const QString content = str(entry, "content");
+    result.original = entry.contains(QLatin1String("original_content")) ? str(entry, "original_content") : content;
+    result.translation = received ? str(entry, "translation") : content;
+    result.caption = i18n::t(received ? QStringLiteral("Translated") : QStringLiteral("Sent translation"));
+    const QString code = str(entry, received ? "translation_source" : "translated_language");
+    if (!code.isEmpty())
+        result.caption += QStringLiteral(" · ") + (languageNames ? languageNames(code) : code);
+    return result;
+}
+
+EmailText splitEmail(const QString &text)
+{
+    if (emailSplitter)
+        return emailSplitter(text);
+    // The first line that begins a quote ("> ...", "On ... wrote:", a
+    // forwarded or original message) or a signature ("-- ").
+    static const QRegularExpression start(
+        QStringLiteral("^(?:>|-- ?$|-{2,}\\s*(?:Original|Forwarded) [Mm]essage|On .+ wrote:\\s*$|"
+                       "\\S.*\\s(?:пишет|написал\\(а\\)|написал):\\s*$)"),
+        QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = start.match(text);
+    if (!match.hasMatch() || match.capturedStart() == 0)
+        return {text, {}};
+    QString body = text.left(match.capturedStart());
+    while (!body.isEmpty() && body.back().isSpace())
+        body.chop(1);
+    return {body, text.mid(match.capturedStart())};
+}
+
+} // namespace message_display

@@ -1,0 +1,101 @@
+#pragma once
+
+// What one entry of a conversation's thread shows, decided without
+// painting: the caption of a system event, whether a message continues the
+// bubble above it, its time line, its delivery state and text, whether its
+// text is shown beside its attachments, the width a bubble may take, and
+// the texts of a translated or e-mail message.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace message_display {
+
+bool isSystem(const QJsonObject &entry);
+// Operators' messages stand on the right.
+bool isOutgoing(const QJsonObject &entry);
+bool isNote(const QJsonObject &entry);
+// An operator's notice that the conversation was closed automatically
+// (its "client_id" begins with "auto-close:").
+bool isClosureNotice(const QJsonObject &entry);
+// The entry's "local_status" (set only on unsent outbox entries); "" when none.
+QString localStatus(const QJsonObject &entry);
+
+// The one-line caption of a system event, in the interface language,
+// without its date.
+QString systemCaption(const QJsonObject &event);
+// The caption with " · " and the event's date, as the thread shows it.
+QString systemLine(const QJsonObject &event);
+
+// Whether `current` continues the bubble of `previous`: same value under
+// the author key, same "internal" and "author_name", the previous not a
+// system event, less than five whole minutes later (and not a second or
+// more earlier), on the same day.
+bool consecutiveChatMessages(const std::optional<QJsonObject> &previous, const QJsonObject &current,
+                             const QString &authorKey);
+
+// The time line: "Edited · " for an edited message, then the time of day.
+QString timeText(const QJsonObject &entry);
+
+// The delivery text of an outgoing message by the conversation's channel
+// kind ("whatsapp", "email", "vk", ...), in the interface language.
+QString deliveryLabel(const QString &channelKind, const QString &delivery, const QString &deliveryError);
+
+// The state that picks a message's status icon ("" for none), the status
+// text (its tooltip, shown in red when failed; "" for none) and whether
+// delivery failed or is unconfirmed.
+struct Delivery
+{
+    QString state;
+    QString text;
+    bool failed = false;
+};
+Delivery deliveryOf(const QJsonObject &entry, const QString &channelKind);
+
+// Whether the text is shown beside the attachments: not for an empty text,
+// nor for a bare placeholder ("Photo", "Файл", ...) of an attachment.
+bool showChatText(const QString &text, const QJsonArray &attachments);
+
+// The widest a bubble may be in a list of `available` pixels: 720 from 780
+// up, else 92 %.
+int bubbleWidthLimit(int available);
+
+// The "Sent from {page}" caption of a website customer's message, or "" when
+// it has no page address.
+QString pageCaption(const QJsonObject &entry);
+
+// The text a translated message shows: the translation or, switched, the
+// original; and its caption ("Translated · Deutsch", "Sent translation").
+struct Translated
+{
+    QString original;
+    QString translation;
+    QString caption;
+};
+// Nothing for a message without translation data.
+std::optional<Translated> translatedOf(const QJsonObject &entry);
+
+// An e-mail body cut where its quoted part or signature begins; the quote
+// is "" when there is none.
+struct EmailText
+{
+    QString body;
+    QString quote;
+};
+EmailText splitEmail(const QString &text);
+
+} // namespace message_display
+
+namespace message_display {
+
+// The language's own name for a code ("de" -> "Deutsch"); installed at
+// start by the translation code. Default: the code itself.
+void setLanguageNames(QString (*name)(const QString &code));
+// Where an e-mail body's quote or signature begins: installed at start by
+// the e-mail code. Default: a built-in rule for the usual quote lines.
+void setEmailSplitter(EmailText (*split)(const QString &text));
+
+} // namespace message_display

@@ -1,0 +1,317 @@
+#include "inbox/ui/message_actions.h"
+
+#include "foundation/base/json_util.h"
+#include "foundation/base/quiet_task.h"
+#include "foundation/design/choice_outcome.h"
+#include "foundation/design/quorvia_ui_base.h"
+#include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/design/snack_bar.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/net/api_transport.h"
+#include "foundation/platform/url_opener.h"
+#include "foundation/state/inbox_state.h"
+#include "inbox/state/composer_state.h"
+#include "inbox/state/message_display.h"
+#include "inbox/state/open_conversation.h"
+#include "inbox/ui/chat_bubble.h"
+#include "inbox/ui/conversation_history.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListView>
+#include <QVBoxLayout>
+
+namespace message_actions {
+
+namespace {
+
+Services &installed()
+{
+    static Services instance;
+    return instance;
+}
+
+} // namespace
+
+void install(Services services)
+{
+    installed() = std::move(services);
+}
+
+const Services &services()
+{
+    return installed();
+}
+
+} // namespace message_actions
+
+namespace {
+
+constexpr QuorIcon kCopyIcon{0xe14d};
+constexpr QuorIcon kForwardIcon{0xe154};
+
+} // namespace
+
+MessageActions::MessageActions(InboxState *state, ConversationHistory *history, QObject *parent)
+    : QObject(parent)
+    , state_(state)
+    , conversation_(state ? OpenConversation::of(*state) : nullptr)
+    , history_(history)
+    , snackBar_(new QuorSnackBar(history, QStringLiteral("messageSnackBarText")))
+{
+    snackBar_->setObjectName(QStringLiteral("messageSnackBar"));
+    ChatBubble *bubble = history->bubble();
+    const auto entryOf = [](const QModelIndex &index) { return index.data(ChatBubble::EntryRole).toJsonObject(); };
+    connect(bubble, &ChatBubble::linkActivated, this, &MessageActions::openLink);
+    connect(bubble, &ChatBubble::actionsRequested, this,
+            [this, entryOf](const QModelIndex &index, const QPoint &globalPos, bool menu) {
+                if (menu)
+                    openMenu(entryOf(index), globalPos);
+                else
+                    openDialog(entryOf(index));
+            });
+    connect(bubble, &ChatBubble::retryRequested, this, [this, entryOf](const QModelIndex &index) {
+        quiet_task::spawn(this, retryEmailMessage(entryOf(index)), "Retry email");
+    });
+    connect(bubble, &ChatBubble::attachmentActivated, this, [this, entryOf](const QModelIndex &index, int which) {
+        const QJsonObject attachment =
+            entryOf(index).value(QLatin1String("attachments")).toArray().at(which).toObject();
+        const message_actions::Services &services = message_actions::services();
+        if (services.openMessageAttachment && state_ && history_)
+            services.openMessageAttachment(history_->window(), attachment, state_->api(), state_->apiBase());
+    });
+    connect(bubble, &ChatBubble::forwardToggled, this, [this, entryOf](const QModelIndex &index) {
+        if (!conversation_ || !conversation_->forwardSelecting())
+            return;
+        const QString id = json::text(entryOf(index).value(QLatin1String("id")));
+        if (!id.isEmpty())
+            conversation_->setForwardSelected(id, !conversation_->forwardSelection().contains(id));
+    });
+    if (conversation_) {
+        connect(conversation_, &OpenConversation::selectionChanged, this, &MessageActions::follow);
+        connect(conversation_, &OpenConversation::threadChanged, this, &MessageActions::follow);
+    }
+    follow();
+}
+
+void MessageActions::follow()
+{
+    if (!history_)
+        return;
+    ChatBubble *bubble = history_->bubble();
+    const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
+    bubble->setChannelKind(row ? row->value(QLatin1String("channel_kind")).toString() : QString());
+    if (conversation_)
+        bubble->setForwardSelection(conversation_->forwardSelecting(), conversation_->forwardSelection());
+    else
+        bubble->setForwardSelection(false, {});
+}
+
+QList<QuorMenuAction> MessageActions::actionsFor(const QJsonObject &message)
+{
+    const QPointer<MessageActions> self(this);
+    QList<QuorMenuAction> actions;
+    if (message.value(QLatin1String("can_edit")).toBool(false)) {
+        actions.append({"Edit message",
+                        [self, message] {
+                            if (self)
+                                self->startMessageEdit(message);
+                        },
+                        QuorIcons::edit});
+    }
+    actions.append({"Copy",
+                    [self, message] {
+                        if (self)
+                            self->copy(message);
+                    },
+                    kCopyIcon});
+    if (message_display::localStatus(message).isEmpty()) {
+        actions.append({"Forward",
+                        [self, message] {
+                            if (self)
+                                self->forwardMessages(QJsonArray{message});
+                        },
+                        kForwardIcon});
+    }
+    return actions;
+}
+
+void MessageActions::openDialog(const QJsonObject &message)
+{
+    if (!history_ || !message_display::localStatus(message).isEmpty() || message_display::isSystem(message))
+        return;
+    if (dialog_)
+        dialog_->reject();
+    auto *dialog = new QuorDialog("Message actions", history_->window());
+    dialog->setObjectName(QStringLiteral("message-actions"));
+    dialog->setMaxWidth(QuorMetrics::kDialogMaxWidth);
+    dialog->setClosable();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const QPointer<QuorDialog> guarded(dialog);
+    for (const QuorMenuAction &action : actionsFor(message)) {
+        const QuorAction run = action.onSelected;
+        auto *item = new QuorNavItem(action.label, [guarded, run] {
+            if (guarded)
+                guarded->accept();
+            run();
+        });
+        item->setIcon(action.icon);
+        item->setObjectName(QStringLiteral("message-action-") + action.label.source().section(u' ', 0, 0).toLower());
+        column->addWidget(item);
+    }
+    dialog->setBody(body);
+    dialog_ = dialog;
+    dialog->open();
+}
+
+void MessageActions::openMenu(const QJsonObject &message, const QPoint &globalPos)
+{
+    if (!history_ || message_display::isSystem(message))
+        return;
+    if (menu_)
+        menu_->close();
+    QWidget *opener = history_->listView()->viewport();
+    auto *menu = new QuorMenuPopup(opener);
+    menu->setAccessibleName(i18n::t(QStringLiteral("Message actions")));
+    const QPointer<QuorMenuPopup> guarded(menu);
+    for (const QuorMenuAction &action : actionsFor(message)) {
+        const QuorAction selected = action.onSelected;
+        auto *item = new QuorMenuEntry(action.label, [this, guarded, selected] {
+            if (guarded)
+                guarded->close();
+            // Once the entry's click has finished: the menu is going away.
+            QMetaObject::invokeMethod(
+                this, [selected] { selected(); }, Qt::QueuedConnection);
+        });
+        item->setIcon(action.icon);
+        item->setFixedWidth(QuorMetrics::kActionEntryWidth);
+        menu->addItem(item);
+    }
+    menu_ = menu;
+    menu->popup();
+    menu->move(globalPos);
+}
+
+void MessageActions::startMessageEdit(const QJsonObject &message)
+{
+    if (!state_)
+        return;
+    if (ComposerState *composer = ComposerState::of(*state_))
+        composer->startMessageEdit(message);
+}
+
+void MessageActions::copy(const QJsonObject &message)
+{
+    QGuiApplication::clipboard()->setText(message.value(QLatin1String("content")).toString());
+}
+
+void MessageActions::openLink(const QUrl &url)
+{
+    if (!url_opener::open(url) && history_)
+        snackBar_->showMessage(QStringLiteral("Could not open link"));
+}
+
+void MessageActions::forwardMessages(const QJsonArray &messages)
+{
+    quiet_task::spawn(this, runForward(QPointer<MessageActions>(this), messages), "Forward messages");
+}
+
+QCoro::Task<> MessageActions::runForward(QPointer<MessageActions> self, QJsonArray messages)
+{
+    if (!self || !self->state_ || !self->conversation_)
+        co_return;
+    if (ComposerState *composer = ComposerState::of(*self->state_))
+        composer->leaveInput();
+    const message_actions::Services &services = message_actions::services();
+    QPointer<OpenConversation> conversation = self->conversation_;
+    if (!services.forwardToTeam) {
+        // Until the team chats are here: the messages become the forward
+        // selection, which the header forwards.
+        conversation->setForwardSelecting(true);
+        for (const QJsonValue &message : std::as_const(messages)) {
+            const QString id = json::text(message.toObject().value(QLatin1String("id")));
+            if (!id.isEmpty())
+                conversation->setForwardSelected(id, true);
+        }
+        co_return;
+    }
+    const QJsonObject row = conversation->selected().value_or(QJsonObject());
+    QStringList subtitle;
+    for (const char *key : {"project", "channel"}) {
+        const QString value = json::text(row.value(QLatin1String(key)));
+        if (!value.isEmpty())
+            subtitle.append(value);
+    }
+    const std::optional<QString> chatId = co_await services.forwardToTeam(
+        self->history_ ? self->history_->window() : nullptr, self->state_->api(), messages,
+        row.value(QLatin1String("name")).toString(), subtitle.join(QStringLiteral(" · ")));
+    if (!self || !conversation || !chatId)
+        co_return;
+    conversation->setForwardSelecting(false);
+    if (message_actions::services().openTeamChat)
+        message_actions::services().openTeamChat(*chatId);
+}
+
+QCoro::Task<> MessageActions::retryEmailMessage(QJsonObject message)
+{
+    return runRetry(QPointer<MessageActions>(this), std::move(message));
+}
+
+QCoro::Task<> MessageActions::runRetry(QPointer<MessageActions> self, QJsonObject message)
+{
+    if (!self || !self->conversation_ || !self->history_)
+        co_return;
+    const QString conversationId = self->conversation_->selectedId();
+    if (conversationId.isEmpty())
+        co_return;
+    auto *dialog = new QuorDialog("Retry email", self->history_->window());
+    dialog->setObjectName(QStringLiteral("retry-email"));
+    dialog->setMaxWidth(QuorMetrics::kDialogMaxWidth);
+    dialog->setClosable();
+    auto *text = new QuorLabel("Sending could not be confirmed. Retrying may deliver a duplicate email.");
+    text->setMaxLines(0);
+    dialog->setBody(text);
+    const QPointer<QuorDialog> guarded(dialog);
+    auto *cancel = new QuorButton("Cancel", QuorButtonKind::quiet, [guarded] {
+        if (guarded)
+            guarded->reject();
+    });
+    cancel->setObjectName(QStringLiteral("retry-email-cancel"));
+    auto *again = new QuorButton("Send again", QuorButtonKind::primary, [guarded] {
+        if (guarded)
+            guarded->accept();
+    });
+    again->setObjectName(QStringLiteral("retry-email-send"));
+    dialog->setActions({cancel, again});
+    self->dialog_ = dialog;
+    std::function<std::optional<QString>()> choice = [guarded]() -> std::optional<QString> {
+        if (guarded && guarded->result() == QDialog::Accepted)
+            return QStringLiteral("again");
+        return std::nullopt;
+    };
+    const std::optional<QString> chosen = co_await choice_outcome::awaitChoice(dialog, std::move(choice));
+    if (!chosen || !self || !self->conversation_ || !self->state_
+        || self->conversation_->selectedId() != conversationId)
+        co_return;
+    QPointer<InboxState> state = self->state_;
+    const QString path = QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId)
+        + QStringLiteral("/email/") + api_transport::pathSegment(json::text(message.value(QLatin1String("id"))))
+        + QStringLiteral("/retry");
+    QJsonObject body;
+    body.insert(QStringLiteral("confirm_possible_duplicate"), true);
+    try {
+        ApiCall api = state->api();
+        co_await api(path, QStringLiteral("POST"), QJsonValue(body));
+        if (!self || !state)
+            co_return;
+        if (state->refresh)
+            co_await state->refresh();
+    } catch (const std::exception &error) {
+        if (self && state)
+            state->setNotice(i18n::withoutExceptionPrefix(QString::fromUtf8(error.what())));
+    }
+}
