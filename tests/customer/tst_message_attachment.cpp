@@ -324,6 +324,38 @@ private Q_SLOTS:
         QTest::qWait(20);
         QVERIFY(service_.requests().isEmpty()); // a file card asks nothing until used
     }
+
+    void openFromChip()
+    {
+        // The thread's chips open a ready photo in the viewer (a new link)
+        // and anything else in a dialog with its view.
+        service_.route("GET", kAccessPath,
+                       fake::Reply::json(200,
+                                         QJsonObject{{QStringLiteral("preview"), QStringLiteral("/media/p.png")}}));
+        service_.route("GET", QStringLiteral("/media/p.png"), fake::Reply::raw(200, pngBytes(64, 64), "image/png"));
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        message_attachment::openAttachment(&window,
+                                           record({{QStringLiteral("kind"), QStringLiteral("photo")},
+                                                   {QStringLiteral("name"), QStringLiteral("p.png")}}),
+                                           api(), service_.baseUrl());
+        AttachmentImageViewer *viewer = nullptr;
+        QTRY_VERIFY((viewer = window.findChild<AttachmentImageViewer *>()) && viewer->isVisible());
+        QCOMPARE(viewer->geometry(), window.rect());
+        QTRY_VERIFY(viewer->area()->loaded());
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        QTRY_VERIFY(!window.findChild<AttachmentImageViewer *>());
+
+        message_attachment::openAttachment(&window,
+                                           record({{QStringLiteral("kind"), QStringLiteral("file")},
+                                                   {QStringLiteral("name"), QStringLiteral("report.pdf")},
+                                                   {QStringLiteral("size"), 1572864}}),
+                                           api(), service_.baseUrl());
+        MessageAttachment *card = nullptr;
+        QTRY_VERIFY((card = window.findChild<MessageAttachment *>()) && card->isVisible());
+        QVERIFY(card->presenter()->texts().contains(QStringLiteral("1.5 MB")));
+    }
 };
 
 QUORVIA_TEST_MAIN(TestMessageAttachment)
