@@ -1,5 +1,7 @@
 #include "customer/ui/media_clipboard.h"
 #include "foundation/design/snack_bar.h"
+#include "foundation/i18n/i18n.h"
+#include "inbox/store/outbox_media_io.h"
 #include "support/test_env.h"
 
 #include <QAction>
@@ -21,6 +23,8 @@
 
 #include <memory>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,6 +91,8 @@ private Q_SLOTS:
     void contextMenuPaste();
     void droppedPicture_data();
     void droppedPicture();
+    void chosenFileReadsAreBounded_data();
+    void chosenFileReadsAreBounded();
 
 private:
     QWidget *makeField(const QString &kind);
@@ -290,6 +296,8 @@ void TestMediaPaste::failureShowsMessage_data()
     QTest::addColumn<QString>("cause");
     QTest::newRow("callback fails") << "callback";
     QTest::newRow("file vanished") << "missing";
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("directory") << "directory";
 }
 
 void TestMediaPaste::failureShowsMessage()
@@ -304,6 +312,15 @@ void TestMediaPaste::failureShowsMessage()
         urls.append(QUrl::fromLocalFile(path));
     if (cause == QLatin1String("missing"))
         urls.insert(1, QUrl::fromLocalFile(dir_->filePath(QStringLiteral("gone.txt"))));
+    // Only regular files are taken: a FIFO (which would block a reader) or a
+    // folder refuses the paste at once.
+    if (cause == QLatin1String("fifo")) {
+        const QString fifo = dir_->filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        urls.insert(1, QUrl::fromLocalFile(fifo));
+    }
+    if (cause == QLatin1String("directory"))
+        urls.insert(1, QUrl::fromLocalFile(dir_->path()));
     mime->setUrls(urls);
     mime->setText(QStringLiteral("not pasted"));
     setClipboard(mime);
@@ -391,6 +408,51 @@ void TestMediaPaste::droppedPicture()
     QCOMPARE(files.first().name, name);
     QCOMPARE(files.first().bytes, bytes);
     QVERIFY(files.first().inMemory());
+}
+
+void TestMediaPaste::chosenFileReadsAreBounded_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("failure"); // empty: read
+    QTest::newRow("regular") << "regular" << QString();
+    QTest::newRow("fifo") << "fifo"
+                          << "Could not read the file";
+    QTest::newRow("directory") << "directory"
+                               << "Could not read the file";
+    QTest::newRow("device") << "device"
+                            << "Could not read the file";
+    QTest::newRow("over the limit") << "large"
+                                    << "Files must be no larger than 20 MB";
+}
+
+void TestMediaPaste::chosenFileReadsAreBounded()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, failure);
+    QString path = dir_->filePath(QStringLiteral("chosen"));
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("directory")) {
+        path = dir_->path();
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(kind == QLatin1String("large") ? 2049 : 2048, 'q'));
+    }
+    auto outcome = std::make_shared<std::optional<QString>>();
+    auto run = [](QString path, std::shared_ptr<std::optional<QString>> outcome) -> QCoro::Task<> {
+        try {
+            const QByteArray bytes = co_await outbox_media_io::readChosenFile(path, 2048);
+            *outcome = QString::number(bytes.size());
+        } catch (const std::exception &e) {
+            *outcome = i18n::withoutExceptionPrefix(QString::fromUtf8(e.what()));
+        }
+    };
+    QCoro::Task<> task = run(path, outcome);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->has_value(), 3000); // never blocks
+    QCOMPARE(**outcome, failure.isEmpty() ? QStringLiteral("2048") : failure);
 }
 
 QUORVIA_TEST_MAIN(TestMediaPaste)

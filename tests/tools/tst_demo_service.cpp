@@ -49,6 +49,7 @@ private Q_SLOTS:
     void fixedPortAndBadOptions();
     void translations_data();
     void translations();
+    void media();
     void outagesRefuseThenRecover();
 
 private:
@@ -434,6 +435,57 @@ void TstDemoService::folders()
     QVERIFY(picture->readAll().startsWith("\x89PNG\r\n\x1a\n"));
     delete picture;
     QCOMPARE(call("GET", QStringLiteral("/api/v1/conversations/1002/avatar"), {}, {}).status, 404);
+}
+
+void TstDemoService::media()
+{
+    // A thread with photos, a PDF and voice notes, each served by its access
+    // link without a token.
+    const QJsonArray thread = call("GET", QStringLiteral("/api/v1/conversations/1007/messages")).array();
+    QHash<QString, QJsonObject> byName;
+    QStringList kinds;
+    for (const QJsonValue &message : thread) {
+        for (const QJsonValue &a : message.toObject().value("attachments").toArray()) {
+            kinds.append(a.toObject().value("kind").toString());
+            byName.insert(a.toObject().value("name").toString() + kinds.last(), a.toObject());
+        }
+    }
+    QCOMPARE(kinds, (QStringList{"photo", "photo", "photo", "file", "voice", "voice"}));
+    const auto fetch = [this](const QJsonObject &record) {
+        const QString id = record.value("id").toString();
+        const QString preview =
+            call("GET", QStringLiteral("/api/v1/attachments/%1/access").arg(id)).object().value("preview").toString();
+        QNetworkAccessManager nam;
+        QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(base_ + preview)));
+        (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000);
+        const QByteArray bytes = reply->readAll();
+        delete reply;
+        return bytes;
+    };
+    QVERIFY(fetch(byName.value("trail-shoes.pngphoto")).startsWith("\x89PNG\r\n\x1a\n"));
+    const QByteArray pdf = fetch(byName.value("delivery-note.pdffile"));
+    QVERIFY(pdf.startsWith("%PDF-1.4") && pdf.endsWith("%%EOF\n"));
+    const QByteArray wav = fetch(byName.value("voice.wavvoice"));
+    QVERIFY(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE");
+
+    // Transcription of the note whose transcript is unavailable.
+    QString pending;
+    for (const QJsonValue &message : thread) {
+        for (const QJsonValue &a : message.toObject().value("attachments").toArray()) {
+            if (a.toObject().value("transcript_state") == QLatin1String("unavailable"))
+                pending = a.toObject().value("id").toString();
+        }
+    }
+    QVERIFY(!pending.isEmpty());
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/attachments/%1/transcribe").arg(pending)).status, 202);
+    bool done = false;
+    for (const QJsonValue &message : call("GET", QStringLiteral("/api/v1/conversations/1007/messages")).array()) {
+        for (const QJsonValue &a : message.toObject().value("attachments").toArray()) {
+            if (a.toObject().value("id") == pending)
+                done = a.toObject().value("transcript_state") == QLatin1String("done");
+        }
+    }
+    QVERIFY(done);
 }
 
 void TstDemoService::search_data()

@@ -137,6 +137,12 @@ void addAttachmentRoutes(Router &router, DemoState &state)
         });
     });
 
+    router.add("POST", QStringLiteral("/attachments/{}/transcribe"), Access::SignedIn, [&state](const Call &call) {
+        if (!state.transcribe(call.param(0)))
+            return fail(404, QStringLiteral("Not found"));
+        return ok(QJsonObject{{QStringLiteral("ok"), true}}, 202);
+    });
+
     // Image loaders fetch without the session's token: the key stands in for it.
     router.add("GET", QStringLiteral("/attachments/{}/file"), Access::Public, [&state](const Call &call) {
         const StoredAttachment *stored = state.attachment(call.param(0));

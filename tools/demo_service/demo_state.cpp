@@ -27,6 +27,7 @@ DemoState::DemoState(Data data, Clock clock, QObject *parent)
 {
     if (!clock_)
         clock_ = [] { return QDateTime::currentDateTimeUtc(); };
+    seedMedia();
 }
 
 QDateTime DemoState::now() const

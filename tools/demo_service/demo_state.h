@@ -68,6 +68,11 @@ public:
     void addEvent(Conversation &c, const QString &kind, const QString &actorName = {});
 
     QString storeAttachment(QJsonObject record, QByteArray bytes); // the new id
+    // Photos, a PDF and voice notes in a demo thread (demo_media.cpp).
+    void seedMedia();
+    // Marks a voice note transcribed, in its record and in the messages that
+    // carry it. False when there is no such attachment.
+    bool transcribe(const QString &id);
     const StoredAttachment *attachment(const QString &id) const;
 
     // Tells listeners (the event socket) that a conversation's thread changed.

@@ -4,8 +4,10 @@
 #include "customer/ui/voice_recorder.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_ui_menus.h"
+#include "foundation/net/api_error.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
@@ -69,6 +71,10 @@ QCoro::Task<std::optional<ChatFile>> pickChatAttachment(QPointer<QWidget> contex
     const std::optional<QString> path = co_await chooseFile(context, title, filter);
     if (!path || !context)
         co_return std::nullopt;
+    // Only a regular file is taken: a FIFO, a device or a folder chosen in
+    // the dialog would block or never end when read.
+    if (!QFileInfo(*path).isFile())
+        throw QuorviaException(QStringLiteral("Could not read the file"));
     co_return ChatFile::fromPath(*path);
 }
 

@@ -6,10 +6,11 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QAudioSink>
+#include <QAudioOutput>
 #include <QAudioSource>
 #include <QBuffer>
 #include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QtEndian>
 #include <QVBoxLayout>
 
@@ -45,7 +46,59 @@ QAudioFormat pcmFormat()
     return format;
 }
 
+// The default microphone.
+class MicrophoneSource : public PcmSource
+{
+public:
+    using PcmSource::PcmSource;
+
+    QIODevice *start() override
+    {
+        const QAudioDevice device = QMediaDevices::defaultAudioInput();
+        if (device.isNull() || !device.isFormatSupported(pcmFormat()))
+            return nullptr;
+        source_ = new QAudioSource(device, pcmFormat(), this);
+        QIODevice *stream = source_->start();
+        if (!stream || source_->error() != QAudio::NoError)
+            return nullptr;
+        connect(source_, &QAudioSource::stateChanged, this, [this](QAudio::State) {
+            if (source_ && source_->error() != QAudio::NoError)
+                Q_EMIT failed();
+        });
+        return stream;
+    }
+
+    void stop() override
+    {
+        if (source_) {
+            source_->disconnect(this);
+            source_->stop();
+        }
+    }
+
+private:
+    QAudioSource *source_ = nullptr;
+};
+
+PcmSourceFactory &sourceFactory()
+{
+    static PcmSourceFactory factory;
+    return factory;
+}
+
+PcmSource *newSource(QObject *owner)
+{
+    if (sourceFactory())
+        return sourceFactory()(owner);
+    return new MicrophoneSource(owner);
+}
+
 } // namespace
+
+void setPcmSourceFactory(PcmSourceFactory factory)
+{
+    sourceFactory() = std::move(factory);
+}
 
 QByteArray voiceWav(const QByteArray &pcm)
 {
@@ -130,7 +183,22 @@ VoiceRecorderDialog::VoiceRecorderDialog(QWidget *parent) : QuorDialog("Voice me
             stop();
     });
     connect(this, &QDialog::finished, this, &VoiceRecorderDialog::releaseRecorder);
+    // The window the dialog stands over: hiding or minimising it stops too.
+    if (parent) {
+        watchedWindow_ = parent->window();
+        watchedWindow_->installEventFilter(this);
+    }
     render();
+}
+
+bool VoiceRecorderDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == watchedWindow_) {
+        if (event->type() == QEvent::Hide
+            || (event->type() == QEvent::WindowStateChange && watchedWindow_->isMinimized()))
+            stop();
+    }
+    return QuorDialog::eventFilter(watched, event);
 }
 
 VoiceRecorderDialog::~VoiceRecorderDialog()
@@ -141,6 +209,8 @@ VoiceRecorderDialog::~VoiceRecorderDialog()
 void VoiceRecorderDialog::releaseRecorder()
 {
     ticks_.stop();
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
     if (source_) {
         source_->disconnect(this);
         source_->stop();
@@ -162,15 +232,9 @@ void VoiceRecorderDialog::start()
     busy_ = true;
     error_.clear();
     render();
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull() || !device.isFormatSupported(voice_recorder::pcmFormat())) {
-        busy_ = false;
-        fail(voice_recorder::kRecordFailure);
-        return;
-    }
-    source_ = new QAudioSource(device, voice_recorder::pcmFormat(), this);
-    microphone_ = source_->start();
-    if (!microphone_ || source_->error() != QAudio::NoError) {
+    source_ = voice_recorder::newSource(this);
+    microphone_ = source_ ? source_->start() : nullptr;
+    if (!microphone_) {
         delete source_;
         source_ = nullptr;
         busy_ = false;
@@ -178,8 +242,8 @@ void VoiceRecorderDialog::start()
         return;
     }
     connect(microphone_, &QIODevice::readyRead, this, &VoiceRecorderDialog::readMicrophone);
-    connect(source_, &QAudioSource::stateChanged, this, [this](QAudio::State) {
-        if (source_ && recording_ && source_->error() != QAudio::NoError) {
+    connect(source_, &voice_recorder::PcmSource::failed, this, [this] {
+        if (recording_) {
             fail(voice_recorder::kRecordFailure);
             stop();
         }
@@ -198,7 +262,8 @@ void VoiceRecorderDialog::readMicrophone()
 
 void VoiceRecorderDialog::receive(const QByteArray &chunk)
 {
-    if (chunk.isEmpty())
+    // Chunks count while recording and while stopping, never after.
+    if (chunk.isEmpty() || !(recording_ || busy_))
         return;
     // A chunk that would pass the limit is dropped whole.
     if (buffer_.size() + chunk.size() <= voice_recorder::kMaxPcmBytes)
@@ -211,7 +276,7 @@ void VoiceRecorderDialog::tick()
 {
     ++seconds_;
     render();
-    if (seconds_ >= voice_recorder::kMaxSeconds)
+    if (seconds_ > voice_recorder::kMaxSeconds - 1) // the 120th tick
         stop();
 }
 
@@ -242,24 +307,25 @@ void VoiceRecorderDialog::listen()
     if (recorded_.isEmpty())
         return;
     if (!player_) {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
-            fail(voice_recorder::kPlayFailure);
-            return;
-        }
-        player_ = new QAudioSink(device, voice_recorder::pcmFormat(), this);
+        player_ = new QMediaPlayer(this);
+        output_ = new QAudioOutput(player_);
+        player_->setAudioOutput(output_);
         playing_ = new QBuffer(this);
+        connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
+            if (error != QMediaPlayer::NoError)
+                fail(voice_recorder::kPlayFailure);
+        });
     }
     player_->stop();
+    player_->setSourceDevice(nullptr);
     playing_->close();
-    playing_->setData(recorded_.mid(voice_recorder::kWavHeaderSize));
+    playing_->setData(recorded_);
     if (!playing_->open(QIODevice::ReadOnly)) {
         fail(voice_recorder::kPlayFailure);
         return;
     }
-    player_->start(playing_);
-    if (player_->error() != QAudio::NoError)
-        fail(voice_recorder::kPlayFailure);
+    player_->setSourceDevice(playing_, QUrl(QStringLiteral("voice.wav")));
+    player_->play();
 }
 
 void VoiceRecorderDialog::attach()

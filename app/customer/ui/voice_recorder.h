@@ -12,12 +12,14 @@
 
 #include <QCoroTask>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
-class QAudioSink;
-class QAudioSource;
+class QAudioOutput;
 class QBuffer;
 class QIODevice;
+class QMediaPlayer;
 
 namespace voice_recorder {
 
@@ -28,6 +30,26 @@ inline constexpr int kMaxSeconds = 120;
 inline constexpr qsizetype kMaxPcmBytes = qsizetype(kBytesPerSecond) * kMaxSeconds;
 inline constexpr qsizetype kWavHeaderSize = 44;
 inline constexpr const char *kFileName = "voice.wav";
+
+// Where a recording's PCM comes from: the default microphone through
+// QAudioSource (16 kHz, mono, signed 16-bit little-endian), or a source a
+// test feeds. start() gives the device that delivers the PCM (readyRead), or
+// null when recording cannot start; failed() reports a stream error.
+class PcmSource : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual QIODevice *start() = 0;
+    virtual void stop() = 0;
+
+Q_SIGNALS:
+    void failed();
+};
+
+using PcmSourceFactory = std::function<PcmSource *(QObject *owner)>;
+// Replaces the microphone (tests); an empty factory restores it.
+void setPcmSourceFactory(PcmSourceFactory factory);
 
 // A WAV file of the PCM (16 kHz, mono, 16-bit little-endian): the 44-byte
 // header followed by the bytes unchanged.
@@ -43,8 +65,8 @@ QCoro::Task<std::optional<ChatFile>> recordVoice(QPointer<QWidget> context);
 // The "Voice message" dialog: the elapsed time, "Start recording" / "Stop
 // recording", then "Listen to recording" and "Attach recording". A failure
 // shows its line and never closes the dialog; "Cancel" and the close
-// control close it without a file. Hiding the application stops a recording
-// and keeps what was recorded.
+// control close it without a file. Hiding the application or the window the
+// dialog stands over stops a recording and keeps what was recorded.
 class VoiceRecorderDialog : public QuorDialog
 {
     Q_OBJECT
@@ -70,6 +92,11 @@ public:
     void receive(const QByteArray &chunk);
     void start();
     void stop();
+    // The period of the elapsed-time tick (one second; tests shorten it).
+    void setTickInterval(std::chrono::milliseconds interval) { ticks_.setInterval(interval); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void tick();
@@ -88,10 +115,12 @@ private:
     QByteArray recorded_;
     std::optional<ChatFile> result_;
 
-    QAudioSource *source_ = nullptr;
+    voice_recorder::PcmSource *source_ = nullptr;
     QPointer<QIODevice> microphone_;
-    QAudioSink *player_ = nullptr;
+    QMediaPlayer *player_ = nullptr;
+    QAudioOutput *output_ = nullptr;
     QBuffer *playing_ = nullptr;
+    QPointer<QWidget> watchedWindow_;
     QTimer ticks_;
 
     QuorLabel *time_ = nullptr;

@@ -13,6 +13,7 @@
 #include "customer/ui/integration_customer.h"
 #include "customer/ui/visitor_details.h"
 #include "customer/ui/media_clipboard.h"
+#include "customer/ui/message_attachment.h"
 #include "customer/ui/conversation_rating.h"
 #include "customer/ui/customer_block_dialog.h"
 #include "customer/ui/reply_language_selector.h"
@@ -35,6 +36,7 @@
 #include "inbox/ui/composer_dialogs.h"
 #include "inbox/ui/conversation_pane_parts.h"
 #include "inbox/ui/inbox_list_pane.h"
+#include "inbox/ui/message_actions.h"
 #include "reply_tools/state/reply_templates.h"
 #include "reply_tools/ui/contacts.h"
 #include "reply_tools/ui/conversation_contact.h"
@@ -94,6 +96,12 @@ void installComposerMedia()
         media_clipboard::installPasteRegion(field, std::move(onFile), std::move(enabled));
     };
     composer_services::install(std::move(services));
+
+    // An attachment chip of the thread opens the attachment: a ready image in
+    // the viewer, anything else in a dialog with its view.
+    message_actions::Services actions = message_actions::services();
+    actions.openMessageAttachment = &message_attachment::openAttachment;
+    message_actions::install(std::move(actions));
 }
 
 // The customer panel's places for later parts: the contact card (left empty

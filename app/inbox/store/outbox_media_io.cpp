@@ -20,6 +20,8 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -241,11 +243,49 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString
                                              record.value(QLatin1String("name")).toString(), kind == u"team", timeout);
 }
 
-QCoro::Task<QByteArray> readChosenFile(QString path)
+namespace {
+
+// A chosen file, read only when it is a regular file of at most maxBytes. It
+// is opened without blocking (a FIFO or a device never waits for a writer),
+// its type and size are checked on the open descriptor, and at most one byte
+// more than the limit is read, so a file that grows meanwhile cannot make the
+// read endless.
+FileResult readRegularFile(const QString &path, qint64 maxBytes)
 {
-    FileResult result = co_await QtConcurrent::run(readFile, path);
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {{}, QStringLiteral("Could not read the file")};
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {{}, QStringLiteral("Could not read the file")};
+    }
+    if (info.st_size > maxBytes) {
+        ::close(fd);
+        return {{}, QStringLiteral("Files must be no larger than 20 MB")};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {{}, QStringLiteral("Could not read the file")};
+    }
+    FileResult result;
+    result.bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, QStringLiteral("Could not read the file")};
+    if (result.bytes.size() > maxBytes)
+        return {{}, QStringLiteral("Files must be no larger than 20 MB")};
+    return result;
+}
+
+} // namespace
+
+QCoro::Task<QByteArray> readChosenFile(QString path, qint64 maxBytes)
+{
+    FileResult result = co_await QtConcurrent::run(readRegularFile, path, maxBytes);
     if (!result.error.isEmpty())
-        throw QuorviaException(QStringLiteral("Could not read the file"));
+        throw QuorviaException(result.error);
     co_return std::move(result.bytes);
 }
 

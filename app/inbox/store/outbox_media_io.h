@@ -84,9 +84,12 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString
                                            QJsonObject record,
                                            std::chrono::milliseconds timeout = std::chrono::milliseconds(90000));
 
-// Reads a file the operator chose, off the UI thread. Failures reach the
-// caller as QuorviaException.
-QCoro::Task<QByteArray> readChosenFile(QString path);
+// Reads a file the operator chose, off the UI thread: only a regular file
+// (a FIFO, device or folder fails at once without waiting), its size checked
+// before reading and the read bounded by maxBytes. Failures reach the caller
+// as QuorviaException ("Could not read the file", or "Files must be no larger
+// than 20 MB" over the limit).
+QCoro::Task<QByteArray> readChosenFile(QString path, qint64 maxBytes = qint64(20) * 1024 * 1024);
 // Uploads a file at once (before the session's outbox has opened): the
 // service's attachment record. A 401 ends the session as the REST helper does.
 QCoro::Task<QJsonObject> uploadNow(QPointer<ApiSession> session, QString chatId, QString fileName, QByteArray bytes,
