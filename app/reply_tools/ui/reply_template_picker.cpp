@@ -1,5 +1,6 @@
 #include "reply_tools/ui/reply_template_picker.h"
 
+#include "reply_tools/ui/template_card_text.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
@@ -37,43 +38,6 @@ QString field(const QJsonObject &object, const char *key)
 QString visibilityText(const QString &visibility)
 {
     return i18n::t(visibility == kPersonal ? QStringLiteral("Personal template") : QStringLiteral("Shared template"));
-}
-
-QFont titleFont()
-{
-    return quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Bold);
-}
-
-QFont captionFont()
-{
-    return quorvia_style::font(QuorMetrics::kCaptionTextSize);
-}
-
-QFont previewFont()
-{
-    return quorvia_style::font(QuorMetrics::kSmallTextSize);
-}
-
-// At most two lines of the text (line breaks read as blanks) at this width,
-// the second cut with an ellipsis when the text goes on.
-QStringList twoLines(const QString &text, const QFont &font, int width)
-{
-    const QString flat = text.simplified();
-    QStringList lines;
-    if (flat.isEmpty() || width <= 0)
-        return lines;
-    QTextLayout layout(flat, font);
-    layout.beginLayout();
-    QTextLine first = layout.createLine();
-    first.setLineWidth(width);
-    const int firstEnd = first.textStart() + first.textLength();
-    layout.endLayout();
-    lines.append(flat.left(firstEnd).trimmed());
-    if (firstEnd < flat.size()) {
-        const QFontMetrics metrics(font);
-        lines.append(metrics.elidedText(flat.mid(firstEnd).trimmed(), Qt::ElideRight, width));
-    }
-    return lines;
 }
 
 } // namespace
@@ -146,13 +110,14 @@ QVariant ReplyTemplateListModel::data(const QModelIndex &index, int role) const
 
 QSize ReplyTemplateDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int title = QFontMetrics(titleFont()).height();
-    const int caption = QFontMetrics(captionFont()).height();
-    const int preview = QFontMetrics(previewFont()).height();
+    const int title = QFontMetrics(template_card_text::titleFont()).height();
+    const int caption = QFontMetrics(template_card_text::captionFont()).height();
+    const int preview = QFontMetrics(template_card_text::textFont()).height();
     const int width = option.rect.width() - TemplatePickerMetrics::kRowPadding.left()
         - TemplatePickerMetrics::kRowPadding.right();
-    const int lines = int(
-        twoLines(index.data(ReplyTemplateListModel::ContentRole).toString(), previewFont(), width).size());
+    const int lines = int(template_card_text::twoLines(index.data(ReplyTemplateListModel::ContentRole).toString(),
+                                                       template_card_text::textFont(), width)
+                              .size());
     const int height = TemplatePickerMetrics::kRowPadding.top() + title + TemplatePickerMetrics::kRowLineGap + caption
         + (lines > 0 ? TemplatePickerMetrics::kRowLineGap + lines * preview : 0)
         + TemplatePickerMetrics::kRowPadding.bottom() + TemplatePickerMetrics::kRowSpacing;
@@ -181,12 +146,12 @@ void ReplyTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     // Title and shortcut on one line.
     const QString title = index.data(ReplyTemplateListModel::TitleRole).toString();
     const QString shortcut = index.data(ReplyTemplateListModel::ShortcutRole).toString();
-    const QFontMetrics titleMetrics(titleFont());
+    const QFontMetrics titleMetrics(template_card_text::titleFont());
     const int shortcutWidth = shortcut.isEmpty() ? 0 : titleMetrics.horizontalAdvance(shortcut);
     const int titleRoom = std::max(
         0, inner.width() - (shortcut.isEmpty() ? 0 : shortcutWidth + TemplatePickerMetrics::kRowTitleGap));
     const QString shownTitle = titleMetrics.elidedText(title.simplified(), Qt::ElideRight, titleRoom);
-    painter->setFont(titleFont());
+    painter->setFont(template_card_text::titleFont());
     painter->setPen(quorvia_style::color(QuorColorRole::ink));
     painter->drawText(QRect(inner.left(), y, titleRoom, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       shownTitle);
@@ -199,19 +164,19 @@ void ReplyTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     y += titleMetrics.height() + TemplatePickerMetrics::kRowLineGap;
 
     // Shared or personal.
-    const QFontMetrics captionMetrics(captionFont());
-    painter->setFont(captionFont());
+    const QFontMetrics captionMetrics(template_card_text::captionFont());
+    painter->setFont(template_card_text::captionFont());
     painter->setPen(quorvia_style::color(QuorColorRole::muted));
     painter->drawText(QRect(inner.left(), y, inner.width(), captionMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       visibilityText(index.data(ReplyTemplateListModel::VisibilityRole).toString()));
     y += captionMetrics.height() + TemplatePickerMetrics::kRowLineGap;
 
     // Two lines of the text.
-    const QFontMetrics previewMetrics(previewFont());
-    painter->setFont(previewFont());
+    const QFontMetrics previewMetrics(template_card_text::textFont());
+    painter->setFont(template_card_text::textFont());
     painter->setPen(quorvia_style::color(QuorColorRole::foreground));
-    for (const QString &line :
-         twoLines(index.data(ReplyTemplateListModel::ContentRole).toString(), previewFont(), inner.width())) {
+    for (const QString &line : template_card_text::twoLines(index.data(ReplyTemplateListModel::ContentRole).toString(),
+                                                            template_card_text::textFont(), inner.width())) {
         painter->drawText(QRect(inner.left(), y, inner.width(), previewMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, line);
         y += previewMetrics.height();

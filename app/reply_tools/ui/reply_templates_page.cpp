@@ -1,5 +1,6 @@
 #include "reply_tools/ui/reply_templates_page.h"
 
+#include "reply_tools/ui/template_card_text.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
@@ -36,41 +37,6 @@ const QString kSelected = QStringLiteral("selected");
 QString templateField(const QJsonObject &object, const char *key)
 {
     return json::text(object.value(QLatin1String(key)));
-}
-
-QFont pageTitleFont()
-{
-    return quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Bold);
-}
-
-QFont textFont()
-{
-    return quorvia_style::font(QuorMetrics::kSmallTextSize);
-}
-
-QFont pageCaptionFont()
-{
-    return quorvia_style::font(QuorMetrics::kCaptionTextSize);
-}
-
-// At most two lines of the text (line breaks read as blanks), the second cut
-// with an ellipsis when the text goes on.
-QStringList pageTwoLines(const QString &text, const QFont &font, int width)
-{
-    const QString flat = text.simplified();
-    QStringList lines;
-    if (flat.isEmpty() || width <= 0)
-        return lines;
-    QTextLayout layout(flat, font);
-    layout.beginLayout();
-    QTextLine first = layout.createLine();
-    first.setLineWidth(width);
-    const int firstEnd = first.textStart() + first.textLength();
-    layout.endLayout();
-    lines.append(flat.left(firstEnd).trimmed());
-    if (firstEnd < flat.size())
-        lines.append(QFontMetrics(font).elidedText(flat.mid(firstEnd).trimmed(), Qt::ElideRight, width));
-    return lines;
 }
 
 QuorLabel *caption(const QuorText &text, QWidget *parent)
@@ -174,9 +140,9 @@ ReplyTemplateCardDelegate::ReplyTemplateCardDelegate(std::function<int()> cardWi
 
 QSize ReplyTemplateCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    const int title = QFontMetrics(pageTitleFont()).height();
-    const int text = QFontMetrics(textFont()).height();
-    const int projects = QFontMetrics(pageCaptionFont()).height();
+    const int title = QFontMetrics(template_card_text::titleFont()).height();
+    const int text = QFontMetrics(template_card_text::textFont()).height();
+    const int projects = QFontMetrics(template_card_text::captionFont()).height();
     const int height = TemplatesPageMetrics::kCardPadding.top() + title + TemplatesPageMetrics::kCardLineGap + 2 * text
         + TemplatesPageMetrics::kCardLineGap + projects + TemplatesPageMetrics::kCardPadding.bottom();
     return {cardWidth_(), height};
@@ -203,12 +169,12 @@ void ReplyTemplateCardDelegate::paint(QPainter *painter, const QStyleOptionViewI
     int y = inner.top();
     const QString title = index.data(ReplyTemplateCardModel::TitleRole).toString().simplified();
     const QString shortcut = index.data(ReplyTemplateCardModel::ShortcutRole).toString();
-    const QFontMetrics titleMetrics(pageTitleFont());
+    const QFontMetrics titleMetrics(template_card_text::titleFont());
     const int shortcutWidth = shortcut.isEmpty() ? 0 : titleMetrics.horizontalAdvance(shortcut);
     const int titleRoom = std::max(
         0, inner.width() - (shortcut.isEmpty() ? 0 : shortcutWidth + TemplatesPageMetrics::kCardLineGap * 2));
     const QString shownTitle = titleMetrics.elidedText(title, Qt::ElideRight, titleRoom);
-    painter->setFont(pageTitleFont());
+    painter->setFont(template_card_text::titleFont());
     painter->setPen(QuorColors::ink());
     painter->drawText(QRect(inner.left(), y, titleRoom, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       shownTitle);
@@ -222,20 +188,20 @@ void ReplyTemplateCardDelegate::paint(QPainter *painter, const QStyleOptionViewI
     }
     y += titleMetrics.height() + TemplatesPageMetrics::kCardLineGap;
 
-    const QFontMetrics textMetrics(textFont());
-    painter->setFont(textFont());
+    const QFontMetrics textMetrics(template_card_text::textFont());
+    painter->setFont(template_card_text::textFont());
     painter->setPen(quorvia_style::color(QuorColorRole::foreground));
     int line = 0;
-    for (const QString &text :
-         pageTwoLines(index.data(ReplyTemplateCardModel::ContentRole).toString(), textFont(), inner.width())) {
+    for (const QString &text : template_card_text::twoLines(index.data(ReplyTemplateCardModel::ContentRole).toString(),
+                                                            template_card_text::textFont(), inner.width())) {
         painter->drawText(QRect(inner.left(), y + line * textMetrics.height(), inner.width(), textMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, text);
         ++line;
     }
     y += 2 * textMetrics.height() + TemplatesPageMetrics::kCardLineGap;
 
-    const QFontMetrics captionMetrics(pageCaptionFont());
-    painter->setFont(pageCaptionFont());
+    const QFontMetrics captionMetrics(template_card_text::captionFont());
+    painter->setFont(template_card_text::captionFont());
     painter->setPen(QuorColors::muted());
     painter->drawText(QRect(inner.left(), y, inner.width(), captionMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       captionMetrics.elidedText(index.data(ReplyTemplateCardModel::ProjectsRole).toString(),
