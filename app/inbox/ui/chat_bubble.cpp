@@ -990,6 +990,8 @@ void ChatBubble::attach(QAbstractItemView *view)
 {
     view_ = view;
     view->viewport()->setMouseTracking(true);
+    watchedView_ = view;
+    watchedViewport_ = view->viewport();
     view->viewport()->installEventFilter(this);
     view->installEventFilter(this);
 }
@@ -1004,11 +1006,15 @@ QModelIndex ChatBubble::indexAt(const QPoint &point, QRect *rowRect) const
 
 bool ChatBubble::eventFilter(QObject *watched, QEvent *event)
 {
-    if (view_ && watched == view_->viewport())
-        return viewportEvent(event);
-    if (view_ && watched == view_)
-        return viewEvent(event);
-    return QStyledItemDelegate::eventFilter(watched, event);
+    // Compared as plain objects: while the view is being destroyed it and its
+    // viewport are no item view any more, and then there is nothing to do.
+    const bool onViewport = watched == watchedViewport_;
+    const bool onView = watched == watchedView_;
+    if (!onViewport && !onView)
+        return QStyledItemDelegate::eventFilter(watched, event);
+    if (!qobject_cast<QAbstractItemView *>(onView ? watched : watched->parent()) || !view_)
+        return false;
+    return onViewport ? viewportEvent(event) : viewEvent(event);
 }
 
 bool ChatBubble::viewportEvent(QEvent *event)

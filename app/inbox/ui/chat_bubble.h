@@ -253,6 +253,10 @@ private:
 
     // The attached list and what the pointer does in it.
     QPointer<QAbstractItemView> view_;
+    // The view and its viewport as the event filter sees them (never used
+    // to reach them).
+    QObject *watchedView_ = nullptr;
+    QObject *watchedViewport_ = nullptr;
     QPersistentModelIndex selectionRow_;
     int selectionAnchor_ = -1;
     int selectionCursor_ = -1;
