@@ -4,6 +4,7 @@
 #include "foundation/base/json_util.h"
 #include "foundation/base/ordered_json.h"
 #include "foundation/base/quiet_task.h"
+#include "foundation/base/request_id.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_error.h"
 #include "foundation/net/api_transport.h"
@@ -17,7 +18,6 @@
 #include "inbox/store/chat_cache.h"
 #include "inbox/store/message_outbox.h"
 
-#include <QRandomGenerator>
 #include <QUrl>
 
 namespace {
@@ -465,12 +465,7 @@ QCoro::Task<bool> ComposerState::confirmOriginal(QString title)
 
 QString ComposerState::newID()
 {
-    quint32 words[3];
-    QRandomGenerator::system()->fillRange(words);
-    QString id;
-    for (const quint32 word : words)
-        id += QStringLiteral("%1").arg(word, 8, 16, QLatin1Char('0'));
-    return id;
+    return request_id::hex(24);
 }
 
 // ---- Sending ---------------------------------------------------------------------------------------
