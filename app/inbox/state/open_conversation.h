@@ -53,6 +53,8 @@ public:
 
     ~OpenConversation() override;
 
+    // The shell this conversation is shown in.
+    ShellState *shell() const;
     // The open conversation's row (the shell's selected row), or nothing.
     std::optional<QJsonObject> selected() const;
     // Its "id", or "" when none is open.
