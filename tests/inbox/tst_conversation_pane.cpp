@@ -7,6 +7,7 @@
 #include "foundation/shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
+#include "inbox/state/conversation_actions.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/ui/conversation_header.h"
 #include "inbox/ui/conversation_history.h"
@@ -232,6 +233,13 @@ private Q_SLOTS:
         conversation->setForwardSelected("3", true);
         bar = qobject_cast<ForwardSelectionBar *>(pane->view->part(ConversationView::ForwardPart));
         QVERIFY(bar);
+        QCOMPARE(bar->countLabel()->text(), QStringLiteral("1 selected messages"));
+        // "Forward messages" of the header starts again with nothing selected.
+        ConversationActions::of(*pane->state)->trigger(ConversationActions::Action::Forward);
+        QVERIFY(conversation->forwardSelecting());
+        QVERIFY(conversation->forwardSelection().isEmpty());
+        QCOMPARE(bar->countLabel()->text(), QStringLiteral("0 selected messages"));
+        conversation->setForwardSelected("3", true);
         QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
         QVERIFY(!conversation->forwardSelecting());
         QVERIFY(conversation->forwardSelection().isEmpty());

@@ -132,7 +132,7 @@ ShellState *OpenConversation::shell() const
 
 void OpenConversation::setForwardSelecting(bool selecting)
 {
-    if (forwardSelecting_ == selecting && (selecting || forwardSelection_.isEmpty()))
+    if (forwardSelecting_ == selecting && forwardSelection_.isEmpty())
         return;
     forwardSelecting_ = selecting;
     forwardSelection_.clear();

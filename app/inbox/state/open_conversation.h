@@ -85,7 +85,8 @@ public:
     qint64 acknowledgedUpTo(const QString &conversationId) const { return acknowledgedUpTo_.value(conversationId); }
     bool acknowledging(const QString &conversationId) const { return acknowledging_.contains(conversationId); }
 
-    // Forward-selection mode of the open conversation.
+    // Forward-selection mode of the open conversation. Entering or leaving
+    // it (again) empties the selection.
     bool forwardSelecting() const { return forwardSelecting_; }
     QSet<QString> forwardSelection() const { return forwardSelection_; }
     void setForwardSelecting(bool selecting);
