@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListView>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -210,10 +211,15 @@ private Q_SLOTS:
         QTRY_VERIFY(!openDialog("message-actions"));
     }
 
-    // "Forward" (before the team chats are here) selects the message for
+    // "Forward" without the forward dialog selects the message for
     // forwarding; a click on another message's mark adds it.
     void forwardSelects()
     {
+        const message_actions::Services installed = message_actions::services();
+        message_actions::Services withoutDialog = installed;
+        withoutDialog.forwardToTeam = nullptr;
+        message_actions::install(withoutDialog);
+        const auto restore = qScopeGuard([installed] { message_actions::install(installed); });
         const std::unique_ptr<ActionsThreadView> open = this->open();
         QVERIFY(open);
         OpenConversation *conversation = OpenConversation::of(*open->state);

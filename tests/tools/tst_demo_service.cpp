@@ -43,6 +43,7 @@ private Q_SLOTS:
     void attachmentsRoundTrip();
     void conversationActions();
     void replyTemplates();
+    void teamChatsTakeForwards();
     void workspaceSwitch();
     void realtimeSyncs();
     void customersTypeAndWrite();
@@ -603,6 +604,31 @@ void TstDemoService::conversationThread()
     QVERIFY(state.object().value("events").isArray());
     QVERIFY(state.object().value("support").toObject().value("auto_close").toObject().value("hold").isBool());
     QCOMPARE(call("GET", QStringLiteral("/api/v1/conversations/%1/scenario").arg(id)).status, 200);
+}
+
+void TstDemoService::teamChatsTakeForwards()
+{
+    const Answer chats = call("GET", QStringLiteral("/api/v1/team-chats"));
+    QCOMPARE(chats.status, 200);
+    QVERIFY(chats.array().size() >= 2);
+    QSet<QString> kinds;
+    for (const QJsonValue &chat : chats.array())
+        kinds.insert(chat.toObject().value("kind").toString());
+    QCOMPARE(kinds, (QSet<QString>{"direct", "group"}));
+    const QString id = chats.array().at(0).toObject().value("id").toString();
+    const QString path = QStringLiteral("/api/v1/team-chats/%1/forward").arg(id);
+
+    const QJsonObject body{{"client_id", "forward-1"}, {"messages", QJsonArray{1, 2}}, {"comment", "Look"}};
+    QCOMPARE(call("POST", path, body).status, 200);
+    QCOMPARE(call("POST", path, body).status, 200);
+    const QJsonObject chat = call("GET", QStringLiteral("/api/v1/team-chats")).array().at(0).toObject();
+    QCOMPARE(chat.value("preview").toString(), QStringLiteral("Look"));
+
+    QCOMPARE(
+        call("POST", path, QJsonObject{{"client_id", "forward-2"}, {"messages", QJsonArray()}, {"comment", ""}}).status,
+        400);
+    QCOMPARE(call("POST", QStringLiteral("/api/v1/team-chats/nope/forward"), body).status, 404);
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/team-chats"), {}, {}).status, 401);
 }
 
 void TstDemoService::postingIsDeduplicatedByClientId()

@@ -19,5 +19,7 @@ void addCrmRoutes(Router &router, DemoState &state);
 // The customer panel: visitors of each channel kind, project events, the
 // connected application's card and actions, template links and the copilot.
 void addCustomerRoutes(Router &router, DemoState &state);
+// The team chats a conversation's messages are forwarded into.
+void addTeamRoutes(Router &router, DemoState &state);
 
 } // namespace demo

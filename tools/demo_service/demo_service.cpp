@@ -21,6 +21,7 @@ DemoService::DemoService(Options options, QObject *parent)
     addTemplateRoutes(router_, state_);
     addCrmRoutes(router_, state_);
     addCustomerRoutes(router_, state_);
+    addTeamRoutes(router_, state_);
 
     service_.routePrefix("*", QStringLiteral("/api/v1/"), [this](const fake::Request &request) {
         // A connection opened before an outage is dropped like the rest.

@@ -47,6 +47,7 @@
 #include "foundation/shell/page_slot.h"
 #include "settings/state/account_settings.h"
 #include "team/state/team_chats_page.h"
+#include "team/ui/forward_to_team_dialog.h"
 #include "settings/state/telegram_notifications.h"
 #include "settings/ui/service_mail_settings.h"
 #include "settings/ui/support_conversation_status.h"
@@ -101,6 +102,8 @@ void installComposerMedia()
     // the viewer, anything else in a dialog with its view.
     message_actions::Services actions = message_actions::services();
     actions.openMessageAttachment = &message_attachment::openAttachment;
+    // "Forward" opens the dialog that forwards into a team chat.
+    actions.forwardToTeam = &ForwardToTeamDialog::forward;
     message_actions::install(std::move(actions));
 }
 

@@ -125,9 +125,14 @@ std::optional<QJsonObject> OpenConversation::currentRating() const
     return threadStateFor_ && *threadStateFor_ == selectedId() ? threadRating_ : std::nullopt;
 }
 
+ShellState *OpenConversation::shell() const
+{
+    return shell_;
+}
+
 void OpenConversation::setForwardSelecting(bool selecting)
 {
-    if (forwardSelecting_ == selecting && (selecting || forwardSelection_.isEmpty()))
+    if (forwardSelecting_ == selecting && forwardSelection_.isEmpty())
         return;
     forwardSelecting_ = selecting;
     forwardSelection_.clear();

@@ -53,6 +53,8 @@ public:
 
     ~OpenConversation() override;
 
+    // The shell this conversation is shown in.
+    ShellState *shell() const;
     // The open conversation's row (the shell's selected row), or nothing.
     std::optional<QJsonObject> selected() const;
     // Its "id", or "" when none is open.
@@ -83,7 +85,8 @@ public:
     qint64 acknowledgedUpTo(const QString &conversationId) const { return acknowledgedUpTo_.value(conversationId); }
     bool acknowledging(const QString &conversationId) const { return acknowledging_.contains(conversationId); }
 
-    // Forward-selection mode of the open conversation.
+    // Forward-selection mode of the open conversation. Entering or leaving
+    // it (again) empties the selection.
     bool forwardSelecting() const { return forwardSelecting_; }
     QSet<QString> forwardSelection() const { return forwardSelection_; }
     void setForwardSelecting(bool selecting);

@@ -24,7 +24,9 @@
 
 #include <QApplication>
 #include <QJsonDocument>
+#include <QHBoxLayout>
 #include <QListView>
+#include <QPainter>
 #include <QShortcut>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -57,6 +59,42 @@ QCoro::Task<> runPaneRefresh(QPointer<InboxState> state)
 QString paneCompactJson(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// "channel_enabled" is false (not merely absent).
+bool paneChannelDisabled(const QJsonObject &row)
+{
+    const QJsonValue enabled = row.value(QLatin1String("channel_enabled"));
+    return enabled.isBool() && !enabled.toBool();
+}
+
+// A full-width strip in the success colours.
+class PaneResolvedStrip : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QuorColors::success());
+    }
+};
+
+// One centred, wrapping line of a pane piece.
+QWidget *paneTextLine(QWidget *strip, const QString &objectName, const QuorText &text, const QMargins &padding,
+                      qreal size, QuorColorRole role)
+{
+    strip->setObjectName(objectName);
+    auto *row = new QVBoxLayout(strip);
+    row->setContentsMargins(padding);
+    auto *label = new QuorLabel(text, size, QFont::Normal, role, strip);
+    label->setObjectName(objectName + QStringLiteral("-text"));
+    label->setMaxLines(0);
+    label->setAlignment(Qt::AlignCenter);
+    row->addWidget(label);
+    return strip;
 }
 
 } // namespace
@@ -113,7 +151,7 @@ ConversationView::ConversationView(InboxState *state, ShellState *shell, QWidget
     if (ComposerState *composerState = composer_->state())
         connect(composerState, &ComposerState::jumpToLatest, history_, &ConversationHistory::jumpToLatest);
     if (state) {
-        new MessageActions(state, history_, this);
+        actions_ = new MessageActions(state, history_, this);
         const QPointer<InboxState> guardedState(state);
         history_->outbox = [guardedState]() -> MessageOutbox * {
             InboxStores *stores = guardedState ? InboxStores::of(*guardedState) : nullptr;
@@ -155,6 +193,8 @@ void ConversationView::setCompact(bool compact)
         return;
     compact_ = compact;
     history_->setPadding(compact ? ThreadMetrics::kCompactHistoryPadding : ThreadMetrics::kHistoryPadding);
+    // The archived line and the resolved strip are not shown in compact panes.
+    renderParts();
 }
 
 void ConversationView::setNarrowWindow(bool narrow)
@@ -276,8 +316,15 @@ void ConversationView::renderParts()
             keys[ScenarioPart] = QStringLiteral("scenario:") + scenarioId + QLatin1Char(':') + paneCompactJson(scenario)
                 + QLatin1Char(':') + json::text(row->value(QLatin1String("operator_group")))
                 + (canTakeOver(*row) ? QStringLiteral(":take") : QString());
+        if (!compact_ && conversation_fields::flag(*row, "project_archived"))
+            keys[ArchivedPart] = QStringLiteral("archived:") + id
+                + (paneChannelDisabled(*row) ? QStringLiteral(":disconnected") : QString());
         if (blocked)
             keys[BlockPart] = QStringLiteral("blocked:") + id;
+        if (!compact_ && !blocked && row->value(QLatin1String("status")).toString() == u"resolved")
+            keys[ResolvedPart] = QStringLiteral("resolved:") + id;
+        if (conversation_->forwardSelecting())
+            keys[ForwardPart] = QStringLiteral("forward:") + id;
     }
     auto *column = static_cast<QVBoxLayout *>(open_->layout());
     int position = column->indexOf(header_) + 1;
@@ -296,6 +343,30 @@ void ConversationView::renderParts()
         if (slot.widget)
             ++position;
     }
+    renderForwardBar();
+}
+
+void ConversationView::renderForwardBar()
+{
+    if (auto *bar = qobject_cast<ForwardSelectionBar *>(parts_[ForwardPart].widget.data()))
+        bar->setCount(conversation_ ? int(conversation_->forwardSelection().size()) : 0);
+}
+
+QJsonArray ConversationView::forwardSelectionEntries() const
+{
+    QJsonArray entries;
+    if (!conversation_)
+        return entries;
+    const QSet<QString> selection = conversation_->forwardSelection();
+    const QJsonArray thread = conversation_->thread();
+    for (const QJsonValue &value : thread) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QLatin1String("author")).toString() == u"system")
+            continue;
+        if (selection.contains(json::text(entry.value(QLatin1String("id")))))
+            entries.append(entry);
+    }
+    return entries;
 }
 
 QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
@@ -328,10 +399,79 @@ QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
                                          std::move(takeOver), row.value(QLatin1String("operator_group")).toString(),
                                          open_);
     }
+    case ArchivedPart:
+        return paneTextLine(new QWidget(open_), QStringLiteral("conversation-archived-line"),
+                            paneChannelDisabled(row)
+                                ? QuorText("This channel is disconnected. Conversation history is read-only.")
+                                : QuorText("Archived project · conversation history is read-only."),
+                            QMargins(ThreadMetrics::kPaneLinePadding, ThreadMetrics::kPaneLinePadding,
+                                     ThreadMetrics::kPaneLinePadding, ThreadMetrics::kPaneLinePadding),
+                            ThreadMetrics::kPaneLineTextSize, QuorColorRole::muted);
     case BlockPart:
         return new CustomerBlockBanner(state_, open_);
+    case ResolvedPart:
+        return paneTextLine(new PaneResolvedStrip(open_), QStringLiteral("conversation-resolved-strip"),
+                            "Resolved · a new message will reopen this conversation.",
+                            ThreadMetrics::kResolvedStripPadding, ThreadMetrics::kResolvedStripTextSize,
+                            QuorColorRole::successInk);
+    case ForwardPart: {
+        const QPointer<ConversationView> self(this);
+        return new ForwardSelectionBar(
+            [self] {
+                if (self && self->conversation_)
+                    self->conversation_->setForwardSelecting(false);
+            },
+            [self] {
+                if (self && self->actions_)
+                    self->actions_->forwardMessages(self->forwardSelectionEntries());
+            },
+            open_);
+    }
     case PartCount:
         break;
     }
     return nullptr;
+}
+
+// ---- Forward bar ----------------------------------------------------------------
+
+ForwardSelectionBar::ForwardSelectionBar(std::function<void()> onClose, std::function<void()> onForward,
+                                         QWidget *parent)
+    : QWidget(parent)
+    , onForward_(std::move(onForward))
+{
+    setObjectName(QStringLiteral("forward-bar"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(ThreadMetrics::kForwardBarPadding);
+    row->setSpacing(ThreadMetrics::kForwardBarGap);
+    close_ = new QuorButton(QuorButtonKind::quiet, this);
+    close_->setObjectName(QStringLiteral("forward-bar-close"));
+    close_->setLeadingIcon(QuorIcons::close);
+    close_->setPadding(QuorMetrics::kIconButtonPadding);
+    close_->setTooltip("Cancel forwarding");
+    close_->setOnPressed(std::move(onClose));
+    row->addWidget(close_, 0, Qt::AlignVCenter);
+    count_ = new QuorLabel(QuorText(), ThreadMetrics::kForwardBarTextSize, QFont::DemiBold, QuorColorRole::ink, this);
+    count_->setObjectName(QStringLiteral("forward-bar-count"));
+    row->addWidget(count_, 1, Qt::AlignVCenter);
+    forward_ = new QuorButton("Forward", QuorButtonKind::primary, {}, this);
+    forward_->setObjectName(QStringLiteral("forward-bar-send"));
+    row->addWidget(forward_, 0, Qt::AlignVCenter);
+    setCount(0);
+}
+
+void ForwardSelectionBar::setCount(int count)
+{
+    if (shownCount_ == count)
+        return;
+    shownCount_ = count;
+    count_->setText(QuorText(QStringLiteral("{count} selected messages"), {{QStringLiteral("count"), count}}));
+    forward_->setOnPressed(count > 0 ? onForward_ : std::function<void()>());
+}
+
+void ForwardSelectionBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QuorColors::surface());
+    painter.fillRect(QRect(0, height() - QuorMetrics::kHairline, width(), QuorMetrics::kHairline), QuorColors::line());
 }

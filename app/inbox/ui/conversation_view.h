@@ -3,19 +3,26 @@
 // The conversation pane beside the inbox list. With no conversation open it
 // is the empty state; with one open it is one column: the header, the
 // customer's rating, the reply-language selector, the support status strip,
-// the e-mail subject line, the bot scenario card, the blocked-customer
-// banner, the history, the typing row and the composer. The rating, the
-// selector, the strip, the subject and the card come from later parts through
-// conversation_pane_parts; each is made anew whenever its identity key
-// changes (see renderParts()). It follows the open
+// the e-mail subject line, the archived-project line, the bot scenario card,
+// the blocked-customer banner, the resolved strip, the forward bar (in
+// forward-selection mode), the history, the typing row and the composer. The
+// rating, the selector, the strip, the subject and the card come from later
+// parts through conversation_pane_parts; each piece is made anew whenever its
+// identity key changes (see renderParts()). It follows the open
 // conversation (OpenConversation), the shell (the message to bring into
 // view) and the session (the realtime connection for the typing row).
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class ConversationHeader;
+class MessageActions;
+class QuorButton;
+class QuorLabel;
 class ConversationHistory;
 class InboxState;
 class MobileComposer;
@@ -49,15 +56,32 @@ public:
     bool typingShown() const;
 
     // The pieces between the header and the history, in pane order.
-    enum Part { RatingPart, LanguagePart, StatusPart, EmailPart, ScenarioPart, BlockPart, PartCount };
+    enum Part {
+        RatingPart,
+        LanguagePart,
+        StatusPart,
+        EmailPart,
+        ArchivedPart,
+        ScenarioPart,
+        BlockPart,
+        ResolvedPart,
+        ForwardPart,
+        PartCount
+    };
     QWidget *part(Part which) const { return parts_[which].widget; }
     QString partKey(Part which) const { return parts_[which].key; }
+
+    MessageActions *actions() const { return actions_; }
+    // The entries to forward: the thread's non-system entries whose id is
+    // in the forward selection, in thread order.
+    QJsonArray forwardSelectionEntries() const;
 
 private:
     void render();
     void renderThread();
     void renderTyping();
     void renderParts();
+    void renderForwardBar();
     QWidget *makePart(Part which, const QJsonObject &row);
     bool inFront() const;
     bool canTakeOver(const QJsonObject &row) const;
@@ -76,6 +100,7 @@ private:
     TypingIndicator *typingIndicator_;
     VisitorDraftPreview *draftPreview_;
     MobileComposer *composer_;
+    MessageActions *actions_ = nullptr;
 
     struct PartSlot
     {
@@ -83,4 +108,29 @@ private:
         QPointer<QWidget> widget;
     };
     PartSlot parts_[PartCount];
+};
+
+// The bar of forward-selection mode: a quiet close button (leaves the mode),
+// "{count} selected messages" and "Forward" (disabled while nothing is
+// selected).
+class ForwardSelectionBar : public QWidget
+{
+    Q_OBJECT
+public:
+    ForwardSelectionBar(std::function<void()> onClose, std::function<void()> onForward, QWidget *parent = nullptr);
+
+    void setCount(int count);
+    QuorButton *closeButton() const { return close_; }
+    QuorLabel *countLabel() const { return count_; }
+    QuorButton *forwardButton() const { return forward_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::function<void()> onForward_;
+    QuorButton *close_;
+    QuorLabel *count_;
+    QuorButton *forward_;
+    int shownCount_ = -1;
 };

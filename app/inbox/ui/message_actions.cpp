@@ -10,6 +10,7 @@
 #include "foundation/net/api_transport.h"
 #include "foundation/platform/url_opener.h"
 #include "foundation/state/inbox_state.h"
+#include "foundation/state/shell_state.h"
 #include "inbox/state/composer_state.h"
 #include "inbox/state/message_display.h"
 #include "inbox/state/open_conversation.h"
@@ -229,8 +230,8 @@ QCoro::Task<> MessageActions::runForward(QPointer<MessageActions> self, QJsonArr
     const message_actions::Services &services = message_actions::services();
     QPointer<OpenConversation> conversation = self->conversation_;
     if (!services.forwardToTeam) {
-        // Until the team chats are here: the messages become the forward
-        // selection, which the header forwards.
+        // Without the forward dialog: the messages become the forward
+        // selection, which the pane's forward bar forwards.
         conversation->setForwardSelecting(true);
         for (const QJsonValue &message : std::as_const(messages)) {
             const QString id = json::text(message.toObject().value(QLatin1String("id")));
@@ -252,8 +253,8 @@ QCoro::Task<> MessageActions::runForward(QPointer<MessageActions> self, QJsonArr
     if (!self || !conversation || !chatId)
         co_return;
     conversation->setForwardSelecting(false);
-    if (message_actions::services().openTeamChat)
-        message_actions::services().openTeamChat(*chatId);
+    if (ShellState *shell = conversation->shell())
+        shell->openTeamChats(*chatId);
 }
 
 QCoro::Task<> MessageActions::retryEmailMessage(QJsonObject message)

@@ -38,12 +38,11 @@ struct Services
     // ForwardToTeamDialog: over `parent`, with the REST helper, the messages,
     // the conversation's name and subtitle; the chosen team chat's id after
     // a successful send, or nothing when dismissed. Empty: "Forward" starts
-    // the forward selection with the message instead.
+    // the forward selection with the message instead. After a forward the
+    // shell opens the team chats on the chat forwarded to.
     std::function<QCoro::Task<std::optional<QString>>(QWidget *parent, ApiCall api, QJsonArray messages, QString name,
                                                       QString subtitle)>
         forwardToTeam;
-    // Opens a team chat by its id (after forwarding to it).
-    std::function<void(const QString &chatId)> openTeamChat;
     // MessageAttachment: shows one attachment of a message (the attachment
     // object, the REST helper, the API address). Empty: nothing opens.
     std::function<void(QWidget *parent, const QJsonObject &attachment, ApiCall api, const QString &apiBase)>

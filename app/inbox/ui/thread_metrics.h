@@ -101,6 +101,14 @@ inline constexpr QMargins kBlockBannerPadding{20, 8, 16, 8};
 inline constexpr int kBlockBannerGap = 10;
 inline constexpr qreal kBlockBannerNoteSize = 11;
 inline constexpr qreal kBlockBannerTintAlpha = 0.08;
+// The archived-project line, the resolved strip and the forward bar.
+inline constexpr int kPaneLinePadding = 12;
+inline constexpr qreal kPaneLineTextSize = 12;
+inline constexpr QMargins kResolvedStripPadding{16, 8, 16, 8};
+inline constexpr qreal kResolvedStripTextSize = 12;
+inline constexpr QMargins kForwardBarPadding{12, 6, 16, 6};
+inline constexpr int kForwardBarGap = 8;
+inline constexpr qreal kForwardBarTextSize = 13;
 // The reply-language selector under the header.
 inline constexpr QMargins kLanguageRowPadding{20, 6, 20, 6};
 inline constexpr qreal kLanguageTextSize = 14;
