@@ -321,7 +321,7 @@ void ChatBubble::applyAttachmentUpdates()
         if (view_)
             dirty |= view_->visualRect(slot->row);
     }
-    if (resized)
+    if (resized || std::exchange(paintedOff_, false))
         Q_EMIT sizesChanged();
     if (view_ && !dirty.isEmpty())
         view_->viewport()->update(resized ? view_->viewport()->rect() : dirty);
@@ -866,9 +866,15 @@ void ChatBubble::paint(QPainter *painter, const QStyleOptionViewItem &option, co
 {
     const QJsonObject entry = index.data(EntryRole).toJsonObject();
     Shape shape = shapeOf(index, option.rect.width());
-    // Painted before the list measured it (it should not be): lay out again.
-    if (shape.row.height() != option.rect.height())
-        Q_EMIT const_cast<ChatBubble *>(this)->sizesChanged();
+    // Painted before the list measured it (it should not be): lay out again,
+    // with the attachment updates when some are pending (a view that changed
+    // its size since).
+    if (shape.row.height() != option.rect.height()) {
+        if (updatesScheduled_)
+            paintedOff_ = true;
+        else
+            Q_EMIT const_cast<ChatBubble *>(this)->sizesChanged();
+    }
 
     painter->save();
     painter->translate(option.rect.topLeft());

@@ -349,6 +349,7 @@ private:
     mutable QCache<QString, AttachmentSlot> attachmentViews_;
     QSet<QString> updatedViews_;
     bool updatesScheduled_ = false;
+    mutable bool paintedOff_ = false; // a row painted off its size meanwhile
     bool staleSweepScheduled_ = false;
     QMetaObject::Connection modelReset_;
     QMetaObject::Connection rowsRemoved_;
