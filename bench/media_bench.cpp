@@ -1,28 +1,35 @@
 // A thread of 200 photo messages scrolled from top to bottom while its
-// thumbnails arrive: every photo asks its access link and loads its preview
-// from the fake service (1600x1000 PNGs), decoded off the UI thread into the
-// byte-bounded cache. Each step scrolls, runs what is pending on the UI
-// thread and repaints; a frame is that whole step. Prints the median and the
-// worst frame, and the frames over 16 ms.
+// thumbnails arrive, through the thread's own list: the history, its bubble
+// delegate and each attachment's view as the console installs it. Every
+// photo asks its access link and loads its preview from the fake service
+// (1600x1000 PNGs), decoded off the UI thread into the byte-bounded cache.
+// The fake service runs on a thread of its own, as a real service would be
+// elsewhere. Each step scrolls, runs what is pending on the UI thread and
+// repaints; a frame is that whole step. Prints the median and the worst
+// frame, the frames over 16.7 ms and the slowest single events of the UI
+// thread (receiver class and event type).
 // Run with QT_QPA_PLATFORM=offscreen.
 
 #include "customer/net/attachment_image_provider.h"
 #include "customer/ui/message_attachment.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/net/api_session.h"
+#include "inbox/ui/bubble_attachment.h"
+#include "inbox/ui/conversation_history.h"
 #include "support/fake_service.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QHash>
+#include <QEventLoop>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStandardItemModel>
-#include <QStyledItemDelegate>
+#include <QSemaphore>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,114 +54,118 @@ QByteArray photo(int seed)
     return bytes;
 }
 
-// The thread's delegate reduced to its attachments: one presenter per
-// attachment id, painted into the row, a relayout when an image arrives.
-class PhotoDelegate : public QStyledItemDelegate
+// Times each event the UI thread delivers (outermost only) and keeps the
+// slowest ones.
+class TimedApplication : public QApplication
 {
 public:
-    PhotoDelegate(QListView *view, ApiCall api, QString apiBase)
-        : QStyledItemDelegate(view)
-        , view_(view)
-        , api_(std::move(api))
-        , apiBase_(std::move(apiBase))
+    using QApplication::QApplication;
+    struct Slow
     {
-    }
-
-    MessageAttachmentPresenter *presenter(const QModelIndex &index) const
+        double ms;
+        QString what;
+    };
+    std::vector<Slow> slow;
+    bool notify(QObject *receiver, QEvent *event) override
     {
-        const QJsonObject record = index.data(Qt::UserRole).toJsonObject();
-        const QString id = record.value(QStringLiteral("id")).toString();
-        auto *&found = presenters_[id];
-        if (!found) {
-            found = new MessageAttachmentPresenter(record, api_, apiBase_, true, view_, view_);
-            // Arrivals are coalesced: one relayout per turn of the event loop.
-            QObject::connect(found, &MessageAttachmentPresenter::updated, view_, [this] {
-                if (relayout_)
-                    return;
-                relayout_ = true;
-                QMetaObject::invokeMethod(
-                    view_,
-                    [this] {
-                        relayout_ = false;
-                        view_->doItemsLayout();
-                        view_->viewport()->update();
-                    },
-                    Qt::QueuedConnection);
-            });
+        if (depth_++ > 0 || thread() != QThread::currentThread()) {
+            const bool done = QApplication::notify(receiver, event);
+            --depth_;
+            return done;
         }
-        return found;
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return presenter(index)->sizeHint(option.rect.width() > 0 ? option.rect.width() : 600) + QSize(0, 16);
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        presenter(index)->paint(painter, option.rect.adjusted(8, 8, -8, -8));
+        QElapsedTimer timer;
+        timer.start();
+        const char *receiverClass = receiver->metaObject()->className();
+        const int type = int(event->type());
+        const bool done = QApplication::notify(receiver, event);
+        --depth_;
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (ms > 4)
+            slow.push_back({ms, QStringLiteral("%1 event %2").arg(QLatin1String(receiverClass)).arg(type)});
+        return done;
     }
 
 private:
-    QListView *view_;
-    ApiCall api_;
-    QString apiBase_;
-    mutable QHash<QString, MessageAttachmentPresenter *> presenters_;
-    mutable bool relayout_ = false;
+    int depth_ = 0;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     quorvia_style::loadFonts();
 
-    fake::Service service;
-    if (!service.start())
-        return 1;
     QList<QByteArray> photos;
     for (int i = 0; i < 8; ++i)
         photos.append(photo(i));
-    service.routePrefix("GET", QStringLiteral("/api/v1/attachments/"), [](const fake::Request &request) {
-        const QString id = request.path.section(QLatin1Char('/'), 4, 4);
-        return fake::Reply::json(200, QJsonObject{{QStringLiteral("preview"), QStringLiteral("/media/") + id}});
+    // The service on its own thread.
+    QString base;
+    QSemaphore up;
+    QThread *server = QThread::create([&photos, &base, &up] {
+        fake::Service service;
+        if (service.start()) {
+            service.routePrefix("GET", QStringLiteral("/api/v1/attachments/"), [](const fake::Request &request) {
+                const QString id = request.path.section(QLatin1Char('/'), 4, 4);
+                return fake::Reply::json(200, QJsonObject{{QStringLiteral("preview"), QStringLiteral("/media/") + id}});
+            });
+            service.routePrefix("GET", QStringLiteral("/media/"), [&photos](const fake::Request &request) {
+                const int n = request.path.section(QLatin1Char('/'), 2, 2).mid(1).toInt();
+                return fake::Reply::raw(200, photos.at(n % photos.size()), "image/png");
+            });
+            base = service.baseUrl();
+        }
+        up.release();
+        if (base.isEmpty())
+            return;
+        QEventLoop loop;
+        loop.exec();
     });
-    service.routePrefix("GET", QStringLiteral("/media/"), [&photos](const fake::Request &request) {
-        const int n = request.path.section(QLatin1Char('/'), 2, 2).mid(1).toInt();
-        return fake::Reply::raw(200, photos.at(n % photos.size()), "image/png");
-    });
+    server->start();
+    up.acquire();
+    if (base.isEmpty())
+        return 1;
 
     ApiSession session;
-    session.apiBase = service.baseUrl();
+    session.apiBase = base;
     session.token = QStringLiteral("token");
 
-    QStandardItemModel model;
+    // The views as the console installs them.
+    bubble_attachment::Services views;
+    views.make = &message_attachment::bubbleAttachment;
+    bubble_attachment::install(std::move(views));
+
+    QJsonArray entries;
     for (int i = 0; i < kMessages; ++i) {
-        auto *item = new QStandardItem;
-        item->setData(QJsonObject{{"id", QStringLiteral("p%1").arg(i)},
-                                  {"kind", "photo"},
-                                  {"mime", "image/png"},
-                                  {"name", QStringLiteral("photo-%1.png").arg(i)},
-                                  {"state", "ready"}},
-                      Qt::UserRole);
-        model.appendRow(item);
+        entries.append(QJsonObject{{"id", i + 1},
+                                   {"author", i % 3 ? "visitor" : "operator"},
+                                   {"content", ""},
+                                   {"created_at", "2024-05-01T10:00:00.000Z"},
+                                   {"attachments",
+                                    QJsonArray{QJsonObject{{"id", QStringLiteral("p%1").arg(i)},
+                                                           {"kind", "photo"},
+                                                           {"mime", "image/png"},
+                                                           {"name", QStringLiteral("photo-%1.png").arg(i)},
+                                                           {"size", 48213},
+                                                           {"state", "ready"}}}}});
     }
-    QListView view;
-    view.resize(720, 900);
-    view.setUniformItemSizes(false);
-    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view.setItemDelegate(new PhotoDelegate(&view, rest::bind(&session), service.baseUrl()));
-    view.setModel(&model);
-    view.show();
+    ConversationHistory history;
+    history.resize(720, 900);
+    history.bubble()->setAttachmentAccess(rest::bind(&session), base);
+    history.show();
     QApplication::processEvents();
+    history.setContent({QStringLiteral("photos"), entries, {}, std::nullopt});
+    QApplication::processEvents();
+    QScrollBar *bar = history.listView()->verticalScrollBar();
+    bar->setValue(0);
+    QApplication::processEvents();
+    app.slow.clear();
 
     std::vector<double> frames;
     double worstEvents = 0;
     double worstPaint = 0;
     QElapsedTimer wall;
     wall.start();
-    QScrollBar *bar = view.verticalScrollBar();
     // Scroll through at 120 px a frame, then keep painting until every
     // thumbnail is in (or 20 s have passed).
     for (int step = 0; wall.elapsed() < 20000; ++step) {
@@ -164,11 +175,14 @@ int main(int argc, char **argv)
             bar->setValue(bar->value() + 120);
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         const double events = frame.nsecsElapsed() / 1e6;
-        view.viewport()->repaint();
+        history.listView()->viewport()->repaint();
         frames.push_back(frame.nsecsElapsed() / 1e6);
         worstEvents = std::max(worstEvents, events);
         worstPaint = std::max(worstPaint, frames.back() - events);
-        if (bar->value() >= bar->maximum() && AttachmentImageProvider::instance()->fetches() >= kMessages && step > 10)
+        if (bar->value() >= bar->maximum() && AttachmentImageProvider::instance()->fetches() >= kMessages && step > 10
+            && AttachmentImageProvider::instance()->status(QUrl(base + QStringLiteral("/media/p%1").arg(kMessages - 1)),
+                                                           attachment_image_provider::kThumbnailWidth)
+                != AttachmentImageProvider::Status::Loading)
             break;
         // The frame interval, during which the decoder threads work.
         QElapsedTimer idle;
@@ -184,7 +198,18 @@ int main(int argc, char **argv)
     std::printf("media: %d photo messages, %zu frames, median %.2f ms, worst %.2f ms, over 16.7 ms: %ld\n", kMessages,
                 frames.size(), median, worst, long(over));
     std::printf("media: worst event handling %.2f ms, worst paint %.2f ms\n", worstEvents, worstPaint);
-    std::printf("media: %d fetches, cache %.1f MB\n", AttachmentImageProvider::instance()->fetches(),
-                AttachmentImageProvider::instance()->cachedBytes() / 1048576.0);
+    std::printf("media: %d fetches, cache %.1f MB, %d attachment views kept\n",
+                AttachmentImageProvider::instance()->fetches(),
+                AttachmentImageProvider::instance()->cachedBytes() / 1048576.0,
+                history.bubble()->attachmentViewCount());
+    std::sort(app.slow.begin(), app.slow.end(), [](const auto &a, const auto &b) { return a.ms > b.ms; });
+    std::printf("media: %zu UI-thread events over 4 ms; slowest:", app.slow.size());
+    for (size_t i = 0; i < app.slow.size() && i < 5; ++i)
+        std::printf(" %.1f ms (%s)%s", app.slow[i].ms, qPrintable(app.slow[i].what), i + 1 < 5 ? "," : "");
+    std::printf("\n");
+
+    server->quit();
+    server->wait();
+    delete server;
     return 0;
 }

@@ -4,10 +4,16 @@
 // delivery states) from the model reset to the first paint (and whether that paint shows the newest entry),
 // the frame time of a scripted fling (median and worst), narrowing and
 // widening the pane, the resident memory, and switching between two cached
-// threads 1,000 times (resident memory growth).
+// threads 1,000 times (resident memory growth). Attachments are drawn by
+// their views as the console installs them (file cards here, which ask the
+// service nothing); the views made are counted: only rows measured or painted
+// get theirs.
 // Run with QT_QPA_PLATFORM=offscreen; prints figures.
 
+#include "customer/ui/message_attachment.h"
 #include "foundation/design/quorvia_style.h"
+#include "foundation/net/api_session.h"
+#include "inbox/ui/bubble_attachment.h"
 #include "inbox/ui/conversation_history.h"
 
 #include <QApplication>
@@ -164,8 +170,15 @@ int main(int argc, char **argv)
     quorvia_style::loadFonts();
     const double rssStart = rssMiB();
 
+    bubble_attachment::Services views;
+    views.make = &message_attachment::bubbleAttachment;
+    bubble_attachment::install(std::move(views));
+    ApiSession session;
+    session.apiBase = QStringLiteral("http://127.0.0.1:9");
+
     ConversationHistory history;
     history.resize(720, 800);
+    history.bubble()->setAttachmentAccess(rest::bind(&session), session.apiBase);
     history.show();
     QApplication::processEvents();
 
@@ -193,6 +206,7 @@ int main(int argc, char **argv)
         // entry: the list stands at its end when that paint begins, and
         // stays there.
         const double firstPaint = timeToFirstPaint(history, watch, content);
+        const int viewsAtFirstPaint = history.bubble()->attachmentViewCount();
         const bool endFirst = watch.firstMaximum > 0 && watch.firstValue == watch.firstMaximum
             && bar->value() == watch.firstValue && bar->maximum() == watch.firstMaximum;
         QApplication::processEvents();
@@ -219,8 +233,9 @@ int main(int argc, char **argv)
             history.listView()->viewport()->repaint();
             frames.push_back(one.nsecsElapsed() / 1e6);
         }
-        std::printf("5,000-message %s thread: model reset to first paint %.1f ms; newest entry shown first: %s\n", kind,
-                    firstPaint, endFirst ? "yes" : "no");
+        std::printf("5,000-message %s thread: model reset to first paint %.1f ms; newest entry shown first: %s; "
+                    "attachment views made: %d\n",
+                    kind, firstPaint, endFirst ? "yes" : "no", viewsAtFirstPaint);
         std::printf("  width 720 <-> 560 at the end: resize to paint median %.1f ms, worst %.1f ms; end kept: %s\n",
                     median(resizes), *std::max_element(resizes.begin(), resizes.end()), endAfterResize ? "yes" : "no");
         std::printf("  fling of 120 frames: median %.2f ms, worst %.2f ms\n", median(frames),

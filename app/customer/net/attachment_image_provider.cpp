@@ -11,6 +11,8 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoroFuture>
@@ -43,6 +45,17 @@ QImage decode(const QByteArray &bytes, int width)
     if (width > 0 && image.width() > width)
         image = image.scaledToWidth(width, Qt::SmoothTransformation);
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+QThreadPool *decoders()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(qApp);
+        pool->setObjectName(QStringLiteral("image decoders"));
+        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 4, 1, 2));
+    }
+    return pool;
 }
 
 } // namespace attachment_image_provider
@@ -161,7 +174,8 @@ QCoro::Task<> AttachmentImageProvider::fetch(QUrl url, int width)
     reply->deleteLater();
     QImage image;
     if (!bytes.isEmpty() && bytes.size() <= attachment_image_provider::kMaxDownloadBytes)
-        image = co_await QtConcurrent::run(attachment_image_provider::decode, std::move(bytes), width);
+        image = co_await QtConcurrent::run(attachment_image_provider::decoders(), attachment_image_provider::decode,
+                                           std::move(bytes), width);
     if (!self)
         co_return;
     finish(url, width, image);

@@ -13,6 +13,7 @@
 #include <QCoroTask>
 
 class QNetworkAccessManager;
+class QThreadPool;
 
 namespace attachment_image_provider {
 
@@ -29,6 +30,11 @@ inline constexpr int kMaxDimension = 4096;
 // kMaxDimension) keeping the aspect ratio; a null image when they are not
 // an image. Safe on any thread.
 QImage decode(const QByteArray &bytes, int width);
+
+// The threads images are decoded on: a pool of their own with few threads.
+// Qt's painting spreads large fills and scalings over the global pool; were
+// the decodes there, a frame would wait for them.
+QThreadPool *decoders();
 
 } // namespace attachment_image_provider
 

@@ -370,7 +370,8 @@ QCoro::Task<> MessageAttachmentPresenter::readLocal(QPointer<MessageAttachmentPr
     }
     if (!self)
         co_return;
-    QImage decoded = co_await QtConcurrent::run(attachment_image_provider::decode, std::move(bytes),
+    QImage decoded = co_await QtConcurrent::run(attachment_image_provider::decoders(),
+                                                attachment_image_provider::decode, std::move(bytes),
                                                 2 * MM::kLocalMaxWidth);
     if (!self)
         co_return;
@@ -840,7 +841,62 @@ void MessageAttachment::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+// MessageAttachmentPresenter behind the bubble's hook; its actions are the
+// presenter's, as numbers.
+class PresenterInBubble : public BubbleAttachment
+{
+public:
+    PresenterInBubble(const QJsonObject &record, ApiCall api, const QString &apiBase, QWidget *context)
+        : presenter_(new MessageAttachmentPresenter(record, std::move(api), apiBase, true, context))
+    {
+        QObject::connect(presenter_, &MessageAttachmentPresenter::updated, presenter_, [this] { notifyUpdated(); });
+    }
+    ~PresenterInBubble() override
+    {
+        // Later: it may be the one reporting right now.
+        presenter_->disconnect();
+        presenter_->deleteLater();
+    }
+    PresenterInBubble(const PresenterInBubble &) = delete;
+    PresenterInBubble &operator=(const PresenterInBubble &) = delete;
+
+    void setRecord(const QJsonObject &record) override { presenter_->setRecord(record); }
+    QSize sizeHint(int width) const override { return presenter_->sizeHint(width); }
+    void paint(QPainter *painter, const QRect &rect, int focused) const override
+    {
+        presenter_->paint(painter, rect, Action(focused));
+    }
+    int hitTest(const QRect &rect, const QPoint &point) const override { return int(presenter_->hitTest(rect, point)); }
+    QList<int> actions() const override
+    {
+        QList<int> list;
+        for (const Action action : presenter_->actions())
+            list.append(int(action));
+        return list;
+    }
+    QRect actionRect(const QRect &rect, int action) const override
+    {
+        return presenter_->actionRect(rect, Action(action));
+    }
+    QString actionLabel(int action) const override { return presenter_->actionLabel(Action(action)); }
+    void activate(int action) override { presenter_->activate(Action(action)); }
+    QStringList texts() const override { return presenter_->texts(); }
+
+private:
+    MessageAttachmentPresenter *presenter_;
+};
+
+} // namespace
+
 namespace message_attachment {
+
+std::unique_ptr<BubbleAttachment> bubbleAttachment(const QJsonObject &record, ApiCall api, const QString &apiBase,
+                                                   QWidget *context)
+{
+    return std::make_unique<PresenterInBubble>(record, std::move(api), apiBase, context);
+}
 
 void openAttachment(QWidget *parent, const QJsonObject &record, ApiCall api, const QString &apiBase)
 {

@@ -13,6 +13,7 @@
 // nothing.
 
 #include "foundation/net/api_session.h"
+#include "inbox/ui/bubble_attachment.h"
 
 #include <QImage>
 #include <QJsonObject>
@@ -24,6 +25,8 @@
 #include <QWidget>
 
 #include <QCoroTask>
+
+#include <memory>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -155,5 +158,10 @@ namespace message_attachment {
 // Opens an attachment from a place that shows only its chip (the thread):
 // a ready image in the viewer, anything else in a dialog with its view.
 void openAttachment(QWidget *parent, const QJsonObject &record, ApiCall api, const QString &apiBase);
+
+// The presenter as the view of an attachment inside a thread's bubble; the
+// viewer and messages open over `context`.
+std::unique_ptr<BubbleAttachment> bubbleAttachment(const QJsonObject &record, ApiCall api, const QString &apiBase,
+                                                   QWidget *context);
 
 } // namespace message_attachment

@@ -36,6 +36,7 @@
 #include "inbox/ui/composer_dialogs.h"
 #include "inbox/ui/conversation_pane_parts.h"
 #include "inbox/ui/inbox_list_pane.h"
+#include "inbox/ui/bubble_attachment.h"
 #include "inbox/ui/message_actions.h"
 #include "reply_tools/state/reply_templates.h"
 #include "reply_tools/ui/contacts.h"
@@ -105,6 +106,10 @@ void installComposerMedia()
     // "Forward" opens the dialog that forwards into a team chat.
     actions.forwardToTeam = &ForwardToTeamDialog::forward;
     message_actions::install(std::move(actions));
+    // The thread's bubbles draw each attachment with its full view.
+    bubble_attachment::Services views;
+    views.make = &message_attachment::bubbleAttachment;
+    bubble_attachment::install(std::move(views));
 }
 
 // The customer panel's places for later parts: the contact card (left empty

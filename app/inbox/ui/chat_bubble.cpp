@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,12 @@ constexpr qsizetype kKeptLayouts = 400;
 constexpr int kRowsReadForEstimates = 1000;
 // The uniform estimate: a message of this many characters.
 constexpr int kUniformEstimateLength = 100;
+// Attachment views kept: a few screens of rows.
+constexpr qsizetype kKeptAttachmentViews = 300;
+// Bubble frames kept as images, in bytes.
+constexpr qsizetype kKeptFrameBytes = qsizetype(8) * 1024 * 1024;
+// Room around a bubble's frame image for its shadow.
+constexpr int kFrameMargin = TM::kBubbleShadowBlur / 2 + TM::kBubbleShadowOffset + 1;
 
 constexpr QuorIcon kCheckCircle{0xe86c};
 constexpr QuorIcon kCircleOutline{0xef4a};
@@ -86,6 +94,30 @@ QString attachmentSize(const QJsonObject &attachment)
 
 } // namespace
 
+namespace bubble_attachment {
+
+namespace {
+
+Services &installedViews()
+{
+    static Services instance;
+    return instance;
+}
+
+} // namespace
+
+void install(Services services)
+{
+    installedViews() = std::move(services);
+}
+
+const Services &services()
+{
+    return installedViews();
+}
+
+} // namespace bubble_attachment
+
 // Where everything of one row stands, relative to the row's top left.
 struct ChatBubble::Shape
 {
@@ -122,6 +154,14 @@ struct ChatBubble::Shape
 ChatBubble::ChatBubble(QObject *parent) : QStyledItemDelegate(parent), padding_(TM::kHistoryPadding)
 {
     layouts_.setMaxCost(kKeptLayouts);
+    attachmentViews_.setMaxCost(kKeptAttachmentViews);
+    frames_.setMaxCost(kKeptFrameBytes);
+}
+
+ChatBubble::~ChatBubble()
+{
+    // The views go first: nothing they report reaches a delegate half gone.
+    attachmentViews_.clear();
 }
 
 void ChatBubble::setPadding(int padding)
@@ -145,6 +185,170 @@ void ChatBubble::setSizeStore(const QAbstractItemModel *model, const SizeStore *
 {
     storeModel_ = store ? model : nullptr;
     store_ = model ? store : nullptr;
+    disconnect(modelReset_);
+    disconnect(rowsRemoved_);
+    if (!storeModel_)
+        return;
+    // Views of messages no longer in the thread are dropped after the change.
+    const auto sweep = [this] {
+        if (staleSweepScheduled_ || attachmentViews_.isEmpty())
+            return;
+        staleSweepScheduled_ = true;
+        QTimer::singleShot(0, this, &ChatBubble::dropStaleAttachmentViews);
+    };
+    modelReset_ = connect(storeModel_, &QAbstractItemModel::modelReset, this, sweep);
+    rowsRemoved_ = connect(storeModel_, &QAbstractItemModel::rowsRemoved, this, sweep);
+}
+
+// ---------------------------------------------------------------------------
+// Attachment views
+
+void ChatBubble::setAttachmentAccess(ApiCall api, const QString &apiBase)
+{
+    attachmentApi_ = std::move(api);
+    attachmentApiBase_ = apiBase;
+}
+
+bool ChatBubble::attachmentViewsOn() const
+{
+    return attachmentApi_ && bubble_attachment::services().make;
+}
+
+QString ChatBubble::attachmentKey(const QString &message, const QJsonObject &attachment, qsizetype which)
+{
+    const QString id = json::text(attachment.value(QLatin1String("id")));
+    return message + QChar(0x1f) + (id.isEmpty() ? QStringLiteral("#%1").arg(which) : id);
+}
+
+ChatBubble::AttachmentSlot *ChatBubble::attachmentSlot(const QModelIndex &index, const QString &message,
+                                                       const QJsonObject &attachment, qsizetype which,
+                                                       bool create) const
+{
+    if (!attachmentViewsOn())
+        return nullptr;
+    const QString key = attachmentKey(message, attachment, which);
+    AttachmentSlot *slot = attachmentViews_.object(key);
+    if (!slot) {
+        if (!create)
+            return nullptr;
+        std::unique_ptr<BubbleAttachment> made = bubble_attachment::services().make(attachment, attachmentApi_,
+                                                                                    attachmentApiBase_,
+                                                                                    view_ ? view_.data() : nullptr);
+        if (!made)
+            return nullptr;
+        slot = new AttachmentSlot;
+        slot->view = std::move(made);
+        slot->record = attachment;
+        slot->message = message;
+        auto *self = const_cast<ChatBubble *>(this);
+        slot->view->setOnUpdated([self, key] { self->attachmentUpdated(key); });
+        attachmentViews_.insert(key, slot);
+    } else if (slot->record != attachment) {
+        // A newer record of the same attachment: the view keeps its state.
+        slot->record = attachment;
+        slot->view->setRecord(attachment);
+    }
+    if (index.isValid() && slot->row != index)
+        slot->row = QPersistentModelIndex(index);
+    return slot;
+}
+
+BubbleAttachment *ChatBubble::attachmentView(const QModelIndex &index, int which) const
+{
+    const QJsonObject entry = index.data(EntryRole).toJsonObject();
+    const QJsonArray attachments = attachmentsOf(entry);
+    if (which < 0 || which >= attachments.size())
+        return nullptr;
+    AttachmentSlot *slot = attachmentSlot(index, entryKey(entry), attachments.at(which).toObject(), which, true);
+    return slot ? slot->view.get() : nullptr;
+}
+
+bool ChatBubble::hasAttachmentViews(const QJsonObject &entry) const
+{
+    const QJsonArray attachments = attachmentsOf(entry);
+    if (attachments.isEmpty() || !attachmentViewsOn())
+        return true;
+    const QString message = entryKey(entry);
+    for (qsizetype i = 0; i < attachments.size(); ++i) {
+        if (!attachmentViews_.contains(attachmentKey(message, attachments.at(i).toObject(), i)))
+            return false;
+    }
+    return true;
+}
+
+QStringList ChatBubble::attachmentTexts(const QJsonObject &entry) const
+{
+    QStringList texts;
+    const QJsonArray attachments = attachmentsOf(entry);
+    const QString message = entryKey(entry);
+    for (qsizetype i = 0; i < attachments.size(); ++i) {
+        if (AttachmentSlot *slot = attachmentSlot({}, message, attachments.at(i).toObject(), i, true))
+            texts += slot->view->texts();
+    }
+    return texts;
+}
+
+void ChatBubble::attachmentUpdated(const QString &key)
+{
+    updatedViews_.insert(key);
+    if (updatesScheduled_)
+        return;
+    // Images arrive and states change in bursts: one repaint and at most one
+    // new layout per turn of the event loop.
+    updatesScheduled_ = true;
+    QTimer::singleShot(0, this, &ChatBubble::applyAttachmentUpdates);
+}
+
+void ChatBubble::applyAttachmentUpdates()
+{
+    updatesScheduled_ = false;
+    const QSet<QString> keys = std::exchange(updatedViews_, {});
+    bool resized = false;
+    QRect dirty;
+    for (const QString &key : keys) {
+        AttachmentSlot *slot = attachmentViews_.object(key);
+        if (!slot || !slot->row.isValid())
+            continue;
+        if (slot->width > 0) {
+            const int height = slot->view->sizeHint(slot->width).height();
+            if (height != slot->height) {
+                slot->height = height;
+                if (RowSize *kept = rowSize(slot->row))
+                    *kept = RowSize{};
+                resized = true;
+            }
+        }
+        if (view_)
+            dirty |= view_->visualRect(slot->row);
+    }
+    if (resized || std::exchange(paintedOff_, false))
+        Q_EMIT sizesChanged();
+    if (view_ && !dirty.isEmpty())
+        view_->viewport()->update(resized ? view_->viewport()->rect() : dirty);
+}
+
+void ChatBubble::dropStaleAttachmentViews()
+{
+    staleSweepScheduled_ = false;
+    if (attachmentViews_.isEmpty())
+        return;
+    const QAbstractItemModel *model = storeModel_ ? storeModel_ : (view_ ? view_->model() : nullptr);
+    QSet<QString> messages;
+    if (model) {
+        const int rows = model->rowCount();
+        messages.reserve(rows);
+        for (int row = 0; row < rows; ++row) {
+            const QJsonObject entry = model->index(row, 0).data(EntryRole).toJsonObject();
+            if (entry.contains(QLatin1String("attachments")))
+                messages.insert(entryKey(entry));
+        }
+    }
+    const QList<QString> keys = attachmentViews_.keys();
+    for (const QString &key : keys) {
+        const AttachmentSlot *slot = attachmentViews_.object(key);
+        if (slot && !messages.contains(slot->message))
+            attachmentViews_.remove(key);
+    }
 }
 
 void ChatBubble::setChannelKind(const QString &kind)
@@ -352,11 +556,11 @@ ChatBubble::Shape ChatBubble::shapeOf(const QModelIndex &index, int width) const
     std::optional<QJsonObject> previous;
     if (index.row() > 0)
         previous = index.sibling(index.row() - 1, 0).data(EntryRole).toJsonObject();
-    return shapeOf(index.data(EntryRole).toJsonObject(), previous, width);
+    return shapeOf(index, index.data(EntryRole).toJsonObject(), previous, width);
 }
 
-ChatBubble::Shape ChatBubble::shapeOf(const QJsonObject &entry, const std::optional<QJsonObject> &previous,
-                                      int width) const
+ChatBubble::Shape ChatBubble::shapeOf(const QModelIndex &index, const QJsonObject &entry,
+                                      const std::optional<QJsonObject> &previous, int width) const
 {
     const int inner = std::max(1, width - 2 * padding_);
     Shape shape;
@@ -450,12 +654,23 @@ ChatBubble::Shape ChatBubble::shapeOf(const QJsonObject &entry, const std::optio
         }
     }
     const QJsonArray attachments = attachmentsOf(entry);
+    const QString message = attachments.isEmpty() ? QString() : entryKey(entry);
     for (qsizetype i = 0; i < attachments.size(); ++i) {
         if (i == 0)
             gap();
         else
             y += TM::kAttachmentGap;
         const QJsonObject attachment = attachments.at(i).toObject();
+        if (AttachmentSlot *slot = attachmentSlot(index, message, attachment, i, true)) {
+            // Drawn by its view, as large as it asks within the bubble.
+            const QSize size = slot->view->sizeHint(limit);
+            slot->width = limit;
+            slot->height = size.height();
+            shape.attachments.append(QRect(0, y, size.width(), size.height()));
+            contentWidth = std::max(contentWidth, size.width());
+            y += size.height();
+            continue;
+        }
         const QFont font = quorvia_style::font(QuorMetrics::kControlTextSize);
         const int textWidth = std::max(QFontMetrics(font).horizontalAdvance(attachmentName(attachment)),
                                        metaMetrics.horizontalAdvance(attachmentSize(attachment)));
@@ -557,8 +772,9 @@ int ChatBubble::estimatedHeight(const QJsonObject &entry, int width) const
             break;
         start = end + 1;
     }
+    const int attachments = int(attachmentsOf(entry).size());
     return TM::kBubbleGap + 2 * TM::kBubblePadding + estimate_.header + lines * estimate_.lineStep + estimate_.status
-        + TM::kBubbleGapBelow;
+        + TM::kBubbleGapBelow + attachments * (TM::kAttachmentHeight + TM::kAttachmentGap);
 }
 
 int ChatBubble::widthFor(const QStyleOptionViewItem &option) const
@@ -592,7 +808,9 @@ int ChatBubble::hintedHeight(const QModelIndex &index, int width, bool *exact) c
     const TextStyle style = system                ? TextStyle::System
         : message_display::isClosureNotice(entry) ? TextStyle::Notice
                                                   : TextStyle::Message;
-    if (isTextMeasured(shownText(entry), style, wrapWidth(style, width))) {
+    // Attachments' views are made when the row is measured or painted, not
+    // for its estimate.
+    if (isTextMeasured(shownText(entry), style, wrapWidth(style, width)) && hasAttachmentViews(entry)) {
         *exact = true;
         return shapeOf(index, width).row.height();
     }
@@ -648,9 +866,15 @@ void ChatBubble::paint(QPainter *painter, const QStyleOptionViewItem &option, co
 {
     const QJsonObject entry = index.data(EntryRole).toJsonObject();
     Shape shape = shapeOf(index, option.rect.width());
-    // Painted before the list measured it (it should not be): lay out again.
-    if (shape.row.height() != option.rect.height())
-        Q_EMIT const_cast<ChatBubble *>(this)->sizesChanged();
+    // Painted before the list measured it (it should not be): lay out again,
+    // with the attachment updates when some are pending (a view that changed
+    // its size since).
+    if (shape.row.height() != option.rect.height()) {
+        if (updatesScheduled_)
+            paintedOff_ = true;
+        else
+            Q_EMIT const_cast<ChatBubble *>(this)->sizesChanged();
+    }
 
     painter->save();
     painter->translate(option.rect.topLeft());
@@ -705,32 +929,52 @@ void ChatBubble::paintBubble(QPainter *painter, const QStyleOptionViewItem &opti
         border = QuorColors::accent();
         border.setAlphaF(TM::kBubbleBorderAlpha);
     }
-    // Radius 20, the bottom corner on the bubble's own side 5.
-    const QRectF box = QRectF(shape.bubble).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal r = TM::kBubbleRadius;
-    const qreal bl = outgoing ? r : TM::kBubbleTailRadius;
-    const qreal br = outgoing ? TM::kBubbleTailRadius : r;
-    QPainterPath path;
-    path.moveTo(box.left() + r, box.top());
-    path.lineTo(box.right() - r, box.top());
-    path.arcTo(QRectF(box.right() - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
-    path.lineTo(box.right(), box.bottom() - br);
-    path.arcTo(QRectF(box.right() - 2 * br, box.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
-    path.lineTo(box.left() + bl, box.bottom());
-    path.arcTo(QRectF(box.left(), box.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
-    path.lineTo(box.left(), box.top() + r);
-    path.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 180, -90);
-    path.closeSubpath();
-    // A soft shadow: a few widening rings of ink, faint, 2 px down.
+    // The frame of a bubble (shadow, fill, border) is drawn once per size
+    // and look and kept as an image: stroking the shadow's wide rings is the
+    // dearest part of a frame, and a list repaints the same bubbles often.
     QColor shadow = QuorColors::ink();
-    for (int ring = 1; ring <= TM::kBubbleShadowBlur / 2; ring += 2) {
-        shadow.setAlphaF(TM::kBubbleShadowAlpha / ring);
-        painter->setPen(QPen(shadow, ring * 2));
-        painter->drawPath(path.translated(0, TM::kBubbleShadowOffset));
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const FrameKey key{shape.bubble.size(), ratio, fill.rgba(), border.rgba(), shadow.rgba(), outgoing};
+    const QImage *frame = frames_.object(key);
+    if (!frame) {
+        // Radius 20, the bottom corner on the bubble's own side 5.
+        const QRectF box =
+            QRectF(QPointF(kFrameMargin, kFrameMargin), QSizeF(shape.bubble.size())).adjusted(0.5, 0.5, -0.5, -0.5);
+        const qreal r = TM::kBubbleRadius;
+        const qreal bl = outgoing ? r : TM::kBubbleTailRadius;
+        const qreal br = outgoing ? TM::kBubbleTailRadius : r;
+        QPainterPath path;
+        path.moveTo(box.left() + r, box.top());
+        path.lineTo(box.right() - r, box.top());
+        path.arcTo(QRectF(box.right() - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
+        path.lineTo(box.right(), box.bottom() - br);
+        path.arcTo(QRectF(box.right() - 2 * br, box.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
+        path.lineTo(box.left() + bl, box.bottom());
+        path.arcTo(QRectF(box.left(), box.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
+        path.lineTo(box.left(), box.top() + r);
+        path.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 180, -90);
+        path.closeSubpath();
+        const QSize logical = shape.bubble.size() + QSize(2 * kFrameMargin, 2 * kFrameMargin);
+        auto *image = new QImage((QSizeF(logical) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image->fill(Qt::transparent);
+        image->setDevicePixelRatio(ratio);
+        QPainter canvas(image);
+        canvas.setRenderHint(QPainter::Antialiasing);
+        // A soft shadow: a few widening rings of ink, faint, 2 px down.
+        for (int ring = 1; ring <= TM::kBubbleShadowBlur / 2; ring += 2) {
+            shadow.setAlphaF(TM::kBubbleShadowAlpha / ring);
+            canvas.setPen(QPen(shadow, ring * 2));
+            canvas.drawPath(path.translated(0, TM::kBubbleShadowOffset));
+        }
+        canvas.fillPath(path, fill);
+        canvas.setPen(QPen(border, 1));
+        canvas.drawPath(path);
+        canvas.end();
+        frames_.insert(key, image, std::max<qsizetype>(1, image->sizeInBytes()));
+        frame = frames_.object(key);
     }
-    painter->fillPath(path, fill);
-    painter->setPen(QPen(border, 1));
-    painter->drawPath(path);
+    if (frame)
+        painter->drawImage(shape.bubble.topLeft() - QPoint(kFrameMargin, kFrameMargin), *frame);
     if (option.state & QStyle::State_HasFocus) {
         QPen focus(QuorColors::accent(), 2);
         painter->setPen(focus);
@@ -777,9 +1021,22 @@ void ChatBubble::paintBubble(QPainter *painter, const QStyleOptionViewItem &opti
         painter->drawText(shape.toggle, Qt::AlignLeft | Qt::AlignVCenter, shape.toggleText);
     }
     const QJsonArray attachments = attachmentsOf(entry);
+    const QString message = attachments.isEmpty() ? QString() : entryKey(entry);
+    const bool keyboardHere = focusRow_.isValid() && focusRow_ == QPersistentModelIndex(index) && view_
+        && view_->hasFocus() && view_->currentIndex() == index;
     for (qsizetype i = 0; i < shape.attachments.size() && i < attachments.size(); ++i) {
         const QRect chip = shape.attachments.at(i);
         const QJsonObject attachment = attachments.at(i).toObject();
+        const bool focused = keyboardHere && focusAttachment_ == i;
+        if (AttachmentSlot *slot = attachmentSlot(index, message, attachment, i, true)) {
+            slot->view->paint(painter, chip, focused ? focusAction_ : 0);
+            continue;
+        }
+        if (focused) {
+            painter->setPen(QPen(QuorColors::accent(), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(QRectF(chip).adjusted(-2, -2, 2, 2), TM::kFocusRadius, TM::kFocusRadius);
+        }
         painter->setPen(QPen(QuorColors::line(), 1));
         painter->setBrush(QuorColors::chip());
         painter->drawRoundedRect(QRectF(chip).adjusted(0.5, 0.5, -0.5, -0.5), TM::kAttachmentRadius,
@@ -915,6 +1172,8 @@ ChatBubble::Hit ChatBubble::hitTest(const QModelIndex &index, const QRect &rowRe
             if (shape.attachments.at(i).contains(p)) {
                 hit.kind = Hit::Attachment;
                 hit.attachment = int(i);
+                if (const BubbleAttachment *view = attachmentView(index, int(i)))
+                    hit.action = view->hitTest(shape.attachments.at(i), p);
             }
         }
     }
@@ -1038,9 +1297,13 @@ bool ChatBubble::viewportEvent(QEvent *event)
         case Hit::Text:
             cursor = Qt::IBeamCursor;
             break;
+        case Hit::Attachment:
+            // A view's card acts only on its buttons; a chip as a whole.
+            if (hit.action != 0 || !attachmentView(index, hit.attachment))
+                cursor = Qt::PointingHandCursor;
+            break;
         case Hit::Link:
         case Hit::Toggle:
-        case Hit::Attachment:
         case Hit::Retry:
         case Hit::Page:
         case Hit::Menu:
@@ -1084,7 +1347,8 @@ bool ChatBubble::viewportEvent(QEvent *event)
         QRect rect;
         const QModelIndex index = indexAt(mouse->position().toPoint(), &rect);
         const Hit hit = hitTest(index, rect, mouse->position().toPoint());
-        if (index.isValid() && QPersistentModelIndex(index) == pressRow_ && hit.kind == pressHit_.kind && !dragged)
+        if (index.isValid() && QPersistentModelIndex(index) == pressRow_ && hit.kind == pressHit_.kind
+            && hit.attachment == pressHit_.attachment && hit.action == pressHit_.action && !dragged)
             activate(index, hit);
         pressRow_ = QPersistentModelIndex();
         return true;
@@ -1121,6 +1385,18 @@ bool ChatBubble::viewportEvent(QEvent *event)
         Q_EMIT actionsRequested(index, menu->globalPos(), false);
         return true;
     }
+    case QEvent::ToolTip: {
+        // An attachment's button reads its label.
+        auto *help = static_cast<QHelpEvent *>(event);
+        QRect rect;
+        const QModelIndex index = indexAt(help->pos(), &rect);
+        const Hit hit = hitTest(index, rect, help->pos());
+        const BubbleAttachment *view = hit.kind == Hit::Attachment ? attachmentView(index, hit.attachment) : nullptr;
+        if (!view || hit.action == 0)
+            return false;
+        QToolTip::showText(help->globalPos(), view->actionLabel(hit.action).toHtmlEscaped(), view_->viewport());
+        return true;
+    }
     case QEvent::Leave:
         view_->viewport()->unsetCursor();
         return false;
@@ -1154,6 +1430,16 @@ bool ChatBubble::viewEvent(QEvent *event)
         openCurrent();
         return true;
     }
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier)
+            return moveAttachmentFocus(true);
+        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier))
+            return moveAttachmentFocus(false);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier)
+            return activateAttachment();
+    }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool menuKey = key->key() == Qt::Key_Menu
@@ -1182,6 +1468,75 @@ bool ChatBubble::viewEvent(QEvent *event)
     return false;
 }
 
+QList<std::pair<int, int>> ChatBubble::attachmentStops(const QModelIndex &index) const
+{
+    QList<std::pair<int, int>> stops;
+    if (!index.isValid())
+        return stops;
+    const QJsonObject entry = index.data(EntryRole).toJsonObject();
+    if (isSystem(entry) || message_display::isClosureNotice(entry))
+        return stops;
+    const qsizetype count = attachmentsOf(entry).size();
+    for (int i = 0; i < count; ++i) {
+        if (const BubbleAttachment *view = attachmentView(index, i)) {
+            for (const int action : view->actions())
+                stops.append({i, action});
+        } else {
+            stops.append({i, 0});
+        }
+    }
+    return stops;
+}
+
+bool ChatBubble::moveAttachmentFocus(bool forward)
+{
+    const QModelIndex current = view_->currentIndex();
+    const QList<std::pair<int, int>> stops = attachmentStops(current);
+    const qsizetype at = focusRow_.isValid() && focusRow_ == QPersistentModelIndex(current)
+        ? stops.indexOf(std::pair(focusAttachment_, focusAction_))
+        : -1;
+    // Forward from the message to its first action and on, then out of the
+    // list; backward to the message again, then out.
+    qsizetype to = -1;
+    if (at >= 0)
+        to = at + (forward ? 1 : -1);
+    else if (forward)
+        to = 0;
+    const bool stays = to >= 0 && to < stops.size();
+    focusRow_ = stays ? QPersistentModelIndex(current) : QPersistentModelIndex();
+    focusAttachment_ = stays ? stops.at(to).first : -1;
+    focusAction_ = stays ? stops.at(to).second : 0;
+    if (current.isValid())
+        view_->viewport()->update(view_->visualRect(current));
+    if (stays) {
+        const BubbleAttachment *view = attachmentView(current, focusAttachment_);
+        view_->setAccessibleDescription(view && focusAction_ != 0 ? view->actionLabel(focusAction_) : QString());
+    } else {
+        view_->setAccessibleDescription(QString());
+    }
+    // Backward from the first action lands on the message itself.
+    return stays || (at == 0 && !forward);
+}
+
+bool ChatBubble::activateAttachment()
+{
+    const QModelIndex current = view_->currentIndex();
+    const QList<std::pair<int, int>> stops = attachmentStops(current);
+    if (stops.isEmpty())
+        return false;
+    std::pair<int, int> stop = stops.first();
+    if (focusRow_.isValid() && focusRow_ == QPersistentModelIndex(current)
+        && stops.contains(std::pair(focusAttachment_, focusAction_)))
+        stop = {focusAttachment_, focusAction_};
+    if (BubbleAttachment *view = attachmentView(current, stop.first)) {
+        if (stop.second != 0)
+            view->activate(stop.second);
+    } else {
+        Q_EMIT attachmentActivated(current, stop.first);
+    }
+    return true;
+}
+
 void ChatBubble::activate(const QModelIndex &index, const Hit &hit)
 {
     switch (hit.kind) {
@@ -1193,7 +1548,12 @@ void ChatBubble::activate(const QModelIndex &index, const Hit &hit)
         toggleAlternate(index);
         break;
     case Hit::Attachment:
-        Q_EMIT attachmentActivated(index, hit.attachment);
+        if (BubbleAttachment *view = attachmentView(index, hit.attachment)) {
+            if (hit.action != 0)
+                view->activate(hit.action);
+        } else {
+            Q_EMIT attachmentActivated(index, hit.attachment);
+        }
         break;
     case Hit::Retry:
         Q_EMIT retryRequested(index);

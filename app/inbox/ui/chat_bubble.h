@@ -22,12 +22,22 @@
 // so switching back to a thread measures nothing again. The text laid out to
 // measure it is kept too (the latest few hundred), with its links, and
 // painting draws that layout instead of laying the text out again.
+//
+// With the attachment views installed (bubble_attachment.h) and the access
+// to the service given (setAttachmentAccess), each attachment is drawn by its
+// view, kept per message and attachment id while the message stays in the
+// thread; a row gets its views only when it is measured or painted, never for
+// an estimate. When a view changes, its row is repainted and, if its height
+// changed, measured again: once per turn of the event loop.
 
+#include "foundation/net/api_session.h"
 #include "inbox/state/message_display.h"
 #include "inbox/state/message_links.h"
+#include "inbox/ui/bubble_attachment.h"
 
 #include <QCache>
 #include <QHash>
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QPersistentModelIndex>
@@ -80,7 +90,8 @@ public:
             Text,       // the message's text (pos: the character)
             Link,       // a link in the text (url)
             Toggle,     // "Original" / "Translation", or the quote toggle
-            Attachment, // an attachment chip (attachment: its index)
+            Attachment, // an attachment (attachment: its index; action: its
+                        // view's action there, 0 for none)
             Retry,      // "Retry email"
             Page,       // "Sent from ..." (url: the page address)
             Menu,       // the actions button
@@ -89,10 +100,12 @@ public:
         Kind kind = None;
         int pos = -1;
         int attachment = -1;
+        int action = 0;
         QUrl url;
     };
 
     explicit ChatBubble(QObject *parent = nullptr);
+    ~ChatBubble() override;
 
     // Space left and right of the entries (the history's padding).
     void setPadding(int padding);
@@ -111,6 +124,17 @@ public:
     // is selected.
     void setForwardSelection(bool selecting, const QSet<QString> &selected);
     bool forwardSelecting() const { return forwardSelecting_; }
+    // The REST helper and API address the attachments' views ask their links
+    // with. Without them, or without installed views, attachments are chips.
+    void setAttachmentAccess(ApiCall api, const QString &apiBase);
+    // The view of attachment `which` of a row, made when missing; nullptr
+    // when attachments are chips.
+    BubbleAttachment *attachmentView(const QModelIndex &index, int which) const;
+    // What the attachments of an entry show, for assistive technology (empty
+    // when they are chips).
+    QStringList attachmentTexts(const QJsonObject &entry) const;
+    // Attachment views kept now.
+    int attachmentViewCount() const { return int(attachmentViews_.size()); }
 
     // What an entry shows as its text: a message's "content"; for a system
     // event its caption.
@@ -156,6 +180,9 @@ public:
 
     // Forgets the measured sizes (the font or the appearance changed).
     void clearSizes();
+    // Forgets the views of attachments whose message is no longer in the
+    // attached list's model.
+    void dropStaleAttachmentViews();
 
 Q_SIGNALS:
     // A row was painted at a height other than its measured one: the list
@@ -187,7 +214,8 @@ private:
         QList<message_links::MessageTextPart> links;
     };
     Shape shapeOf(const QModelIndex &index, int width) const;
-    Shape shapeOf(const QJsonObject &entry, const std::optional<QJsonObject> &previous, int width) const;
+    Shape shapeOf(const QModelIndex &index, const QJsonObject &entry, const std::optional<QJsonObject> &previous,
+                  int width) const;
     QString shownText(const QJsonObject &entry) const;
     QRect textBounds(const QString &text, TextStyle style, int maxWidth) const;
     const LaidOutText &laidOut(const QString &text, TextStyle style, int maxWidth) const;
@@ -203,6 +231,34 @@ private:
     void forgetSizes();
     void forgetRow(const QModelIndex &index);
     static QString entryKey(const QJsonObject &entry);
+    // One attachment's view with what it was last laid out with.
+    struct AttachmentSlot
+    {
+        std::unique_ptr<BubbleAttachment> view;
+        QJsonObject record;
+        QString message;           // the entry's key
+        QPersistentModelIndex row; // where it was last laid out
+        int width = -1;
+        int height = -1;
+    };
+    bool attachmentViewsOn() const;
+    static QString attachmentKey(const QString &message, const QJsonObject &attachment, qsizetype which);
+    // The kept view of an attachment, made when `create`; its record is
+    // brought up to date.
+    AttachmentSlot *attachmentSlot(const QModelIndex &index, const QString &message, const QJsonObject &attachment,
+                                   qsizetype which, bool create) const;
+    bool hasAttachmentViews(const QJsonObject &entry) const;
+    void attachmentUpdated(const QString &key);
+    void applyAttachmentUpdates();
+    // The attachment actions of a row in reading order, as (attachment,
+    // action); a chip is one stop with action 0.
+    QList<std::pair<int, int>> attachmentStops(const QModelIndex &index) const;
+    // Tab and Shift+Tab among the current message's attachment actions; false
+    // when the keyboard leaves them (and the list).
+    bool moveAttachmentFocus(bool forward);
+    // Enter: the focused attachment action, else the first one of the
+    // current message. False when it has none.
+    bool activateAttachment();
     void paintBubble(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                      const QJsonObject &entry, const Shape &shape) const;
     // Mouse and keyboard of the attached list.
@@ -237,6 +293,27 @@ private:
         friend size_t qHash(const LayoutKey &key, size_t seed = 0) { return qHashMulti(seed, key.bucket, key.text); }
     };
     mutable QCache<LayoutKey, LaidOutText> layouts_;
+    // Bubble frames drawn before, by size and look.
+    struct FrameKey
+    {
+        QSize size;
+        qreal ratio;
+        QRgb fill;
+        QRgb border;
+        QRgb shadow;
+        bool outgoing;
+        friend bool operator==(const FrameKey &a, const FrameKey &b)
+        {
+            return a.size == b.size && a.ratio == b.ratio && a.fill == b.fill && a.border == b.border
+                && a.shadow == b.shadow && a.outgoing == b.outgoing;
+        }
+        friend size_t qHash(const FrameKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.fill, key.border, key.shadow,
+                              key.outgoing);
+        }
+    };
+    mutable QCache<FrameKey, QImage> frames_;
     // For estimates: the advance of an average character, the height of one
     // line and the step to each further line (messages).
     struct Estimate
@@ -264,4 +341,20 @@ private:
     QPoint pressPoint_;
     QPersistentModelIndex pressRow_;
     Hit pressHit_;
+
+    // The attachments' views, by message and attachment id (the latest few
+    // hundred).
+    ApiCall attachmentApi_;
+    QString attachmentApiBase_;
+    mutable QCache<QString, AttachmentSlot> attachmentViews_;
+    QSet<QString> updatedViews_;
+    bool updatesScheduled_ = false;
+    mutable bool paintedOff_ = false; // a row painted off its size meanwhile
+    bool staleSweepScheduled_ = false;
+    QMetaObject::Connection modelReset_;
+    QMetaObject::Connection rowsRemoved_;
+    // The keyboard's place among the current message's attachment actions.
+    QPersistentModelIndex focusRow_;
+    int focusAttachment_ = -1;
+    int focusAction_ = 0;
 };

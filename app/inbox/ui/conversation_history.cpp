@@ -102,7 +102,12 @@ QString ThreadModel::accessibleText(const QJsonObject &entry) const
                                                  : i18n::t(QStringLiteral("Customer"));
         }
     }
-    return author + QStringLiteral(": ") + ChatBubble::textOf(entry);
+    QString text = author + QStringLiteral(": ") + ChatBubble::textOf(entry);
+    if (attachmentTexts && entry.contains(QLatin1String("attachments"))) {
+        for (const QString &line : attachmentTexts(entry))
+            text += u'\n' + line;
+    }
+    return text;
 }
 
 ChatBubble::RowSize *ThreadModel::rowSize(int row) const
@@ -220,6 +225,7 @@ ConversationHistory::ConversationHistory(QWidget *parent)
     view_->setModel(model_);
     view_->setItemDelegate(bubble_);
     bubble_->setSizeStore(model_, model_);
+    model_->attachmentTexts = [this](const QJsonObject &entry) { return bubble_->attachmentTexts(entry); };
     view_->viewport()->installEventFilter(this);
     bubble_->attach(view_);
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -34,7 +34,7 @@ class QListView;
 
 // The entries of a thread for a list view: the entry itself (ChatBubble::
 // EntryRole), its text (display role), its accessible name "author: text"
-// and whether it is highlighted. It keeps the delegate's size of each row
+// (and what its attachments show) and whether it is highlighted. It keeps the delegate's size of each row
 // next to the row, so a changed or new entry is measured anew.
 class ThreadModel : public QAbstractListModel, public ChatBubble::SizeStore
 {
@@ -54,6 +54,9 @@ public:
     // "author_name" or "sender_name"; else "Operator", "Customer" or, for
     // system events, "System".
     std::function<QString(const QJsonObject &entry)> authorOf;
+    // What an entry's attachments show, read after its text (one line each);
+    // empty: nothing.
+    std::function<QStringList(const QJsonObject &entry)> attachmentTexts;
 
     QString accessibleText(const QJsonObject &entry) const;
 

@@ -102,6 +102,9 @@ void MessageActions::follow()
     ChatBubble *bubble = history_->bubble();
     const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
     bubble->setChannelKind(row ? row->value(QLatin1String("channel_kind")).toString() : QString());
+    // The attachments' views ask their links through the session's helper.
+    if (state_)
+        bubble->setAttachmentAccess(state_->api(), state_->apiBase());
     if (conversation_)
         bubble->setForwardSelection(conversation_->forwardSelecting(), conversation_->forwardSelection());
     else

@@ -44,7 +44,9 @@ struct Services
                                                       QString subtitle)>
         forwardToTeam;
     // MessageAttachment: shows one attachment of a message (the attachment
-    // object, the REST helper, the API address). Empty: nothing opens.
+    // object, the REST helper, the API address), for the chips the thread
+    // paints when no attachment views are installed (bubble_attachment.h).
+    // Empty: nothing opens.
     std::function<void(QWidget *parent, const QJsonObject &attachment, ApiCall api, const QString &apiBase)>
         openMessageAttachment;
 };
