@@ -43,6 +43,50 @@ constexpr qsizetype kKeptAttachmentViews = 300;
 constexpr qsizetype kKeptFrameBytes = qsizetype(8) * 1024 * 1024;
 // Room around a bubble's frame image for its shadow.
 constexpr int kFrameMargin = TM::kBubbleShadowBlur / 2 + TM::kBubbleShadowOffset + 1;
+// A stretched frame's corner pieces, wide and high enough for a round
+// corner with its shadow (which lies a little lower).
+constexpr int kFrameCorner = kFrameMargin + TM::kBubbleRadius + TM::kBubbleShadowOffset;
+// The smallest bubble whose frame is drawn stretched: its two corner pieces
+// on either side and a few pixels of straight edge between them.
+constexpr int kSlicedBubble = 2 * (kFrameCorner - kFrameMargin) + 4;
+
+// A bubble's frame at a size, with kFrameMargin around it for the shadow:
+// a soft shadow (a few widening rings of ink, faint, 2 px down), the fill
+// and a 1 px border. Radius 20, the bottom corner on the bubble's own side 5.
+QImage bubbleFrame(QSize size, qreal ratio, const QColor &fill, const QColor &border, QColor shadow, bool outgoing)
+{
+    const QRectF box = QRectF(QPointF(kFrameMargin, kFrameMargin), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal r = TM::kBubbleRadius;
+    const qreal bl = outgoing ? r : TM::kBubbleTailRadius;
+    const qreal br = outgoing ? TM::kBubbleTailRadius : r;
+    QPainterPath path;
+    path.moveTo(box.left() + r, box.top());
+    path.lineTo(box.right() - r, box.top());
+    path.arcTo(QRectF(box.right() - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
+    path.lineTo(box.right(), box.bottom() - br);
+    path.arcTo(QRectF(box.right() - 2 * br, box.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
+    path.lineTo(box.left() + bl, box.bottom());
+    path.arcTo(QRectF(box.left(), box.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
+    path.lineTo(box.left(), box.top() + r);
+    path.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 180, -90);
+    path.closeSubpath();
+    const QSize logical = size + QSize(2 * kFrameMargin, 2 * kFrameMargin);
+    QImage image((QSizeF(logical) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    QPainter canvas(&image);
+    canvas.setRenderHint(QPainter::Antialiasing);
+    for (int ring = 1; ring <= TM::kBubbleShadowBlur / 2; ring += 2) {
+        shadow.setAlphaF(TM::kBubbleShadowAlpha / ring);
+        canvas.setPen(QPen(shadow, ring * 2));
+        canvas.drawPath(path.translated(0, TM::kBubbleShadowOffset));
+    }
+    canvas.fillPath(path, fill);
+    canvas.setPen(QPen(border, 1));
+    canvas.drawPath(path);
+    canvas.end();
+    return image;
+}
 
 constexpr QuorIcon kCheckCircle{0xe86c};
 constexpr QuorIcon kCircleOutline{0xef4a};
@@ -929,52 +973,52 @@ void ChatBubble::paintBubble(QPainter *painter, const QStyleOptionViewItem &opti
         border = QuorColors::accent();
         border.setAlphaF(TM::kBubbleBorderAlpha);
     }
-    // The frame of a bubble (shadow, fill, border) is drawn once per size
-    // and look and kept as an image: stroking the shadow's wide rings is the
-    // dearest part of a frame, and a list repaints the same bubbles often.
-    QColor shadow = QuorColors::ink();
+    // The frame of a bubble (shadow, fill, border) is drawn once per look
+    // and kept as an image: stroking the shadow's wide rings is the dearest
+    // part of a frame. A bubble large enough is drawn from the frame of the
+    // smallest such bubble, its corners as they are and its straight edges
+    // and middle stretched, so a thread of bubbles of every size draws each
+    // look once. Smaller bubbles, and screens scaled by a fraction (whose
+    // pieces would not meet on whole pixels), keep a frame per size.
+    const QColor shadow = QuorColors::ink();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const FrameKey key{shape.bubble.size(), ratio, fill.rgba(), border.rgba(), shadow.rgba(), outgoing};
+    const QSize size = shape.bubble.size();
+    const bool sliced = ratio == std::floor(ratio) && size.width() >= kSlicedBubble && size.height() >= kSlicedBubble;
+    const QSize drawn = sliced ? QSize(kSlicedBubble, kSlicedBubble) : size;
+    const FrameKey key{drawn, ratio, fill.rgba(), border.rgba(), shadow.rgba(), outgoing};
     const QImage *frame = frames_.object(key);
     if (!frame) {
-        // Radius 20, the bottom corner on the bubble's own side 5.
-        const QRectF box =
-            QRectF(QPointF(kFrameMargin, kFrameMargin), QSizeF(shape.bubble.size())).adjusted(0.5, 0.5, -0.5, -0.5);
-        const qreal r = TM::kBubbleRadius;
-        const qreal bl = outgoing ? r : TM::kBubbleTailRadius;
-        const qreal br = outgoing ? TM::kBubbleTailRadius : r;
-        QPainterPath path;
-        path.moveTo(box.left() + r, box.top());
-        path.lineTo(box.right() - r, box.top());
-        path.arcTo(QRectF(box.right() - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
-        path.lineTo(box.right(), box.bottom() - br);
-        path.arcTo(QRectF(box.right() - 2 * br, box.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
-        path.lineTo(box.left() + bl, box.bottom());
-        path.arcTo(QRectF(box.left(), box.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
-        path.lineTo(box.left(), box.top() + r);
-        path.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 180, -90);
-        path.closeSubpath();
-        const QSize logical = shape.bubble.size() + QSize(2 * kFrameMargin, 2 * kFrameMargin);
-        auto *image = new QImage((QSizeF(logical) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image->fill(Qt::transparent);
-        image->setDevicePixelRatio(ratio);
-        QPainter canvas(image);
-        canvas.setRenderHint(QPainter::Antialiasing);
-        // A soft shadow: a few widening rings of ink, faint, 2 px down.
-        for (int ring = 1; ring <= TM::kBubbleShadowBlur / 2; ring += 2) {
-            shadow.setAlphaF(TM::kBubbleShadowAlpha / ring);
-            canvas.setPen(QPen(shadow, ring * 2));
-            canvas.drawPath(path.translated(0, TM::kBubbleShadowOffset));
-        }
-        canvas.fillPath(path, fill);
-        canvas.setPen(QPen(border, 1));
-        canvas.drawPath(path);
-        canvas.end();
+        auto *image = new QImage(bubbleFrame(drawn, ratio, fill, border, shadow, outgoing));
         frames_.insert(key, image, std::max<qsizetype>(1, image->sizeInBytes()));
         frame = frames_.object(key);
     }
-    if (frame)
-        painter->drawImage(shape.bubble.topLeft() - QPoint(kFrameMargin, kFrameMargin), *frame);
+    const QRect target = shape.bubble.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
+    if (frame && !sliced) {
+        painter->drawImage(target.topLeft(), *frame);
+    } else if (frame) {
+        // Three columns and three rows: the corner pieces are kFrameCorner
+        // wide and high, the middle ones stretch over the rest.
+        const int whole = kSlicedBubble + 2 * kFrameMargin;
+        const int sourceAt[3] = {0, kFrameCorner, whole - kFrameCorner};
+        const int sourceSpan[3] = {kFrameCorner, whole - 2 * kFrameCorner, kFrameCorner};
+        const int xAt[3] = {target.left(), target.left() + kFrameCorner, target.right() + 1 - kFrameCorner};
+        const int yAt[3] = {target.top(), target.top() + kFrameCorner, target.bottom() + 1 - kFrameCorner};
+        const int widths[3] = {kFrameCorner, target.width() - 2 * kFrameCorner, kFrameCorner};
+        const int heights[3] = {kFrameCorner, target.height() - 2 * kFrameCorner, kFrameCorner};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QRectF source(sourceAt[column] * ratio, sourceAt[row] * ratio, sourceSpan[column] * ratio,
+                                    sourceSpan[row] * ratio);
+                const QRectF place(xAt[column], yAt[row], widths[column], heights[row]);
+                // The middle is the fill alone: stretching an image over it
+                // would blend every pixel of the bubble.
+                if (row == 1 && column == 1 && fill.alpha() == 255)
+                    painter->fillRect(place, fill);
+                else
+                    painter->drawImage(place, *frame, source);
+            }
+        }
+    }
     if (option.state & QStyle::State_HasFocus) {
         QPen focus(QuorColors::accent(), 2);
         painter->setPen(focus);
