@@ -359,6 +359,42 @@ private Q_SLOTS:
         QVERIFY(!history.statusAt(1));
     }
 
+    void outboxStatusesFollowTheWholeThread()
+    {
+        // Outbox entries normally close the thread, which is synced at once;
+        // one followed by a service message (a sync that came in between)
+        // gets its line when the event loop comes round, and a switch to
+        // another conversation takes every line away.
+        const auto local = [](const QString &id, const QString &status) {
+            return QJsonObject{{"id", id},
+                               {"client_id", "cid-" + id},
+                               {"author", "operator"},
+                               {"content", "Pending " + id},
+                               {"local_status", status}};
+        };
+        const QJsonObject server{{"id", 7}, {"author", "visitor"}, {"content", "Later"}};
+        ConversationHistory history;
+        history.resize(500, 600);
+        ConversationHistory::Content content;
+        content.conversationId = "c1";
+        content.entries = QJsonArray{local("local-1", "failed"), server, local("local-2", "queued")};
+        history.setContent(content);
+        QVERIFY(history.statusAt(2));
+        QTRY_VERIFY(history.statusAt(0));
+        QVERIFY(!history.statusAt(1));
+
+        ConversationHistory::Content other;
+        other.conversationId = "c2";
+        other.entries = QJsonArray{server, server, QJsonObject{{"id", 8}, {"author", "visitor"}, {"content", "x"}}};
+        history.setContent(other);
+        QCoreApplication::processEvents();
+        for (int row = 0; row < 3; ++row)
+            QVERIFY2(!history.statusAt(row), qPrintable(QString::number(row)));
+        // And back: both lines again.
+        history.setContent(content);
+        QTRY_VERIFY(history.statusAt(0) && history.statusAt(2));
+    }
+
     void cancelDropsAFailedMessageFromTheThread()
     {
         // The service refuses the message for good: it stays in the outbox

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +23,8 @@ namespace {
 constexpr QuorIcon kArrowDownward{0xe5db};
 // At most this many rows are measured around the view at once.
 constexpr int kMaxMeasuredAtOnce = 400;
+// Threads longer than this are released by a worker when replaced.
+constexpr qsizetype kReleasedAside = 500;
 
 } // namespace
 
@@ -266,7 +269,7 @@ int ConversationHistory::distanceToEnd() const
 
 void ConversationHistory::setContent(Content content)
 {
-    const Content old = std::move(content_);
+    Content old = std::move(content_);
     content_ = std::move(content);
     const bool conversationChanged = old.conversationId != content_.conversationId;
 
@@ -285,7 +288,8 @@ void ConversationHistory::setContent(Content content)
     model_->setEntries(content_.entries);
     const int source = content_.sourceIndex.value_or(-1);
     model_->setHighlightRow(source >= 0 && source < model_->rowCount() ? source : -1);
-    syncStatusWidgets();
+    syncStatusWidgets(true);
+    scheduleStatusSync();
     adjusting_ = false;
 
     if (conversationChanged)
@@ -300,12 +304,19 @@ void ConversationHistory::setContent(Content content)
     jump_->setVisible(!following_);
     placeJumpButton();
     // The rows in view are measured before the first paint, with the end or
-    // the source entry in place.
-    settle();
+    // the source entry in place; for another conversation only those, and
+    // the rows around them right after.
+    settle(conversationChanged);
+    if (conversationChanged)
+        scheduleSettle();
     if (following_) {
         stickToEnd();
         scheduleFollow();
     }
+    // A long thread's entries take milliseconds to release, often the last
+    // copy of them: that is left to a worker rather than the frame.
+    if (old.entries.size() > kReleasedAside || old.messageIds.size() > kReleasedAside)
+        QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old = Content(); });
 }
 
 OutboxStatus *ConversationHistory::statusAt(int row) const
@@ -315,12 +326,41 @@ OutboxStatus *ConversationHistory::statusAt(int row) const
     return qobject_cast<OutboxStatus *>(view_->indexWidget(model_->index(row)));
 }
 
-void ConversationHistory::syncStatusWidgets()
+void ConversationHistory::scheduleStatusSync()
+{
+    if (statusSyncScheduled_)
+        return;
+    statusSyncScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            statusSyncScheduled_ = false;
+            syncStatusWidgets(false);
+        },
+        Qt::QueuedConnection);
+}
+
+void ConversationHistory::syncStatusWidgets(bool tailOnly)
 {
     MessageOutbox *queue = outbox ? outbox() : nullptr;
     const QJsonArray &entries = content_.entries;
+    const qsizetype count = std::min<qsizetype>(entries.size(), model_->rowCount());
+    // The tail: the entries from the last one that is not an outbox entry on.
+    qsizetype from = 0;
+    if (tailOnly) {
+        from = count;
+        while (from > 0 && entries.at(from - 1).toObject().contains(QLatin1String("local_status")))
+            --from;
+    }
     QList<int> rows;
-    for (qsizetype i = 0; i < entries.size() && i < model_->rowCount(); ++i) {
+    if (tailOnly) {
+        // Rows before the tail keep what they have until the whole walk.
+        for (const int row : std::as_const(statusRows_)) {
+            if (row < from && statusAt(row))
+                rows.append(row);
+        }
+    }
+    for (qsizetype i = from; i < count; ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         if (!OutboxStatus::shows(entry))
             continue;
@@ -436,7 +476,7 @@ void ConversationHistory::relayout()
     settle();
 }
 
-void ConversationHistory::settle()
+void ConversationHistory::settle(bool inViewOnly)
 {
     if (settling_)
         return;
@@ -445,7 +485,7 @@ void ConversationHistory::settle()
     // measured stay so, which ends the rounds.
     for (int round = 0; round < 8; ++round) {
         const bool widthChanged = bubble_->setListWidth(view_->viewport()->width());
-        if (!widthChanged && !measureAround())
+        if (!widthChanged && !measureAround(inViewOnly))
             break;
         adjusting_ = true;
         view_->doItemsLayout();
@@ -455,7 +495,7 @@ void ConversationHistory::settle()
     settling_ = false;
 }
 
-bool ConversationHistory::measureAround()
+bool ConversationHistory::measureAround(bool inViewOnly)
 {
     adjusting_ = true;
     static_cast<HistoryListView *>(view_)->layoutPending();
@@ -486,7 +526,7 @@ bool ConversationHistory::measureAround()
         pending = !bubble_->isMeasured(model_->index(row));
     if (!pending)
         return false;
-    const auto [first, last] = rowsAround(height / 2, height / 2);
+    const auto [first, last] = inViewOnly ? rowsAround(0, 0) : rowsAround(height / 2, height / 2);
     bool changed = false;
     for (int row = first; row <= last; ++row)
         changed = bubble_->measure(model_->index(row)) || changed;

@@ -144,13 +144,16 @@ protected:
 
 private:
     // Lays the list out for its width, measures the rows in and near the
-    // view, and keeps the end (while following) or the anchor row in place.
-    void settle();
+    // view (or only those in it: opening a thread measures the rest after
+    // its first paint), and keeps the end (while following) or the anchor
+    // row in place.
+    void settle(bool inViewOnly = false);
     void scheduleSettle();
     // Lays every row out again (their sizes went stale), then settles.
     void relayout();
-    // Measures the rows within a screen of the view; true when a size changed.
-    bool measureAround();
+    // Measures the rows within a screen of the view (or only those in it);
+    // true when a size changed.
+    bool measureAround(bool inViewOnly = false);
     // Remembers the row at the top of the view and where it stands.
     void captureAnchor();
     void restorePosition();
@@ -164,8 +167,11 @@ private:
     void placeJumpButton();
     void stickToEnd();
     // Gives the rows that show an outbox status their status widget (and
-    // takes it from those that no longer do).
-    void syncStatusWidgets();
+    // takes it from those that no longer do). Outbox entries follow the
+    // service's messages, so the thread's tail is synced at once and the
+    // whole thread (a long walk) when the event loop comes round.
+    void syncStatusWidgets(bool tailOnly);
+    void scheduleStatusSync();
 
     QListView *view_;
     ThreadModel *model_;
@@ -178,6 +184,7 @@ private:
     bool adjusting_ = false; // the list moves by our hand, not the operator's
     bool settling_ = false;
     bool settleScheduled_ = false;
+    bool statusSyncScheduled_ = false;
     int newMessages_ = 0;
     // The row kept in place while not following, and its top's distance from
     // the top of the view.
