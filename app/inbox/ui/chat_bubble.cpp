@@ -89,7 +89,7 @@ QImage bubbleFrame(QSize size, qreal ratio, const QColor &fill, const QColor &bo
 }
 
 constexpr QuorIcon kCheckCircle{0xe86c};
-constexpr QuorIcon kCircleOutline{0xef4a};
+constexpr QuorIcon kCircleOutline{0xe836}; // radio_button_unchecked
 constexpr QuorIcon kDoneAll{0xe877};
 constexpr QuorIcon kSchedule{0xe8b5};
 
