@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -275,6 +276,20 @@ void setShown(QWidget *child, bool shown)
     if (!child->isWindow() && parent && !parent->isVisible() && !child->isHidden())
         return;
     child->show();
+}
+
+QWidget *dialogHost(QWidget *over)
+{
+    if (over)
+        return over->window();
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *top : windows) {
+        if (top->isVisible() && top->isWindow() && !qobject_cast<QDialog *>(top))
+            return top;
+    }
+    return nullptr;
 }
 
 void discard(QWidget *widget)

@@ -365,6 +365,10 @@ void installAccessibility();
 // window shows.
 void setShown(QWidget *child, bool shown);
 
+// The window a dialog opens over: `over`'s window, else the active window,
+// else the first visible window that is not itself a dialog; null when none.
+QWidget *dialogHost(QWidget *over = nullptr);
+
 // Hides a widget at once and deletes it on the next turn of the event loop:
 // it may be the one whose signal is being handled. Nothing for null.
 void discard(QWidget *widget);

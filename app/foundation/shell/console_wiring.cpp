@@ -1,5 +1,6 @@
 #include "foundation/shell/console_wiring.h"
 
+#include "foundation/design/quorvia_ui_base.h"
 #include "calls/platform/desktop_assistance.h"
 #include "calls/platform/windows_desktop.h"
 #include "calls/ui/support_notifications.h"
@@ -69,29 +70,15 @@ QCoro::Task<QJsonObject> uploadStaged(QPointer<ApiSession> session, QString apiB
     co_return co_await attachment_upload::send(std::move(request), std::move(session), timeout);
 }
 
-// The window a dialog of the composer opens over: the active one, else the
-// first visible window.
-QWidget *dialogWindow()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isVisible() && window->isWindow() && !qobject_cast<QDialog *>(window))
-            return window;
-    }
-    return nullptr;
-}
-
 void installComposerMedia()
 {
     composer_services::Services services = composer_services::services();
     services.pickChatAttachment = [](bool allowVoice) {
-        return attachment_picker::pickChatAttachment(dialogWindow(), allowVoice);
+        return attachment_picker::pickChatAttachment(quorvia_ui::dialogHost(), allowVoice);
     };
     services.reviewTranslation = [](QString text, QString translation, QString language) {
-        return conversation_translation::reviewTranslation(dialogWindow(), std::move(text), std::move(translation),
-                                                           std::move(language));
+        return conversation_translation::reviewTranslation(quorvia_ui::dialogHost(), std::move(text),
+                                                           std::move(translation), std::move(language));
     };
     services.installPasteRegion = [](QObject *field, std::function<QCoro::Task<>(ChatFile)> onFile,
                                      std::function<bool()> enabled) {
@@ -288,11 +275,11 @@ void installServices()
     // service mail, remote assistance and the conversation link.
     conversation_actions::Services actions = conversation_actions::services();
     actions.confirmCustomerBlock = [](QString name, bool blocked, std::function<QCoro::Task<>()> request) {
-        return CustomerBlockDialog::confirm(dialogWindow(), std::move(name), blocked, std::move(request));
+        return CustomerBlockDialog::confirm(quorvia_ui::dialogHost(), std::move(name), blocked, std::move(request));
     };
     actions.chooseColleague = &AssignDialog::choose;
     actions.moveToServiceMail = [](bool owner, ApiCall api, QString conversationId) {
-        return service_mail_settings::moveToServiceMail(dialogWindow(), owner, std::move(api),
+        return service_mail_settings::moveToServiceMail(quorvia_ui::dialogHost(), owner, std::move(api),
                                                         std::move(conversationId));
     };
     actions.assistanceSupported = &desktop_assistance::desktopAssistanceSupported;

@@ -1,26 +1,11 @@
 #include "inbox/ui/assign_dialog.h"
 
+#include "foundation/design/quorvia_ui_base.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_ui_menus.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
-
-namespace {
-
-QWidget *hostWindow()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *top : windows) {
-        if (top->isVisible() && top->isWindow() && !qobject_cast<QDialog *>(top))
-            return top;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 AssignDialog::AssignDialog(const QList<QPair<QString, QString>> &members, QWidget *parent)
     : QuorDialog("Assign conversation", parent)
@@ -51,7 +36,7 @@ AssignDialog::AssignDialog(const QList<QPair<QString, QString>> &members, QWidge
 
 QCoro::Task<std::optional<QString>> AssignDialog::choose(QList<QPair<QString, QString>> members)
 {
-    QWidget *window = hostWindow();
+    QWidget *window = quorvia_ui::dialogHost();
     if (!window)
         co_return std::nullopt;
     auto *dialog = new AssignDialog(members, window);

@@ -12,24 +12,9 @@
 
 namespace composer_dialogs {
 
-namespace {
-
-QWidget *hostWindow()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->isWindow() && !qobject_cast<QDialog *>(top))
-            return top;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 QCoro::Task<bool> confirmOriginal(QString title)
 {
-    QWidget *window = hostWindow();
+    QWidget *window = quorvia_ui::dialogHost();
     if (!window)
         co_return false;
     auto *dialog = new QuorDialog(QuorText::literal(title), window);

@@ -1,5 +1,6 @@
 #include "settings/ui/service_mail_settings.h"
 
+#include "foundation/design/quorvia_ui_base.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
@@ -12,20 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QWidget *hostWindow(QWidget *over)
-{
-    if (over)
-        return over->window();
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *top : windows) {
-        if (top->isVisible() && top->isWindow() && !qobject_cast<QDialog *>(top))
-            return top;
-    }
-    return nullptr;
-}
 
 QString conversationPath(const QString &conversationId, const QString &leaf)
 {
@@ -117,7 +104,7 @@ QCoro::Task<bool> moveToServiceMail(QPointer<QWidget> over, bool owner, ApiCall 
     const QJsonValue email = co_await api(conversationPath(conversationId, QStringLiteral("email")),
                                           QStringLiteral("GET"), {});
     const QString sender = json::text(email.toObject().value(QLatin1String("sender")));
-    QWidget *window = hostWindow(over);
+    QWidget *window = quorvia_ui::dialogHost(over);
     if (!window)
         co_return false;
     auto *dialog = new MoveToServiceMailDialog(std::move(api), conversationId, owner, sender, window);

@@ -1,5 +1,6 @@
 #include "team/ui/forward_to_team_dialog.h"
 
+#include "foundation/design/quorvia_ui_base.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
@@ -65,20 +66,6 @@ protected:
         painter.drawPath(path);
     }
 };
-
-QWidget *hostWindowFor(QWidget *parent)
-{
-    if (parent)
-        return parent->window();
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *top : windows) {
-        if (top->isVisible() && top->isWindow() && !qobject_cast<QDialog *>(top))
-            return top;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -368,7 +355,7 @@ QWidget *ForwardToTeamDialog::makeSummary(const QString &name, const QString &su
 QCoro::Task<std::optional<QString>> ForwardToTeamDialog::forward(QWidget *parent, ApiCall api, QJsonArray messages,
                                                                  QString name, QString subtitle)
 {
-    QWidget *window = hostWindowFor(parent);
+    QWidget *window = quorvia_ui::dialogHost(parent);
     if (!window)
         co_return std::nullopt;
     auto *dialog = new ForwardToTeamDialog(std::move(api), std::move(messages), std::move(name), std::move(subtitle),
