@@ -231,6 +231,15 @@ private Q_SLOTS:
         QTest::mouseClick(open->history().listView()->viewport(), Qt::LeftButton, {},
                           open->point(1, ChatBubble::Hit::Mark));
         QCOMPARE(conversation->forwardSelection(), (QSet<QString>{"8", "9"}));
+
+        // From the keyboard: Space on the current message switches it.
+        QListView *list = open->history().listView();
+        list->setFocus();
+        list->setCurrentIndex(open->history().model()->index(1, 0));
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(conversation->forwardSelection(), QSet<QString>{"9"});
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(conversation->forwardSelection(), (QSet<QString>{"8", "9"}));
     }
 };
 

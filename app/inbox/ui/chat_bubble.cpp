@@ -1477,6 +1477,13 @@ bool ChatBubble::viewEvent(QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        // Choosing messages to forward: Space on the current one.
+        if (forwardSelecting_ && key->key() == Qt::Key_Space && modifiers == Qt::NoModifier) {
+            const QModelIndex current = view_->currentIndex();
+            if (current.isValid() && !isSystem(current.data(EntryRole).toJsonObject()))
+                Q_EMIT forwardToggled(current);
+            return true;
+        }
         if (key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier)
             return moveAttachmentFocus(true);
         if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier))
