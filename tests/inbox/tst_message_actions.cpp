@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListView>
@@ -232,9 +233,17 @@ private Q_SLOTS:
                           open->point(1, ChatBubble::Hit::Mark));
         QCOMPARE(conversation->forwardSelection(), (QSet<QString>{"8", "9"}));
 
-        // From the keyboard: Space on the current message switches it.
+        // From the keyboard: coming to the thread starts at the newest
+        // message in view, and Space on the current message switches it.
         QListView *list = open->history().listView();
-        list->setFocus();
+        list->setCurrentIndex(QModelIndex());
+        QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(list, &tabbedIn);
+        QCOMPARE(list->currentIndex().row(), 2);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(conversation->forwardSelection(), QSet<QString>{"8"});
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(conversation->forwardSelection(), (QSet<QString>{"8", "9"}));
         list->setCurrentIndex(open->history().model()->index(1, 0));
         QTest::keyClick(list, Qt::Key_Space);
         QCOMPARE(conversation->forwardSelection(), QSet<QString>{"9"});

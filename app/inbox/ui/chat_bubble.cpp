@@ -11,8 +11,10 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -1449,19 +1451,38 @@ bool ChatBubble::viewportEvent(QEvent *event)
     }
 }
 
+QModelIndex ChatBubble::newestInView() const
+{
+    const QRect area = view_->viewport()->rect();
+    for (int y = area.bottom(); y >= 0; y -= 8) {
+        const QModelIndex under = view_->indexAt(QPoint(area.center().x(), y));
+        if (under.isValid() && !isSystem(under.data(EntryRole).toJsonObject()))
+            return under;
+    }
+    return {};
+}
+
 bool ChatBubble::viewEvent(QEvent *event)
 {
+    // Coming to the thread from the keyboard starts at the newest message in
+    // view, not at a message scrolled out of it (the list would take the
+    // thread's first).
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        const QModelIndex current = view_->currentIndex();
+        if (!current.isValid() || !view_->viewport()->rect().intersects(view_->visualRect(current))) {
+            if (const QModelIndex newest = newestInView(); newest.isValid())
+                if (QItemSelectionModel *selection = view_->selectionModel())
+                    selection->setCurrentIndex(newest, QItemSelectionModel::NoUpdate);
+        }
+        return false;
+    }
     const auto openCurrent = [this] {
         QModelIndex index = view_->currentIndex();
-        if (!index.isValid()) {
-            // The newest message in view.
-            const QRect area = view_->viewport()->rect();
-            for (int y = area.bottom(); y >= 0 && !index.isValid(); y -= 8) {
-                const QModelIndex under = view_->indexAt(QPoint(area.center().x(), y));
-                if (under.isValid() && !isSystem(under.data(EntryRole).toJsonObject()))
-                    index = under;
-            }
-        }
+        if (!index.isValid())
+            index = newestInView();
         if (!index.isValid() || isSystem(index.data(EntryRole).toJsonObject()))
             return;
         const QRect rect = view_->visualRect(index);

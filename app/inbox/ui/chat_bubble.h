@@ -264,6 +264,8 @@ private:
     // Mouse and keyboard of the attached list.
     bool viewportEvent(QEvent *event);
     bool viewEvent(QEvent *event);
+    // The newest message (not a system event) shown in the list's viewport.
+    QModelIndex newestInView() const;
     void activate(const QModelIndex &index, const Hit &hit);
     QModelIndex indexAt(const QPoint &point, QRect *rowRect) const;
 
