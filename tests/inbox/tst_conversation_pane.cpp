@@ -203,6 +203,18 @@ private Q_SLOTS:
         QVERIFY(!bar->forwardButton()->isEnabled());
         QCOMPARE(bar->closeButton()->accessibleName(), QStringLiteral("Cancel forwarding"));
         QCOMPARE(bar->closeButton()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        // Tab reaches the bar where it stands: after the header, before the
+        // thread.
+        QList<QWidget *> stops;
+        for (QWidget *next = pane->view->header()->nextInFocusChain(); next != pane->view->header();
+             next = next->nextInFocusChain()) {
+            if (next->focusPolicy() & Qt::TabFocus)
+                stops.append(next);
+        }
+        QVERIFY(stops.indexOf(bar->closeButton()) >= 0);
+        QVERIFY(stops.indexOf(bar->closeButton()) < stops.indexOf(bar->forwardButton()));
+        QVERIFY(stops.indexOf(bar->forwardButton()) < stops.indexOf(pane->view->history()->listView()));
+        QVERIFY(stops.indexOf(pane->view->history()->listView()) < stops.indexOf(pane->view->composer()->field()));
 
         for (const char *id : {"4", "2", "1"})
             conversation->setForwardSelected(QString::fromLatin1(id), true);

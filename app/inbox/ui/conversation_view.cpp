@@ -343,7 +343,38 @@ void ConversationView::renderParts()
         if (slot.widget)
             ++position;
     }
+    orderPartsForKeyboard();
     renderForwardBar();
+}
+
+void ConversationView::orderPartsForKeyboard()
+{
+    // The parts are made after the rest of the pane, so Tab would reach them
+    // last; it visits them where they stand, between the header and the
+    // thread.
+    const auto stopsIn = [](QWidget *group) {
+        QList<QWidget *> stops;
+        if (group->focusPolicy() & Qt::TabFocus)
+            stops.append(group);
+        for (QWidget *next = group->nextInFocusChain(); next != group && group->isAncestorOf(next);
+             next = next->nextInFocusChain()) {
+            if (next->focusPolicy() & Qt::TabFocus)
+                stops.append(next);
+        }
+        return stops;
+    };
+    const QList<QWidget *> headerStops = stopsIn(header_);
+    if (headerStops.isEmpty())
+        return;
+    QWidget *previous = headerStops.last();
+    for (const PartSlot &slot : parts_) {
+        if (!slot.widget)
+            continue;
+        for (QWidget *stop : stopsIn(slot.widget)) {
+            QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
 }
 
 void ConversationView::renderForwardBar()

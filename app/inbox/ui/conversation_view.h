@@ -82,6 +82,8 @@ private:
     void renderTyping();
     void renderParts();
     void renderForwardBar();
+    // Puts the parts' controls in the keyboard order where they stand.
+    void orderPartsForKeyboard();
     QWidget *makePart(Part which, const QJsonObject &row);
     bool inFront() const;
     bool canTakeOver(const QJsonObject &row) const;
