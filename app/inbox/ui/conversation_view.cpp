@@ -328,6 +328,7 @@ void ConversationView::renderParts()
     }
     auto *column = static_cast<QVBoxLayout *>(open_->layout());
     int position = column->indexOf(header_) + 1;
+    bool madeParts = false;
     for (int which = 0; which < PartCount; ++which) {
         PartSlot &slot = parts_[which];
         if (slot.key != keys[which] || (!keys[which].isEmpty() && !slot.widget)) {
@@ -336,14 +337,17 @@ void ConversationView::renderParts()
             slot.key = keys[which];
             if (!slot.key.isEmpty() && row) {
                 slot.widget = makePart(Part(which), *row);
-                if (slot.widget)
+                if (slot.widget) {
                     column->insertWidget(position, slot.widget);
+                    madeParts = true;
+                }
             }
         }
         if (slot.widget)
             ++position;
     }
-    orderPartsForKeyboard();
+    if (madeParts)
+        orderPartsForKeyboard();
     renderForwardBar();
 }
 
