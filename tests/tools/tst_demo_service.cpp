@@ -1,3 +1,4 @@
+#include "demo_router.h"
 #include "support/test_env.h"
 
 #include <QDateTime>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void conversationActions();
     void replyTemplates();
     void everyRouteIsReached();
+    void routerPrefersLiteralsAndRefusesTwins();
     void teamChatsTakeForwards();
     void workspaceSwitch();
     void realtimeSyncs();
@@ -813,6 +815,39 @@ void TstDemoService::everyRouteIsReached()
     }
     walked.terminate();
     QVERIFY(walked.waitForFinished(3000));
+}
+
+// The router on its own: the literal segment wins in either order of
+// adding, and a method and pattern added again are refused.
+void TstDemoService::routerPrefersLiteralsAndRefusesTwins()
+{
+    const demo::DemoState state{demo::Data{}};
+    for (const bool literalFirst : {false, true}) {
+        demo::Router router(state);
+        const auto named = [](const char *name) {
+            return [name](const demo::Call &call) { return demo::ok(QString::fromLatin1(name) + call.param(0)); };
+        };
+        const auto addLiteral = [&] { router.add("GET", "/things/list", demo::Router::Access::Public, named("list")); };
+        if (literalFirst)
+            addLiteral();
+        router.add("GET", "/things/{}", demo::Router::Access::Public, named("one:"));
+        if (!literalFirst)
+            addLiteral();
+        const auto answer = [&router](const QString &path) {
+            fake::Request request;
+            request.method = "GET";
+            request.path = path;
+            return router.answer(request);
+        };
+        QCOMPARE(answer("/api/v1/things/list").body, QByteArray("\"list\""));
+        QCOMPARE(answer("/api/v1/things/t1").body, QByteArray("\"one:t1\""));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 router.add("GET", "/things/{}", demo::Router::Access::Public, named("again")));
+        router.add("POST", "/things/{}", demo::Router::Access::Public, named("post"));
+        QCOMPARE(router.routes(),
+                 literalFirst ? (QStringList{"GET /things/list", "GET /things/{}", "POST /things/{}"})
+                              : (QStringList{"GET /things/{}", "GET /things/list", "POST /things/{}"}));
+    }
 }
 
 void TstDemoService::conversationActions()
