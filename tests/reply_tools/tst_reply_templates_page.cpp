@@ -191,6 +191,32 @@ private Q_SLOTS:
         QCOMPARE(page.emptyLabel()->text(), QStringLiteral("No reply templates yet"));
     }
 
+    void oneListFails_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("filterOptions");
+        QTest::newRow("projects") << kPageProjects << QStringList{"t1", "t2", "t3", "t4"} << 1;
+        QTest::newRow("templates") << kPageList << QStringList{} << 3;
+    }
+
+    // When one of the two requests fails, the list that came is shown with
+    // the error above it.
+    void oneListFails()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QStringList, shown);
+        QFETCH(int, filterOptions);
+        service_.route("GET", failing, fake::Reply::json(404, QJsonObject{{"error", "Not found"}}));
+        ReplyTemplatesPage page(api(), {}, true);
+        page.resize(900, 700);
+        page.show();
+        QTRY_VERIFY(!page.isLoading());
+        QVERIFY(!page.errorText().isEmpty());
+        QCOMPARE(page.shownIds(), shown);
+        QCOMPARE(page.projectFilter()->options().size(), filterOptions);
+    }
+
     // The guard compares a snapshot: an edit undone is no change; a change
     // asks, "Cancel" keeps it, "Discard changes" leaves it.
     void unsavedChangesGuard()
@@ -429,6 +455,32 @@ private Q_SLOTS:
         QTest::newRow("triple braces") << "{{{a}}}" << QStringList{"{{a}}"};
         QTest::newRow("unclosed") << "{{a} b" << QStringList{};
         QTest::newRow("across a line break") << "x {{a\nb}} y" << QStringList{"{{a\nb}}"};
+        QTest::newRow("6,000 blanks inside")
+            << "{{" + QString(6'000, ' ') + "}} and {{b}}" << QStringList{"{{" + QString(6'000, ' ') + "}}", "{{b}}"};
+    }
+
+    // 64 KB built to make a backtracking scanner slow (its speed is the
+    // benchmark's): the tags after it are still found.
+    void tagsAfterLongRuns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("tags");
+        const QStringList tail{"{{a}}", "{{ plan }}"};
+        QTest::newRow("\"{{\" then blanks") << "{{" + QString(64'000, ' ') << tail;
+        QTest::newRow("\"{{\" then blanks and line breaks") << "{{" + QString(64'000, '\n') << tail;
+        QTest::newRow("\"{{\" repeated") << QString(64'000, '{') << tail;
+        QTest::newRow("a tag of 64,000 blanks")
+            << "{{" + QString(64'000, ' ') + "}}" << QStringList{"{{" + QString(64'000, ' ') + "}}"} + tail;
+    }
+    void tagsAfterLongRuns()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, tags);
+        const QString whole = text + " {{a}} and {{ plan }}";
+        QStringList found;
+        for (const auto &[start, length] : template_variables::tagRanges(whole))
+            found.append(whole.mid(start, length));
+        QCOMPARE(found, tags);
     }
 
     // Tags as the content field draws them, in the tag colours of each

@@ -1,3 +1,4 @@
+#include "demo_router.h"
 #include "support/test_env.h"
 
 #include <QDateTime>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void attachmentsRoundTrip();
     void conversationActions();
     void replyTemplates();
+    void everyRouteIsReached();
+    void routerPrefersLiteralsAndRefusesTwins();
     void teamChatsTakeForwards();
     void workspaceSwitch();
     void realtimeSyncs();
@@ -756,6 +759,95 @@ void TstDemoService::replyTemplates()
     QCOMPARE(reply.value("missing").toArray().at(0).toObject().value("reason").toString(), QStringLiteral("no_value"));
     QCOMPARE(call("POST", "/api/v1/conversations/nope/reply-template", QJsonObject{{"template_id", "t-greet"}}).status,
              404);
+
+    // The page's project list, and the customer panel's subscription link
+    // from the same resolution.
+    const Answer projects = call("GET", "/api/v1/reply-templates/projects?workspace_id=org-demo");
+    QCOMPARE(projects.status, 200);
+    QVERIFY(projects.array().contains(QJsonObject{{"id", "p-northwind"}, {"name", "Northwind Store"}}));
+    reply = call("POST", resolve, QJsonObject{{"content", "{{subscription_url}}"}, {"selection_id", ""}}).object();
+    QCOMPARE(reply.value("ready"), QJsonValue(true));
+    QCOMPARE(reply.value("content").toString(), QStringLiteral("https://billing.helio.example/s/sub-team-1001"));
+    QCOMPARE(reply.value("selection_id").toString(), QStringLiteral("sub-team"));
+    QCOMPARE(reply.value("choices").toArray().size(), 2);
+    reply =
+        call("POST", resolve, QJsonObject{{"content", "{{subscription_url}}"}, {"selection_id", "sub-addon"}}).object();
+    QCOMPARE(reply.value("content").toString(), QStringLiteral("https://billing.helio.example/s/sub-addon-1001"));
+}
+
+// Every route the demo adds answers its own requests: a literal segment
+// wins over "{}" whatever the order the routes were added in, and no route
+// is added twice (the program refuses to start then).
+void TstDemoService::everyRouteIsReached()
+{
+    QProcess lister;
+    lister.start(program(), {QStringLiteral("--list-routes")});
+    QVERIFY(lister.waitForFinished(10000));
+    const QString listed = QString::fromUtf8(lister.readAllStandardOutput());
+    QVERIFY2(lister.exitStatus() == QProcess::NormalExit && lister.exitCode() == 0,
+             lister.readAllStandardError().constData());
+    const QStringList routes = listed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(routes.contains(QStringLiteral("GET /reply-templates/projects")));
+    QVERIFY(routes.contains(QStringLiteral("GET /reply-templates/{}")));
+    QVERIFY(routes.contains(QStringLiteral("POST /conversations/{}/reply-template")));
+    QCOMPARE(QSet<QString>(routes.begin(), routes.end()).size(), routes.size());
+
+    // A service of its own: some routes change what the others answer.
+    QProcess walked;
+    const QString portFile = dir_.filePath(QStringLiteral("walk-port"));
+    QVERIFY(startService(walked, portFile, {QStringLiteral("--activity-interval"), QStringLiteral("0")}));
+    QFile file(portFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(file.readAll().trimmed().toUInt());
+    QNetworkAccessManager nam;
+    for (const QString &route : routes) {
+        const QByteArray method = route.section(QLatin1Char(' '), 0, 0).toLatin1();
+        QString path = route.section(QLatin1Char(' '), 1);
+        path.replace(QStringLiteral("{}"), QStringLiteral("route-probe"));
+        QNetworkRequest request(QUrl(base + QStringLiteral("/api/v1") + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        request.setRawHeader("Authorization", "Bearer demo-token");
+        QNetworkReply *reply = nam.sendCustomRequest(request, method, QByteArrayLiteral("{}"));
+        QVERIFY2(QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000), qPrintable(route));
+        const QString answered = QString::fromUtf8(reply->rawHeader("X-Demo-Route"));
+        delete reply;
+        QCOMPARE(answered, route);
+    }
+    walked.terminate();
+    QVERIFY(walked.waitForFinished(3000));
+}
+
+// The router on its own: the literal segment wins in either order of
+// adding, and a method and pattern added again are refused.
+void TstDemoService::routerPrefersLiteralsAndRefusesTwins()
+{
+    const demo::DemoState state{demo::Data{}};
+    for (const bool literalFirst : {false, true}) {
+        demo::Router router(state);
+        const auto named = [](const char *name) {
+            return [name](const demo::Call &call) { return demo::ok(QString::fromLatin1(name) + call.param(0)); };
+        };
+        const auto addLiteral = [&] { router.add("GET", "/things/list", demo::Router::Access::Public, named("list")); };
+        if (literalFirst)
+            addLiteral();
+        router.add("GET", "/things/{}", demo::Router::Access::Public, named("one:"));
+        if (!literalFirst)
+            addLiteral();
+        const auto answer = [&router](const QString &path) {
+            fake::Request request;
+            request.method = "GET";
+            request.path = path;
+            return router.answer(request);
+        };
+        QCOMPARE(answer("/api/v1/things/list").body, QByteArray("\"list\""));
+        QCOMPARE(answer("/api/v1/things/t1").body, QByteArray("\"one:t1\""));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 router.add("GET", "/things/{}", demo::Router::Access::Public, named("again")));
+        router.add("POST", "/things/{}", demo::Router::Access::Public, named("post"));
+        QCOMPARE(router.routes(),
+                 literalFirst ? (QStringList{"GET /things/list", "GET /things/{}", "POST /things/{}"})
+                              : (QStringList{"GET /things/{}", "GET /things/list", "POST /things/{}"}));
+    }
 }
 
 void TstDemoService::conversationActions()

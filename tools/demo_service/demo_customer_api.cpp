@@ -80,7 +80,6 @@ public:
         onConversation("GET", QStringLiteral("/conversations/{}/project-events"), &CustomerRoutes::projectEvents);
         onConversation("GET", QStringLiteral("/conversations/{}/integration"), &CustomerRoutes::integration);
         onConversation("POST", QStringLiteral("/conversations/{}/integration/actions/{}"), &CustomerRoutes::action);
-        onConversation("POST", QStringLiteral("/conversations/{}/reply-template"), &CustomerRoutes::resolve);
         onConversation("GET", QStringLiteral("/conversations/{}/copilot"), &CustomerRoutes::copilot);
         onConversation("POST", QStringLiteral("/conversations/{}/copilot"), &CustomerRoutes::startCopilot);
         router.add("PATCH", QStringLiteral("/projects/{}/copilot"), Router::Access::SignedIn,
@@ -320,31 +319,6 @@ private:
                               requestId, state_.now()};
         list.prepend(request);
         return ok(QJsonObject{{QStringLiteral("id"), request.id}});
-    }
-
-    fake::Reply resolve(const Call &call, Conversation &c) const
-    {
-        const QJsonObject body = call.request.json().toObject();
-        if (body.value(QStringLiteral("content")).toString() != QLatin1String("{{subscription_url}}"))
-            return ok(
-                QJsonObject{{QStringLiteral("ready"), false},
-                            {QStringLiteral("missing"),
-                             QJsonArray{QJsonObject{{QStringLiteral("key"), body.value(QStringLiteral("content"))},
-                                                    {QStringLiteral("reason"), QStringLiteral("unknown")}}}}});
-        QString selection = body.value(QStringLiteral("selection_id")).toString();
-        if (selection.isEmpty())
-            selection = QStringLiteral("sub-team");
-        return ok(QJsonObject{
-            {QStringLiteral("ready"), true},
-            {QStringLiteral("content"),
-             QStringLiteral("https://billing.helio.example/s/") + selection + QLatin1Char('-') + c.id},
-            {QStringLiteral("selection_id"), selection},
-            {QStringLiteral("choices"),
-             QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("sub-team")},
-                                    {QStringLiteral("label"), QStringLiteral("Team · 20 seats")}},
-                        QJsonObject{{QStringLiteral("id"), QStringLiteral("sub-addon")},
-                                    {QStringLiteral("label"), QStringLiteral("Audit log add-on")}}}},
-        });
     }
 
     // The copilot ------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <stdexcept>
+
 namespace demo {
 
 namespace {
@@ -35,7 +37,50 @@ Router::Router(const DemoState &state) : state_(state) {}
 
 void Router::add(const QByteArray &method, const QString &pattern, Access access, Handler handler)
 {
-    routes_.append(Route{method, pattern.mid(1).split(QLatin1Char('/')), access, std::move(handler)});
+    const QStringList segments = pattern.mid(1).split(QLatin1Char('/'));
+    for (const Route &route : std::as_const(routes_)) {
+        if (route.method == method && route.segments == segments)
+            throw std::logic_error(QStringLiteral("the route %1 %2 is added twice")
+                                       .arg(QString::fromLatin1(method), pattern)
+                                       .toStdString());
+    }
+    routes_.append(Route{method, pattern, segments, access, std::move(handler)});
+}
+
+QStringList Router::routes() const
+{
+    QStringList all;
+    for (const Route &route : routes_)
+        all.append(QString::fromLatin1(route.method) + QLatin1Char(' ') + route.pattern);
+    return all;
+}
+
+bool Router::matches(const Route &route, const QByteArray &method, const QStringList &segments, QStringList *params)
+{
+    if (route.method != method || route.segments.size() != segments.size())
+        return false;
+    params->clear();
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        if (route.segments[i] == QLatin1String("{}")) {
+            if (segments[i].isEmpty())
+                return false;
+            params->append(segments[i]);
+        } else if (route.segments[i] != segments[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Router::moreSpecific(const Route &a, const Route &b)
+{
+    for (qsizetype i = 0; i < a.segments.size(); ++i) {
+        const bool aWild = a.segments[i] == QLatin1String("{}");
+        const bool bWild = b.segments[i] == QLatin1String("{}");
+        if (aWild != bWild)
+            return bWild;
+    }
+    return false;
 }
 
 QString Router::bearerToken(const fake::Request &request)
@@ -53,29 +98,26 @@ fake::Reply Router::answer(const fake::Request &request) const
         return fail(404, QStringLiteral("Not found"));
     const QStringList segments = request.path.mid(kApiPrefix.size()).split(QLatin1Char('/'));
 
+    const Route *best = nullptr;
+    QStringList bestParams;
+    QStringList params;
     for (const Route &route : routes_) {
-        if (route.method != request.method || route.segments.size() != segments.size())
-            continue;
-        QStringList params;
-        bool matches = true;
-        for (qsizetype i = 0; i < segments.size() && matches; ++i) {
-            if (route.segments[i] == QLatin1String("{}")) {
-                matches = !segments[i].isEmpty();
-                params.append(segments[i]);
-            } else {
-                matches = route.segments[i] == segments[i];
-            }
+        if (matches(route, request.method, segments, &params) && (!best || moreSpecific(route, *best))) {
+            best = &route;
+            bestParams = params;
         }
-        if (!matches)
-            continue;
-
-        Call call{request, params, std::nullopt};
-        if (route.access == Access::SignedIn) {
+    }
+    if (best) {
+        Call call{request, bestParams, std::nullopt};
+        fake::Reply reply;
+        if (best->access == Access::SignedIn)
             call.session = state_.session(bearerToken(request));
-            if (!call.session)
-                return fail(401, QStringLiteral("Unauthorized"));
-        }
-        return route.handler(call);
+        if (best->access == Access::SignedIn && !call.session)
+            reply = fail(401, QStringLiteral("Unauthorized"));
+        else
+            reply = best->handler(call);
+        reply.headers.append({QByteArrayLiteral("X-Demo-Route"), best->method + ' ' + best->pattern.toUtf8()});
+        return reply;
     }
     return fail(404, QStringLiteral("Not found"));
 }

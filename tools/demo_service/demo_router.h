@@ -32,7 +32,12 @@ fake::Reply fail(int status, const QString &error);
 
 // Maps method and path under "/api/v1" to handlers. Unknown paths answer
 // 404 {"error":"Not found"}; routes that need a session answer 401
-// {"error":"Unauthorized"} without a valid bearer token.
+// {"error":"Unauthorized"} without a valid bearer token. When several
+// patterns match a path, the one with a literal segment where the others
+// have "{}" wins, from the left ("/reply-templates/projects" before
+// "/reply-templates/{}"), whatever the order they were added in. Every
+// answer of a route names it in the header "X-Demo-Route" ("GET
+// /reply-templates/{}"), so a test can tell which route answered.
 class Router
 {
 public:
@@ -41,7 +46,12 @@ public:
     explicit Router(const DemoState &state);
 
     // pattern: "/conversations/{}/messages"; each "{}" matches one segment.
+    // Adding a method and pattern that are already there throws
+    // std::logic_error naming them: one of the two could never answer.
     void add(const QByteArray &method, const QString &pattern, Access access, Handler handler);
+
+    // Every route as "METHOD /pattern", in the order added.
+    QStringList routes() const;
 
     // Answers a request whose path starts with "/api/v1/".
     fake::Reply answer(const fake::Request &request) const;
@@ -52,10 +62,16 @@ private:
     struct Route
     {
         QByteArray method;
+        QString pattern;
         QStringList segments;
         Access access;
         Handler handler;
     };
+
+    // Whether `route` matches the path's segments; its "{}" segments go to params.
+    static bool matches(const Route &route, const QByteArray &method, const QStringList &segments, QStringList *params);
+    // Whether `a` is more specific than `b` (both matching the same path).
+    static bool moreSpecific(const Route &a, const Route &b);
 
     const DemoState &state_;
     QList<Route> routes_;

@@ -37,11 +37,14 @@ public:
         std::function<void(const QString &)> log;
     };
 
+    // Throws std::logic_error when two parts of the API add the same route.
     explicit DemoService(Options options, QObject *parent = nullptr);
 
     // Listens on the port (0: any free one). False with a reason on failure.
     bool listen(quint16 port, QString *error);
     quint16 port() const { return port_; }
+    // Every route of the API as "METHOD /pattern" (under "/api/v1").
+    QStringList routes() const { return router_.routes(); }
     // The service is in one of its outages.
     bool isDown() const { return down_; }
 

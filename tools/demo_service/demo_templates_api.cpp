@@ -99,6 +99,15 @@ QList<Template> seedTemplates()
     };
 }
 
+// The customer's subscriptions a subscription link can be made for.
+QJsonArray subscriptionChoices()
+{
+    return QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("sub-team")},
+                                  {QStringLiteral("label"), QStringLiteral("Team · 20 seats")}},
+                      QJsonObject{{QStringLiteral("id"), QStringLiteral("sub-addon")},
+                                  {QStringLiteral("label"), QStringLiteral("Audit log add-on")}}};
+}
+
 bool usableIn(const QJsonObject &t, const QString &projectId)
 {
     if (projectId.isEmpty() || t.value(QStringLiteral("project_scope")).toString() != QLatin1String("selected"))
@@ -191,6 +200,15 @@ private:
             return fail(400, QStringLiteral("template_id or content is required"));
         }
 
+        // The connected application's subscription link (the customer
+        // panel's template link) comes from one of the customer's
+        // subscriptions, which the operator may choose.
+        static const QRegularExpression subscriptionTag(QStringLiteral("\\{\\{\\s*subscription_url\\s*\\}\\}"));
+        const bool subscription = subscriptionTag.match(content).hasMatch();
+        QString selection = body.value(QStringLiteral("selection_id")).toString();
+        if (subscription && selection.isEmpty())
+            selection = QStringLiteral("sub-team");
+
         const Project *project = state_.project(c->projectId);
         const QHash<QString, QString> values{
             {QStringLiteral("customer_name"), c->name},
@@ -199,6 +217,8 @@ private:
             {QStringLiteral("project_name"), project ? project->name : QString()},
             {QStringLiteral("channel"), c->channel},
             {QStringLiteral("conversation_id"), c->id},
+            {QStringLiteral("subscription_url"),
+             QStringLiteral("https://billing.helio.example/s/") + selection + QLatin1Char('-') + c->id},
         };
         static const QRegularExpression tag(QStringLiteral("\\{\\{\\s*([A-Za-z0-9_.]+)\\s*\\}\\}"));
         QJsonArray missing;
@@ -232,8 +252,8 @@ private:
             {QStringLiteral("ready"), missing.isEmpty()},
             {QStringLiteral("content"), filled},
             {QStringLiteral("missing"), missing},
-            {QStringLiteral("choices"), QJsonArray()},
-            {QStringLiteral("selection_id"), QJsonValue::Null},
+            {QStringLiteral("choices"), subscription ? subscriptionChoices() : QJsonArray()},
+            {QStringLiteral("selection_id"), subscription ? QJsonValue(selection) : QJsonValue::Null},
             {QStringLiteral("variable_count"), filledCount},
             {QStringLiteral("updated_at"), DemoState::isoTime(state_.now())},
         });

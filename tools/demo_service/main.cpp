@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -91,7 +92,10 @@ int main(int argc, char *argv[])
                        "queued replies can be seen going out later. Default: the environment variable "
                        "QUORVIA_DEMO_OUTAGE, else never."),
         QStringLiteral("EVERY:LENGTH"), qEnvironmentVariable("QUORVIA_DEMO_OUTAGE"));
-    parser.addOptions({portOption, portFileOption, quietOption, syncOption, activityOption, seedOption, outageOption});
+    const QCommandLineOption routesOption(QStringLiteral("list-routes"),
+                                          QStringLiteral("Print every route of the API (\"GET /me\") and end."));
+    parser.addOptions(
+        {portOption, portFileOption, quietOption, syncOption, activityOption, seedOption, outageOption, routesOption});
     parser.process(app);
 
     bool portOk = false;
@@ -124,19 +128,31 @@ int main(int argc, char *argv[])
             out() << QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) << ' ' << line << Qt::endl;
         };
     }
-    demo::DemoService service(std::move(options));
+    std::optional<demo::DemoService> service;
+    try {
+        service.emplace(std::move(options));
+    } catch (const std::logic_error &error) {
+        err() << "quorvia-demo-service: " << error.what() << Qt::endl;
+        return 1;
+    }
+    if (parser.isSet(routesOption)) {
+        for (const QString &route : service->routes())
+            out() << route << '\n';
+        out().flush();
+        return 0;
+    }
 
     QString error;
-    if (!service.listen(quint16(port), &error)) {
+    if (!service->listen(quint16(port), &error)) {
         err() << "quorvia-demo-service: cannot listen: " << error << Qt::endl;
         return 1;
     }
-    if (parser.isSet(portFileOption) && !writePortFile(parser.value(portFileOption), service.port())) {
+    if (parser.isSet(portFileOption) && !writePortFile(parser.value(portFileOption), service->port())) {
         err() << "quorvia-demo-service: cannot write " << parser.value(portFileOption) << Qt::endl;
         return 1;
     }
     if (!quiet) {
-        out() << "Quorvia demo service on http://127.0.0.1:" << service.port() << '\n'
+        out() << "Quorvia demo service on http://127.0.0.1:" << service->port() << '\n'
               << "Sign in with " << QString::fromUtf16(demo::kDemoEmail) << " / "
               << QString::fromUtf16(demo::kDemoPassword) << Qt::endl;
     }

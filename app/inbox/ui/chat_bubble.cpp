@@ -519,7 +519,7 @@ const ChatBubble::LaidOutText &ChatBubble::laidOut(const QString &text, TextStyl
     laid->layout.setTextOption(option);
     laid->layout.setCacheEnabled(true);
     if (style == TextStyle::Message) {
-        laid->links = message_links::messageTextParts(shown);
+        laid->links = message_links::keptTextParts(shown);
         QList<QTextLayout::FormatRange> formats;
         for (const message_links::MessageTextPart &part : std::as_const(laid->links)) {
             if (!part.isLink())

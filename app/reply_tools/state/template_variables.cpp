@@ -4,7 +4,6 @@
 #include "foundation/i18n/i18n.h"
 
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -76,12 +75,29 @@ QString catalogPath(const QString &projectId, const QString &query)
 
 QList<QPair<int, int>> tagRanges(const QString &text)
 {
-    // ASCII "\s" as the service's pattern has it (no Unicode option).
-    static const QRegularExpression pattern(QStringLiteral("\\{\\{\\s*[^{}]*?\\s*\\}\\}"));
+    // A tag is two "{", then characters other than braces (blanks and line
+    // breaks among them), then two "}". So from each "{{" the first brace
+    // after it decides: "}}" ends the tag, anything else means no tag
+    // starts there. Each character is read at most twice, however long the
+    // runs of blanks.
     QList<QPair<int, int>> ranges;
-    for (auto it = pattern.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        ranges.append({int(match.capturedStart()), int(match.capturedLength())});
+    const qsizetype size = text.size();
+    qsizetype at = 0;
+    while (at + 1 < size) {
+        if (text.at(at) != u'{' || text.at(at + 1) != u'{') {
+            ++at;
+            continue;
+        }
+        qsizetype brace = at + 2;
+        while (brace < size && text.at(brace) != u'{' && text.at(brace) != u'}')
+            ++brace;
+        if (brace + 1 < size && text.at(brace) == u'}' && text.at(brace + 1) == u'}') {
+            ranges.append({int(at), int(brace + 2 - at)});
+            at = brace + 2;
+        } else {
+            // Between the two, only the next "{" can begin another tag.
+            at = brace == at + 2 ? at + 1 : brace;
+        }
     }
     return ranges;
 }

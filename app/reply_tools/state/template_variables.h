@@ -44,7 +44,8 @@ QString catalogPath(const QString &projectId, const QString &query);
 
 // The variable tags of a text, left to right, as (start, length): two "{",
 // optional white space, the shortest run without "{" or "}" (line breaks
-// included), optional white space, two "}".
+// included), optional white space, two "}". Linear in the text's length,
+// with no limit on how far a tag runs.
 QList<QPair<int, int>> tagRanges(const QString &text);
 
 } // namespace template_variables

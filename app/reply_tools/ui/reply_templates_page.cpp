@@ -600,22 +600,23 @@ QuorButton *ReplyTemplatesPage::tabButton(const QString &visibility) const
 QCoro::Task<> ReplyTemplatesPage::load()
 {
     QPointer<ReplyTemplatesPage> self(this);
-    // Both requests leave before either is awaited.
+    // Both requests leave before either is awaited. Each list that arrives
+    // is shown, so a failure of the other only adds its error beside it.
     QCoro::Task<QJsonValue> templates = api_(QStringLiteral("/reply-templates?supports_variables=1"),
                                              QStringLiteral("GET"), std::nullopt);
     QCoro::Task<QJsonValue> projects = api_(QStringLiteral("/reply-templates/projects"), QStringLiteral("GET"),
                                             std::nullopt);
     std::optional<QString> failure;
-    QList<QJsonObject> loaded;
-    QJsonArray loadedProjects;
+    std::optional<QList<QJsonObject>> loaded;
+    std::optional<QJsonArray> loadedProjects;
     try {
         const QJsonValue templateReply = co_await std::move(templates);
-        const QJsonValue projectReply = co_await std::move(projects);
+        QList<QJsonObject> rows;
         for (const QJsonValue &item : json::requireArray(templateReply, "reply templates")) {
             if (item.isObject())
-                loaded.append(item.toObject());
+                rows.append(item.toObject());
         }
-        loadedProjects = json::requireArray(projectReply, "projects");
+        loaded = std::move(rows);
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
@@ -623,12 +624,24 @@ QCoro::Task<> ReplyTemplatesPage::load()
     }
     if (!self)
         co_return;
-    if (failure) {
-        error_ = *failure;
-    } else {
-        templates_ = std::move(loaded);
-        projects_ = std::move(loadedProjects);
+    try {
+        const QJsonValue projectReply = co_await std::move(projects);
+        loadedProjects = json::requireArray(projectReply, "projects");
+    } catch (const std::exception &error) {
+        if (!failure)
+            failure = reply_templates::templateError(error);
+    } catch (...) {
+        if (!failure)
+            failure = i18n::t(QStringLiteral("Please try again"));
     }
+    if (!self)
+        co_return;
+    if (failure)
+        error_ = *failure;
+    if (loaded)
+        templates_ = std::move(*loaded);
+    if (loadedProjects)
+        projects_ = std::move(*loadedProjects);
     loading_ = false;
     render();
 }
