@@ -329,11 +329,11 @@ private Q_SLOTS:
     // take clicks: the photo opens, "Retry transcription" asks again.
     void grownAttachmentsTakeClicksEverywhere()
     {
-        service_.routePrefix("POST", QStringLiteral("/api/v1/attachments/"), [](const fake::Request &) {
-            return fake::Reply::json(200, QJsonObject{});
-        });
-        auto history = showing("c1", QJsonArray{threadMessage(1, {voiceRecord("v1", "failed")}),
-                                                threadMessage(2, {photoRecord("tall1")})});
+        service_.routePrefix("POST", QStringLiteral("/api/v1/attachments/"),
+                             [](const fake::Request &) { return fake::Reply::json(200, QJsonObject{}); });
+        auto history = showing("c1",
+                               QJsonArray{threadMessage(1, {voiceRecord("v1", "failed")}),
+                                          threadMessage(2, {photoRecord("tall1")})});
         QVERIFY(history);
         QListView *list = history->listView();
         // The photo: 150 by 300 once loaded, clicked 4 px above its bottom.

@@ -30,8 +30,8 @@ QJsonObject message(const QString &author, const QString &at, const QJsonObject 
 // A text of about `length` characters in words, as a customer writes it.
 QString longText(int length)
 {
-    static const QStringList words{"order", "delivery", "arrived", "yesterday", "but", "the", "parcel", "was",
-                                   "damaged", "and", "two", "items", "are", "missing", "please", "check"};
+    static const QStringList words{"order",   "delivery", "arrived", "yesterday", "but", "the",     "parcel", "was",
+                                   "damaged", "and",      "two",     "items",     "are", "missing", "please", "check"};
     QString text;
     for (int i = 0; text.size() < length; ++i)
         text += words.at((i * 7) % words.size()) + (i % 23 == 22 ? QStringLiteral(".\n") : QStringLiteral(" "));
@@ -290,7 +290,8 @@ private Q_SLOTS:
     // The text's lines stand 1.5 times the text's size apart (14.5 px).
     void lineHeight()
     {
-        const auto history = showing({message("visitor", "2024-05-01T10:00:00Z", {{"content", "one\ntwo\nthree\nfour"}})});
+        const auto history = showing(
+            {message("visitor", "2024-05-01T10:00:00Z", {{"content", "one\ntwo\nthree\nfour"}})});
         QVERIFY(history);
         const QModelIndex index = history->model()->index(0);
         const int width = history->listView()->visualRect(index).width();
@@ -317,15 +318,14 @@ private Q_SLOTS:
         QVERIFY2(list->visualRect(index).height() < list->viewport()->height(),
                  qPrintable(QString::number(list->visualRect(index).height())));
         QVERIFY(!area(ChatBubble::Hit::More).isEmpty());
-        QVERIFY(history->bubble()->hitTest(index, list->visualRect(index), inArea(*history, 0, ChatBubble::Hit::More))
-                    .kind
-                == ChatBubble::Hit::More);
+        QVERIFY(
+            history->bubble()->hitTest(index, list->visualRect(index), inArea(*history, 0, ChatBubble::Hit::More)).kind
+            == ChatBubble::Hit::More);
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inArea(*history, 0, ChatBubble::Hit::More));
         QTRY_VERIFY(area(ChatBubble::Hit::Text).height() > 2 * folded);
         // The list gives the row its new height, and the end stays in view.
-        QTRY_COMPARE(list->visualRect(index).height(),
-                     area(ChatBubble::Hit::Bubble).bottom() + 1 + 3);
+        QTRY_COMPARE(list->visualRect(index).height(), area(ChatBubble::Hit::Bubble).bottom() + 1 + 3);
         QTRY_COMPARE(list->visualRect(index).bottom(), list->viewport()->height() - 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inArea(*history, 0, ChatBubble::Hit::More));
         QTRY_COMPARE(area(ChatBubble::Hit::Text).height(), folded);

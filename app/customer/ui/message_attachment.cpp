@@ -592,11 +592,16 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
         const int rowTop = y;
         addName(textX, textWidth, title, titleFont, ink, MM::kTitleLines);
         addText(textX, textWidth, subtitle, captionFont, muted);
-        if (voice)
-            out.texts.append({QRect(lead.left(), lead.bottom() + 1, MM::kLeadSize + MM::kGap * 4,
-                                    QFontMetrics(captionFont).height()),
-                              attachment_access::durationText(record_), captionFont, muted, 1, {},
-                              Qt::TextWordWrap});
+        if (voice) {
+            Layout::Text duration;
+            duration.rect = QRect(lead.left(), lead.bottom() + 1, MM::kLeadSize + MM::kGap * 4,
+                                  QFontMetrics(captionFont).height());
+            duration.text = attachment_access::durationText(record_);
+            duration.font = captionFont;
+            duration.color = muted;
+            duration.lines = 1;
+            out.texts.append(duration);
+        }
         y = std::max(y, rowTop + MM::kLeadSize + (voice ? QFontMetrics(captionFont).height() : 0));
         if (trailing)
             out.buttons.append({Action::Download,

@@ -1113,8 +1113,7 @@ void ChatBubble::paintBubble(QPainter *painter, const QStyleOptionViewItem &opti
             // Collapsed, only the lines above "Show more".
             painter->save();
             painter->setClipRect(shape.text, Qt::IntersectClip);
-            text.layout.draw(painter, shape.text.topLeft(), selections,
-                             QRectF(QPointF(0, 0), QSizeF(shape.text.size())));
+            text.layout.draw(painter, shape.text.topLeft(), selections, QRectF(shape.text));
             painter->restore();
         } else {
             text.layout.draw(painter, shape.text.topLeft(), selections);

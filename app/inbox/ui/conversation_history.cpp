@@ -514,19 +514,26 @@ void ConversationHistory::settle(bool inViewOnly)
     // grew, a text was expanded) are laid out at least once.
     bool stale = bubble_->takeStaleLayout();
     // Each round measures what the previous one brought into view; rows once
-    // measured stay so, which ends the rounds. The rows are measured at a new
-    // width before the list lays them out: laid out from estimates, a thread
-    // that only just needs a scroll bar would make it come and go with every
-    // round.
-    for (int round = 0; round < 8; ++round) {
-        const bool widthChanged = bubble_->setListWidth(view_->viewport()->width());
-        const bool measured = measureAround(inViewOnly);
-        if (!widthChanged && !measured && !std::exchange(stale, false))
-            break;
+    // measured stay so, which ends the rounds.
+    const auto layOut = [this] {
         adjusting_ = true;
         view_->doItemsLayout();
         adjusting_ = false;
         restorePosition();
+    };
+    for (int round = 0; round < 8; ++round) {
+        if (bubble_->setListWidth(view_->viewport()->width())) {
+            // At a new width the rows are laid out from estimates first, and
+            // those then in view are measured in the same round: laid out
+            // from estimates alone, a thread that only just needs a scroll
+            // bar would make it come and go with every round.
+            layOut();
+            if (!measureAround(inViewOnly))
+                continue;
+        } else if (!measureAround(inViewOnly) && !std::exchange(stale, false)) {
+            break;
+        }
+        layOut();
     }
     settling_ = false;
 }
