@@ -1,5 +1,6 @@
 #include "customer/net/attachment_image_provider.h"
 #include "customer/ui/image_viewer.h"
+#include "customer/ui/media_metrics.h"
 #include "customer/ui/message_attachment.h"
 #include "foundation/net/api_session.h"
 #include "foundation/platform/url_opener.h"
@@ -16,6 +17,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include "support/test_main.h"
 #include <QtTest>
@@ -59,6 +61,11 @@ QJsonObject fileRecord(const QString &id, int size)
     return {{"id", id}, {"kind", "file"}, {"name", "report.pdf"}, {"size", size}, {"state", "ready"}};
 }
 
+QJsonObject voiceRecord(const QString &id, const QString &transcriptState)
+{
+    return {{"id", id}, {"kind", "voice"}, {"duration", 65}, {"state", "ready"}, {"transcript_state", transcriptState}};
+}
+
 QString accessPath(const QString &id)
 {
     return QStringLiteral("/api/v1/attachments/%1/access").arg(id);
@@ -97,6 +104,23 @@ class ThreadAttachmentsTest : public QObject
         return history.bubble()->areaOf(index, rect.width(), ChatBubble::Hit::Attachment).translated(rect.topLeft());
     }
 
+    // Attachment `which` of a row, in the viewport.
+    static QRect attachmentRect(ConversationHistory &history, int row, int which)
+    {
+        const QModelIndex index = history.model()->index(row);
+        const QRect rect = history.listView()->visualRect(index);
+        return history.bubble()->attachmentAreas(index, rect.width()).value(which).translated(rect.topLeft());
+    }
+
+    // The list has laid the row out at the height it shows now.
+    static bool laidOut(ConversationHistory &history, int row)
+    {
+        const QModelIndex index = history.model()->index(row);
+        const QRect rect = history.listView()->visualRect(index);
+        const QRect bubble = history.bubble()->areaOf(index, rect.width(), ChatBubble::Hit::Bubble);
+        return rect.height() == bubble.bottom() + 1 + 3;
+    }
+
     static QPoint actionPoint(ConversationHistory &history, int row, ThreadAction action)
     {
         const QRect rect = attachmentRect(history, row);
@@ -124,8 +148,10 @@ private Q_SLOTS:
             return fake::Reply::json(200,
                                      QJsonObject{{"preview", "/media/" + id + ".png"}, {"download", "/files/" + id}});
         });
-        service_.routePrefix("GET", QStringLiteral("/media/"), [](const fake::Request &) {
-            return fake::Reply::raw(200, threadPng(1280, 640), "image/png", 150);
+        // Photos named "tall…" are portraits.
+        service_.routePrefix("GET", QStringLiteral("/media/"), [](const fake::Request &request) {
+            const bool tall = request.path.contains(QStringLiteral("/tall"));
+            return fake::Reply::raw(200, tall ? threadPng(600, 1200) : threadPng(1280, 640), "image/png", 150);
         });
     }
 
@@ -248,6 +274,132 @@ private Q_SLOTS:
         QCOMPARE(service_.count("GET", accessPath("p9")), 2);
         QTest::keyClick(viewer, Qt::Key_Escape);
         QTRY_VERIFY(!history->window()->findChild<AttachmentImageViewer *>());
+    }
+
+    // A message with 12 files (6 photos, 6 others): every attachment, the
+    // footer and its actions button can be scrolled to and clicked while
+    // the photos load and the bubble grows.
+    void everyAttachmentOfAMessageIsReachable()
+    {
+        QJsonArray files;
+        for (int i = 0; i < 6; ++i)
+            files.append(photoRecord(QStringLiteral("p%1").arg(i)));
+        for (int i = 0; i < 6; ++i) {
+            QJsonObject file = fileRecord(QStringLiteral("f%1").arg(i), 2048 * (i + 1));
+            file.insert("name", QStringLiteral("file %1.pdf").arg(i));
+            files.append(file);
+        }
+        auto history = showing("c1", QJsonArray{threadMessage(1), threadMessage(2, files)});
+        QVERIFY(history);
+        QListView *list = history->listView();
+        QScrollBar *bar = list->verticalScrollBar();
+        const QModelIndex index = history->model()->index(1);
+        QSignalSpy actions(history->bubble(), &ChatBubble::actionsRequested);
+        for (int which = 0; which < 12; ++which) {
+            // Scrolled so that the attachment stands in the view; photos in
+            // view load and the row grows meanwhile.
+            QTRY_VERIFY2(laidOut(*history, 1), qPrintable(QString::number(which)));
+            const QRect before = attachmentRect(*history, 1, which);
+            bar->setValue(bar->value() + before.top() - 20);
+            QTRY_VERIFY(laidOut(*history, 1));
+            if (which < 6)
+                QTRY_COMPARE(attachmentRect(*history, 1, which).size(), QSize(320, 160));
+            QTRY_VERIFY(laidOut(*history, 1));
+            const QRect rect = attachmentRect(*history, 1, which);
+            QVERIFY2(list->viewport()->rect().contains(rect.center()), qPrintable(QString::number(which)));
+            const QPoint bottom(rect.center().x(), rect.bottom() - 3);
+            QCOMPARE(list->indexAt(bottom), index);
+            const ChatBubble::Hit hit = history->bubble()->hitTest(index, list->visualRect(index), bottom);
+            QCOMPARE(hit.kind, ChatBubble::Hit::Attachment);
+            QCOMPARE(hit.attachment, which);
+        }
+        // The footer: at the end of the list, its actions button opens.
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY(laidOut(*history, 1));
+        const QRect row = list->visualRect(index);
+        const QRect menu =
+            history->bubble()->areaOf(index, row.width(), ChatBubble::Hit::Menu).translated(row.topLeft());
+        QVERIFY(list->viewport()->rect().contains(menu));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, menu.center());
+        QCOMPARE(actions.size(), 1);
+    }
+
+    // Once a photo has loaded (a portrait, taller than the ring before it)
+    // or a voice note's transcript block has opened, the new lower parts
+    // take clicks: the photo opens, "Retry transcription" asks again.
+    void grownAttachmentsTakeClicksEverywhere()
+    {
+        service_.routePrefix("POST", QStringLiteral("/api/v1/attachments/"),
+                             [](const fake::Request &) { return fake::Reply::json(200, QJsonObject{}); });
+        auto history = showing("c1",
+                               QJsonArray{threadMessage(1, {voiceRecord("v1", "failed")}),
+                                          threadMessage(2, {photoRecord("tall1")})});
+        QVERIFY(history);
+        QListView *list = history->listView();
+        // The photo: 150 by 300 once loaded, clicked 4 px above its bottom.
+        QTRY_COMPARE(attachmentRect(*history, 1).size(), QSize(150, 300));
+        QTRY_VERIFY(laidOut(*history, 1));
+        const QRect photo = attachmentRect(*history, 1);
+        const QPoint low(photo.center().x(), photo.bottom() - 4);
+        QVERIFY(list->viewport()->rect().contains(low));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, low);
+        AttachmentImageViewer *viewer = nullptr;
+        QTRY_VERIFY((viewer = history->window()->findChild<AttachmentImageViewer *>()) && viewer->isVisible());
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        QTRY_VERIFY(!history->window()->findChild<AttachmentImageViewer *>());
+
+        // The voice note: "Transcription" opens the block with "Retry
+        // transcription" under it.
+        list->verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(laidOut(*history, 0));
+        const QPoint open = actionPoint(*history, 0, ThreadAction::ToggleTranscript);
+        QVERIFY(!open.isNull());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, open);
+        QTRY_VERIFY(!actionPoint(*history, 0, ThreadAction::RetryTranscription).isNull());
+        QTRY_VERIFY(laidOut(*history, 0));
+        list->verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(laidOut(*history, 0));
+        const QRect retry = history->bubble()
+                                ->attachmentView(history->model()->index(0), 0)
+                                ->actionRect(attachmentRect(*history, 0), int(ThreadAction::RetryTranscription));
+        const QPoint retryLow(retry.center().x(), retry.bottom() - 2);
+        QVERIFY(list->viewport()->rect().contains(retryLow));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, retryLow);
+        QTRY_COMPARE(service_.count("POST", QStringLiteral("/api/v1/attachments/v1/transcribe")), 1);
+    }
+
+    // A long file name is cut in the middle (its start and its extension
+    // stay); the pointer and assistive technology read it whole.
+    void longFileNamesKeepTheirExtension()
+    {
+        const QString name = QStringLiteral(
+            "contract_signed_final_v7_really_final_with_all_the_amendments_of_march_and_april_"
+            "countersigned_by_both_parties.pdf");
+        QJsonObject file = fileRecord("f1", 4096);
+        file.insert("name", name);
+        auto history = showing("c1", QJsonArray{threadMessage(1, {file})});
+        QVERIFY(history);
+        const QModelIndex index = history->model()->index(0);
+        QVERIFY(index.data(Qt::AccessibleTextRole).toString().contains(name));
+
+        const MessageAttachmentPresenter presenter(file, rest::bind(session_.get()), service_.baseUrl(), true);
+        const QStringList shown = presenter.shownTexts(MediaMetrics::kFileCardWidth);
+        QVERIFY(!shown.isEmpty());
+        const QString title = shown.first();
+        QVERIFY2(title.startsWith("contract_signed") && title.endsWith(".pdf") && title.contains(QChar(0x2026)),
+                 qPrintable(title));
+        QVERIFY(presenter.texts().contains(name));
+
+        // The title's place: right of the leading icon, on its first line.
+        const QRect card = attachmentRect(*history, 0);
+        const QPoint over = card.topLeft()
+            + QPoint(MediaMetrics::kBubblePadding + MediaMetrics::kLeadSize + MediaMetrics::kGap + 20,
+                     MediaMetrics::kBubblePadding + 6);
+        QWidget *viewport = history->listView()->viewport();
+        QHelpEvent help(QEvent::ToolTip, over, viewport->mapToGlobal(over));
+        QApplication::sendEvent(viewport, &help);
+        QTRY_COMPARE(QToolTip::text(), name.toHtmlEscaped());
+        QToolTip::hideText();
     }
 
     void viewUpdatesAreCoalesced()

@@ -4,8 +4,11 @@
 #include "inbox/ui/chat_bubble.h"
 #include "inbox/ui/conversation_history.h"
 #include "inbox/ui/message_actions.h"
+#include "inbox/ui/outbox_status_view.h"
+#include "foundation/design/quorvia_ui_base.h"
 #include "support/test_env.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QJsonArray>
 #include <QListView>
@@ -22,6 +25,17 @@ QJsonObject message(const QString &author, const QString &at, const QJsonObject 
     for (auto it = extra.begin(); it != extra.end(); ++it)
         entry.insert(it.key(), it.value());
     return entry;
+}
+
+// A text of about `length` characters in words, as a customer writes it.
+QString longText(int length)
+{
+    static const QStringList words{"order",   "delivery", "arrived", "yesterday", "but", "the",     "parcel", "was",
+                                   "damaged", "and",      "two",     "items",     "are", "missing", "please", "check"};
+    QString text;
+    for (int i = 0; text.size() < length; ++i)
+        text += words.at((i * 7) % words.size()) + (i % 23 == 22 ? QStringLiteral(".\n") : QStringLiteral(" "));
+    return text.left(length);
 }
 
 } // namespace
@@ -271,6 +285,141 @@ private Q_SLOTS:
         url_opener::setHandler({});
         QCOMPARE(seen, opened.isEmpty() ? QStringList() : QStringList{opened});
         QCOMPARE(actions.snackBar()->message(), opened.isEmpty() ? QStringLiteral("Could not open link") : QString());
+    }
+
+    // The text's lines stand 1.5 times the text's size apart (14.5 px).
+    void lineHeight()
+    {
+        const auto history = showing(
+            {message("visitor", "2024-05-01T10:00:00Z", {{"content", "one\ntwo\nthree\nfour"}})});
+        QVERIFY(history);
+        const QModelIndex index = history->model()->index(0);
+        const int width = history->listView()->visualRect(index).width();
+        const QRect text = history->bubble()->areaOf(index, width, ChatBubble::Hit::Text);
+        QCOMPARE(text.height(), 4 * int(std::ceil(14.5 * 1.5)));
+    }
+
+    // A 5,000-character message shows its first lines and "Show more";
+    // the button (or Enter on the message) shows all of it and "Show
+    // less", which folds it again. Assistive technology reads all of it.
+    void longMessageFolds()
+    {
+        const QString text = longText(5000);
+        const auto history = showing({message("visitor", "2024-05-01T10:00:00Z", {{"content", text}})});
+        QVERIFY(history);
+        QListView *list = history->listView();
+        const QModelIndex index = history->model()->index(0);
+        const auto area = [&](ChatBubble::Hit::Kind kind) {
+            return history->bubble()->areaOf(index, list->visualRect(index).width(), kind);
+        };
+        QVERIFY(index.data(Qt::AccessibleTextRole).toString().endsWith(text));
+        const int folded = area(ChatBubble::Hit::Text).height();
+        QVERIFY(folded > 0);
+        QVERIFY2(list->visualRect(index).height() < list->viewport()->height(),
+                 qPrintable(QString::number(list->visualRect(index).height())));
+        QVERIFY(!area(ChatBubble::Hit::More).isEmpty());
+        QVERIFY(
+            history->bubble()->hitTest(index, list->visualRect(index), inArea(*history, 0, ChatBubble::Hit::More)).kind
+            == ChatBubble::Hit::More);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inArea(*history, 0, ChatBubble::Hit::More));
+        QTRY_VERIFY(area(ChatBubble::Hit::Text).height() > 2 * folded);
+        // The list gives the row its new height, and the end stays in view.
+        QTRY_COMPARE(list->visualRect(index).height(), area(ChatBubble::Hit::Bubble).bottom() + 1 + 3);
+        QTRY_COMPARE(list->visualRect(index).bottom(), list->viewport()->height() - 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, inArea(*history, 0, ChatBubble::Hit::More));
+        QTRY_COMPARE(area(ChatBubble::Hit::Text).height(), folded);
+        QTRY_COMPARE(list->visualRect(index).height(), area(ChatBubble::Hit::Bubble).bottom() + 1 + 3);
+
+        list->setFocus();
+        list->setCurrentIndex(index);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(area(ChatBubble::Hit::Text).height() > 2 * folded);
+    }
+
+    // Scrolled back, the round "Jump to latest" button stands below the
+    // list, over no message.
+    void jumpButtonCoversNoMessage()
+    {
+        QJsonArray entries;
+        for (int id = 1; id <= 40; ++id)
+            entries.append(message(id % 2 ? "visitor" : "operator", "2024-05-01T10:00:00Z",
+                                   {{"id", id}, {"content", longText(300)}}));
+        const auto history = showing(entries);
+        QVERIFY(history);
+        QScrollBar *bar = history->listView()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+        bar->setValue(bar->maximum() - 40);
+        QTRY_VERIFY(history->jumpButton()->isVisible());
+        const QRect button = history->jumpButton()->geometry();
+        const QRect list = history->listView()->geometry();
+        QVERIFY2(!button.intersects(list),
+                 qPrintable(QStringLiteral("button %1,%2 %3x%4, list bottom %5")
+                                .arg(button.x())
+                                .arg(button.y())
+                                .arg(button.width())
+                                .arg(button.height())
+                                .arg(list.bottom())));
+        // Back at the end the list takes the whole height again.
+        history->jumpToLatest();
+        QTRY_VERIFY(!history->jumpButton()->isVisible());
+        QCOMPARE(history->listView()->geometry().bottom(), history->height() - 1 - history_padding());
+    }
+
+    // A reply still in the outbox reads its state after its text, and its
+    // "Retry" and "Cancel" follow the list in the keyboard order.
+    void unsentReplyReadsItsState_data()
+    {
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("buttons");
+        QTest::newRow("queued") << QJsonObject{{"local_status", "queued"}} << "Queued · will retry automatically"
+                                << true;
+        QTest::newRow("failed with its reason")
+            << QJsonObject{{"local_status", "failed"}, {"local_error", "Files must be no larger than 20 MB"}}
+            << "Not sent\nFiles must be no larger than 20 MB" << true;
+        QTest::newRow("sending") << QJsonObject{{"local_status", "sending"}} << "Sending…" << false;
+        QTest::newRow("Telegram delivery failed")
+            << QJsonObject{{"delivery", "failed"}} << "Telegram delivery failed" << false;
+    }
+    void unsentReplyReadsItsState()
+    {
+        QFETCH(QJsonObject, extra);
+        QFETCH(QString, state);
+        QFETCH(bool, buttons);
+        extra.insert("author_name", "Olga Operator");
+        extra.insert("content", "Hello");
+        extra.insert("client_id", "client-1");
+        const auto history = showing({message("operator", "2024-05-01T10:00:00Z", extra)});
+        QVERIFY(history);
+        history->bubble()->setChannelKind("telegram");
+        QListView *list = history->listView();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(accessible);
+        QAccessibleInterface *entry = nullptr;
+        for (int i = 0; i < accessible->childCount() && !entry; ++i) {
+            QAccessibleInterface *child = accessible->child(i);
+            if (child && child->text(QAccessible::Name).startsWith("Olga Operator: Hello"))
+                entry = child;
+        }
+        QVERIFY(entry);
+        QCOMPARE(entry->text(QAccessible::Name), "Olga Operator: Hello\n" + state);
+
+        OutboxStatus *status = history->statusAt(0);
+        QCOMPARE(status != nullptr, extra.contains("local_status"));
+        if (!buttons)
+            return;
+        history->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(history.get()));
+        list->setFocus(Qt::OtherFocusReason);
+        list->setCurrentIndex(history->model()->index(0));
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), status->retryButton());
+        QVERIFY(status->retryButton()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), status->cancelButton());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTRY_COMPARE(QApplication::focusWidget(), status->retryButton());
     }
 
 private:

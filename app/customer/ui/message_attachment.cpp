@@ -47,13 +47,38 @@ QFont textFont(qreal size, QFont::Weight weight = QFont::Normal)
     return quorvia_style::font(size, weight);
 }
 
-int wrappedHeight(const QFont &font, const QString &text, int width, int maxLines = 0)
+int wrappedHeight(const QFont &font, const QString &text, int width, int maxLines = 0, int flags = Qt::TextWordWrap)
 {
     const QFontMetrics metrics(font);
-    int height = metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, text).height();
+    int height = metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), flags, text).height();
     if (maxLines > 0)
         height = std::min(height, maxLines * metrics.lineSpacing());
     return std::max(height, metrics.height());
+}
+
+// A file's name in at most `lines` lines of `width`, broken anywhere: whole
+// when it fits, else cut in the middle, so that its start and its extension
+// stay ("contract_signed_fi…final.pdf").
+QString fittedName(const QFont &font, const QString &name, int width, int lines)
+{
+    const QFontMetrics metrics(font);
+    const int room = lines * metrics.lineSpacing();
+    const auto fits = [&](const QString &text) {
+        return metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWrapAnywhere, text).height()
+            <= room;
+    };
+    if (fits(name))
+        return name;
+    // Lines broken anywhere lose little of their width: a few characters'
+    // room less each time until the cut name fits.
+    const int step = std::max(1, metrics.averageCharWidth());
+    QString cut = name;
+    for (int budget = lines * width - step; budget > step; budget -= step) {
+        cut = metrics.elidedText(name, Qt::ElideMiddle, budget);
+        if (fits(cut))
+            break;
+    }
+    return cut;
 }
 
 int textButtonWidth(const QString &label)
@@ -82,6 +107,8 @@ struct MessageAttachmentPresenter::Layout
         QFont font;
         QColor color;
         int lines = 0; // 0: as many as needed
+        QString full;  // a name cut in the middle: the whole name
+        int flags = Qt::TextWordWrap;
     };
     struct Button
     {
@@ -459,7 +486,14 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
 
     const auto addText = [&](int x, int w, const QString &text, const QFont &font, const QColor &color, int lines = 0) {
         const int h = wrappedHeight(font, text, w, lines);
-        out.texts.append({QRect(x, y, w, h), text, font, color, lines});
+        out.texts.append({QRect(x, y, w, h), text, font, color, lines, {}, Qt::TextWordWrap});
+        y += h;
+    };
+    // A name, cut in the middle when it is longer than `lines` lines.
+    const auto addName = [&](int x, int w, const QString &text, const QFont &font, const QColor &color, int lines) {
+        const QString shown = fittedName(font, text, w, lines);
+        const int h = wrappedHeight(font, shown, w, lines, Qt::TextWrapAnywhere);
+        out.texts.append({QRect(x, y, w, h), shown, font, color, lines, text, Qt::TextWrapAnywhere});
         y += h;
     };
     const auto addTextButton = [&](int x, Action action) {
@@ -476,7 +510,7 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
             out.image = QRect(QPoint(left, y), size);
             y += size.height();
         } else {
-            addText(left, std::min(width, MM::kFallbackWidth), name("Photo"), bodyFont, ink, MM::kTitleLines);
+            addName(left, std::min(width, MM::kFallbackWidth), name("Photo"), bodyFont, ink, MM::kTitleLines);
         }
         break;
     case Shape::LocalFile: {
@@ -484,7 +518,7 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
         const int lineHeight = QFontMetrics(bodyFont).height();
         out.leadIcon = QRect(left, y, icon, std::max(icon, lineHeight));
         out.lead = QuorIcons::attachFile;
-        addText(left + icon + MM::kGap, std::max(1, std::min(width, MM::kFallbackWidth) - icon - MM::kGap),
+        addName(left + icon + MM::kGap, std::max(1, std::min(width, MM::kFallbackWidth) - icon - MM::kGap),
                 name("File"), bodyFont, ink, MM::kTitleLines);
         break;
     }
@@ -510,7 +544,7 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
         const int inner = cardWidth - 2 * MM::kCardPadding;
         out.leadIcon = QRect(left + MM::kCardPadding, y, icon, icon);
         out.lead = kImageIcon;
-        addText(left + MM::kCardPadding + icon + MM::kGap, std::max(1, inner - icon - MM::kGap), name("Photo"),
+        addName(left + MM::kCardPadding + icon + MM::kGap, std::max(1, inner - icon - MM::kGap), name("Photo"),
                 bodyFont, ink, MM::kTitleLines);
         y += MM::kGap;
         if (ready() && !loading_) {
@@ -556,12 +590,18 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
             subtitle = i18n::t(QStringLiteral("Downloading attachment…"));
         const QString title = voice ? i18n::t(QStringLiteral("Voice message")) : name("File");
         const int rowTop = y;
-        addText(textX, textWidth, title, titleFont, ink, MM::kTitleLines);
+        addName(textX, textWidth, title, titleFont, ink, MM::kTitleLines);
         addText(textX, textWidth, subtitle, captionFont, muted);
-        if (voice)
-            out.texts.append({QRect(lead.left(), lead.bottom() + 1, MM::kLeadSize + MM::kGap * 4,
-                                    QFontMetrics(captionFont).height()),
-                              attachment_access::durationText(record_), captionFont, muted, 1});
+        if (voice) {
+            Layout::Text duration;
+            duration.rect = QRect(lead.left(), lead.bottom() + 1, MM::kLeadSize + MM::kGap * 4,
+                                  QFontMetrics(captionFont).height());
+            duration.text = attachment_access::durationText(record_);
+            duration.font = captionFont;
+            duration.color = muted;
+            duration.lines = 1;
+            out.texts.append(duration);
+        }
         y = std::max(y, rowTop + MM::kLeadSize + (voice ? QFontMetrics(captionFont).height() : 0));
         if (trailing)
             out.buttons.append({Action::Download,
@@ -654,12 +694,32 @@ QStringList MessageAttachmentPresenter::texts() const
     const Layout l = layout(QRect(0, 0, MM::kFileCardWidth, 0));
     QStringList list;
     for (const auto &text : l.texts)
-        list.append(text.text);
+        list.append(text.full.isEmpty() ? text.text : text.full);
     for (const auto &button : l.buttons) {
         if (!button.label.isEmpty())
             list.append(button.label);
     }
     return list;
+}
+
+QStringList MessageAttachmentPresenter::shownTexts(int width) const
+{
+    QStringList list;
+    for (const auto &text : layout(QRect(0, 0, width, 0)).texts)
+        list.append(text.text);
+    return list;
+}
+
+QString MessageAttachmentPresenter::toolTip(const QRect &rect, const QPoint &point) const
+{
+    if (const Action action = hitTest(rect, point); action != Action::None)
+        return actionLabel(action);
+    // A name cut in the middle reads whole.
+    for (const auto &text : layout(rect).texts) {
+        if (text.rect.contains(point) && !text.full.isEmpty() && text.full != text.text)
+            return text.full;
+    }
+    return {};
 }
 
 void MessageAttachmentPresenter::paint(QPainter *painter, const QRect &rect, Action focused) const
@@ -715,7 +775,7 @@ void MessageAttachmentPresenter::paint(QPainter *painter, const QRect &rect, Act
         painter->setPen(text.color);
         painter->save();
         painter->setClipRect(text.rect);
-        painter->drawText(text.rect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text.text);
+        painter->drawText(text.rect, text.flags | Qt::AlignLeft | Qt::AlignTop, text.text);
         painter->restore();
     }
     for (const auto &button : l.buttons) {
@@ -803,10 +863,7 @@ void MessageAttachment::mouseMoveEvent(QMouseEvent *event)
 {
     const bool over = presenter_->hitTest(rect(), event->position().toPoint()) != Action::None;
     setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (over)
-        setToolTip(presenter_->actionLabel(presenter_->hitTest(rect(), event->position().toPoint())).toHtmlEscaped());
-    else
-        setToolTip(QString());
+    setToolTip(presenter_->toolTip(rect(), event->position().toPoint()).toHtmlEscaped());
 }
 
 void MessageAttachment::keyPressEvent(QKeyEvent *event)
@@ -881,6 +938,7 @@ public:
         return presenter_->actionRect(rect, Action(action));
     }
     QString actionLabel(int action) const override { return presenter_->actionLabel(Action(action)); }
+    QString toolTip(const QRect &rect, const QPoint &point) const override { return presenter_->toolTip(rect, point); }
     void activate(int action) override { presenter_->activate(Action(action)); }
     QStringList texts() const override { return presenter_->texts(); }
 

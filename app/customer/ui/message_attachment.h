@@ -64,8 +64,13 @@ public:
     QString actionLabel(Action action) const;
     void activate(Action action);
 
-    // The texts drawn now, in order (accessibility, tests).
+    // The texts drawn now, in order, names whole (accessibility, tests).
     QStringList texts() const;
+    // The texts as drawn at a width: a long name cut in the middle.
+    QStringList shownTexts(int width) const;
+    // What a pointer resting at point reads: an action's label, or the whole
+    // name of a name cut in the middle; empty for nothing.
+    QString toolTip(const QRect &rect, const QPoint &point) const;
 
     // State.
     bool ready() const;

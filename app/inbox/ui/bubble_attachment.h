@@ -45,6 +45,14 @@ public:
     virtual void activate(int action) = 0;
     // The texts it shows now, in order (assistive technology).
     virtual QStringList texts() const = 0;
+    // What a pointer resting at point of a view drawn in rect reads (an
+    // action's label, a long name in whole); empty for nothing.
+    virtual QString toolTip(const QRect &rect, const QPoint &point) const
+    {
+        Q_UNUSED(rect);
+        Q_UNUSED(point);
+        return {};
+    }
 
     // Run whenever something it draws changes (a decoded image, a state);
     // its size may have changed too.

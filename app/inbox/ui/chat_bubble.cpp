@@ -183,6 +183,9 @@ struct ChatBubble::Shape
     QString captionText;
     QRect toggle;
     QString toggleText;
+    // A long text's "Show more" / "Show less".
+    QRect more;
+    QString moreText;
     QList<QRect> attachments;
     QRect retry;
     QRect page;
@@ -351,26 +354,41 @@ void ChatBubble::applyAttachmentUpdates()
     const QSet<QString> keys = std::exchange(updatedViews_, {});
     bool resized = false;
     QRect dirty;
+    QSet<QPersistentModelIndex> rows;
     for (const QString &key : keys) {
         AttachmentSlot *slot = attachmentViews_.object(key);
         if (!slot || !slot->row.isValid())
             continue;
-        if (slot->width > 0) {
-            const int height = slot->view->sizeHint(slot->width).height();
-            if (height != slot->height) {
-                slot->height = height;
-                if (RowSize *kept = rowSize(slot->row))
-                    *kept = RowSize{};
-                resized = true;
-            }
-        }
-        if (view_)
-            dirty |= view_->visualRect(slot->row);
+        rows.insert(slot->row);
     }
-    if (resized || std::exchange(paintedOff_, false))
+    for (const QPersistentModelIndex &row : std::as_const(rows)) {
+        // Compared with the height the list holds for the row, not with what
+        // the view asked before: a paint or a hit test in between may have
+        // seen the new size already.
+        resized = remeasure(row) || resized;
+        if (view_)
+            dirty |= view_->visualRect(row);
+    }
+    if (resized || layoutStale_ || std::exchange(paintedOff_, false))
         Q_EMIT sizesChanged();
     if (view_ && !dirty.isEmpty())
         view_->viewport()->update(resized ? view_->viewport()->rect() : dirty);
+}
+
+bool ChatBubble::remeasure(const QModelIndex &index) const
+{
+    RowSize *kept = rowSize(index);
+    if (!kept || kept->generation != generation_ || kept->width <= 0)
+        return false;
+    // An estimate is measured when its row comes near the view.
+    if (!kept->exact)
+        return false;
+    const int height = shapeOf(index, kept->width).row.height();
+    if (height == kept->height)
+        return false;
+    kept->height = height;
+    layoutStale_ = true;
+    return true;
 }
 
 void ChatBubble::dropStaleAttachmentViews()
@@ -440,6 +458,9 @@ void ChatBubble::forgetRow(const QModelIndex &index)
 {
     if (RowSize *kept = rowSize(index))
         *kept = RowSize{};
+    // Measured again with the same text it may keep its size hint's height:
+    // the list lays out again in any case.
+    layoutStale_ = true;
     Q_EMIT sizesChanged();
 }
 
@@ -469,6 +490,18 @@ QString ChatBubble::entryKey(const QJsonObject &entry)
 bool ChatBubble::showsAlternate(const QJsonObject &entry) const
 {
     return alternates_.contains(entryKey(entry));
+}
+
+bool ChatBubble::isExpanded(const QJsonObject &entry) const
+{
+    return expanded_.contains(entryKey(entry));
+}
+
+int ChatBubble::messageLineStep()
+{
+    // The text's size times the line height, in logical pixels (the font
+    // is sized in points, so its own pixel size is not known here).
+    return int(std::ceil(QuorMetrics::kBodyTextSize * TM::kMessageLineHeight));
 }
 
 QString ChatBubble::shownText(const QJsonObject &entry) const
@@ -537,7 +570,9 @@ const ChatBubble::LaidOutText &ChatBubble::laidOut(const QString &text, TextStyl
         : style == TextStyle::Notice                 ? TM::kNoticeLineHeight
                                                      : 0;
     const qreal natural = metrics.ascent() + metrics.descent();
-    const qreal step = factor > 0 ? std::ceil(font.pixelSize() > 0 ? font.pixelSize() * factor : natural * factor)
+    // A line height is a multiple of the text's size, not of the font's
+    // ascent and descent (which are larger than its size).
+    const qreal step = factor > 0 ? std::ceil(QuorMetrics::kBodyTextSize * factor)
                                   : std::ceil(natural + metrics.leading());
     const qreal lead = std::max<qreal>(0, (step - natural) / 2);
     qreal width = 0;
@@ -673,12 +708,26 @@ ChatBubble::Shape ChatBubble::shapeOf(const QModelIndex &index, const QJsonObjec
     };
     if (!shape.shownText.isEmpty()) {
         gap();
-        const QRect text = textBounds(shape.shownText, TextStyle::Message, shape.wrap);
+        QRect text = textBounds(shape.shownText, TextStyle::Message, shape.wrap);
+        const QFont toggleFont = quorvia_style::font(TM::kToggleTextSize);
+        const QFontMetrics toggleMetrics(toggleFont);
+        // A very long text shows its first lines until it is expanded.
+        const int step = messageLineStep();
+        if (text.height() > TM::kCollapseFromLines * step) {
+            const bool expanded = isExpanded(entry);
+            shape.moreText = i18n::t(expanded ? QStringLiteral("Show less") : QStringLiteral("Show more"));
+            if (!expanded)
+                text.setHeight(TM::kCollapsedLines * step);
+        }
         shape.text = QRect(0, y, text.width(), text.height());
         contentWidth = std::max(contentWidth, text.width());
         y += text.height();
-        const QFont toggleFont = quorvia_style::font(TM::kToggleTextSize);
-        const QFontMetrics toggleMetrics(toggleFont);
+        if (!shape.moreText.isEmpty()) {
+            y += TM::kNoteCaptionGap;
+            shape.more = QRect(0, y, toggleMetrics.horizontalAdvance(shape.moreText), lineHeightOf(toggleFont));
+            contentWidth = std::max(contentWidth, std::min(limit, shape.more.width()));
+            y += shape.more.height();
+        }
         const QString content = str(entry, "content");
         if (const auto translated = message_display::translatedOf(entry)) {
             y += TM::kNoteCaptionGap;
@@ -710,8 +759,6 @@ ChatBubble::Shape ChatBubble::shapeOf(const QModelIndex &index, const QJsonObjec
         if (AttachmentSlot *slot = attachmentSlot(index, message, attachment, i, true)) {
             // Drawn by its view, as large as it asks within the bubble.
             const QSize size = slot->view->sizeHint(limit);
-            slot->width = limit;
-            slot->height = size.height();
             shape.attachments.append(QRect(0, y, size.width(), size.height()));
             contentWidth = std::max(contentWidth, size.width());
             y += size.height();
@@ -777,8 +824,8 @@ ChatBubble::Shape ChatBubble::shapeOf(const QModelIndex &index, const QJsonObjec
     const int left = outgoing ? padding_ + inner - bubble.width() : padding_;
     shape.bubble = QRect(QPoint(left, top), bubble);
     const QPoint origin = shape.bubble.topLeft() + QPoint(TM::kBubblePadding, TM::kBubblePadding);
-    for (QRect *rect : {&shape.mark, &shape.time, &shape.noteCaption, &shape.text, &shape.caption, &shape.toggle,
-                        &shape.retry, &shape.page, &shape.menu, &shape.icon, &shape.failedText}) {
+    for (QRect *rect : {&shape.mark, &shape.time, &shape.noteCaption, &shape.text, &shape.more, &shape.caption,
+                        &shape.toggle, &shape.retry, &shape.page, &shape.menu, &shape.icon, &shape.failedText}) {
         if (!rect->isNull())
             rect->translate(origin);
     }
@@ -800,7 +847,7 @@ int ChatBubble::estimatedHeight(const QJsonObject &entry, int width) const
         const QString sample = QStringLiteral("Thanks, I will look at the order 1234 and write back to you soon.");
         estimate_.generation = generation_;
         estimate_.charWidth = qreal(metrics.horizontalAdvance(sample)) / sample.size();
-        estimate_.lineStep = int(std::ceil(QuorMetrics::kBodyTextSize * TM::kMessageLineHeight));
+        estimate_.lineStep = messageLineStep();
         estimate_.header = lineHeightOf(metaFont()) + TM::kBubbleHeaderGap;
         estimate_.status = TM::kStatusRowGap + std::max(TM::kMenuIconBox, lineHeightOf(metaFont()));
     }
@@ -916,6 +963,13 @@ void ChatBubble::paint(QPainter *painter, const QStyleOptionViewItem &option, co
     // with the attachment updates when some are pending (a view that changed
     // its size since).
     if (shape.row.height() != option.rect.height()) {
+        // A measured row keeps the height it shows now for the next layout
+        // (an estimate is measured by the list).
+        if (RowSize *kept = rowSize(index);
+            kept && kept->exact && kept->generation == generation_ && kept->width == option.rect.width()) {
+            kept->height = shape.row.height();
+            layoutStale_ = true;
+        }
         if (updatesScheduled_)
             paintedOff_ = true;
         else
@@ -1055,9 +1109,21 @@ void ChatBubble::paintBubble(QPainter *painter, const QStyleOptionViewItem &opti
             selections.append(range);
         }
         painter->setPen(ink);
-        text.layout.draw(painter, shape.text.topLeft(), selections);
+        if (!shape.more.isNull()) {
+            // Collapsed, only the lines above "Show more".
+            painter->save();
+            painter->setClipRect(shape.text, Qt::IntersectClip);
+            text.layout.draw(painter, shape.text.topLeft(), selections, QRectF(shape.text));
+            painter->restore();
+        } else {
+            text.layout.draw(painter, shape.text.topLeft(), selections);
+        }
     }
     painter->setFont(quorvia_style::font(TM::kToggleTextSize));
+    if (!shape.more.isNull()) {
+        painter->setPen(QuorColors::accent());
+        painter->drawText(shape.more, Qt::AlignLeft | Qt::AlignVCenter, shape.moreText);
+    }
     if (!shape.caption.isNull()) {
         painter->setPen(QuorColors::muted());
         painter->drawText(shape.caption, Qt::AlignLeft | Qt::AlignVCenter, shape.captionText);
@@ -1182,6 +1248,8 @@ ChatBubble::Hit ChatBubble::hitTest(const QModelIndex &index, const QRect &rowRe
         hit.kind = Hit::Mark;
     } else if (shape.menu.adjusted(-2, -2, 2, 2).contains(p)) {
         hit.kind = Hit::Menu;
+    } else if (shape.more.contains(p)) {
+        hit.kind = Hit::More;
     } else if (shape.toggle.contains(p)) {
         hit.kind = Hit::Toggle;
     } else if (shape.retry.contains(p)) {
@@ -1237,6 +1305,8 @@ QRect ChatBubble::areaOf(const QModelIndex &index, int width, Hit::Kind kind) co
         return shape.text;
     case Hit::Toggle:
         return shape.toggle;
+    case Hit::More:
+        return shape.more;
     case Hit::Attachment:
         return shape.attachments.value(0);
     case Hit::Retry:
@@ -1251,6 +1321,28 @@ QRect ChatBubble::areaOf(const QModelIndex &index, int width, Hit::Kind kind) co
         break;
     }
     return {};
+}
+
+QList<QRect> ChatBubble::attachmentAreas(const QModelIndex &index, int width) const
+{
+    return shapeOf(index, width).attachments;
+}
+
+bool ChatBubble::isCollapsible(const QModelIndex &index) const
+{
+    if (!index.isValid() || !view_)
+        return false;
+    return !shapeOf(index, view_->visualRect(index).width()).more.isNull();
+}
+
+void ChatBubble::toggleExpanded(const QModelIndex &index)
+{
+    const QString key = entryKey(index.data(EntryRole).toJsonObject());
+    if (!expanded_.remove(key))
+        expanded_.insert(key);
+    if (selectionRow_ == QPersistentModelIndex(index))
+        clearSelection();
+    forgetRow(index);
 }
 
 QString ChatBubble::selectedText() const
@@ -1350,6 +1442,7 @@ bool ChatBubble::viewportEvent(QEvent *event)
             break;
         case Hit::Link:
         case Hit::Toggle:
+        case Hit::More:
         case Hit::Retry:
         case Hit::Page:
         case Hit::Menu:
@@ -1374,7 +1467,7 @@ bool ChatBubble::viewportEvent(QEvent *event)
         pressRow_ = QPersistentModelIndex(index);
         pressHit_ = hitTest(index, rect, pressPoint_);
         if (index.isValid())
-            view_->setCurrentIndex(index);
+            setCurrentWithoutScrolling(index);
         view_->setFocus(Qt::MouseFocusReason);
         if (pressHit_.kind == Hit::Text || pressHit_.kind == Hit::Link) {
             selecting_ = true;
@@ -1427,20 +1520,25 @@ bool ChatBubble::viewportEvent(QEvent *event)
         const QModelIndex index = indexAt(menu->pos(), &rect);
         if (hitTest(index, rect, menu->pos()).kind == Hit::None)
             return true;
-        view_->setCurrentIndex(index);
+        setCurrentWithoutScrolling(index);
         Q_EMIT actionsRequested(index, menu->globalPos(), false);
         return true;
     }
     case QEvent::ToolTip: {
-        // An attachment's button reads its label.
+        // An attachment's button reads its label, a long name cut in the
+        // middle reads whole.
         auto *help = static_cast<QHelpEvent *>(event);
         QRect rect;
         const QModelIndex index = indexAt(help->pos(), &rect);
         const Hit hit = hitTest(index, rect, help->pos());
         const BubbleAttachment *view = hit.kind == Hit::Attachment ? attachmentView(index, hit.attachment) : nullptr;
-        if (!view || hit.action == 0)
+        if (!view)
             return false;
-        QToolTip::showText(help->globalPos(), view->actionLabel(hit.action).toHtmlEscaped(), view_->viewport());
+        const QRect area = attachmentAreas(index, rect.width()).value(hit.attachment).translated(rect.topLeft());
+        const QString tip = hit.action != 0 ? view->actionLabel(hit.action) : view->toolTip(area, help->pos());
+        if (tip.isEmpty())
+            return false;
+        QToolTip::showText(help->globalPos(), tip.toHtmlEscaped(), view_->viewport());
         return true;
     }
     case QEvent::Leave:
@@ -1449,6 +1547,17 @@ bool ChatBubble::viewportEvent(QEvent *event)
     default:
         return false;
     }
+}
+
+void ChatBubble::setCurrentWithoutScrolling(const QModelIndex &index)
+{
+    // A click makes its message the current one where it stands: scrolled to,
+    // a bubble taller than the view would jump to its top under the pointer
+    // (and the release would land on something else).
+    const bool autoScroll = view_->hasAutoScroll();
+    view_->setAutoScroll(false);
+    view_->setCurrentIndex(index);
+    view_->setAutoScroll(autoScroll);
 }
 
 QModelIndex ChatBubble::newestInView() const
@@ -1509,8 +1618,16 @@ bool ChatBubble::viewEvent(QEvent *event)
             return moveAttachmentFocus(true);
         if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier))
             return moveAttachmentFocus(false);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier)
-            return activateAttachment();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+            if (activateAttachment())
+                return true;
+            // A long text without attachments: Enter shows more, or less.
+            const QModelIndex current = view_->currentIndex();
+            if (!isCollapsible(current))
+                return false;
+            toggleExpanded(current);
+            return true;
+        }
     }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -1618,6 +1735,9 @@ void ChatBubble::activate(const QModelIndex &index, const Hit &hit)
         break;
     case Hit::Toggle:
         toggleAlternate(index);
+        break;
+    case Hit::More:
+        toggleExpanded(index);
         break;
     case Hit::Attachment:
         if (BubbleAttachment *view = attachmentView(index, hit.attachment)) {

@@ -49,6 +49,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 class QAbstractItemView;
 
@@ -96,6 +97,7 @@ public:
             Page,       // "Sent from ..." (url: the page address)
             Menu,       // the actions button
             Mark,       // the forward selection mark
+            More,       // "Show more" / "Show less" under a long text
         };
         Kind kind = None;
         int pos = -1;
@@ -153,6 +155,11 @@ public:
     // The area of a hit kind of a row (the first attachment for Attachment),
     // relative to the row's top left; empty when the row has none.
     QRect areaOf(const QModelIndex &index, int width, Hit::Kind kind) const;
+    // The areas of all the row's attachments, in order, relative to its top
+    // left.
+    QList<QRect> attachmentAreas(const QModelIndex &index, int width) const;
+    // The step from one line of a message's text to the next.
+    static int messageLineStep();
 
     // The text selected in one message; "" when none.
     QString selectedText() const;
@@ -164,6 +171,15 @@ public:
     // an e-mail its quote and signature (or folds them again).
     void toggleAlternate(const QModelIndex &index);
     bool showsAlternate(const QJsonObject &entry) const;
+    // A very long text shows its first lines and "Show more"; expanded, all
+    // of it and "Show less".
+    void toggleExpanded(const QModelIndex &index);
+    bool isExpanded(const QJsonObject &entry) const;
+    bool isCollapsible(const QModelIndex &index) const;
+
+    // Whether rows changed their height since the list last laid them out
+    // (an attachment grew, a text was expanded); taking it clears it.
+    bool takeStaleLayout() { return std::exchange(layoutStale_, false); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The list's widget of a row (the outbox status of a message not yet
@@ -183,6 +199,9 @@ public:
     // Forgets the views of attachments whose message is no longer in the
     // attached list's model.
     void dropStaleAttachmentViews();
+    // Brings a measured row's size up to date with what it shows now (its
+    // attachments' views changed); true when its height changed.
+    bool remeasure(const QModelIndex &index) const;
 
 Q_SIGNALS:
     // A row was painted at a height other than its measured one: the list
@@ -238,8 +257,6 @@ private:
         QJsonObject record;
         QString message;           // the entry's key
         QPersistentModelIndex row; // where it was last laid out
-        int width = -1;
-        int height = -1;
     };
     bool attachmentViewsOn() const;
     static QString attachmentKey(const QString &message, const QJsonObject &attachment, qsizetype which);
@@ -264,6 +281,8 @@ private:
     // Mouse and keyboard of the attached list.
     bool viewportEvent(QEvent *event);
     bool viewEvent(QEvent *event);
+    // Makes a row the current one without scrolling it into view.
+    void setCurrentWithoutScrolling(const QModelIndex &index);
     // The newest message (not a system event) shown in the list's viewport.
     QModelIndex newestInView() const;
     void activate(const QModelIndex &index, const Hit &hit);
@@ -280,6 +299,10 @@ private:
     QSet<QString> forwardSelected_;
     // Entries showing their original text or their unfolded quote, by id.
     QSet<QString> alternates_;
+    // Long texts shown whole, by id.
+    QSet<QString> expanded_;
+    // A row's height changed after the list laid it out.
+    mutable bool layoutStale_ = false;
     // Measured text sizes by wrapping width and style, then by text.
     mutable QHash<int, QHash<QString, QSize>> textSizes_;
     mutable qsizetype textSizeCount_ = 0;

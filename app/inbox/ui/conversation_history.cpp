@@ -5,6 +5,7 @@
 #include "foundation/design/quorvia_theme.h"
 #include "inbox/ui/chat_bubble.h"
 #include "foundation/design/quorvia_ui_base.h"
+#include "inbox/state/message_display.h"
 #include "inbox/ui/outbox_status_view.h"
 #include "inbox/ui/thread_metrics.h"
 
@@ -17,10 +18,29 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr QuorIcon kArrowDownward{0xe5db};
+// What a message's footer tells of its delivery, as assistive technology
+// reads it: the text behind its status icon ("Queued · will retry
+// automatically", "Not sent", "Telegram delivery failed") and, for a reply
+// the outbox could not send, the reason shown under it.
+QString threadDeliveryLine(const QJsonObject &entry, const QString &channelKind)
+{
+    if (ChatBubble::isSystem(entry) || message_display::isClosureNotice(entry))
+        return {};
+    const message_display::Delivery delivery = message_display::deliveryOf(entry, channelKind);
+    if (delivery.state.isEmpty())
+        return {};
+    QString line = delivery.text.isEmpty() ? delivery.state : delivery.text;
+    const QString error = entry.value(QLatin1String("local_error")).toString();
+    if (entry.value(QLatin1String("local_status")).toString() == u"failed" && !error.isEmpty())
+        line += u'\n' + i18n::errorText(error);
+    return line;
+}
+
 // At most this many rows are measured around the view at once.
 constexpr int kMaxMeasuredAtOnce = 400;
 // Threads longer than this are released by a worker when replaced.
@@ -109,6 +129,10 @@ QString ThreadModel::accessibleText(const QJsonObject &entry) const
     if (attachmentTexts && entry.contains(QLatin1String("attachments"))) {
         for (const QString &line : attachmentTexts(entry))
             text += u'\n' + line;
+    }
+    if (deliveryText) {
+        if (const QString delivery = deliveryText(entry); !delivery.isEmpty())
+            text += u'\n' + delivery;
     }
     return text;
 }
@@ -229,6 +253,9 @@ ConversationHistory::ConversationHistory(QWidget *parent)
     view_->setItemDelegate(bubble_);
     bubble_->setSizeStore(model_, model_);
     model_->attachmentTexts = [this](const QJsonObject &entry) { return bubble_->attachmentTexts(entry); };
+    model_->deliveryText = [this](const QJsonObject &entry) {
+        return threadDeliveryLine(entry, bubble_->channelKind());
+    };
     view_->viewport()->installEventFilter(this);
     bubble_->attach(view_);
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -257,7 +284,7 @@ void ConversationHistory::setPadding(int padding)
     if (bubble_->padding() == padding)
         return;
     bubble_->setPadding(padding);
-    view_->setGeometry(rect().adjusted(0, padding, 0, -padding));
+    placeList();
     relayout();
 }
 
@@ -303,6 +330,7 @@ void ConversationHistory::setContent(Content content)
     jump_->setCount(newMessages_);
     jump_->setVisible(!following_);
     placeJumpButton();
+    placeList();
     // The rows in view are measured before the first paint, with the end or
     // the source entry in place; for another conversation only those, and
     // the rows around them right after.
@@ -397,6 +425,7 @@ void ConversationHistory::jumpToLatest()
     newMessages_ = 0;
     jump_->setCount(0);
     jump_->hide();
+    placeList();
     stickToEnd();
     settle();
     scheduleFollow();
@@ -481,16 +510,30 @@ void ConversationHistory::settle(bool inViewOnly)
     if (settling_)
         return;
     settling_ = true;
+    // Rows that changed their height since the last layout (an attachment
+    // grew, a text was expanded) are laid out at least once.
+    bool stale = bubble_->takeStaleLayout();
     // Each round measures what the previous one brought into view; rows once
     // measured stay so, which ends the rounds.
-    for (int round = 0; round < 8; ++round) {
-        const bool widthChanged = bubble_->setListWidth(view_->viewport()->width());
-        if (!widthChanged && !measureAround(inViewOnly))
-            break;
+    const auto layOut = [this] {
         adjusting_ = true;
         view_->doItemsLayout();
         adjusting_ = false;
         restorePosition();
+    };
+    for (int round = 0; round < 8; ++round) {
+        if (bubble_->setListWidth(view_->viewport()->width())) {
+            // At a new width the rows are laid out from estimates first, and
+            // those then in view are measured in the same round: laid out
+            // from estimates alone, a thread that only just needs a scroll
+            // bar would make it come and go with every round.
+            layOut();
+            if (!measureAround(inViewOnly))
+                continue;
+        } else if (!measureAround(inViewOnly) && !std::exchange(stale, false)) {
+            break;
+        }
+        layOut();
     }
     settling_ = false;
 }
@@ -603,8 +646,21 @@ void ConversationHistory::setFollowing(bool following)
     jump_->setCount(newMessages_);
     jump_->setVisible(!following_);
     placeJumpButton();
+    placeList();
     if (following_)
         scheduleFollow();
+}
+
+void ConversationHistory::placeList()
+{
+    // While the jump button shows, the list ends above it, so the button
+    // never covers a message the operator reads.
+    const int padding = bubble_->padding();
+    const int room = ThreadMetrics::kJumpButtonSize + 2 * ThreadMetrics::kJumpButtonInset;
+    const int bottom = following_ ? padding : std::max(padding, room);
+    const QRect place = rect().adjusted(0, padding, 0, -bottom);
+    if (view_->geometry() != place)
+        view_->setGeometry(place);
 }
 
 void ConversationHistory::placeJumpButton()
@@ -617,7 +673,7 @@ void ConversationHistory::placeJumpButton()
 void ConversationHistory::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    view_->setGeometry(rect().adjusted(0, bubble_->padding(), 0, -bubble_->padding()));
+    placeList();
     placeJumpButton();
 }
 

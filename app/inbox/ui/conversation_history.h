@@ -57,6 +57,9 @@ public:
     // What an entry's attachments show, read after its text (one line each);
     // empty: nothing.
     std::function<QStringList(const QJsonObject &entry)> attachmentTexts;
+    // What an entry's footer says of its delivery ("Queued · will retry
+    // automatically", a failure and its reason), read last; empty: nothing.
+    std::function<QString(const QJsonObject &entry)> deliveryText;
 
     QString accessibleText(const QJsonObject &entry) const;
 
@@ -165,6 +168,9 @@ private:
     void updateReadingPosition();
     void setFollowing(bool following);
     void placeJumpButton();
+    // The list fills the history within its padding, above the jump button
+    // while that shows.
+    void placeList();
     void stickToEnd();
     // Gives the rows that show an outbox status their status widget (and
     // takes it from those that no longer do). Outbox entries follow the

@@ -24,6 +24,9 @@ inline constexpr int kBubbleShadowOffset = 2;
 inline constexpr int kBubbleShadowBlur = 10;
 inline constexpr qreal kBubbleShadowAlpha = 0.04;
 inline constexpr qreal kMessageLineHeight = 1.5;
+// A text longer than this many lines shows its first lines and "Show more".
+inline constexpr int kCollapseFromLines = 24;
+inline constexpr int kCollapsedLines = 16;
 inline constexpr qreal kMetaTextSize = 12; // the time line, the failed delivery text
 inline constexpr int kBubbleHeaderGap = 6; // between the time line and the content
 inline constexpr int kAuthorGap = 12;
