@@ -25,7 +25,12 @@ std::filesystem::path programDirectory(const char *argv0)
 int main(int argc, char **argv)
 {
     const auto library = programDirectory(argv[0]) / "data" / "libquorvia_app.so";
-    void *handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Lazy binding: a function of Qt the app calls is looked up at its first
+    // call instead of all of them before the first frame, which is a good
+    // share of the loader's work at start. (The library's own symbols are
+    // bound when it is linked; a missing library or symbol version still
+    // fails here.)
+    void *handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "Quorvia: cannot load %s: %s\n", library.c_str(), dlerror());
         return 1;

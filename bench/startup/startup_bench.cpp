@@ -5,15 +5,17 @@
 //
 // Each sample is a fresh process of this program with a fresh temporary
 // profile (no stored session, language or appearance). The "console" child
-// runs the app's own entry, quorvia_run(), exactly as the host program does;
-// the "empty" child makes a QApplication and shows a bare QWidget of the same
-// size. Both print "painted" at their window's first paint event, and the
-// parent takes the time from starting the process to reading that line. The
-// figures are the medians of N samples of each, taken alternately; the ratio
-// is console / empty.
-
-#include "foundation/ui/auth_screen.h"
-#include "foundation/shell/main.h"
+// loads the shipped app library (data/libquorvia_app.so) and runs its entry,
+// quorvia_run(), exactly as the host program does; the "empty" child makes a
+// QApplication and shows a bare QWidget of the same size. Both print
+// "painted" at their window's first paint event, with their resident memory
+// then, and the parent takes the time from starting the process to reading
+// that line. The figures are the medians of N samples of each, taken
+// alternately; the ratio is console / empty. The processor time each child
+// has spent by its first paint is given too: on a busy machine the wall
+// times spread widely, the processor times much less. The console child also says
+// whether Qt Multimedia was loaded by then (it should not be: it is loaded
+// at the first playback or recording).
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,6 +26,10 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include <dlfcn.h>
+
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -32,8 +38,47 @@
 
 namespace {
 
+// How the host opens the app library.
+constexpr int kHostOpenFlags = RTLD_LAZY | RTLD_LOCAL;
+
 enum class Mode { parent, console, empty };
 Mode g_mode = Mode::parent;
+
+// Resident memory in kB and whether Qt Multimedia is mapped, from /proc.
+long residentKb()
+{
+    long kb = -1;
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1)
+                break;
+        }
+        std::fclose(status);
+    }
+    return kb;
+}
+
+// Processor time of this process so far, in ms: unlike the wall time it
+// hardly moves with the machine's load.
+double processorMs()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) * 1e3 + double(spent.tv_nsec) / 1e6;
+}
+
+bool multimediaMapped()
+{
+    bool found = false;
+    if (FILE *maps = std::fopen("/proc/self/maps", "r")) {
+        char line[1024];
+        while (!found && std::fgets(line, sizeof line, maps))
+            found = std::strstr(line, "libQt6Multimedia") != nullptr;
+        std::fclose(maps);
+    }
+    return found;
+}
 
 // Says "painted" once, at the first paint of what the child waits for: any
 // widget of the sign-in screen, or the empty window.
@@ -49,7 +94,7 @@ protected:
         if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->isVisible() && watches(watched)) {
             done_ = true;
-            std::fputs("painted\n", stdout);
+            std::printf("painted %ld %d %.3f\n", residentKb(), multimediaMapped() ? 1 : 0, processorMs());
             std::fflush(stdout);
             // The frame is measured; nothing after it is.
             std::_Exit(0);
@@ -62,8 +107,9 @@ private:
     {
         if (g_mode == Mode::empty)
             return object->objectName() == QLatin1String("emptyWindow");
+        // By class name: the shipped library exports nothing but its entry.
         for (QObject *at = object; at; at = at->parent()) {
-            if (qobject_cast<AuthScreen *>(at))
+            if (at->inherits("AuthScreen"))
                 return true;
         }
         return false;
@@ -92,9 +138,15 @@ int runEmpty(int argc, char **argv)
     return QApplication::exec();
 }
 
-// One sample: milliseconds from starting the child to its "painted" line;
-// negative when the child failed.
-double sample(const QString &program, const char *mode)
+struct Sample
+{
+    double ms = -1; // from start to the "painted" line; negative when the child failed
+    double processorMs = 0;
+    double residentMb = 0;
+    bool multimedia = false;
+};
+
+Sample sample(const QString &program, const char *mode)
 {
     QTemporaryDir profile;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -111,7 +163,7 @@ double sample(const QString &program, const char *mode)
     clock.start();
     child.start(program, {QStringLiteral("--child"), QString::fromLatin1(mode)});
     QByteArray output;
-    while (!output.contains("painted\n")) {
+    while (!output.contains('\n')) {
         if (!child.waitForReadyRead(30000))
             break;
         output += child.readAllStandardOutput();
@@ -119,7 +171,17 @@ double sample(const QString &program, const char *mode)
     const double elapsed = clock.nsecsElapsed() / 1e6;
     child.kill();
     child.waitForFinished(5000);
-    return output.contains("painted\n") ? elapsed : -1;
+    Sample result;
+    long kb = 0;
+    int multimedia = 0;
+    double processor = 0;
+    if (std::sscanf(output.constData(), "painted %ld %d %lf", &kb, &multimedia, &processor) == 3) {
+        result.ms = elapsed;
+        result.processorMs = processor;
+        result.residentMb = double(kb) / 1024.0;
+        result.multimedia = multimedia != 0;
+    }
+    return result;
 }
 
 // The value below which the given share of the samples lies (0.5: the
@@ -164,15 +226,25 @@ int runParent(int argc, char **argv)
     sample(program, "console");
     std::vector<double> empty;
     std::vector<double> console;
+    std::vector<double> emptyRss;
+    std::vector<double> consoleRss;
+    std::vector<double> emptyProcessor;
+    std::vector<double> consoleProcessor;
+    bool multimedia = false;
     for (int i = 0; i < runs; ++i) {
-        const double e = sample(program, "empty");
-        const double c = sample(program, "console");
-        if (e < 0 || c < 0) {
-            std::fprintf(stderr, "a child did not paint (empty %.1f, console %.1f)\n", e, c);
+        const Sample e = sample(program, "empty");
+        const Sample c = sample(program, "console");
+        if (e.ms < 0 || c.ms < 0) {
+            std::fprintf(stderr, "a child did not paint (empty %.1f, console %.1f)\n", e.ms, c.ms);
             return 1;
         }
-        empty.push_back(e);
-        console.push_back(c);
+        empty.push_back(e.ms);
+        console.push_back(c.ms);
+        emptyProcessor.push_back(e.processorMs);
+        consoleProcessor.push_back(c.processorMs);
+        emptyRss.push_back(e.residentMb);
+        consoleRss.push_back(c.residentMb);
+        multimedia = multimedia || c.multimedia;
     }
     const double emptyMedian = median(empty);
     const double consoleMedian = median(console);
@@ -181,6 +253,13 @@ int runParent(int argc, char **argv)
     out << "empty Qt window, first paint:        " << summary(empty) << "\n";
     out << "console sign-in screen, first paint: " << summary(console) << "\n";
     out << "ratio console / empty: " << QString::number(consoleMedian / emptyMedian, 'f', 2) << "\n";
+    out << "processor time to first paint:       console " << summary(consoleProcessor) << "\n"
+        << "                                     empty   " << summary(emptyProcessor) << "\n";
+    out << "ratio of processor time console / empty: "
+        << QString::number(median(consoleProcessor) / median(emptyProcessor), 'f', 2) << "\n";
+    out << "resident memory at first paint: console " << QString::number(median(consoleRss), 'f', 1)
+        << " MB, empty " << QString::number(median(emptyRss), 'f', 1) << " MB (medians)\n";
+    out << "Qt Multimedia loaded at first paint: " << (multimedia ? "yes" : "no") << "\n";
     return 0;
 }
 
@@ -194,10 +273,16 @@ int main(int argc, char **argv)
     case Mode::empty:
         return runEmpty(1, argv);
     case Mode::console: {
+        // As the host program does (host/main.cpp), with the same flags.
+        void *library = dlopen(QUORVIA_SHIPPED_APP, kHostOpenFlags);
+        auto entry = library ? reinterpret_cast<int (*)(int, char **)>(dlsym(library, "quorvia_run")) : nullptr;
+        if (!entry) {
+            std::fprintf(stderr, "cannot load %s: %s\n", QUORVIA_SHIPPED_APP, dlerror());
+            return 1;
+        }
         // The host program hands its arguments to the app, which gives them
         // to Qt only.
-        int childArgc = 1;
-        return quorvia_run(childArgc, argv);
+        return entry(1, argv);
     }
     case Mode::parent:
         break;

@@ -1,5 +1,6 @@
 #include "customer/net/attachment_access.h"
 #include "customer/net/attachment_image_provider.h"
+#include "customer/platform/audio_media.h"
 #include "customer/ui/image_viewer.h"
 #include "customer/ui/message_attachment.h"
 #include "foundation/net/api_error.h"
@@ -9,6 +10,8 @@
 #include "support/test_env.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QJsonObject>
 #include "support/test_main.h"
@@ -41,6 +44,25 @@ QJsonObject record(const QJsonObject &extra)
 
 const QString kAccessPath = QStringLiteral("/api/v1/attachments/a/1/access");
 
+// This process as on a machine without sound: no sound server and no plugins
+// of the media framework (an empty plugin folder and registry), whatever this
+// machine has installed.
+void withoutSound(const QTemporaryDir &empty)
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse");
+    qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", QFile::encodeName(empty.path()));
+    qputenv("GST_PLUGIN_PATH_1_0", QFile::encodeName(empty.path()));
+    qputenv("GST_REGISTRY_1_0", QFile::encodeName(empty.filePath(QStringLiteral("registry.bin"))));
+}
+
+// Whether a shared library whose name contains `name` is mapped into this
+// process.
+bool mapped(const char *name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 } // namespace
 
 class TestMessageAttachment : public QObject
@@ -49,12 +71,14 @@ class TestMessageAttachment : public QObject
 
     fake::Service service_;
     std::unique_ptr<ApiSession> session_;
+    QTemporaryDir noPlugins_;
     ApiCall api() { return rest::bind(session_.get()); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         testenv::isolateProfile();
+        withoutSound(noPlugins_);
         QVERIFY(service_.start());
         session_ = std::make_unique<ApiSession>();
         session_->apiBase = service_.baseUrl();
@@ -68,6 +92,36 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { url_opener::setHandler({}); }
+
+    // First of the class: nothing has played in this process yet.
+    void playbackLoadsMultimediaAndFailsClearly()
+    {
+        // A voice note shown is not yet a reason to load Qt Multimedia.
+        MessageAttachment view(record({{QStringLiteral("kind"), QStringLiteral("voice")}}), api(),
+                               service_.baseUrl(), true);
+        view.resize(400, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(!audio_media::moduleLoaded());
+        QVERIFY(!mapped("libQt6Multimedia"));
+
+        // Play without a sound device or the media framework's plugins: the
+        // failure is shown and the console goes on.
+        service_.route("GET", kAccessPath,
+                       fake::Reply::json(200, QJsonObject{{QStringLiteral("preview"), QStringLiteral("/media/v.ogg")}}));
+        service_.route("GET", QStringLiteral("/media/v.ogg"), fake::Reply::raw(200, "not a sound", "audio/ogg"));
+        view.presenter()->activate(Action::Play);
+        QTRY_COMPARE(view.presenter()->error(), QStringLiteral("Could not play voice message"));
+        QTRY_VERIFY(!view.presenter()->busy());
+        QVERIFY(!view.presenter()->playing());
+        QVERIFY(audio_media::moduleLoaded());
+        QVERIFY(audio_media::playbackLack() != audio_media::Lack::nothing);
+        QVERIFY(service_.requests("GET", kAccessPath).isEmpty()); // nothing is fetched in vain
+        // A second press fails the same way.
+        view.presenter()->activate(Action::Play);
+        QTRY_VERIFY(!view.presenter()->busy());
+        QCOMPARE(view.presenter()->error(), QStringLiteral("Could not play voice message"));
+    }
 
     void sizes_data()
     {

@@ -1,7 +1,9 @@
 #include "customer/ui/voice_recorder.h"
 #include "support/test_env.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include "support/test_main.h"
 #include <QtTest>
@@ -63,11 +65,18 @@ class TestVoiceRecorder : public QObject
 
     std::unique_ptr<QWidget> window_;
     QPointer<VoiceRecorderDialog> dialog_;
+    QTemporaryDir noPlugins_;
 
 private Q_SLOTS:
     void initTestCase()
     {
         testenv::isolateProfile();
+        // As on a machine without sound: no sound server and no plugins of
+        // the media framework, whatever this machine has installed.
+        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse");
+        qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", QFile::encodeName(noPlugins_.path()));
+        qputenv("GST_PLUGIN_PATH_1_0", QFile::encodeName(noPlugins_.path()));
+        qputenv("GST_REGISTRY_1_0", QFile::encodeName(noPlugins_.filePath(QStringLiteral("registry.bin"))));
         voice_recorder::setPcmSourceFactory([](QObject *owner) { return new FakeSource(owner); });
     }
     void cleanupTestCase() { voice_recorder::setPcmSourceFactory({}); }
@@ -159,6 +168,32 @@ private Q_SLOTS:
         QVERIFY(!dialog_->isRecording());
         QCOMPARE(dialog_->error(), QStringLiteral("Could not record audio. Check microphone access."));
         QVERIFY(dialog_->mainButton()->hasAction());
+    }
+
+    // The real microphone and player without sound devices or the media
+    // framework's plugins: each says so and nothing crashes.
+    void withoutSoundTheFailuresAreShown()
+    {
+        voice_recorder::setPcmSourceFactory({});
+        dialog_->mainButton()->click();
+        QVERIFY(!dialog_->isRecording());
+        QCOMPARE(dialog_->error(), QStringLiteral("Could not record audio. Check microphone access."));
+        QVERIFY(dialog_->mainButton()->hasAction());
+        dialog_->reject();
+
+        voice_recorder::setPcmSourceFactory([](QObject *owner) { return new FakeSource(owner); });
+        dialog_ = new VoiceRecorderDialog(window_.get());
+        dialog_->show();
+        dialog_->mainButton()->click();
+        QVERIFY(FakeSource::stream);
+        FakeSource::stream->push(QByteArray(3200, '\0'));
+        dialog_->stop();
+        QCOMPARE(dialog_->mainButton()->accessibleName(), QStringLiteral("Listen to recording"));
+        dialog_->mainButton()->click();
+        QCOMPARE(dialog_->error(), QStringLiteral("Could not play audio"));
+        dialog_->mainButton()->click();
+        QCOMPARE(dialog_->error(), QStringLiteral("Could not play audio"));
+        dialog_->reject();
     }
 };
 

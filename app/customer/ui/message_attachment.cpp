@@ -2,6 +2,7 @@
 
 #include "customer/net/attachment_access.h"
 #include "customer/net/attachment_image_provider.h"
+#include "customer/platform/audio_media.h"
 #include "customer/ui/image_viewer.h"
 #include "customer/ui/media_metrics.h"
 #include "foundation/base/json_util.h"
@@ -14,9 +15,7 @@
 #include "foundation/platform/url_opener.h"
 #include "inbox/store/outbox_media_io.h"
 
-#include <QAudioOutput>
 #include <QKeyEvent>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,7 +33,7 @@ namespace {
 constexpr QuorIcon kImageIcon{0xe3f4};
 constexpr QuorIcon kPlayIcon{0xe037};
 constexpr QuorIcon kPauseIcon{0xe034};
-constexpr QuorIcon kDownloadIcon{0xf090};
+constexpr QuorIcon kCardDownloadIcon{0xf090};
 constexpr QuorIcon kNotesIcon{0xe26c};
 
 QString str(const QJsonObject &record, const char *key)
@@ -166,8 +165,8 @@ void MessageAttachmentPresenter::startWhenShown() const
 
 MessageAttachmentPresenter::~MessageAttachmentPresenter()
 {
-    if (player_)
-        player_->stop();
+    // Before the QObjects it made under this one go.
+    player_.reset();
 }
 
 bool MessageAttachmentPresenter::ready() const
@@ -288,25 +287,26 @@ QCoro::Task<> MessageAttachmentPresenter::play()
         co_return;
     busy_ = true;
     Q_EMIT updated();
+    // The player (and the media module under it) is made at the first
+    // playback, and only when this machine can play a sound at all.
+    if (!player_) {
+        player_ = audio_media::newPlayer(this);
+        if (!player_) {
+            busy_ = false;
+            setError(QStringLiteral("Could not play voice message"));
+            co_return;
+        }
+        player_->finished = [this] {
+            playing_ = false;
+            Q_EMIT updated();
+        };
+        player_->failed = [this] {
+            playing_ = false;
+            setError(QStringLiteral("Could not play voice message"));
+        };
+    }
     const QPointer<MessageAttachmentPresenter> self(this);
     try {
-        if (!player_) {
-            player_ = new QMediaPlayer(this);
-            output_ = new QAudioOutput(player_);
-            player_->setAudioOutput(output_);
-            connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia) {
-                    playing_ = false;
-                    Q_EMIT updated();
-                }
-            });
-            connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
-                if (error == QMediaPlayer::NoError)
-                    return;
-                playing_ = false;
-                setError(QStringLiteral("Could not play voice message"));
-            });
-        }
         if (playing_) {
             player_->pause();
             playing_ = false;
@@ -315,13 +315,15 @@ QCoro::Task<> MessageAttachmentPresenter::play()
                                                               QStringLiteral("preview"), apiBase_);
             if (!self)
                 co_return;
-            player_->setSource(url);
-            player_->play();
+            // Set first: a failure the player reports at once clears it.
             playing_ = true;
+            player_->playUrl(url);
         }
     } catch (...) {
-        if (self)
+        if (self) {
+            playing_ = false;
             error_ = QStringLiteral("Could not play voice message");
+        }
     }
     if (!self)
         co_return;
@@ -608,7 +610,7 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
                                 QRect(x0 + inner - MM::kTrailSize, rowTop + (MM::kLeadSize - MM::kTrailSize) / 2,
                                       MM::kTrailSize, MM::kTrailSize),
                                 {},
-                                kDownloadIcon});
+                                kCardDownloadIcon});
         if (voice && inBubble_) {
             y += MM::kSmallGap;
             addTextButton(x0, Action::ToggleTranscript);

@@ -12,6 +12,7 @@
 // link is asked when it is first painted, so measuring a long thread asks
 // nothing.
 
+#include "customer/platform/audio_media.h"
 #include "foundation/net/api_session.h"
 #include "inbox/ui/bubble_attachment.h"
 
@@ -28,8 +29,6 @@
 
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QPainter;
 
 class MessageAttachmentPresenter : public QObject
@@ -124,8 +123,7 @@ private:
     mutable bool shown_ = false; // painted at least once
     mutable QImage drawn_;       // the picture at its drawn size, corners rounded
     mutable qint64 drawnKey_ = 0;
-    QMediaPlayer *player_ = nullptr;
-    QAudioOutput *output_ = nullptr;
+    std::unique_ptr<audio_media::Player> player_;
 };
 
 // The presenter as a widget, for places outside the thread. Tab and

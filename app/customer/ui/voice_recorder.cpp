@@ -1,16 +1,10 @@
 #include "customer/ui/voice_recorder.h"
 
+#include "customer/platform/audio_media.h"
 #include "customer/ui/media_metrics.h"
 #include "foundation/design/choice_outcome.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioOutput>
-#include <QAudioSource>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QtEndian>
 #include <QVBoxLayout>
 
@@ -37,16 +31,8 @@ void appendLe16(QByteArray &out, quint16 value)
     out.append(bytes, 2);
 }
 
-QAudioFormat pcmFormat()
-{
-    QAudioFormat format;
-    format.setSampleRate(kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
-
-// The default microphone.
+// The default microphone, through the media module (loaded at the first
+// recording).
 class MicrophoneSource : public PcmSource
 {
 public:
@@ -54,30 +40,26 @@ public:
 
     QIODevice *start() override
     {
-        const QAudioDevice device = QMediaDevices::defaultAudioInput();
-        if (device.isNull() || !device.isFormatSupported(pcmFormat()))
+        if (!capture_)
+            capture_ = audio_media::newCapture(kSampleRate, this);
+        if (!capture_)
             return nullptr;
-        source_ = new QAudioSource(device, pcmFormat(), this);
-        QIODevice *stream = source_->start();
-        if (!stream || source_->error() != QAudio::NoError)
-            return nullptr;
-        connect(source_, &QAudioSource::stateChanged, this, [this](QAudio::State) {
-            if (source_ && source_->error() != QAudio::NoError)
-                Q_EMIT failed();
-        });
-        return stream;
+        capture_->failed = [this] { Q_EMIT failed(); };
+        return capture_->start();
     }
 
     void stop() override
     {
-        if (source_) {
-            source_->disconnect(this);
-            source_->stop();
+        if (capture_) {
+            capture_->failed = nullptr;
+            capture_->stop();
         }
     }
 
+    ~MicrophoneSource() override { capture_.reset(); }
+
 private:
-    QAudioSource *source_ = nullptr;
+    std::unique_ptr<audio_media::Capture> capture_;
 };
 
 PcmSourceFactory &sourceFactory()
@@ -217,11 +199,7 @@ void VoiceRecorderDialog::releaseRecorder()
         delete source_;
         source_ = nullptr;
     }
-    if (player_) {
-        player_->stop();
-        delete player_;
-        player_ = nullptr;
-    }
+    player_.reset();
     recording_ = false;
 }
 
@@ -306,26 +284,17 @@ void VoiceRecorderDialog::listen()
 {
     if (recorded_.isEmpty())
         return;
+    // Made at the first listen, and only when this machine can play sound.
     if (!player_) {
-        player_ = new QMediaPlayer(this);
-        output_ = new QAudioOutput(player_);
-        player_->setAudioOutput(output_);
-        playing_ = new QBuffer(this);
-        connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
-            if (error != QMediaPlayer::NoError)
-                fail(voice_recorder::kPlayFailure);
-        });
+        player_ = audio_media::newPlayer(this);
+        if (!player_) {
+            fail(voice_recorder::kPlayFailure);
+            return;
+        }
+        player_->failed = [this] { fail(voice_recorder::kPlayFailure); };
     }
-    player_->stop();
-    player_->setSourceDevice(nullptr);
-    playing_->close();
-    playing_->setData(recorded_);
-    if (!playing_->open(QIODevice::ReadOnly)) {
+    if (!player_->playBytes(recorded_, QString::fromLatin1(voice_recorder::kFileName)))
         fail(voice_recorder::kPlayFailure);
-        return;
-    }
-    player_->setSourceDevice(playing_, QUrl(QStringLiteral("voice.wav")));
-    player_->play();
 }
 
 void VoiceRecorderDialog::attach()

@@ -3,6 +3,7 @@
 // Recording a voice message from the microphone: 16 kHz mono 16-bit PCM, at
 // most two minutes, kept in memory and handed over as "voice.wav".
 
+#include "customer/platform/audio_media.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "inbox/base/chat_file.h"
 
@@ -14,12 +15,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QAudioOutput;
-class QBuffer;
 class QIODevice;
-class QMediaPlayer;
 
 namespace voice_recorder {
 
@@ -31,8 +30,8 @@ inline constexpr qsizetype kMaxPcmBytes = qsizetype(kBytesPerSecond) * kMaxSecon
 inline constexpr qsizetype kWavHeaderSize = 44;
 inline constexpr const char *kFileName = "voice.wav";
 
-// Where a recording's PCM comes from: the default microphone through
-// QAudioSource (16 kHz, mono, signed 16-bit little-endian), or a source a
+// Where a recording's PCM comes from: the default microphone through the
+// media module (16 kHz, mono, signed 16-bit little-endian), or a source a
 // test feeds. start() gives the device that delivers the PCM (readyRead), or
 // null when recording cannot start; failed() reports a stream error.
 class PcmSource : public QObject
@@ -117,9 +116,7 @@ private:
 
     voice_recorder::PcmSource *source_ = nullptr;
     QPointer<QIODevice> microphone_;
-    QMediaPlayer *player_ = nullptr;
-    QAudioOutput *output_ = nullptr;
-    QBuffer *playing_ = nullptr;
+    std::unique_ptr<audio_media::Player> player_;
     QPointer<QWidget> watchedWindow_;
     QTimer ticks_;
 
