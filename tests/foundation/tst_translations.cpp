@@ -138,6 +138,7 @@ private Q_SLOTS:
     void texts_data();
     void texts();
     void documentedRows();
+    void germanSaysGespraech();
 
 private:
     QList<Source> sources_; // in the order of kCatalogues
@@ -269,6 +270,23 @@ void TestTranslations::documentedRows()
         QCOMPARE(i18n::t(key, {{QStringLiteral("count"), 5}}), QString::fromUtf8(row.text));
     }
     i18n::appLanguage().set(previous);
+}
+
+void TestTranslations::germanSaysGespraech()
+{
+    // A conversation is a "Gespräch" throughout the German interface, never
+    // also an "Unterhaltung".
+    const Source &german = sources_.at(3);
+    QCOMPARE(german.language, QStringLiteral("de"));
+    for (const Message &message : german.messages) {
+        for (const QString &text : message.texts)
+            QVERIFY2(!text.contains(QLatin1String("nterhaltung"), Qt::CaseInsensitive),
+                     qPrintable(QStringLiteral("de: \"%1\" reads \"%2\"").arg(message.key, text)));
+    }
+    i18n::appLanguage().set(QStringLiteral("de"));
+    QCOMPARE(i18n::t(QStringLiteral("Conversations")), QStringLiteral("Gespräche"));
+    QCOMPARE(i18n::t(QStringLiteral("Search conversations…")), QStringLiteral("Gespräche durchsuchen…"));
+    i18n::appLanguage().set(QStringLiteral("en"));
 }
 
 QUORVIA_TEST_GUILESS_MAIN(TestTranslations)

@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Select a conversation to start replying.</source>
-        <translation>Wählen Sie eine Unterhaltung aus, um zu antworten.</translation>
+        <translation>Wählen Sie ein Gespräch aus, um zu antworten.</translation>
     </message>
     <message>
         <source>Service mail</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>This conversation is no longer available to you.</source>
-        <translation>Diese Unterhaltung ist für Sie nicht mehr verfügbar.</translation>
+        <translation>Dieses Gespräch ist für Sie nicht mehr verfügbar.</translation>
     </message>
     <message>
         <source>Jump to latest</source>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>Conversation history</source>
-        <translation>Verlauf der Unterhaltung</translation>
+        <translation>Gesprächsverlauf</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>Search conversations…</source>
-        <translation>Unterhaltungen durchsuchen…</translation>
+        <translation>Gespräche durchsuchen…</translation>
     </message>
     <message>
         <source>Back to inbox</source>
@@ -559,11 +559,11 @@
     </message>
     <message>
         <source>No conversations match this filter.</source>
-        <translation>Keine Unterhaltungen entsprechen diesem Filter.</translation>
+        <translation>Keine Gespräche entsprechen diesem Filter.</translation>
     </message>
     <message>
         <source>New customer conversations will appear here.</source>
-        <translation>Neue Kundenunterhaltungen erscheinen hier.</translation>
+        <translation>Neue Kundengespräche erscheinen hier.</translation>
     </message>
     <message>
         <source>Connect your website in the web cabinet.</source>
@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>New conversation</source>
-        <translation>Neue Unterhaltung</translation>
+        <translation>Neues Gespräch</translation>
     </message>
     <message>
         <source>Yesterday</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>A new message reopens this conversation.</source>
-        <translation>Eine neue Nachricht öffnet diese Unterhaltung wieder.</translation>
+        <translation>Eine neue Nachricht öffnet dieses Gespräch wieder.</translation>
     </message>
     <message>
         <source>Composer mode</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Conversation</source>
-        <translation>Unterhaltung</translation>
+        <translation>Gespräch</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>YYYY-MM-DD HH:mm. The reminder survives closing the conversation.</source>
-        <translation>JJJJ-MM-TT HH:mm. Die Erinnerung bleibt nach dem Schließen der Unterhaltung bestehen.</translation>
+        <translation>JJJJ-MM-TT HH:mm. Die Erinnerung bleibt nach dem Schließen des Gesprächs bestehen.</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>To link a conversation, open its customer information and choose this contact.</source>
-        <translation>Um eine Unterhaltung zu verknüpfen, öffnen Sie die Kundeninformationen und wählen Sie diesen Kontakt.</translation>
+        <translation>Um ein Gespräch zu verknüpfen, öffnen Sie die Kundeninformationen und wählen Sie diesen Kontakt.</translation>
     </message>
     <message>
         <source>Write</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>Unlink conversation?</source>
-        <translation>Verknüpfung der Unterhaltung lösen?</translation>
+        <translation>Verknüpfung des Gesprächs lösen?</translation>
     </message>
     <message>
         <source>The conversation history will remain.</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>Conversation is already linked or unavailable in this project</source>
-        <translation>Die Unterhaltung ist bereits verknüpft oder in diesem Projekt nicht verfügbar</translation>
+        <translation>Das Gespräch ist bereits verknüpft oder in diesem Projekt nicht verfügbar</translation>
     </message>
     <message>
         <source>Channel is unavailable</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>All conversations</source>
-        <translation>Alle Unterhaltungen</translation>
+        <translation>Alle Gespräche</translation>
     </message>
     <message>
         <source>Analyzing diagnostics and searching project sources…</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Conversation changed. Refresh the suggestion.</source>
-        <translation>Die Unterhaltung hat sich geändert. Aktualisieren Sie den Vorschlag.</translation>
+        <translation>Das Gespräch hat sich geändert. Aktualisieren Sie den Vorschlag.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>Copilot searches the project&apos;s published articles and resolved conversations. Sanitized text is processed by the outside knowledge-search provider.</source>
-        <translation>Der Copilot durchsucht die veröffentlichten Artikel und gelösten Unterhaltungen des Projekts. Bereinigter Text wird vom externen Anbieter der Wissenssuche verarbeitet.</translation>
+        <translation>Der Copilot durchsucht die veröffentlichten Artikel und gelösten Gespräche des Projekts. Bereinigter Text wird vom externen Anbieter der Wissenssuche verarbeitet.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Current conversation</source>
-        <translation>Aktuelle Unterhaltung</translation>
+        <translation>Aktuelles Gespräch</translation>
     </message>
     <message>
         <source>Current page</source>
@@ -1280,7 +1280,7 @@
     </message>
     <message>
         <source>External conversation ID</source>
-        <translation>Externe Unterhaltungs-ID</translation>
+        <translation>Externe Gesprächs-ID</translation>
     </message>
     <message>
         <source>Files not analyzed (text and JSON diagnostics only)</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>No supporting conversations found.</source>
-        <translation>Keine passenden Unterhaltungen gefunden.</translation>
+        <translation>Keine passenden Gespräche gefunden.</translation>
     </message>
     <message>
         <source>Not available</source>
@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>Open conversation</source>
-        <translation>Unterhaltung öffnen</translation>
+        <translation>Gespräch öffnen</translation>
     </message>
     <message>
         <source>Open in application</source>
@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>Resolved conversation</source>
-        <translation>Gelöste Unterhaltung</translation>
+        <translation>Gelöstes Gespräch</translation>
     </message>
     <message>
         <source>Resolved status does not confirm a successful solution.</source>
@@ -1420,11 +1420,11 @@
     </message>
     <message>
         <source>Similar conversation</source>
-        <translation>Ähnliche Unterhaltung</translation>
+        <translation>Ähnliches Gespräch</translation>
     </message>
     <message>
         <source>Similar conversations</source>
-        <translation>Ähnliche Unterhaltungen</translation>
+        <translation>Ähnliche Gespräche</translation>
     </message>
     <message>
         <source>Source not provided</source>
@@ -1564,7 +1564,7 @@
     </message>
     <message>
         <source>Values are resolved when inserting the template into a conversation.</source>
-        <translation>Die Werte werden beim Einfügen der Vorlage in eine Unterhaltung ermittelt.</translation>
+        <translation>Die Werte werden beim Einfügen der Vorlage in ein Gespräch ermittelt.</translation>
     </message>
     <message>
         <source>No reply templates yet</source>
@@ -1580,7 +1580,7 @@
     </message>
     <message>
         <source>Customer conversation</source>
-        <translation>Kundenunterhaltung</translation>
+        <translation>Kundengespräch</translation>
     </message>
     <message>
         <source>Find a customer</source>
@@ -1588,7 +1588,7 @@
     </message>
     <message>
         <source>No conversations available for preview.</source>
-        <translation>Keine Unterhaltungen für die Vorschau verfügbar.</translation>
+        <translation>Keine Gespräche für die Vorschau verfügbar.</translation>
     </message>
     <message>
         <source>Refresh data</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>Copy conversation link</source>
-        <translation>Link zur Unterhaltung kopieren</translation>
+        <translation>Link zum Gespräch kopieren</translation>
     </message>
     <message>
         <source>Resolve</source>
@@ -1688,11 +1688,11 @@
     </message>
     <message>
         <source>Take conversation</source>
-        <translation>Unterhaltung übernehmen</translation>
+        <translation>Gespräch annehmen</translation>
     </message>
     <message>
         <source>Assign conversation</source>
-        <translation>Unterhaltung zuweisen</translation>
+        <translation>Gespräch zuweisen</translation>
     </message>
     <message>
         <source>Block customer</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>Conversation actions</source>
-        <translation>Aktionen der Unterhaltung</translation>
+        <translation>Gesprächsaktionen</translation>
     </message>
     <message>
         <source>Link copied</source>
@@ -1823,7 +1823,7 @@
     </message>
     <message>
         <source>Conversation closed automatically</source>
-        <translation>Unterhaltung automatisch geschlossen</translation>
+        <translation>Gespräch automatisch geschlossen</translation>
     </message>
     <message>
         <source>{name} blocked the customer</source>
@@ -1839,11 +1839,11 @@
     </message>
     <message>
         <source>{name} resolved the conversation</source>
-        <translation>{name} hat die Unterhaltung gelöst</translation>
+        <translation>{name} hat das Gespräch gelöst</translation>
     </message>
     <message>
         <source>Conversation reopened</source>
-        <translation>Unterhaltung wieder geöffnet</translation>
+        <translation>Gespräch wieder geöffnet</translation>
     </message>
     <message>
         <source>Edited</source>
@@ -2071,7 +2071,7 @@
     </message>
     <message>
         <source>Resolved · a new message will reopen this conversation.</source>
-        <translation>Gelöst · eine neue Nachricht öffnet diese Unterhaltung wieder.</translation>
+        <translation>Gelöst · eine neue Nachricht öffnet dieses Gespräch wieder.</translation>
     </message>
     <message numerus="yes">
         <source>{count} selected messages</source>
@@ -2118,7 +2118,7 @@
     </message>
     <message>
         <source>Participants see the forwarded content. Source conversation access follows project permissions.</source>
-        <translation>Teilnehmer sehen den weitergeleiteten Inhalt. Der Zugriff auf die Ursprungsunterhaltung folgt den Projektberechtigungen.</translation>
+        <translation>Teilnehmer sehen den weitergeleiteten Inhalt. Der Zugriff auf das Ursprungsgespräch folgt den Projektberechtigungen.</translation>
     </message>
     <message>
         <source>Choose a chat</source>
