@@ -139,6 +139,86 @@ private Q_SLOTS:
         QCOMPARE(i18n::t(key, params), expected);
     }
 
+    void plurals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<Params>("params");
+        QTest::addColumn<QString>("expected");
+
+        const QString hours = QStringLiteral("In {count} hours");
+        const QString ratings = QStringLiteral("{percent}% positive · {count} ratings");
+        const QString messages = QStringLiteral("{count} new messages");
+        const auto count = [](const QVariant &value) { return Params{{QStringLiteral("count"), value}}; };
+        const auto rated = [](int percent, int total) {
+            return Params{{QStringLiteral("percent"), percent}, {QStringLiteral("count"), total}};
+        };
+
+        QTest::newRow("en 1") << "en" << hours << count(1) << "In 1 hour";
+        QTest::newRow("en 2") << "en" << hours << count(2) << "In 2 hours";
+        QTest::newRow("en 0") << "en" << hours << count(0) << "In 0 hours";
+        QTest::newRow("en 1 rating") << "en" << ratings << rated(100, 1) << "100% positive · 1 rating";
+        QTest::newRow("en 3 ratings") << "en" << ratings << rated(67, 3) << "67% positive · 3 ratings";
+        QTest::newRow("fr 1") << "fr" << hours << count(1) << "Dans 1 heure";
+        QTest::newRow("fr 0 is singular") << "fr" << hours << count(0) << "Dans 0 heure";
+        QTest::newRow("fr 2") << "fr" << hours << count(2) << "Dans 2 heures";
+        QTest::newRow("pt-BR 1") << "pt-BR" << hours << count(1) << "Em 1 hora";
+        QTest::newRow("pt-BR 4") << "pt-BR" << hours << count(4) << "Em 4 horas";
+        QTest::newRow("de 1") << "de" << hours << count(1) << "In 1 Stunde";
+        QTest::newRow("de 4") << "de" << hours << count(4) << "In 4 Stunden";
+        QTest::newRow("es 1") << "es" << hours << count(1) << "En 1 hora";
+        QTest::newRow("it 1") << "it" << hours << count(1) << "Tra 1 ora";
+        QTest::newRow("it 4") << "it" << hours << count(4) << "Tra 4 ore";
+        QTest::newRow("ru 1") << "ru" << hours << count(1) << "Через 1 час";
+        QTest::newRow("ru 2") << "ru" << hours << count(2) << "Через 2 часа";
+        QTest::newRow("ru 5") << "ru" << hours << count(5) << "Через 5 часов";
+        QTest::newRow("ru 11") << "ru" << hours << count(11) << "Через 11 часов";
+        QTest::newRow("ru 21") << "ru" << hours << count(21) << "Через 21 час";
+        QTest::newRow("ru 22") << "ru" << hours << count(22) << "Через 22 часа";
+        QTest::newRow("ru 112") << "ru" << hours << count(112) << "Через 112 часов";
+        QTest::newRow("ru 1 rating") << "ru" << ratings << rated(100, 1) << "100% положительных · 1 оценка";
+        QTest::newRow("ru 2 messages") << "ru" << messages << count(2) << "2 новых сообщения";
+        QTest::newRow("count as text") << "en" << messages << count(QStringLiteral("1")) << "1 new message";
+        QTest::newRow("count no whole number, en")
+            << "en" << messages << count(QStringLiteral("99+")) << "99+ new messages";
+        QTest::newRow("count no whole number, ru")
+            << "ru" << messages << count(QStringLiteral("99+")) << "99+ новых сообщений";
+        QTest::newRow("no count keeps the placeholder") << "en" << hours << Params{} << "In {count} hours";
+        QTest::newRow("unknown language, english forms") << "xx" << hours << count(1) << "In 1 hour";
+        QTest::newRow("count for a text without one") << "ru"
+                                                      << "Please try again" << count(1) << "Повторите попытку";
+    }
+    void plurals()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, key);
+        QFETCH(Params, params);
+        QFETCH(QString, expected);
+        i18n::appLanguage().set(language);
+        QCOMPARE(i18n::t(key, params), expected);
+    }
+
+    void languageSwitchesAtRunTime()
+    {
+        // Views retranslating on the change already read the new language,
+        // and Qt's own lookup (the application's translators) follows it.
+        QStringList log;
+        QStringList seen;
+        Probe view(QStringLiteral("view"), &log);
+        view.onRetranslate = [&seen] {
+            seen.append(i18n::t(QStringLiteral("In {count} hours"), {{QStringLiteral("count"), 2}}));
+        };
+        for (const char *code : {"de", "ru", "en"})
+            i18n::appLanguage().set(QString::fromLatin1(code));
+        QCOMPARE(seen, (QStringList{"In 2 Stunden", "Через 2 часа", "In 2 hours"}));
+
+        i18n::appLanguage().set(QStringLiteral("ru"));
+        QCOMPARE(QCoreApplication::translate("Quorvia", "Please try again"), QStringLiteral("Повторите попытку"));
+        i18n::appLanguage().set(QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("Quorvia", "Inbox address"), QStringLiteral("Inbox"));
+        QCOMPARE(QCoreApplication::translate("Quorvia", "Please try again"), QStringLiteral("Please try again"));
+    }
+
     void translatedPlaceholders()
     {
         // A translation carries the key's placeholders; they are filled the

@@ -1,22 +1,33 @@
-// Checks the whole translation table as it is compiled into the library:
-// seven languages in menu order, the same keys in the same order in each,
-// no repeated key, no empty text, placeholders kept, English equal to the key
-// except for three rows named below.
+// Checks the translation catalogues as they are embedded in the library (the
+// Qt Linguist sources, read as XML): seven languages, each with every key of
+// the English catalogue once; no empty text; placeholders kept; a key with a
+// {count} is a plural message with exactly the forms its language has, each
+// writing the count as %n; English equal to the key except for three rows
+// named below.
 
+#include "foundation/i18n/i18n.h"
 #include "foundation/i18n/translations.h"
 #include "support/test_env.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStringDecoder>
+#include <QXmlStreamReader>
 #include "support/test_main.h"
 #include <QTest>
 
 namespace {
 
-const QStringList kLanguages = {"en", "ru", "fr", "de", "it", "es", "pt-BR"};
+struct Catalogue
+{
+    const char *code;
+    const char *tsLanguage; // the .ts file's language attribute
+    int pluralForms;        // as Qt counts them for the language
+};
+const Catalogue kCatalogues[] = {
+    {"en", "en", 2}, {"ru", "ru", 3}, {"fr", "fr", 2},       {"de", "de", 2},
+    {"it", "it", 2}, {"es", "es", 2}, {"pt-BR", "pt_BR", 2},
+};
 
 // Rows whose English text differs from the key.
 const QList<QPair<QString, QString>> kSpecialRows = {
@@ -25,7 +36,8 @@ const QList<QPair<QString, QString>> kSpecialRows = {
     {"Transcribe audio", "Transcribe"},
 };
 
-// Rows whose wording the product documents; the table must keep them.
+// Rows whose wording the product documents, as the lookup gives them with a
+// count of 5 (which fills only a key's {count}).
 struct DocumentedRow
 {
     const char *key;
@@ -36,9 +48,9 @@ const DocumentedRow kDocumentedRows[] = {
     {"{name} joined the conversation", "ru", "{name} подключился к диалогу"},
     {"{name} joined the conversation", "fr", "{name} a rejoint la conversation"},
     {"{name} joined the conversation", "de", "{name} ist dem Gespräch beigetreten"},
-    {"{count} min ago", "ru", "{count} мин назад"},
-    {"{count} min ago", "fr", "Il y a {count} min"},
-    {"{count} min ago", "de", "Vor {count} Min."},
+    {"{count} min ago", "ru", "5 мин назад"},
+    {"{count} min ago", "fr", "Il y a 5 min"},
+    {"{count} min ago", "de", "Vor 5 Min."},
     {"Please try again", "ru", "Повторите попытку"},
     {"Please try again", "fr", "Veuillez réessayer"},
     {"Please try again", "de", "Bitte erneut versuchen"},
@@ -50,174 +62,53 @@ const DocumentedRow kDocumentedRows[] = {
     {"Archive", "de", "Archivieren"},
 };
 
-using Members = QList<QPair<QString, QString>>;
-using Table = QList<QPair<QString, Members>>;
-
-// Reads the table's JSON text keeping member order and repeated keys, which
-// QJsonObject would sort and merge. Accepts exactly one object of objects of
-// strings; anything else is reported with its offset.
-class OrderedTableReader
+struct Message
 {
-public:
-    explicit OrderedTableReader(const QString &text) : text_(text) {}
+    QString key;
+    bool plural = false;
+    QStringList texts; // the translation, or each plural form
+};
 
-    bool read(Table &table)
-    {
-        skipSpace();
-        if (!expect(u'{'))
-            return false;
-        skipSpace();
-        if (peek() != u'}') {
-            for (;;) {
-                QString code;
-                Members members;
-                skipSpace();
-                if (!readString(code) || !colon() || !readMembers(members))
-                    return false;
-                table.append({code, members});
-                skipSpace();
-                if (peek() == u',') {
-                    ++pos_;
-                    continue;
-                }
-                break;
-            }
-        }
-        if (!expect(u'}'))
-            return false;
-        skipSpace();
-        if (pos_ != text_.size())
-            return fail(QStringLiteral("text after the table"));
-        return true;
-    }
+struct Source
+{
+    QString language;
+    QStringList contexts;
+    QList<Message> messages;
+};
 
-    QString error() const { return error_; }
-
-private:
-    bool readMembers(Members &members)
-    {
-        skipSpace();
-        if (!expect(u'{'))
-            return false;
-        skipSpace();
-        if (peek() == u'}') {
-            ++pos_;
-            return true;
-        }
-        for (;;) {
-            QString key;
-            QString value;
-            skipSpace();
-            if (!readString(key) || !colon())
-                return false;
-            skipSpace();
-            if (!readString(value))
-                return false;
-            members.append({key, value});
-            skipSpace();
-            if (peek() == u',') {
-                ++pos_;
-                continue;
-            }
-            return expect(u'}');
-        }
-    }
-
-    bool readString(QString &out)
-    {
-        if (!expect(u'"'))
-            return false;
-        while (pos_ < text_.size()) {
-            const QChar c = text_.at(pos_++);
-            if (c == u'"')
-                return true;
-            if (c.unicode() < 0x20)
-                return fail(QStringLiteral("raw control character in a string"));
-            if (c != u'\\') {
-                out.append(c);
-                continue;
-            }
-            if (pos_ >= text_.size())
-                break;
-            const QChar e = text_.at(pos_++);
-            switch (e.unicode()) {
-            case '"':
-                out.append(u'"');
-                break;
-            case '\\':
-                out.append(u'\\');
-                break;
-            case '/':
-                out.append(u'/');
-                break;
-            case 'b':
-                out.append(u'\b');
-                break;
-            case 'f':
-                out.append(u'\f');
-                break;
-            case 'n':
-                out.append(u'\n');
-                break;
-            case 'r':
-                out.append(u'\r');
-                break;
-            case 't':
-                out.append(u'\t');
-                break;
-            case 'u': {
-                bool ok = false;
-                const uint unit = text_.mid(pos_, 4).toUInt(&ok, 16);
-                if (!ok || text_.mid(pos_, 4).size() != 4)
-                    return fail(QStringLiteral("bad \\u escape"));
-                pos_ += 4;
-                out.append(QChar(char16_t(unit)));
-                break;
-            }
-            default:
-                return fail(QStringLiteral("bad escape"));
-            }
-        }
-        return fail(QStringLiteral("unterminated string"));
-    }
-
-    bool colon()
-    {
-        skipSpace();
-        return expect(u':');
-    }
-
-    void skipSpace()
-    {
-        while (pos_ < text_.size()) {
-            const QChar c = text_.at(pos_);
-            if (c != u' ' && c != u'\n' && c != u'\r' && c != u'\t')
-                break;
-            ++pos_;
-        }
-    }
-
-    QChar peek() const { return pos_ < text_.size() ? text_.at(pos_) : QChar(); }
-
-    bool expect(QChar c)
-    {
-        if (peek() != c)
-            return fail(QStringLiteral("expected '%1'").arg(c));
-        ++pos_;
-        return true;
-    }
-
-    bool fail(const QString &what)
-    {
-        if (error_.isEmpty())
-            error_ = QStringLiteral("%1 at offset %2").arg(what).arg(pos_);
+// Reads a catalogue's source; an error names what and where.
+bool readSource(const QString &path, Source &source, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QStringLiteral(" cannot be opened");
         return false;
     }
-
-    QString text_;
-    qsizetype pos_ = 0;
-    QString error_;
-};
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = reader.name();
+        if (name == u"TS") {
+            source.language = reader.attributes().value(QLatin1String("language")).toString();
+        } else if (name == u"name") {
+            source.contexts.append(reader.readElementText());
+        } else if (name == u"message") {
+            source.messages.append(Message());
+            source.messages.last().plural = reader.attributes().value(QLatin1String("numerus")) == u"yes";
+        } else if (name == u"source" && !source.messages.isEmpty()) {
+            source.messages.last().key = reader.readElementText();
+        } else if (!source.messages.isEmpty()
+                   && (name == u"numerusform" || (name == u"translation" && !source.messages.last().plural))) {
+            source.messages.last().texts.append(reader.readElementText());
+        }
+    }
+    if (reader.hasError()) {
+        error = QStringLiteral("%1, line %2: %3").arg(path).arg(reader.lineNumber()).arg(reader.errorString());
+        return false;
+    }
+    return true;
+}
 
 QSet<QString> placeholders(const QString &text)
 {
@@ -246,91 +137,81 @@ private Q_SLOTS:
     void languagesAndKeys();
     void texts_data();
     void texts();
+    void documentedRows();
+    void germanSaysGespraech();
 
 private:
-    QByteArray json_;
-    Table table_;
-    QStringList keys_; // the English member's keys, in order
+    QList<Source> sources_; // in the order of kCatalogues
+    QStringList keys_;      // the English catalogue's keys, in order
 };
 
 void TestTranslations::initTestCase()
 {
     testenv::isolateProfile();
-
-    const QByteArrayView raw = translations_g::translationsJson();
-    json_ = raw.toByteArray();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(json_);
-    QVERIFY2(!decoder.hasError(), "the table is not valid UTF-8");
-
-    OrderedTableReader reader(text);
-    QVERIFY2(reader.read(table_), qPrintable(QStringLiteral("table text: ") + reader.error()));
-    QVERIFY2(!table_.isEmpty() && table_.first().first == QLatin1String("en"),
-             "the table's first member is not \"en\"");
-    for (const auto &member : std::as_const(table_.first().second))
-        keys_.append(member.first);
-    QVERIFY2(!keys_.isEmpty(), "the English member holds no keys");
+    for (const Catalogue &catalogue : kCatalogues) {
+        Source source;
+        QString error;
+        QVERIFY2(readSource(translations::sourcePath(QString::fromLatin1(catalogue.code)), source, error),
+                 qPrintable(error));
+        sources_.append(source);
+    }
+    for (const Message &message : std::as_const(sources_.first().messages))
+        keys_.append(message.key);
+    QVERIFY2(!keys_.isEmpty(), "the English catalogue holds no keys");
 }
 
 void TestTranslations::languagesAndKeys()
 {
+    // The language menu and the catalogues name the same seven languages.
+    QStringList menu;
+    for (const auto &language : i18n::supportedLanguages())
+        menu.append(language.first);
     QStringList codes;
-    for (const auto &language : std::as_const(table_))
-        codes.append(language.first);
-    QCOMPARE(codes, kLanguages);
+    for (const Catalogue &catalogue : kCatalogues)
+        codes.append(QString::fromLatin1(catalogue.code));
+    QCOMPARE(codes, menu);
 
-    for (const auto &[code, members] : std::as_const(table_)) {
+    const QSet<QString> english(keys_.begin(), keys_.end());
+    for (qsizetype i = 0; i < sources_.size(); ++i) {
+        const QString code = QString::fromLatin1(kCatalogues[i].code);
+        const Source &source = sources_.at(i);
+        QCOMPARE(source.language, QString::fromLatin1(kCatalogues[i].tsLanguage));
+        QCOMPARE(source.contexts, QStringList{QString::fromLatin1(translations::kContext)});
         QSet<QString> seen;
-        for (qsizetype i = 0; i < members.size(); ++i) {
-            const QString &key = members.at(i).first;
-            QVERIFY2(!seen.contains(key), qPrintable(QStringLiteral("%1: key repeats: \"%2\"").arg(code, key)));
-            seen.insert(key);
-            QVERIFY2(i < keys_.size() && key == keys_.at(i),
-                     qPrintable(QStringLiteral("%1: key %2 is \"%3\", English has \"%4\" there")
-                                    .arg(code)
-                                    .arg(i)
-                                    .arg(key, i < keys_.size() ? keys_.at(i) : QStringLiteral("(nothing)"))));
+        for (const Message &message : source.messages) {
+            QVERIFY2(!seen.contains(message.key),
+                     qPrintable(QStringLiteral("%1: key repeats: \"%2\"").arg(code, message.key)));
+            seen.insert(message.key);
+            QVERIFY2(english.contains(message.key),
+                     qPrintable(QStringLiteral("%1: \"%2\" is no English key").arg(code, message.key)));
         }
-        QVERIFY2(members.size() == keys_.size(),
-                 qPrintable(
-                     QStringLiteral("%1 has %2 keys, English has %3").arg(code).arg(members.size()).arg(keys_.size())));
+        for (const QString &key : std::as_const(keys_))
+            QVERIFY2(seen.contains(key), qPrintable(QStringLiteral("%1: missing key \"%2\"").arg(code, key)));
     }
-
-    // The lookup decodes the same text with QJsonDocument: it must agree.
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json_, &error);
-    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
-    const QJsonObject root = document.object();
-    QCOMPARE(root.size(), kLanguages.size());
-    for (const QString &code : kLanguages)
-        QCOMPARE(root.value(code).toObject().size(), keys_.size());
 
     // Texts that have no row on purpose: they read in English everywhere.
     for (const QString &absent : {QStringLiteral("No results"), QStringLiteral("Mobile SDK")})
-        QVERIFY2(!keys_.contains(absent), qPrintable(QStringLiteral("\"%1\" must have no row").arg(absent)));
-
-    for (const DocumentedRow &row : kDocumentedRows)
-        QVERIFY2(keys_.contains(QString::fromUtf8(row.key)),
-                 qPrintable(QStringLiteral("missing key \"%1\"").arg(QString::fromUtf8(row.key))));
+        QVERIFY2(!english.contains(absent), qPrintable(QStringLiteral("\"%1\" must have no row").arg(absent)));
 
     // The status and unit words that screens look up in lower case.
     for (const char *word : {"min", "pending", "succeeded", "failed", "unknown", "cancelled", "queued", "sending",
                              "delivered", "started", "seconds"})
-        QVERIFY2(keys_.contains(QLatin1String(word)), qPrintable(QStringLiteral("missing key \"%1\"").arg(word)));
+        QVERIFY2(english.contains(QLatin1String(word)), qPrintable(QStringLiteral("missing key \"%1\"").arg(word)));
 }
 
 void TestTranslations::texts_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < kLanguages.size(); ++i)
-        QTest::newRow(qPrintable(kLanguages.at(i))) << i;
+    for (int i = 0; i < int(std::size(kCatalogues)); ++i)
+        QTest::newRow(kCatalogues[i].code) << i;
 }
 
 void TestTranslations::texts()
 {
     QFETCH(int, index);
-    QVERIFY(index < table_.size());
-    const auto &[code, members] = table_.at(index);
+    QVERIFY(index < sources_.size());
+    const QString code = QString::fromLatin1(kCatalogues[index].code);
+    const int forms = kCatalogues[index].pluralForms;
 
     QHash<QString, QString> specials;
     for (const auto &[key, english] : kSpecialRows) {
@@ -338,30 +219,74 @@ void TestTranslations::texts()
         specials.insert(key, english);
     }
 
-    for (const auto &[key, text] : members) {
-        QVERIFY2(!text.trimmed().isEmpty(), qPrintable(QStringLiteral("%1: empty text for \"%2\"").arg(code, key)));
+    for (const Message &message : std::as_const(sources_.at(index).messages)) {
+        const QString &key = message.key;
+        // A count is a {count}, and a text with a count has plural forms.
+        const bool counted = key.contains(QLatin1String("{count}"));
+        QVERIFY2(message.plural == counted,
+                 qPrintable(QStringLiteral("%1: \"%2\" %3")
+                                .arg(code, key,
+                                     counted ? QStringLiteral("carries a {count} but has no plural forms")
+                                             : QStringLiteral("has plural forms but no {count}"))));
+        QVERIFY2(message.texts.size() == (message.plural ? forms : 1),
+                 qPrintable(QStringLiteral("%1: \"%2\" has %3 texts, the language has %4 plural forms")
+                                .arg(code, key)
+                                .arg(message.texts.size())
+                                .arg(message.plural ? forms : 1)));
 
-        const QSet<QString> expected = placeholders(key);
-        const QSet<QString> found = placeholders(text);
-        QVERIFY2(found == expected,
-                 qPrintable(QStringLiteral("%1: \"%2\" carries %3, its key %4")
-                                .arg(code, text, describe(found), describe(expected))));
-
-        if (code == QLatin1String("en")) {
-            const QString english = specials.value(key, key);
-            QVERIFY2(text == english,
-                     qPrintable(QStringLiteral("en: \"%1\" reads \"%2\", expected \"%3\"").arg(key, text, english)));
+        QSet<QString> expected = placeholders(key);
+        if (message.plural)
+            expected.remove(QStringLiteral("{count}"));
+        for (const QString &text : message.texts) {
+            QVERIFY2(!text.trimmed().isEmpty(), qPrintable(QStringLiteral("%1: empty text for \"%2\"").arg(code, key)));
+            const QSet<QString> found = placeholders(text);
+            QVERIFY2(found == expected,
+                     qPrintable(QStringLiteral("%1: \"%2\" carries %3, expected %4")
+                                    .arg(code, text, describe(found), describe(expected))));
+            if (message.plural)
+                QVERIFY2(text.contains(QLatin1String("%n")),
+                         qPrintable(QStringLiteral("%1: the plural form \"%2\" has no %n").arg(code, text)));
         }
-        for (const DocumentedRow &row : kDocumentedRows) {
-            if (code == QLatin1String(row.language) && key == QString::fromUtf8(row.key))
-                QVERIFY2(text == QString::fromUtf8(row.text),
-                         qPrintable(QStringLiteral("%1: \"%2\" reads \"%3\", expected \"%4\"")
-                                        .arg(code, key, text, QString::fromUtf8(row.text))));
+
+        if (code == QLatin1String("en") && !message.plural) {
+            const QString english = specials.value(key, key);
+            QVERIFY2(message.texts.first() == english,
+                     qPrintable(QStringLiteral("en: \"%1\" reads \"%2\", expected \"%3\"")
+                                    .arg(key, message.texts.first(), english)));
         }
         if (key == QLatin1String("Inbox address"))
-            QVERIFY2(text == QLatin1String("Inbox"),
+            QVERIFY2(message.texts.first() == QLatin1String("Inbox"),
                      qPrintable(QStringLiteral("%1: the mail folder \"Inbox address\" must read \"Inbox\"").arg(code)));
     }
+}
+
+void TestTranslations::documentedRows()
+{
+    const QString previous = i18n::appLanguage().value();
+    for (const DocumentedRow &row : kDocumentedRows) {
+        const QString key = QString::fromUtf8(row.key);
+        QVERIFY2(keys_.contains(key), qPrintable(QStringLiteral("missing key \"%1\"").arg(key)));
+        i18n::appLanguage().set(QString::fromLatin1(row.language));
+        QCOMPARE(i18n::t(key, {{QStringLiteral("count"), 5}}), QString::fromUtf8(row.text));
+    }
+    i18n::appLanguage().set(previous);
+}
+
+void TestTranslations::germanSaysGespraech()
+{
+    // A conversation is a "Gespräch" throughout the German interface, never
+    // also an "Unterhaltung".
+    const Source &german = sources_.at(3);
+    QCOMPARE(german.language, QStringLiteral("de"));
+    for (const Message &message : german.messages) {
+        for (const QString &text : message.texts)
+            QVERIFY2(!text.contains(QLatin1String("nterhaltung"), Qt::CaseInsensitive),
+                     qPrintable(QStringLiteral("de: \"%1\" reads \"%2\"").arg(message.key, text)));
+    }
+    i18n::appLanguage().set(QStringLiteral("de"));
+    QCOMPARE(i18n::t(QStringLiteral("Conversations")), QStringLiteral("Gespräche"));
+    QCOMPARE(i18n::t(QStringLiteral("Search conversations…")), QStringLiteral("Gespräche durchsuchen…"));
+    i18n::appLanguage().set(QStringLiteral("en"));
 }
 
 QUORVIA_TEST_GUILESS_MAIN(TestTranslations)

@@ -245,7 +245,7 @@ private Q_SLOTS:
         conversation->setForwardSelected("3", true);
         bar = qobject_cast<ForwardSelectionBar *>(pane->view->part(ConversationView::ForwardPart));
         QVERIFY(bar);
-        QCOMPARE(bar->countLabel()->text(), QStringLiteral("1 selected messages"));
+        QCOMPARE(bar->countLabel()->text(), QStringLiteral("1 selected message"));
         // "Forward messages" of the header starts again with nothing selected.
         ConversationActions::of(*pane->state)->trigger(ConversationActions::Action::Forward);
         QVERIFY(conversation->forwardSelecting());
@@ -273,7 +273,7 @@ private Q_SLOTS:
         QTest::mouseClick(bar->forwardButton(), Qt::LeftButton);
         ForwardToTeamDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = pane->view->window()->findChild<ForwardToTeamDialog *>()));
-        QCOMPARE(dialog->countLabel()->text(), QStringLiteral("1 selected messages"));
+        QCOMPARE(dialog->countLabel()->text(), QStringLiteral("1 selected message"));
         QTRY_COMPARE(dialog->chatModel()->rowCount(), 1);
         QListView *list = dialog->chatList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},

@@ -38,7 +38,7 @@ private slots:
         QTest::newRow("bare") << "en" << QJsonObject{{"id", "c1"}, {"name", "Ann"}} << "Ann"
                               << "New conversation" << 0 << "";
         QTest::newRow("empty preview") << "de" << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"preview", ""}} << "Ann"
-                                       << "Neue Unterhaltung" << 0 << "";
+                                       << "Neues Gespräch" << 0 << "";
         QTest::newRow("visitor name") << "ru" << QJsonObject{{"id", 7}, {"name", "Website visitor"}, {"preview", "hi"}}
                                       << QString::fromUtf8("Посетитель сайта") << "hi" << 0 << "";
         QTest::newRow("lines read as one")
@@ -70,7 +70,7 @@ private slots:
             << "New conversation" << 0 << QString::fromUtf8("Sales · Assistant · Support · Customer blocked");
         QTest::newRow("translated tags")
             << "de" << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"automation", true}, {"blocked", true}} << "Ann"
-            << "Neue Unterhaltung" << 0 << QString::fromUtf8("Assistent · Kunde blockiert");
+            << "Neues Gespräch" << 0 << QString::fromUtf8("Assistent · Kunde blockiert");
         QTest::newRow("group only") << "en" << QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"operator_group", "VIP"}}
                                     << "Ann"
                                     << "New conversation" << 0 << "VIP";

@@ -3,17 +3,20 @@
 #include "foundation/net/api_error.h"
 #include "foundation/i18n/translations.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
 #include <QMutex>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <QTime>
+#include <QTranslator>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -21,75 +24,116 @@ namespace i18n {
 
 namespace {
 
-// One language of the translation table.
-struct Language
-{
-    // English key -> text in this language
-    QHash<QString, QString> texts;
-    // every text of this language (for errorText)
-    QSet<QString> values;
-};
-
-// The translation table: each language's rows are decoded from their
-// embedded JSON text when the language is first asked for (start-up needs
-// one or two of seven).
-class Table
+// The compiled catalogues (QTranslator over the embedded .qm files) and the
+// application's lookup through them. English always stands in the
+// application's translators, the interface language's catalogue in front of
+// it, so QCoreApplication::translate looks in the interface language, then in
+// English, then gives the key.
+class Catalogues
 {
 public:
-    Table() : english_(language(QStringLiteral("en"))) {}
-
-    // The fall-back of every other language, decoded with the table.
-    const Language *english() const { return english_; }
-
-    // Nothing when the table has no such language. Decoded languages stay
-    // as they are for the whole run.
-    const Language *language(const QString &code)
+    // The catalogue of a language, loaded at its first use and kept for the
+    // whole run; nothing for a language without one.
+    QTranslator *translator(const QString &code)
     {
         const QMutexLocker lock(&mutex_);
-        auto known = decoded_.find(code);
-        if (known == decoded_.end())
-            known = decoded_.emplace(code, decode(code)).first;
+        auto known = loaded_.find(code);
+        if (known == loaded_.end())
+            known = loaded_.emplace(code, load(code)).first;
         return known->second.get();
     }
 
-private:
-    static std::unique_ptr<Language> decode(const QString &code)
+    // The texts of a language's catalogue (for errorText), read at the first
+    // question about them.
+    bool holdsText(const QString &code, const QString &text)
     {
-        const QByteArray name = code.toLatin1();
-        const QByteArrayView json = translations_g::languageJson(name);
-        if (json.isEmpty())
-            return nullptr;
-        // The text is a constant of the library: wrap it without copying.
-        const QByteArray raw = QByteArray::fromRawData(json.data(), json.size());
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(raw, &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject()) {
-            qWarning("Translations of %s cannot be read: %s", name.constData(), qPrintable(error.errorString()));
-            return nullptr;
+        const QMutexLocker lock(&mutex_);
+        auto known = texts_.find(code);
+        if (known == texts_.end())
+            known = texts_.emplace(code, translations::sourceTexts(code)).first;
+        return known->second.contains(text);
+    }
+
+    // Puts the interface language's catalogue in front of English in the
+    // application's translators. Only on the application's thread, and only
+    // once there is an application; cheap when nothing changes.
+    void follow(const QString &code)
+    {
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application || QThread::currentThread() != application->thread())
+            return;
+        if (application == application_ && code == followed_)
+            return;
+        const bool fresh = application != application_;
+        QTranslator *previous = fresh ? nullptr : installed_;
+        QTranslator *english = translator(QStringLiteral("en"));
+        QTranslator *wanted = code == u"en" ? nullptr : translator(code);
+        // Installing tells the application of a language change, and a
+        // listener may look a text up: the state is final before that.
+        application_ = application;
+        followed_ = code;
+        installed_ = wanted;
+        if (fresh && english)
+            QCoreApplication::installTranslator(english);
+        if (previous != wanted) {
+            if (previous)
+                QCoreApplication::removeTranslator(previous);
+            if (wanted)
+                QCoreApplication::installTranslator(wanted);
         }
-        const QJsonObject object = document.object();
-        auto language = std::make_unique<Language>();
-        language->texts.reserve(object.size());
-        language->values.reserve(object.size());
-        for (auto row = object.begin(); row != object.end(); ++row) {
-            if (!row.value().isString())
-                continue;
-            const QString text = row.value().toString();
-            language->texts.insert(row.key(), text);
-            language->values.insert(text);
-        }
-        return language;
+    }
+
+private:
+    static std::unique_ptr<QTranslator> load(const QString &code)
+    {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(translations::cataloguePath(code)))
+            return nullptr;
+        return translator;
     }
 
     QMutex mutex_;
-    std::map<QString, std::unique_ptr<Language>> decoded_;
-    const Language *english_;
+    std::map<QString, std::unique_ptr<QTranslator>> loaded_;
+    std::map<QString, QSet<QString>> texts_;
+    // The application's side, touched on its thread only.
+    QPointer<QCoreApplication> application_;
+    QString followed_;
+    QTranslator *installed_ = nullptr;
 };
 
-Table &table()
+Catalogues &catalogues()
 {
-    static Table decoded;
-    return decoded;
+    static Catalogues loaded;
+    return loaded;
+}
+
+const QString &countName()
+{
+    static const QString name = QStringLiteral("count");
+    return name;
+}
+
+const QString &countPlaceholder()
+{
+    static const QString placeholder = QStringLiteral("{count}");
+    return placeholder;
+}
+
+// The number that chooses the plural form: the "count" entry when it is a
+// whole number (an integer, or a text that reads as one) within int, else -1.
+int pluralCount(const Params &params)
+{
+    for (const auto &[name, value] : params) {
+        if (name != countName())
+            continue;
+        bool whole = false;
+        const qlonglong number = value.toLongLong(&whole);
+        if (!whole || number < 0 || number > std::numeric_limits<int>::max()
+            || value.toString() != QString::number(number))
+            return -1;
+        return int(number);
+    }
+    return -1;
 }
 
 // A placeholder value's text: a string as it is, anything else in its
@@ -182,21 +226,40 @@ QString formatTime(const QLocale &locale, const QTime &time)
     return locale.toString(time, QLocale::ShortFormat);
 }
 
+// A plural message's form for counts that are "many" in every interface
+// language ("5 hours", "5 часов"), as written (count as %n): in the
+// interface language, else English, else the key.
+QString generalForm(const QByteArray &source, const QString &key)
+{
+    constexpr int kManyCount = 5;
+    for (const QString &code : {appLanguage().value(), QStringLiteral("en")}) {
+        if (const QTranslator *catalogue = catalogues().translator(code)) {
+            const QString form = catalogue->translate(translations::kContext, source.constData(), nullptr, kManyCount);
+            if (!form.isNull())
+                return form;
+        }
+    }
+    return key;
+}
+
 } // namespace
 
 QString t(const QString &key, const Params &params)
 {
-    Table &tables = table();
-    QString result = key;
-    const Language *language = tables.language(appLanguage().value());
-    for (const Language *source : {language, tables.english()}) {
-        if (!source)
-            continue;
-        const auto text = source->texts.constFind(key);
-        if (text != source->texts.constEnd()) {
-            result = *text;
-            break;
-        }
+    catalogues().follow(appLanguage().value());
+    // A text with a {count} is a plural message: the count picks its form,
+    // which writes the count as %n.
+    const bool plural = key.contains(countPlaceholder());
+    const int count = plural ? pluralCount(params) : -1;
+    const QByteArray source = key.toUtf8();
+    QString result;
+    if (plural && count < 0) {
+        // No whole count ("99+", or none): the general form, with the count
+        // written back as its placeholder.
+        result = generalForm(source, key);
+        result.replace(QLatin1String("%n"), countPlaceholder());
+    } else {
+        result = QCoreApplication::translate(translations::kContext, source.constData(), nullptr, count);
     }
     for (const auto &[name, value] : params)
         result.replace(u'{' + name + u'}', valueText(value));
@@ -221,12 +284,10 @@ QString errorText(const QString &failureText)
     QString text = failureText.startsWith(formatPrefix) ? failureText.mid(formatPrefix.size())
                                                         : withoutExceptionPrefix(failureText);
 
-    Table &tables = table();
-    const Language *english = tables.english();
-    if (english && english->texts.contains(text))
+    const QTranslator *english = catalogues().translator(QStringLiteral("en"));
+    if (english && !english->translate(translations::kContext, text.toUtf8().constData()).isNull())
         return t(text);
-    const Language *language = tables.language(appLanguage().value());
-    if (language && language->values.contains(text))
+    if (catalogues().holdsText(appLanguage().value(), text))
         return text;
     return t(QStringLiteral("Please try again"));
 }
@@ -314,6 +375,9 @@ void AppLanguage::set(const QString &code)
     if (code == value_)
         return;
     value_ = code;
+    // The catalogue changes before anybody is told, so every listener reads
+    // the new language.
+    catalogues().follow(value_);
     Q_EMIT changed(value_);
 }
 

@@ -14,7 +14,11 @@ namespace i18n {
 using Params = QList<QPair<QString, QVariant>>;
 
 // The text for an English key in the interface language, then English, then
-// the key itself; "{name}" placeholders filled from params in order.
+// the key itself; "{name}" placeholders filled from params in order. A key
+// with a {count} has plural forms: the "count" entry (a whole number) picks
+// the form the language needs ("In 1 hour", "In 2 hours"; Russian has three).
+// Looked up through the application's QTranslator catalogues (see
+// translations.h), so before the application object exists it gives the key.
 QString t(const QString &key, const Params &params = {});
 
 // A failure's text form turned into something fit to show: the first

@@ -1,13 +1,24 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QSet>
+#include <QString>
 
-// The translation table, compiled into the library from translations.json:
-// one JSON object whose members are the seven language codes, each a map from
-// the English key to the text in that language.
-namespace translations_g {
-QByteArrayView translationsJson();
-// One language's member (an object from English key to text); empty for a
-// code the table does not have.
-QByteArrayView languageJson(QByteArrayView code);
-}
+// The translation catalogues. Each language has a Qt Linguist source beside
+// this file, quorvia_<code>.ts ("pt_BR" for "pt-BR"), keyed by the English
+// texts in the one context "Quorvia"; a text with a {count} is a plural
+// message whose forms write the count as %n. lrelease compiles the sources
+// into .qm catalogues; both are embedded in the library as resources.
+namespace translations {
+
+inline constexpr char kContext[] = "Quorvia";
+
+// ":/i18n/quorvia_ru.qm": the compiled catalogue QTranslator loads.
+QString cataloguePath(const QString &code);
+// ":/i18n/source/quorvia_ru.ts": the catalogue's source.
+QString sourcePath(const QString &code);
+
+// Every translation of a language's source, each plural form on its own
+// (as written, with %n); nothing for a language without a source.
+QSet<QString> sourceTexts(const QString &code);
+
+} // namespace translations

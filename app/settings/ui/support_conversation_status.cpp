@@ -170,7 +170,7 @@ QString SupportConversationStatus::reminderText() const
     const qint64 minutes = QDateTime::currentDateTimeUtc().secsTo(*remindAt) / 60;
     if (minutes < 1)
         return i18n::t(QStringLiteral("Reminder due"));
-    return i18n::t(QStringLiteral("Remind in {minutes} min"), {{QStringLiteral("minutes"), minutes}});
+    return i18n::t(QStringLiteral("Remind in {count} min"), {{QStringLiteral("count"), minutes}});
 }
 
 bool SupportConversationStatus::overdue() const
@@ -203,8 +203,8 @@ void SupportConversationStatus::render()
         } else {
             const qint64 seconds = due ? QDateTime::currentDateTimeUtc().secsTo(*due) : 0;
             const qint64 minutes = seconds > 0 ? (seconds + 59) / 60 : 0;
-            autoCloseText_->setText(QuorText(QStringLiteral("Waiting for customer · closes in {minutes} min"),
-                                             {{QStringLiteral("minutes"), minutes}}));
+            autoCloseText_->setText(QuorText(QStringLiteral("Waiting for customer · closes in {count} min"),
+                                             {{QStringLiteral("count"), minutes}}));
         }
         autoCloseIcon_->setIcon(paused ? kStatusPause : kStatusClock);
         autoCloseWork_->setOnPressed(open);
@@ -295,7 +295,7 @@ void SupportConversationStatus::openChooser()
         chooser_->addItem(entry);
     };
     for (const int hours : {1, 2, 4})
-        add(QuorText(QStringLiteral("In {hours} hours"), {{QStringLiteral("hours"), hours}}), kStatusClock, hours,
+        add(QuorText(QStringLiteral("In {count} hours"), {{QStringLiteral("count"), hours}}), kStatusClock, hours,
             !nextDay && repeat == qint64(hours) * 3600);
     add(QuorText("Next working day"), QuorIcons::calendar, -1, nextDay);
     if (inProgress)

@@ -1,0 +1,2144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Quorvia</name>
+    <message>
+        <source>Please try again</source>
+        <translation>Bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Please wait…</source>
+        <translation>Bitte warten…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>This field is required</source>
+        <translation>Dieses Feld ist erforderlich</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>Geben Sie eine gültige E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Could not open browser</source>
+        <translation>Browser konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Please sign in again</source>
+        <translation>Bitte melden Sie sich erneut an</translation>
+    </message>
+    <message>
+        <source>Your session has ended. Notifications for this account are paused. Sign in again to resume them.</source>
+        <translation>Ihre Sitzung wurde beendet. Benachrichtigungen für dieses Konto sind pausiert. Melden Sie sich erneut an, um sie fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>Sign-in connection timed out. Check your connection or VPN and try again.</source>
+        <translation>Zeitüberschreitung bei der Anmeldung. Überprüfen Sie Ihre Verbindung oder Ihr VPN und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the sign-in server. Check your connection or VPN and try again.</source>
+        <translation>Verbindung zum Anmeldeserver nicht möglich. Überprüfen Sie Ihre Verbindung oder Ihr VPN und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Could not sign out. Please retry.</source>
+        <translation>Abmelden fehlgeschlagen. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Your account has been deleted.</source>
+        <translation>Ihr Konto wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Waiting for the system keychain…</source>
+        <translation>Warten auf den Schlüsselbund des Systems…</translation>
+    </message>
+    <message>
+        <source>The system keychain is not available. This sign-in will not be remembered.</source>
+        <translation>Der Schlüsselbund des Systems ist nicht verfügbar. Diese Anmeldung wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Accounts and regions</source>
+        <translation>Konten und Regionen</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>Arbeitsbereich wechseln</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>Konto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Russland</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>International</translation>
+    </message>
+    <message>
+        <source>Russia (quorvia.ru)</source>
+        <translation>Russland (quorvia.ru)</translation>
+    </message>
+    <message>
+        <source>International (quorvia.io)</source>
+        <translation>International (quorvia.io)</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Source conversation is unavailable or you do not have project access.</source>
+        <translation>Das Ursprungsgespräch ist nicht verfügbar oder Sie haben keinen Zugriff auf das Projekt.</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Posteingang</translation>
+    </message>
+    <message>
+        <source>Inbox address</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Meine</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Warteschlange</translation>
+    </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Archive folder</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivieren</translation>
+    </message>
+    <message>
+        <source>Conversations</source>
+        <translation>Gespräche</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Team chats</source>
+        <translation>Team-Chats</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Manage in browser</source>
+        <translation>Im Browser verwalten</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Reconnecting</source>
+        <translation>Wird neu verbunden</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Suggest reply</source>
+        <translation>Antwort vorschlagen</translation>
+    </message>
+    <message>
+        <source>Customer information</source>
+        <translation>Kundeninformationen</translation>
+    </message>
+    <message>
+        <source>AI suggestion</source>
+        <translation>KI-Vorschlag</translation>
+    </message>
+    <message>
+        <source>Workspace changed. Reopen reply templates.</source>
+        <translation>Der Arbeitsbereich wurde gewechselt. Öffnen Sie die Antwortvorlagen erneut.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Could not save language. Please retry.</source>
+        <translation>Sprache konnte nicht gespeichert werden. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Welcome back</source>
+        <translation>Willkommen zurück</translation>
+    </message>
+    <message>
+        <source>Sign in to your workspace to continue.</source>
+        <translation>Melden Sie sich bei Ihrem Arbeitsbereich an, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Passwort ausblenden</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+    <message>
+        <source>Sign in with your work account. Ask your administrator for an invitation.</source>
+        <translation>Melden Sie sich mit Ihrem Arbeitskonto an. Bitten Sie Ihren Administrator um eine Einladung.</translation>
+    </message>
+    <message>
+        <source>Create a workspace in browser</source>
+        <translation>Arbeitsbereich im Browser erstellen</translation>
+    </message>
+    <message>
+        <source>Reset your password</source>
+        <translation>Passwort zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Send reset link</source>
+        <translation>Link senden</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>Zurück zur Anmeldung</translation>
+    </message>
+    <message>
+        <source>If an account exists, we will send a reset link.</source>
+        <translation>Falls ein Konto existiert, senden wir einen Link zum Zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Confirm your email {email} to receive email notifications. Open the link from our email; check the Spam folder if you cannot find it.</source>
+        <translation>Bestätigen Sie Ihre E-Mail-Adresse {email}, um E-Mail-Benachrichtigungen zu erhalten. Öffnen Sie den Link in unserer E-Mail; prüfen Sie den Spam-Ordner, falls Sie sie nicht finden.</translation>
+    </message>
+    <message>
+        <source>Resend email</source>
+        <translation>E-Mail erneut senden</translation>
+    </message>
+    <message>
+        <source>I have confirmed my email</source>
+        <translation>Ich habe meine E-Mail bestätigt</translation>
+    </message>
+    <message>
+        <source>Could not check your email. Try again.</source>
+        <translation>E-Mail konnte nicht geprüft werden. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>A new confirmation email has been queued.</source>
+        <translation>Eine neue Bestätigungs-E-Mail wurde in die Warteschlange gestellt.</translation>
+    </message>
+    <message>
+        <source>Your email is not confirmed yet. Open the link in your email.</source>
+        <translation>Ihre E-Mail-Adresse ist noch nicht bestätigt. Öffnen Sie den Link in Ihrer E-Mail.</translation>
+    </message>
+    <message>
+        <source>Open Quorvia</source>
+        <translation>Quorvia öffnen</translation>
+    </message>
+    <message>
+        <source>Quit Quorvia</source>
+        <translation>Quorvia beenden</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Website visitor</source>
+        <translation>Website-Besucher</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>Besucher</translation>
+    </message>
+    <message>
+        <source>{name} joined the conversation</source>
+        <translation>{name} ist dem Gespräch beigetreten</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min ago</source>
+        <translation>
+            <numerusform>Vor %n Min.</numerusform>
+            <numerusform>Vor %n Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transcribe audio</source>
+        <translation>Transkribieren</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribieren</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>ausstehend</translation>
+    </message>
+    <message>
+        <source>succeeded</source>
+        <translation>erfolgreich</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>queued</source>
+        <translation>in Warteschlange</translation>
+    </message>
+    <message>
+        <source>sending</source>
+        <translation>wird gesendet</translation>
+    </message>
+    <message>
+        <source>delivered</source>
+        <translation>zugestellt</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>gestartet</translation>
+    </message>
+    <message>
+        <source>Sending queue is full</source>
+        <translation>Die Sendewarteschlange ist voll</translation>
+    </message>
+    <message>
+        <source>Could not save message</source>
+        <translation>Nachricht konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Attachment is unavailable</source>
+        <translation>Anhang ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Could not upload attachment</source>
+        <translation>Anhang konnte nicht hochgeladen werden</translation>
+    </message>
+    <message>
+        <source>Files must be no larger than 20 MB</source>
+        <translation>Dateien dürfen nicht größer als 20 MB sein</translation>
+    </message>
+    <message>
+        <source>Quorvia</source>
+        <translation>Quorvia</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Reply templates</source>
+        <translation>Antwortvorlagen</translation>
+    </message>
+    <message>
+        <source>A little help goes a long way.</source>
+        <translation>Ein wenig Hilfe bewirkt viel.</translation>
+    </message>
+    <message>
+        <source>Select a conversation to start replying.</source>
+        <translation>Wählen Sie ein Gespräch aus, um zu antworten.</translation>
+    </message>
+    <message>
+        <source>Service mail</source>
+        <translation>Servicepost</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Analysen</translation>
+    </message>
+    <message>
+        <source>Free programme applications</source>
+        <translation>Anträge für das kostenlose Programm</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Knowledge base</source>
+        <translation>Wissensdatenbank</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder</source>
+        <translation>Quorvia kann seinen Datenordner nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder: the disk is full</source>
+        <translation>Quorvia kann seinen Datenordner nicht öffnen: Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder: access is denied</source>
+        <translation>Quorvia kann seinen Datenordner nicht öffnen: Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>This conversation is no longer available to you.</source>
+        <translation>Dieses Gespräch ist für Sie nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Zu den neuesten springen</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} new messages</source>
+        <translation>
+            <numerusform>%n neue Nachricht</numerusform>
+            <numerusform>%n neue Nachrichten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conversation history</source>
+        <translation>Gesprächsverlauf</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Customer is typing…</source>
+        <translation>Kunde schreibt…</translation>
+    </message>
+    <message>
+        <source>Visitor is typing…</source>
+        <translation>Besucher schreibt…</translation>
+    </message>
+    <message>
+        <source>Not sent yet</source>
+        <translation>Noch nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Write a reply…</source>
+        <translation>Antwort schreiben…</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Search conversations…</source>
+        <translation>Gespräche durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Back to inbox</source>
+        <translation>Zurück zum Posteingang</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Could not load inbox</source>
+        <translation>Posteingang konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>No conversations match this filter.</source>
+        <translation>Keine Gespräche entsprechen diesem Filter.</translation>
+    </message>
+    <message>
+        <source>New customer conversations will appear here.</source>
+        <translation>Neue Kundengespräche erscheinen hier.</translation>
+    </message>
+    <message>
+        <source>Connect your website in the web cabinet.</source>
+        <translation>Verbinden Sie Ihre Website im Web-Kabinett.</translation>
+    </message>
+    <message>
+        <source>New conversation</source>
+        <translation>Neues Gespräch</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Customer blocked</source>
+        <translation>Kunde blockiert</translation>
+    </message>
+    <message>
+        <source>Internal note</source>
+        <translation>Interne Notiz</translation>
+    </message>
+    <message>
+        <source>Write a private note…</source>
+        <translation>Private Notiz schreiben…</translation>
+    </message>
+    <message>
+        <source>Editing message</source>
+        <translation>Nachricht bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <translation>Bearbeitung abbrechen</translation>
+    </message>
+    <message>
+        <source>A new message reopens this conversation.</source>
+        <translation>Eine neue Nachricht öffnet dieses Gespräch wieder.</translation>
+    </message>
+    <message>
+        <source>Composer mode</source>
+        <translation>Schreibmodus</translation>
+    </message>
+    <message>
+        <source>Choose a reply template</source>
+        <translation>Antwortvorlage wählen</translation>
+    </message>
+    <message>
+        <source>Uploading attachment…</source>
+        <translation>Anhang wird hochgeladen…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove {name}</source>
+        <translation>{name} entfernen</translation>
+    </message>
+    <message>
+        <source>Attach file</source>
+        <translation>Datei anhängen</translation>
+    </message>
+    <message>
+        <source>Reply tools</source>
+        <translation>Antwortwerkzeuge</translation>
+    </message>
+    <message>
+        <source>Reply template</source>
+        <translation>Antwortvorlage</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>Notiz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Translate and send</source>
+        <translation>Übersetzen und senden</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>This channel is disconnected. Conversation history is read-only.</source>
+        <translation>Dieser Kanal ist getrennt. Der Verlauf ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Archived project · conversation history is read-only.</source>
+        <translation>Archiviertes Projekt · der Verlauf ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Your draft is kept if you go back.</source>
+        <translation>Ihr Entwurf bleibt erhalten, wenn Sie zurückgehen.</translation>
+    </message>
+    <message>
+        <source>Back to reply</source>
+        <translation>Zurück zur Antwort</translation>
+    </message>
+    <message>
+        <source>Send original</source>
+        <translation>Original senden</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Application integration</source>
+        <translation>App-Integration</translation>
+    </message>
+    <message>
+        <source>Web application</source>
+        <translation>Webanwendung</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Gespräch</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Your draft is saved — press Send to retry.</source>
+        <translation>Ihr Entwurf ist gespeichert — tippen Sie auf Senden, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Select a reply language</source>
+        <translation>Wählen Sie eine Antwortsprache</translation>
+    </message>
+    <message>
+        <source>Translation is unavailable</source>
+        <translation>Übersetzung ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Could not read the file</source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Review translation</source>
+        <translation>Übersetzung prüfen</translation>
+    </message>
+    <message>
+        <source>Your reply</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Customer will receive</source>
+        <translation>Der Kunde erhält</translation>
+    </message>
+    <message>
+        <source>Photo or screenshot</source>
+        <translation>Foto oder Screenshot</translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation>Sprachnachricht</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Could not paste media</source>
+        <translation>Medien konnten nicht eingefügt werden</translation>
+    </message>
+    <message>
+        <source>Up to 2 minutes. Listen before sending.</source>
+        <translation>Bis zu 2 Minuten. Vor dem Senden anhören.</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Listen to recording</source>
+        <translation>Aufnahme anhören</translation>
+    </message>
+    <message>
+        <source>Attach recording</source>
+        <translation>Aufnahme anhängen</translation>
+    </message>
+    <message>
+        <source>Could not record audio. Check microphone access.</source>
+        <translation>Audio konnte nicht aufgenommen werden. Prüfen Sie den Mikrofonzugriff.</translation>
+    </message>
+    <message>
+        <source>Could not play audio</source>
+        <translation>Audio konnte nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>The reply is too long. Shorten the draft before inserting a template.</source>
+        <translation>Die Antwort ist zu lang. Kürzen Sie den Entwurf, bevor Sie eine Vorlage einfügen.</translation>
+    </message>
+    <message>
+        <source>Name or /shortcut</source>
+        <translation>Name oder /Kürzel</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Geteilt</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Persönlich</translation>
+    </message>
+    <message>
+        <source>No matching templates</source>
+        <translation>Keine passenden Vorlagen</translation>
+    </message>
+    <message>
+        <source>Shared template</source>
+        <translation>Geteilte Vorlage</translation>
+    </message>
+    <message>
+        <source>Personal template</source>
+        <translation>Persönliche Vorlage</translation>
+    </message>
+    <message>
+        <source>Unknown variables</source>
+        <translation>Unbekannte Variablen</translation>
+    </message>
+    <message>
+        <source>Missing values</source>
+        <translation>Fehlende Werte</translation>
+    </message>
+    <message>
+        <source>Template preview</source>
+        <translation>Vorlagenvorschau</translation>
+    </message>
+    <message>
+        <source>Selected object</source>
+        <translation>Ausgewähltes Objekt</translation>
+    </message>
+    <message>
+        <source>Select an object</source>
+        <translation>Objekt auswählen</translation>
+    </message>
+    <message>
+        <source>Could not resolve template variables</source>
+        <translation>Die Vorlagenvariablen konnten nicht aufgelöst werden</translation>
+    </message>
+    <message>
+        <source>Preview does not send a message to the customer.</source>
+        <translation>Die Vorschau sendet keine Nachricht an den Kunden.</translation>
+    </message>
+    <message>
+        <source>Insert into reply</source>
+        <translation>In Antwort einfügen</translation>
+    </message>
+    <message>
+        <source>Customer rating: good</source>
+        <translation>Kundenbewertung: gut</translation>
+    </message>
+    <message>
+        <source>Customer rating: bad</source>
+        <translation>Kundenbewertung: schlecht</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>No subject</source>
+        <translation>Kein Betreff</translation>
+    </message>
+    <message>
+        <source>Reply destination differs</source>
+        <translation>Antwortadresse weicht ab</translation>
+    </message>
+    <message>
+        <source>Customer questionnaire</source>
+        <translation>Kundenfragebogen</translation>
+    </message>
+    <message>
+        <source>Please wait for the files to finish uploading</source>
+        <translation>Bitte warten Sie, bis die Dateien hochgeladen sind</translation>
+    </message>
+    <message>
+        <source>Take over conversation</source>
+        <translation>Gespräch übernehmen</translation>
+    </message>
+    <message>
+        <source>Automatic closure paused</source>
+        <translation>Automatisches Schließen pausiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} min</source>
+        <translation>
+            <numerusform>Warten auf Kunden · schließt in %n Min.</numerusform>
+            <numerusform>Warten auf Kunden · schließt in %n Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Reminders every hour</source>
+        <translation>Erinnerungen stündlich</translation>
+    </message>
+    <message>
+        <source>Reminder due</source>
+        <translation>Erinnerung fällig</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remind in {count} min</source>
+        <translation>
+            <numerusform>Erinnerung in %n Min.</numerusform>
+            <numerusform>Erinnerung in %n Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mark as in progress</source>
+        <translation>Als in Bearbeitung markieren</translation>
+    </message>
+    <message>
+        <source>Customer is on the website</source>
+        <translation>Kunde ist auf der Website</translation>
+    </message>
+    <message>
+        <source>Customer switched away</source>
+        <translation>Kunde hat den Tab gewechselt</translation>
+    </message>
+    <message>
+        <source>Customer left the website</source>
+        <translation>Kunde hat die Website verlassen</translation>
+    </message>
+    <message>
+        <source>Response SLA exceeded</source>
+        <translation>Antwortfrist überschritten</translation>
+    </message>
+    <message>
+        <source>Waiting for a reply</source>
+        <translation>Wartet auf Antwort</translation>
+    </message>
+    <message numerus="yes">
+        <source>In {count} hours</source>
+        <translation>
+            <numerusform>In %n Stunde</numerusform>
+            <numerusform>In %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next working day</source>
+        <translation>Nächster Werktag</translation>
+    </message>
+    <message>
+        <source>Return to queue</source>
+        <translation>Zurück in die Warteschlange</translation>
+    </message>
+    <message>
+        <source>Contact actions due</source>
+        <translation>Fällige Kontaktaktionen</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Kontakt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Search contacts</source>
+        <translation>Kontakte suchen</translation>
+    </message>
+    <message>
+        <source>All projects</source>
+        <translation>Alle Projekte</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>All stages</source>
+        <translation>Alle Phasen</translation>
+    </message>
+    <message>
+        <source>No contacts match these filters.</source>
+        <translation>Keine Kontakte entsprechen diesen Filtern.</translation>
+    </message>
+    <message>
+        <source>Enable contacts in project settings to start building customer relationships.</source>
+        <translation>Aktivieren Sie Kontakte in den Projekteinstellungen, um Kundenbeziehungen aufzubauen.</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>Mehr laden</translation>
+    </message>
+    <message>
+        <source>Unassigned</source>
+        <translation>Nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Unternehmen</translation>
+    </message>
+    <message>
+        <source>Relationship stage</source>
+        <translation>Beziehungsphase</translation>
+    </message>
+    <message>
+        <source>Responsible person</source>
+        <translation>Verantwortliche Person</translation>
+    </message>
+    <message>
+        <source>Tags separated by commas</source>
+        <translation>Tags, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Private relationship note</source>
+        <translation>Private Notiz zur Beziehung</translation>
+    </message>
+    <message>
+        <source>Next action</source>
+        <translation>Nächste Aktion</translation>
+    </message>
+    <message>
+        <source>What needs to be done?</source>
+        <translation>Was ist zu tun?</translation>
+    </message>
+    <message>
+        <source>Date and time (device time)</source>
+        <translation>Datum und Uhrzeit (Gerätezeit)</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD HH:mm. The reminder survives closing the conversation.</source>
+        <translation>JJJJ-MM-TT HH:mm. Die Erinnerung bleibt nach dem Schließen des Gesprächs bestehen.</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>In a week</source>
+        <translation>In einer Woche</translation>
+    </message>
+    <message>
+        <source>Mark action done</source>
+        <translation>Aktion als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>To link a conversation, open its customer information and choose this contact.</source>
+        <translation>Um ein Gespräch zu verknüpfen, öffnen Sie die Kundeninformationen und wählen Sie diesen Kontakt.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Verknüpfung lösen</translation>
+    </message>
+    <message>
+        <source>Delete contact</source>
+        <translation>Kontakt löschen</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Enter date and time as YYYY-MM-DD HH:mm</source>
+        <translation>Geben Sie Datum und Uhrzeit als JJJJ-MM-TT HH:mm ein</translation>
+    </message>
+    <message>
+        <source>Enter a name and assign a responsible person and date for the next action</source>
+        <translation>Geben Sie einen Namen ein und legen Sie für die nächste Aktion eine verantwortliche Person und ein Datum fest</translation>
+    </message>
+    <message>
+        <source>Unavailable team member</source>
+        <translation>Nicht verfügbares Teammitglied</translation>
+    </message>
+    <message>
+        <source>Delete contact?</source>
+        <translation>Kontakt löschen?</translation>
+    </message>
+    <message>
+        <source>The contact and its reminder will be removed. Conversation history will remain.</source>
+        <translation>Der Kontakt und seine Erinnerung werden entfernt. Der Gesprächsverlauf bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Unlink conversation?</source>
+        <translation>Verknüpfung des Gesprächs lösen?</translation>
+    </message>
+    <message>
+        <source>The conversation history will remain.</source>
+        <translation>Der Gesprächsverlauf bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Open contact</source>
+        <translation>Kontakt öffnen</translation>
+    </message>
+    <message>
+        <source>Add to contacts</source>
+        <translation>Zu Kontakten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Link existing contact</source>
+        <translation>Vorhandenen Kontakt verknüpfen</translation>
+    </message>
+    <message>
+        <source>Contact changed. Reload it before saving.</source>
+        <translation>Der Kontakt wurde geändert. Laden Sie ihn vor dem Speichern neu.</translation>
+    </message>
+    <message>
+        <source>Contact not found</source>
+        <translation>Kontakt nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not load contacts</source>
+        <translation>Kontakte konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Could not save contact</source>
+        <translation>Kontakt konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Choose a responsible person with project access</source>
+        <translation>Wählen Sie eine verantwortliche Person mit Projektzugriff</translation>
+    </message>
+    <message>
+        <source>Conversation is already linked or unavailable in this project</source>
+        <translation>Das Gespräch ist bereits verknüpft oder in diesem Projekt nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Channel is unavailable</source>
+        <translation>Der Kanal ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Reply window closed or channel unavailable. Choose another linked channel.</source>
+        <translation>Das Antwortfenster ist geschlossen oder der Kanal ist nicht verfügbar. Wählen Sie einen anderen verknüpften Kanal.</translation>
+    </message>
+    <message>
+        <source>AI proposes a draft. Check the evidence before sending.</source>
+        <translation>Die KI schlägt einen Entwurf vor. Prüfen Sie die Belege vor dem Senden.</translation>
+    </message>
+    <message>
+        <source>AI service is not configured.</source>
+        <translation>Der KI-Dienst ist nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Acquisition source</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Action results</source>
+        <translation>Ergebnisse der Aktionen</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>Alle Gespräche</translation>
+    </message>
+    <message>
+        <source>Analyzing diagnostics and searching project sources…</source>
+        <translation>Diagnosen werden analysiert und Projektquellen durchsucht…</translation>
+    </message>
+    <message>
+        <source>Application data</source>
+        <translation>Anwendungsdaten</translation>
+    </message>
+    <message>
+        <source>Approximate location</source>
+        <translation>Ungefährer Standort</translation>
+    </message>
+    <message>
+        <source>Approximate, based on IP</source>
+        <translation>Ungefähr, anhand der IP</translation>
+    </message>
+    <message>
+        <source>Articles</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Ask an administrator to enable copilot for this project.</source>
+        <translation>Bitten Sie einen Administrator, den Copilot für dieses Projekt zu aktivieren.</translation>
+    </message>
+    <message>
+        <source>Browser / OS</source>
+        <translation>Browser / Betriebssystem</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>Cc</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Context updated</source>
+        <translation>Kontext aktualisiert</translation>
+    </message>
+    <message>
+        <source>Conversation changed. Refresh the suggestion.</source>
+        <translation>Das Gespräch hat sich geändert. Aktualisieren Sie den Vorschlag.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copilot searches the project&apos;s published articles and resolved conversations. Sanitized text is processed by the outside knowledge-search provider.</source>
+        <translation>Der Copilot durchsucht die veröffentlichten Artikel und gelösten Gespräche des Projekts. Bereinigter Text wird vom externen Anbieter der Wissenssuche verarbeitet.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy IP address</source>
+        <translation>IP-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Could not generate a reply. Try again.</source>
+        <translation>Antwort konnte nicht erstellt werden. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Could not load application data</source>
+        <translation>Anwendungsdaten konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Could not load copilot</source>
+        <translation>Copilot konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Could not open link</source>
+        <translation>Link konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Could not save copilot settings</source>
+        <translation>Copilot-Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Current conversation</source>
+        <translation>Aktuelles Gespräch</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>Aktuelle Seite</translation>
+    </message>
+    <message>
+        <source>Customer ID</source>
+        <translation>Kunden-ID</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>Name des Kunden</translation>
+    </message>
+    <message>
+        <source>Data updated at {time}</source>
+        <translation>Daten aktualisiert um {time}</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Diagnostic analysis</source>
+        <translation>Diagnoseanalyse</translation>
+    </message>
+    <message>
+        <source>Download report</source>
+        <translation>Bericht herunterladen</translation>
+    </message>
+    <message>
+        <source>Enable copilot for this project</source>
+        <translation>Copilot für dieses Projekt aktivieren</translation>
+    </message>
+    <message>
+        <source>External conversation ID</source>
+        <translation>Externe Gesprächs-ID</translation>
+    </message>
+    <message>
+        <source>Files not analyzed (text and JSON diagnostics only)</source>
+        <translation>Nicht analysierte Dateien (nur Text- und JSON-Diagnosen)</translation>
+    </message>
+    <message>
+        <source>First IP address</source>
+        <translation>Erste IP-Adresse</translation>
+    </message>
+    <message>
+        <source>First visit</source>
+        <translation>Erster Besuch</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Hypothesis · needs verification</source>
+        <translation>Hypothese · muss geprüft werden</translation>
+    </message>
+    <message>
+        <source>IP Geolocation by DB-IP</source>
+        <translation>IP-Geolokalisierung von DB-IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Insert as note</source>
+        <translation>Als Notiz einfügen</translation>
+    </message>
+    <message>
+        <source>Inserted text remains a draft. Only you can send it.</source>
+        <translation>Eingefügter Text bleibt ein Entwurf. Nur Sie können ihn senden.</translation>
+    </message>
+    <message>
+        <source>Link is unavailable</source>
+        <translation>Link ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>MAX user ID</source>
+        <translation>MAX-Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Network and location</source>
+        <translation>Netzwerk und Standort</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No supporting articles found.</source>
+        <translation>Keine passenden Artikel gefunden.</translation>
+    </message>
+    <message>
+        <source>No supporting conversations found.</source>
+        <translation>Keine passenden Gespräche gefunden.</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Open article</source>
+        <translation>Artikel öffnen</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Gespräch öffnen</translation>
+    </message>
+    <message>
+        <source>Open in application</source>
+        <translation>In der Anwendung öffnen</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>Operator actions</source>
+        <translation>Aktionen des Operators</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>Refresh suggestion</source>
+        <translation>Vorschlag aktualisieren</translation>
+    </message>
+    <message>
+        <source>Reply to customer</source>
+        <translation>Antwort an den Kunden</translation>
+    </message>
+    <message>
+        <source>Reply-To</source>
+        <translation>Antwort an</translation>
+    </message>
+    <message>
+        <source>Resolved conversation</source>
+        <translation>Gelöstes Gespräch</translation>
+    </message>
+    <message>
+        <source>Resolved status does not confirm a successful solution.</source>
+        <translation>Der Status „gelöst“ bestätigt keine erfolgreiche Lösung.</translation>
+    </message>
+    <message>
+        <source>Semantic search is temporarily unavailable. Using exact-word search.</source>
+        <translation>Die semantische Suche ist vorübergehend nicht verfügbar. Es wird nach exakten Wörtern gesucht.</translation>
+    </message>
+    <message>
+        <source>Send this action request to the connected application?</source>
+        <translation>Diese Aktionsanfrage an die verbundene Anwendung senden?</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Sending address</source>
+        <translation>Absendeadresse</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Similar conversation</source>
+        <translation>Ähnliches Gespräch</translation>
+    </message>
+    <message>
+        <source>Similar conversations</source>
+        <translation>Ähnliche Gespräche</translation>
+    </message>
+    <message>
+        <source>Source not provided</source>
+        <translation>Keine Herkunft angegeben</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Subscription link</source>
+        <translation>Abonnement-Link</translation>
+    </message>
+    <message>
+        <source>Telegram user ID</source>
+        <translation>Telegram-Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>The project index is being prepared. Only available sources are used.</source>
+        <translation>Der Projektindex wird vorbereitet. Es werden nur verfügbare Quellen verwendet.</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>VK user ID</source>
+        <translation>VK-Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Visitor context will appear after their next widget visit.</source>
+        <translation>Der Besucherkontext erscheint nach dem nächsten Besuch im Widget.</translation>
+    </message>
+    <message>
+        <source>WWChat user ID</source>
+        <translation>WWChat-Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>My templates</source>
+        <translation>Meine Vorlagen</translation>
+    </message>
+    <message>
+        <source>Find a template…</source>
+        <translation>Vorlage suchen…</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Save changes or discard this draft.</source>
+        <translation>Speichern Sie die Änderungen oder verwerfen Sie diesen Entwurf.</translation>
+    </message>
+    <message>
+        <source>Edit reply template</source>
+        <translation>Antwortvorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>New reply template</source>
+        <translation>Neue Antwortvorlage</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>Refresh the preview after editing the template.</source>
+        <translation>Aktualisieren Sie die Vorschau, nachdem Sie die Vorlage bearbeitet haben.</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Name der Vorlage</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Preview project</source>
+        <translation>Projekt für die Vorschau</translation>
+    </message>
+    <message>
+        <source>Project variables</source>
+        <translation>Projektvariablen</translation>
+    </message>
+    <message>
+        <source>Insert variable</source>
+        <translation>Variable einfügen</translation>
+    </message>
+    <message>
+        <source>Applies to</source>
+        <translation>Gilt für</translation>
+    </message>
+    <message>
+        <source>All available projects</source>
+        <translation>Alle verfügbaren Projekte</translation>
+    </message>
+    <message>
+        <source>Selected projects</source>
+        <translation>Ausgewählte Projekte</translation>
+    </message>
+    <message>
+        <source>Project access</source>
+        <translation>Projektzugriff</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Delete reply template?</source>
+        <translation>Antwortvorlage löschen?</translation>
+    </message>
+    <message>
+        <source>Reply text</source>
+        <translation>Antworttext</translation>
+    </message>
+    <message>
+        <source>The operator can edit this text before sending.</source>
+        <translation>Der Operator kann diesen Text vor dem Senden bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Values are resolved when inserting the template into a conversation.</source>
+        <translation>Die Werte werden beim Einfügen der Vorlage in ein Gespräch ermittelt.</translation>
+    </message>
+    <message>
+        <source>No reply templates yet</source>
+        <translation>Noch keine Antwortvorlagen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Select a project to preview variables.</source>
+        <translation>Wählen Sie ein Projekt, um die Variablen in der Vorschau zu sehen.</translation>
+    </message>
+    <message>
+        <source>Customer conversation</source>
+        <translation>Kundengespräch</translation>
+    </message>
+    <message>
+        <source>Find a customer</source>
+        <translation>Kunden suchen</translation>
+    </message>
+    <message>
+        <source>No conversations available for preview.</source>
+        <translation>Keine Gespräche für die Vorschau verfügbar.</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Variables filled</source>
+        <translation>Ausgefüllte Variablen</translation>
+    </message>
+    <message>
+        <source>Data retrieved at</source>
+        <translation>Daten abgerufen um</translation>
+    </message>
+    <message>
+        <source>Choose an object or refresh the source data.</source>
+        <translation>Wählen Sie ein Objekt oder aktualisieren Sie die Quelldaten.</translation>
+    </message>
+    <message>
+        <source>Could not load template variables</source>
+        <translation>Vorlagenvariablen konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>Select a project</source>
+        <translation>Projekt auswählen</translation>
+    </message>
+    <message>
+        <source>Enter a title, reply text (up to 8000 bytes), and an optional /shortcut</source>
+        <translation>Geben Sie einen Titel, den Antworttext (bis zu 8000 Byte) und optional ein /Kürzel ein</translation>
+    </message>
+    <message>
+        <source>This shortcut is already used by another template</source>
+        <translation>Dieses Kürzel wird bereits von einer anderen Vorlage verwendet</translation>
+    </message>
+    <message>
+        <source>Only the workspace owner can manage shared templates</source>
+        <translation>Nur der Inhaber des Arbeitsbereichs kann gemeinsame Vorlagen verwalten</translation>
+    </message>
+    <message>
+        <source>Choose all projects or at least one project</source>
+        <translation>Wählen Sie alle Projekte oder mindestens ein Projekt</translation>
+    </message>
+    <message>
+        <source>This template changed. Reload before saving.</source>
+        <translation>Diese Vorlage wurde geändert. Laden Sie sie vor dem Speichern neu.</translation>
+    </message>
+    <message>
+        <source>Customer e-mail</source>
+        <translation>E-Mail des Kunden</translation>
+    </message>
+    <message>
+        <source>Operator name</source>
+        <translation>Name des Operators</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>Remote assistance</source>
+        <translation>Fernunterstützung</translation>
+    </message>
+    <message>
+        <source>Request screen sharing</source>
+        <translation>Bildschirmfreigabe anfragen</translation>
+    </message>
+    <message>
+        <source>Do not close automatically</source>
+        <translation>Nicht automatisch schließen</translation>
+    </message>
+    <message>
+        <source>Resume automatic closure</source>
+        <translation>Automatisches Schließen fortsetzen</translation>
+    </message>
+    <message>
+        <source>Move to service mail</source>
+        <translation>In Service-Mail verschieben</translation>
+    </message>
+    <message>
+        <source>Forward messages</source>
+        <translation>Nachrichten weiterleiten</translation>
+    </message>
+    <message>
+        <source>Copy conversation link</source>
+        <translation>Link zum Gespräch kopieren</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Erledigen</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Take conversation</source>
+        <translation>Gespräch annehmen</translation>
+    </message>
+    <message>
+        <source>Assign conversation</source>
+        <translation>Gespräch zuweisen</translation>
+    </message>
+    <message>
+        <source>Block customer</source>
+        <translation>Kunden blockieren</translation>
+    </message>
+    <message>
+        <source>Unblock customer</source>
+        <translation>Kunden entsperren</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Gesprächsaktionen</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>New messages and notifications are disabled</source>
+        <translation>Neue Nachrichten und Benachrichtigungen sind deaktiviert</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Blockieren</translation>
+    </message>
+    <message>
+        <source>Show quote and signature</source>
+        <translation>Zitat und Signatur anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide quote and signature</source>
+        <translation>Zitat und Signatur ausblenden</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Translated</source>
+        <translation>Übersetzt</translation>
+    </message>
+    <message>
+        <source>Sent translation</source>
+        <translation>Übersetzung gesendet</translation>
+    </message>
+    <message>
+        <source>Block customer?</source>
+        <translation>Kunden blockieren?</translation>
+    </message>
+    <message>
+        <source>Unblock customer?</source>
+        <translation>Kunden entsperren?</translation>
+    </message>
+    <message>
+        <source>Only future messages will be received. Previously ignored messages will not appear.</source>
+        <translation>Nur künftige Nachrichten werden empfangen. Zuvor ignorierte Nachrichten erscheinen nicht.</translation>
+    </message>
+    <message>
+        <source>New messages and attachments from this customer will not reach Quorvia. History will be kept and the conversation will be resolved.</source>
+        <translation>Neue Nachrichten und Anhänge dieses Kunden erreichen Quorvia nicht. Der Verlauf bleibt erhalten und das Gespräch wird gelöst.</translation>
+    </message>
+    <message>
+        <source>Applies to this connection. The customer will not be notified.</source>
+        <translation>Gilt für diese Verbindung. Der Kunde wird nicht benachrichtigt.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Reply language</source>
+        <translation>Antwortsprache</translation>
+    </message>
+    <message>
+        <source>Move correspondence?</source>
+        <translation>Korrespondenz verschieben?</translation>
+    </message>
+    <message>
+        <source>Always send mail from {sender} here</source>
+        <translation>E-Mails von {sender} immer hierher verschieben</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Customer ratings</source>
+        <translation>Kundenbewertungen</translation>
+    </message>
+    <message>
+        <source>No customer ratings yet</source>
+        <translation>Noch keine Kundenbewertungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>{percent}% positive · {count} ratings</source>
+        <translation>
+            <numerusform>{percent} % positiv · %n Bewertung</numerusform>
+            <numerusform>{percent} % positiv · %n Bewertungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only submitted ratings are counted</source>
+        <translation>Nur abgegebene Bewertungen werden gezählt</translation>
+    </message>
+    <message>
+        <source>Showing the latest 50 ratings</source>
+        <translation>Die neuesten 50 Bewertungen werden angezeigt</translation>
+    </message>
+    <message>
+        <source>No projects</source>
+        <translation>Keine Projekte</translation>
+    </message>
+    <message>
+        <source>Conversation closed automatically</source>
+        <translation>Gespräch automatisch geschlossen</translation>
+    </message>
+    <message>
+        <source>{name} blocked the customer</source>
+        <translation>{name} hat den Kunden blockiert</translation>
+    </message>
+    <message>
+        <source>{name} unblocked the customer</source>
+        <translation>{name} hat den Kunden entsperrt</translation>
+    </message>
+    <message>
+        <source>Assigned to {name}</source>
+        <translation>Zugewiesen an {name}</translation>
+    </message>
+    <message>
+        <source>{name} resolved the conversation</source>
+        <translation>{name} hat das Gespräch gelöst</translation>
+    </message>
+    <message>
+        <source>Conversation reopened</source>
+        <translation>Gespräch wieder geöffnet</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Bearbeitet</translation>
+    </message>
+    <message>
+        <source>The customer blocked the bot</source>
+        <translation>Der Kunde hat den Bot blockiert</translation>
+    </message>
+    <message>
+        <source>Accepted by Meta</source>
+        <translation>Von Meta angenommen</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Zugestellt</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <source>Meta delivery failed</source>
+        <translation>Zustellung über Meta fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Meta delivery unconfirmed</source>
+        <translation>Zustellung über Meta unbestätigt</translation>
+    </message>
+    <message>
+        <source>Sending to Meta…</source>
+        <translation>Wird an Meta gesendet…</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Email delivery failed</source>
+        <translation>E-Mail-Zustellung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Email sending unconfirmed</source>
+        <translation>E-Mail-Versand unbestätigt</translation>
+    </message>
+    <message>
+        <source>Sending email…</source>
+        <translation>E-Mail wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Sent from {page}</source>
+        <translation>Gesendet von {page}</translation>
+    </message>
+    <message>
+        <source>Internal note · only your team</source>
+        <translation>Interne Notiz · nur Ihr Team</translation>
+    </message>
+    <message>
+        <source>Retry email</source>
+        <translation>E-Mail erneut senden</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Nachrichtenaktionen</translation>
+    </message>
+    <message>
+        <source>Edit message</source>
+        <translation>Nachricht bearbeiten</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Weiterleiten</translation>
+    </message>
+    <message>
+        <source>Sending could not be confirmed. Retrying may deliver a duplicate email.</source>
+        <translation>Der Versand konnte nicht bestätigt werden. Ein erneuter Versuch kann eine doppelte E-Mail zustellen.</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>Accepted by Telegram</source>
+        <translation>Von Telegram angenommen</translation>
+    </message>
+    <message>
+        <source>Telegram delivery failed</source>
+        <translation>Zustellung über Telegram fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Telegram delivery unconfirmed</source>
+        <translation>Zustellung über Telegram unbestätigt</translation>
+    </message>
+    <message>
+        <source>Sending to Telegram…</source>
+        <translation>Wird an Telegram gesendet…</translation>
+    </message>
+    <message>
+        <source>Accepted by Avito</source>
+        <translation>Von Avito angenommen</translation>
+    </message>
+    <message>
+        <source>Avito delivery failed</source>
+        <translation>Zustellung über Avito fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Avito delivery unconfirmed</source>
+        <translation>Zustellung über Avito unbestätigt</translation>
+    </message>
+    <message>
+        <source>Sending to Avito…</source>
+        <translation>Wird an Avito gesendet…</translation>
+    </message>
+    <message>
+        <source>Accepted by VK</source>
+        <translation>Von VK angenommen</translation>
+    </message>
+    <message>
+        <source>VK delivery failed</source>
+        <translation>Zustellung über VK fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>VK delivery unconfirmed</source>
+        <translation>Zustellung über VK unbestätigt</translation>
+    </message>
+    <message>
+        <source>Sending to VK…</source>
+        <translation>Wird an VK gesendet…</translation>
+    </message>
+    <message>
+        <source>Accepted by MAX</source>
+        <translation>Von MAX angenommen</translation>
+    </message>
+    <message>
+        <source>MAX delivery failed</source>
+        <translation>Zustellung über MAX fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>MAX delivery unconfirmed</source>
+        <translation>Zustellung über MAX unbestätigt</translation>
+    </message>
+    <message>
+        <source>Sending to MAX…</source>
+        <translation>Wird an MAX gesendet…</translation>
+    </message>
+    <message>
+        <source>Accepted by WWChat</source>
+        <translation>Von WWChat angenommen</translation>
+    </message>
+    <message>
+        <source>WWChat delivery failed</source>
+        <translation>Zustellung über WWChat fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>WWChat delivery unconfirmed</source>
+        <translation>Zustellung über WWChat unbestätigt</translation>
+    </message>
+    <message>
+        <source>Sending to WWChat…</source>
+        <translation>Wird an WWChat gesendet…</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkription</translation>
+    </message>
+    <message>
+        <source>Retry transcription</source>
+        <translation>Transkription wiederholen</translation>
+    </message>
+    <message>
+        <source>Voice transcription is unavailable</source>
+        <translation>Sprachtranskription ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>No speech detected</source>
+        <translation>Keine Sprache erkannt</translation>
+    </message>
+    <message>
+        <source>Transcribing voice…</source>
+        <translation>Sprache wird transkribiert…</translation>
+    </message>
+    <message>
+        <source>Downloading attachment…</source>
+        <translation>Anhang wird geladen…</translation>
+    </message>
+    <message>
+        <source>Could not download attachment</source>
+        <translation>Anhang konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>Could not play voice message</source>
+        <translation>Sprachnachricht konnte nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Resolved · a new message will reopen this conversation.</source>
+        <translation>Gelöst · eine neue Nachricht öffnet dieses Gespräch wieder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} selected messages</source>
+        <translation>
+            <numerusform>%n ausgewählte Nachricht</numerusform>
+            <numerusform>%n ausgewählte Nachrichten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel forwarding</source>
+        <translation>Weiterleiten abbrechen</translation>
+    </message>
+    <message>
+        <source>Send a copy to a team chat. The customer will not see it.</source>
+        <translation>Senden Sie eine Kopie in einen Team-Chat. Der Kunde sieht sie nicht.</translation>
+    </message>
+    <message>
+        <source>Messages to forward</source>
+        <translation>Weiterzuleitende Nachrichten</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>Weiterleiten an</translation>
+    </message>
+    <message>
+        <source>Find a chat</source>
+        <translation>Chat suchen</translation>
+    </message>
+    <message>
+        <source>No chats found</source>
+        <translation>Keine Chats gefunden</translation>
+    </message>
+    <message>
+        <source>Personal chat</source>
+        <translation>Persönlicher Chat</translation>
+    </message>
+    <message>
+        <source>Group chat</source>
+        <translation>Gruppenchat</translation>
+    </message>
+    <message>
+        <source>Comment (optional)</source>
+        <translation>Kommentar (optional)</translation>
+    </message>
+    <message>
+        <source>Participants see the forwarded content. Source conversation access follows project permissions.</source>
+        <translation>Teilnehmer sehen den weitergeleiteten Inhalt. Der Zugriff auf das Ursprungsgespräch folgt den Projektberechtigungen.</translation>
+    </message>
+    <message>
+        <source>Choose a chat</source>
+        <translation>Chat auswählen</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Could not load team</source>
+        <translation>Team konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation>Mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Weniger anzeigen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Quorvia</name>
+    <message>
+        <source>Please try again</source>
+        <translation>Inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
+    </message>
+    <message>
+        <source>Please wait…</source>
+        <translation>Espera…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>This field is required</source>
+        <translation>Este campo es obligatorio</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>Introduce un correo electrónico válido</translation>
+    </message>
+    <message>
+        <source>Could not open browser</source>
+        <translation>No se pudo abrir el navegador</translation>
+    </message>
+    <message>
+        <source>Please sign in again</source>
+        <translation>Vuelve a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Your session has ended. Notifications for this account are paused. Sign in again to resume them.</source>
+        <translation>Tu sesión ha finalizado. Las notificaciones de esta cuenta están en pausa. Vuelve a iniciar sesión para reanudarlas.</translation>
+    </message>
+    <message>
+        <source>Sign-in connection timed out. Check your connection or VPN and try again.</source>
+        <translation>Se agotó el tiempo de conexión para iniciar sesión. Comprueba tu conexión o VPN e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the sign-in server. Check your connection or VPN and try again.</source>
+        <translation>No se pudo conectar con el servidor de inicio de sesión. Comprueba tu conexión o VPN e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not sign out. Please retry.</source>
+        <translation>No se pudo cerrar sesión. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your account has been deleted.</source>
+        <translation>Tu cuenta se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>Waiting for the system keychain…</source>
+        <translation>Esperando al llavero del sistema…</translation>
+    </message>
+    <message>
+        <source>The system keychain is not available. This sign-in will not be remembered.</source>
+        <translation>El llavero del sistema no está disponible. Este inicio de sesión no se recordará.</translation>
+    </message>
+    <message>
+        <source>Accounts and regions</source>
+        <translation>Cuentas y regiones</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>Cambiar de espacio</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>Añadir cuenta</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Rusia</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>Internacional</translation>
+    </message>
+    <message>
+        <source>Russia (quorvia.ru)</source>
+        <translation>Rusia (quorvia.ru)</translation>
+    </message>
+    <message>
+        <source>International (quorvia.io)</source>
+        <translation>Internacional (quorvia.io)</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>Espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>Source conversation is unavailable or you do not have project access.</source>
+        <translation>La conversación de origen no está disponible o no tienes acceso al proyecto.</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Bandeja de entrada</translation>
+    </message>
+    <message>
+        <source>Inbox address</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Mías</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Cola</translation>
+    </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Resueltas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Archive folder</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivar</translation>
+    </message>
+    <message>
+        <source>Conversations</source>
+        <translation>Conversaciones</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Team chats</source>
+        <translation>Chats de equipo</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administración</translation>
+    </message>
+    <message>
+        <source>Manage in browser</source>
+        <translation>Gestionar en el navegador</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Reconnecting</source>
+        <translation>Reconectando</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Suggest reply</source>
+        <translation>Sugerir respuesta</translation>
+    </message>
+    <message>
+        <source>Customer information</source>
+        <translation>Información del cliente</translation>
+    </message>
+    <message>
+        <source>AI suggestion</source>
+        <translation>Sugerencia de IA</translation>
+    </message>
+    <message>
+        <source>Workspace changed. Reopen reply templates.</source>
+        <translation>El espacio de trabajo ha cambiado. Vuelve a abrir las plantillas de respuesta.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Could not save language. Please retry.</source>
+        <translation>No se pudo guardar el idioma. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Welcome back</source>
+        <translation>Bienvenido de nuevo</translation>
+    </message>
+    <message>
+        <source>Sign in to your workspace to continue.</source>
+        <translation>Inicia sesión en tu espacio de trabajo para continuar.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Términos del servicio</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>¿Olvidaste tu contraseña?</translation>
+    </message>
+    <message>
+        <source>Sign in with your work account. Ask your administrator for an invitation.</source>
+        <translation>Inicia sesión con tu cuenta de trabajo. Pide una invitación a tu administrador.</translation>
+    </message>
+    <message>
+        <source>Create a workspace in browser</source>
+        <translation>Crear un espacio en el navegador</translation>
+    </message>
+    <message>
+        <source>Reset your password</source>
+        <translation>Restablece tu contraseña</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Dirección de correo</translation>
+    </message>
+    <message>
+        <source>Send reset link</source>
+        <translation>Enviar enlace</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>Volver al inicio de sesión</translation>
+    </message>
+    <message>
+        <source>If an account exists, we will send a reset link.</source>
+        <translation>Si existe una cuenta, enviaremos un enlace para restablecer la contraseña.</translation>
+    </message>
+    <message>
+        <source>Confirm your email {email} to receive email notifications. Open the link from our email; check the Spam folder if you cannot find it.</source>
+        <translation>Confirma tu correo {email} para recibir notificaciones por correo. Abre el enlace de nuestro correo; si no lo encuentras, revisa la carpeta de spam.</translation>
+    </message>
+    <message>
+        <source>Resend email</source>
+        <translation>Reenviar correo</translation>
+    </message>
+    <message>
+        <source>I have confirmed my email</source>
+        <translation>Ya confirmé mi correo</translation>
+    </message>
+    <message>
+        <source>Could not check your email. Try again.</source>
+        <translation>No se pudo comprobar tu correo. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>A new confirmation email has been queued.</source>
+        <translation>Se ha puesto en cola un nuevo correo de confirmación.</translation>
+    </message>
+    <message>
+        <source>Your email is not confirmed yet. Open the link in your email.</source>
+        <translation>Tu correo aún no está confirmado. Abre el enlace de tu correo.</translation>
+    </message>
+    <message>
+        <source>Open Quorvia</source>
+        <translation>Abrir Quorvia</translation>
+    </message>
+    <message>
+        <source>Quit Quorvia</source>
+        <translation>Salir de Quorvia</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Website visitor</source>
+        <translation>Visitante del sitio web</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>Visitante</translation>
+    </message>
+    <message>
+        <source>{name} joined the conversation</source>
+        <translation>{name} se unió a la conversación</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min ago</source>
+        <translation>
+            <numerusform>Hace %n min</numerusform>
+            <numerusform>Hace %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transcribe audio</source>
+        <translation>Transcribir</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribir</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>succeeded</source>
+        <translation>completado</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>queued</source>
+        <translation>en cola</translation>
+    </message>
+    <message>
+        <source>sending</source>
+        <translation>enviando</translation>
+    </message>
+    <message>
+        <source>delivered</source>
+        <translation>entregado</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>iniciado</translation>
+    </message>
+    <message>
+        <source>Sending queue is full</source>
+        <translation>La cola de envío está llena</translation>
+    </message>
+    <message>
+        <source>Could not save message</source>
+        <translation>No se pudo guardar el mensaje</translation>
+    </message>
+    <message>
+        <source>Attachment is unavailable</source>
+        <translation>El archivo adjunto no está disponible</translation>
+    </message>
+    <message>
+        <source>Could not upload attachment</source>
+        <translation>No se pudo subir el archivo adjunto</translation>
+    </message>
+    <message>
+        <source>Files must be no larger than 20 MB</source>
+        <translation>Los archivos no deben superar los 20 MB</translation>
+    </message>
+    <message>
+        <source>Quorvia</source>
+        <translation>Quorvia</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Reply templates</source>
+        <translation>Plantillas de respuesta</translation>
+    </message>
+    <message>
+        <source>A little help goes a long way.</source>
+        <translation>Un poco de ayuda llega muy lejos.</translation>
+    </message>
+    <message>
+        <source>Select a conversation to start replying.</source>
+        <translation>Selecciona una conversación para empezar a responder.</translation>
+    </message>
+    <message>
+        <source>Service mail</source>
+        <translation>Correo de servicio</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Analítica</translation>
+    </message>
+    <message>
+        <source>Free programme applications</source>
+        <translation>Solicitudes del programa gratuito</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Knowledge base</source>
+        <translation>Base de conocimientos</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder</source>
+        <translation>Quorvia no puede abrir su carpeta de datos</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder: the disk is full</source>
+        <translation>Quorvia no puede abrir su carpeta de datos: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder: access is denied</source>
+        <translation>Quorvia no puede abrir su carpeta de datos: acceso denegado</translation>
+    </message>
+    <message>
+        <source>This conversation is no longer available to you.</source>
+        <translation>Esta conversación ya no está disponible para ti.</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Ir a lo más reciente</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} new messages</source>
+        <translation>
+            <numerusform>%n mensaje nuevo</numerusform>
+            <numerusform>%n mensajes nuevos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conversation history</source>
+        <translation>Historial de la conversación</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Customer is typing…</source>
+        <translation>El cliente está escribiendo…</translation>
+    </message>
+    <message>
+        <source>Visitor is typing…</source>
+        <translation>El visitante está escribiendo…</translation>
+    </message>
+    <message>
+        <source>Not sent yet</source>
+        <translation>Aún no enviado</translation>
+    </message>
+    <message>
+        <source>Write a reply…</source>
+        <translation>Escribe una respuesta…</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Search conversations…</source>
+        <translation>Buscar conversaciones…</translation>
+    </message>
+    <message>
+        <source>Back to inbox</source>
+        <translation>Volver a la bandeja de entrada</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>Could not load inbox</source>
+        <translation>No se pudo cargar la bandeja de entrada</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>No conversations match this filter.</source>
+        <translation>Ninguna conversación coincide con este filtro.</translation>
+    </message>
+    <message>
+        <source>New customer conversations will appear here.</source>
+        <translation>Las nuevas conversaciones con clientes aparecerán aquí.</translation>
+    </message>
+    <message>
+        <source>Connect your website in the web cabinet.</source>
+        <translation>Conecta tu sitio web en el panel web.</translation>
+    </message>
+    <message>
+        <source>New conversation</source>
+        <translation>Nueva conversación</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Asistente</translation>
+    </message>
+    <message>
+        <source>Customer blocked</source>
+        <translation>Cliente bloqueado</translation>
+    </message>
+    <message>
+        <source>Internal note</source>
+        <translation>Nota interna</translation>
+    </message>
+    <message>
+        <source>Write a private note…</source>
+        <translation>Escribe una nota privada…</translation>
+    </message>
+    <message>
+        <source>Editing message</source>
+        <translation>Editando mensaje</translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <translation>Cancelar edición</translation>
+    </message>
+    <message>
+        <source>A new message reopens this conversation.</source>
+        <translation>Un nuevo mensaje reabre esta conversación.</translation>
+    </message>
+    <message>
+        <source>Composer mode</source>
+        <translation>Modo de redacción</translation>
+    </message>
+    <message>
+        <source>Choose a reply template</source>
+        <translation>Elegir una plantilla de respuesta</translation>
+    </message>
+    <message>
+        <source>Uploading attachment…</source>
+        <translation>Subiendo adjunto…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove {name}</source>
+        <translation>Quitar {name}</translation>
+    </message>
+    <message>
+        <source>Attach file</source>
+        <translation>Adjuntar archivo</translation>
+    </message>
+    <message>
+        <source>Reply tools</source>
+        <translation>Herramientas de respuesta</translation>
+    </message>
+    <message>
+        <source>Reply template</source>
+        <translation>Plantilla de respuesta</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>Añadir nota</translation>
+    </message>
+    <message>
+        <source>Translate and send</source>
+        <translation>Traducir y enviar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>This channel is disconnected. Conversation history is read-only.</source>
+        <translation>Este canal está desconectado. El historial es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Archived project · conversation history is read-only.</source>
+        <translation>Proyecto archivado · el historial es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Your draft is kept if you go back.</source>
+        <translation>Tu borrador se conserva si vuelves atrás.</translation>
+    </message>
+    <message>
+        <source>Back to reply</source>
+        <translation>Volver a la respuesta</translation>
+    </message>
+    <message>
+        <source>Send original</source>
+        <translation>Enviar original</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Application integration</source>
+        <translation>Integración de aplicación</translation>
+    </message>
+    <message>
+        <source>Web application</source>
+        <translation>Aplicación web</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversación</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Your draft is saved — press Send to retry.</source>
+        <translation>Tu borrador está guardado — pulsa Enviar para reintentar.</translation>
+    </message>
+    <message>
+        <source>Select a reply language</source>
+        <translation>Selecciona un idioma de respuesta</translation>
+    </message>
+    <message>
+        <source>Translation is unavailable</source>
+        <translation>La traducción no está disponible</translation>
+    </message>
+    <message>
+        <source>Could not read the file</source>
+        <translation>No se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>Review translation</source>
+        <translation>Revisar traducción</translation>
+    </message>
+    <message>
+        <source>Your reply</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Customer will receive</source>
+        <translation>El cliente recibirá</translation>
+    </message>
+    <message>
+        <source>Photo or screenshot</source>
+        <translation>Foto o captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation>Mensaje de voz</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Could not paste media</source>
+        <translation>No se pudo pegar el archivo</translation>
+    </message>
+    <message>
+        <source>Up to 2 minutes. Listen before sending.</source>
+        <translation>Hasta 2 minutos. Escucha antes de enviar.</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Iniciar grabación</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>Listen to recording</source>
+        <translation>Escuchar grabación</translation>
+    </message>
+    <message>
+        <source>Attach recording</source>
+        <translation>Adjuntar grabación</translation>
+    </message>
+    <message>
+        <source>Could not record audio. Check microphone access.</source>
+        <translation>No se pudo grabar el audio. Comprueba el acceso al micrófono.</translation>
+    </message>
+    <message>
+        <source>Could not play audio</source>
+        <translation>No se pudo reproducir el audio</translation>
+    </message>
+    <message>
+        <source>The reply is too long. Shorten the draft before inserting a template.</source>
+        <translation>La respuesta es demasiado larga. Acorta el borrador antes de insertar una plantilla.</translation>
+    </message>
+    <message>
+        <source>Name or /shortcut</source>
+        <translation>Nombre o /atajo</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Compartidas</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Personales</translation>
+    </message>
+    <message>
+        <source>No matching templates</source>
+        <translation>No hay plantillas que coincidan</translation>
+    </message>
+    <message>
+        <source>Shared template</source>
+        <translation>Plantilla compartida</translation>
+    </message>
+    <message>
+        <source>Personal template</source>
+        <translation>Plantilla personal</translation>
+    </message>
+    <message>
+        <source>Unknown variables</source>
+        <translation>Variables desconocidas</translation>
+    </message>
+    <message>
+        <source>Missing values</source>
+        <translation>Valores faltantes</translation>
+    </message>
+    <message>
+        <source>Template preview</source>
+        <translation>Vista previa de la plantilla</translation>
+    </message>
+    <message>
+        <source>Selected object</source>
+        <translation>Objeto seleccionado</translation>
+    </message>
+    <message>
+        <source>Select an object</source>
+        <translation>Selecciona un objeto</translation>
+    </message>
+    <message>
+        <source>Could not resolve template variables</source>
+        <translation>No se pudieron resolver las variables de la plantilla</translation>
+    </message>
+    <message>
+        <source>Preview does not send a message to the customer.</source>
+        <translation>La vista previa no envía ningún mensaje al cliente.</translation>
+    </message>
+    <message>
+        <source>Insert into reply</source>
+        <translation>Insertar en la respuesta</translation>
+    </message>
+    <message>
+        <source>Customer rating: good</source>
+        <translation>Valoración del cliente: buena</translation>
+    </message>
+    <message>
+        <source>Customer rating: bad</source>
+        <translation>Valoración del cliente: mala</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>No subject</source>
+        <translation>Sin asunto</translation>
+    </message>
+    <message>
+        <source>Reply destination differs</source>
+        <translation>La dirección de respuesta es distinta</translation>
+    </message>
+    <message>
+        <source>Customer questionnaire</source>
+        <translation>Cuestionario del cliente</translation>
+    </message>
+    <message>
+        <source>Please wait for the files to finish uploading</source>
+        <translation>Espera a que terminen de subirse los archivos</translation>
+    </message>
+    <message>
+        <source>Take over conversation</source>
+        <translation>Tomar la conversación</translation>
+    </message>
+    <message>
+        <source>Automatic closure paused</source>
+        <translation>Cierre automático en pausa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} min</source>
+        <translation>
+            <numerusform>Esperando al cliente · se cierra en %n min</numerusform>
+            <numerusform>Esperando al cliente · se cierra en %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Reminders every hour</source>
+        <translation>Recordatorios cada hora</translation>
+    </message>
+    <message>
+        <source>Reminder due</source>
+        <translation>Recordatorio pendiente</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remind in {count} min</source>
+        <translation>
+            <numerusform>Recordatorio en %n min</numerusform>
+            <numerusform>Recordatorio en %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mark as in progress</source>
+        <translation>Marcar como en curso</translation>
+    </message>
+    <message>
+        <source>Customer is on the website</source>
+        <translation>El cliente está en el sitio</translation>
+    </message>
+    <message>
+        <source>Customer switched away</source>
+        <translation>El cliente cambió de pestaña</translation>
+    </message>
+    <message>
+        <source>Customer left the website</source>
+        <translation>El cliente salió del sitio</translation>
+    </message>
+    <message>
+        <source>Response SLA exceeded</source>
+        <translation>Tiempo de respuesta superado</translation>
+    </message>
+    <message>
+        <source>Waiting for a reply</source>
+        <translation>Esperando respuesta</translation>
+    </message>
+    <message numerus="yes">
+        <source>In {count} hours</source>
+        <translation>
+            <numerusform>En %n hora</numerusform>
+            <numerusform>En %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next working day</source>
+        <translation>Próximo día laborable</translation>
+    </message>
+    <message>
+        <source>Return to queue</source>
+        <translation>Devolver a la cola</translation>
+    </message>
+    <message>
+        <source>Contact actions due</source>
+        <translation>Acciones de contacto pendientes</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Añadir contacto</translation>
+    </message>
+    <message>
+        <source>Search contacts</source>
+        <translation>Buscar contactos</translation>
+    </message>
+    <message>
+        <source>All projects</source>
+        <translation>Todos los proyectos</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Vencidos</translation>
+    </message>
+    <message>
+        <source>All stages</source>
+        <translation>Todas las etapas</translation>
+    </message>
+    <message>
+        <source>No contacts match these filters.</source>
+        <translation>Ningún contacto coincide con estos filtros.</translation>
+    </message>
+    <message>
+        <source>Enable contacts in project settings to start building customer relationships.</source>
+        <translation>Activa los contactos en la configuración del proyecto para empezar a construir relaciones con los clientes.</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>Cargar más</translation>
+    </message>
+    <message>
+        <source>Unassigned</source>
+        <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Relationship stage</source>
+        <translation>Etapa de la relación</translation>
+    </message>
+    <message>
+        <source>Responsible person</source>
+        <translation>Responsable</translation>
+    </message>
+    <message>
+        <source>Tags separated by commas</source>
+        <translation>Etiquetas separadas por comas</translation>
+    </message>
+    <message>
+        <source>Private relationship note</source>
+        <translation>Nota privada sobre la relación</translation>
+    </message>
+    <message>
+        <source>Next action</source>
+        <translation>Próxima acción</translation>
+    </message>
+    <message>
+        <source>What needs to be done?</source>
+        <translation>¿Qué hay que hacer?</translation>
+    </message>
+    <message>
+        <source>Date and time (device time)</source>
+        <translation>Fecha y hora (hora del dispositivo)</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD HH:mm. The reminder survives closing the conversation.</source>
+        <translation>AAAA-MM-DD HH:mm. El recordatorio se mantiene al cerrar la conversación.</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>In a week</source>
+        <translation>En una semana</translation>
+    </message>
+    <message>
+        <source>Mark action done</source>
+        <translation>Marcar acción como hecha</translation>
+    </message>
+    <message>
+        <source>To link a conversation, open its customer information and choose this contact.</source>
+        <translation>Para vincular una conversación, abre la información del cliente y elige este contacto.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Desvincular</translation>
+    </message>
+    <message>
+        <source>Delete contact</source>
+        <translation>Eliminar contacto</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Enter date and time as YYYY-MM-DD HH:mm</source>
+        <translation>Introduce la fecha y la hora como AAAA-MM-DD HH:mm</translation>
+    </message>
+    <message>
+        <source>Enter a name and assign a responsible person and date for the next action</source>
+        <translation>Introduce un nombre y asigna un responsable y una fecha a la próxima acción</translation>
+    </message>
+    <message>
+        <source>Unavailable team member</source>
+        <translation>Miembro del equipo no disponible</translation>
+    </message>
+    <message>
+        <source>Delete contact?</source>
+        <translation>¿Eliminar el contacto?</translation>
+    </message>
+    <message>
+        <source>The contact and its reminder will be removed. Conversation history will remain.</source>
+        <translation>Se eliminarán el contacto y su recordatorio. El historial de conversaciones se mantendrá.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Unlink conversation?</source>
+        <translation>¿Desvincular la conversación?</translation>
+    </message>
+    <message>
+        <source>The conversation history will remain.</source>
+        <translation>El historial de la conversación se mantendrá.</translation>
+    </message>
+    <message>
+        <source>Open contact</source>
+        <translation>Abrir contacto</translation>
+    </message>
+    <message>
+        <source>Add to contacts</source>
+        <translation>Añadir a contactos</translation>
+    </message>
+    <message>
+        <source>Link existing contact</source>
+        <translation>Vincular un contacto existente</translation>
+    </message>
+    <message>
+        <source>Contact changed. Reload it before saving.</source>
+        <translation>El contacto ha cambiado. Vuelve a cargarlo antes de guardar.</translation>
+    </message>
+    <message>
+        <source>Contact not found</source>
+        <translation>Contacto no encontrado</translation>
+    </message>
+    <message>
+        <source>Could not load contacts</source>
+        <translation>No se pudieron cargar los contactos</translation>
+    </message>
+    <message>
+        <source>Could not save contact</source>
+        <translation>No se pudo guardar el contacto</translation>
+    </message>
+    <message>
+        <source>Choose a responsible person with project access</source>
+        <translation>Elige un responsable con acceso al proyecto</translation>
+    </message>
+    <message>
+        <source>Conversation is already linked or unavailable in this project</source>
+        <translation>La conversación ya está vinculada o no está disponible en este proyecto</translation>
+    </message>
+    <message>
+        <source>Channel is unavailable</source>
+        <translation>El canal no está disponible</translation>
+    </message>
+    <message>
+        <source>Reply window closed or channel unavailable. Choose another linked channel.</source>
+        <translation>La ventana de respuesta se cerró o el canal no está disponible. Elige otro canal vinculado.</translation>
+    </message>
+    <message>
+        <source>AI proposes a draft. Check the evidence before sending.</source>
+        <translation>La IA propone un borrador. Revisa las fuentes antes de enviar.</translation>
+    </message>
+    <message>
+        <source>AI service is not configured.</source>
+        <translation>El servicio de IA no está configurado.</translation>
+    </message>
+    <message>
+        <source>Acquisition source</source>
+        <translation>Fuente de adquisición</translation>
+    </message>
+    <message>
+        <source>Action results</source>
+        <translation>Resultados de las acciones</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>Todas las conversaciones</translation>
+    </message>
+    <message>
+        <source>Analyzing diagnostics and searching project sources…</source>
+        <translation>Analizando diagnósticos y buscando en las fuentes del proyecto…</translation>
+    </message>
+    <message>
+        <source>Application data</source>
+        <translation>Datos de la aplicación</translation>
+    </message>
+    <message>
+        <source>Approximate location</source>
+        <translation>Ubicación aproximada</translation>
+    </message>
+    <message>
+        <source>Approximate, based on IP</source>
+        <translation>Aproximada, según la IP</translation>
+    </message>
+    <message>
+        <source>Articles</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>Ask an administrator to enable copilot for this project.</source>
+        <translation>Pide a un administrador que active el copiloto para este proyecto.</translation>
+    </message>
+    <message>
+        <source>Browser / OS</source>
+        <translation>Navegador / SO</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Context updated</source>
+        <translation>Contexto actualizado</translation>
+    </message>
+    <message>
+        <source>Conversation changed. Refresh the suggestion.</source>
+        <translation>La conversación cambió. Actualiza la sugerencia.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copilot searches the project&apos;s published articles and resolved conversations. Sanitized text is processed by the outside knowledge-search provider.</source>
+        <translation>El copiloto busca en los artículos publicados y las conversaciones resueltas del proyecto. El texto depurado lo procesa el proveedor externo de búsqueda de conocimiento.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy IP address</source>
+        <translation>Copiar dirección IP</translation>
+    </message>
+    <message>
+        <source>Could not generate a reply. Try again.</source>
+        <translation>No se pudo generar una respuesta. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not load application data</source>
+        <translation>No se pudieron cargar los datos de la aplicación</translation>
+    </message>
+    <message>
+        <source>Could not load copilot</source>
+        <translation>No se pudo cargar el copiloto</translation>
+    </message>
+    <message>
+        <source>Could not open link</source>
+        <translation>No se pudo abrir el enlace</translation>
+    </message>
+    <message>
+        <source>Could not save copilot settings</source>
+        <translation>No se pudieron guardar los ajustes del copiloto</translation>
+    </message>
+    <message>
+        <source>Current conversation</source>
+        <translation>Conversación actual</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>Página actual</translation>
+    </message>
+    <message>
+        <source>Customer ID</source>
+        <translation>ID de cliente</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <source>Data updated at {time}</source>
+        <translation>Datos actualizados a las {time}</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Diagnostic analysis</source>
+        <translation>Análisis de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Download report</source>
+        <translation>Descargar informe</translation>
+    </message>
+    <message>
+        <source>Enable copilot for this project</source>
+        <translation>Activar el copiloto para este proyecto</translation>
+    </message>
+    <message>
+        <source>External conversation ID</source>
+        <translation>ID externo de la conversación</translation>
+    </message>
+    <message>
+        <source>Files not analyzed (text and JSON diagnostics only)</source>
+        <translation>Archivos no analizados (solo diagnósticos de texto y JSON)</translation>
+    </message>
+    <message>
+        <source>First IP address</source>
+        <translation>Primera dirección IP</translation>
+    </message>
+    <message>
+        <source>First visit</source>
+        <translation>Primera visita</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Hypothesis · needs verification</source>
+        <translation>Hipótesis · requiere verificación</translation>
+    </message>
+    <message>
+        <source>IP Geolocation by DB-IP</source>
+        <translation>Geolocalización IP de DB-IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Insert as note</source>
+        <translation>Insertar como nota</translation>
+    </message>
+    <message>
+        <source>Inserted text remains a draft. Only you can send it.</source>
+        <translation>El texto insertado sigue siendo un borrador. Solo tú puedes enviarlo.</translation>
+    </message>
+    <message>
+        <source>Link is unavailable</source>
+        <translation>El enlace no está disponible</translation>
+    </message>
+    <message>
+        <source>MAX user ID</source>
+        <translation>ID de usuario de MAX</translation>
+    </message>
+    <message>
+        <source>Network and location</source>
+        <translation>Red y ubicación</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Siguiente paso</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No supporting articles found.</source>
+        <translation>No se encontraron artículos de apoyo.</translation>
+    </message>
+    <message>
+        <source>No supporting conversations found.</source>
+        <translation>No se encontraron conversaciones de apoyo.</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <source>Open article</source>
+        <translation>Abrir artículo</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Abrir conversación</translation>
+    </message>
+    <message>
+        <source>Open in application</source>
+        <translation>Abrir en la aplicación</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Abrir informe</translation>
+    </message>
+    <message>
+        <source>Operator actions</source>
+        <translation>Acciones del operador</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Refresh suggestion</source>
+        <translation>Actualizar sugerencia</translation>
+    </message>
+    <message>
+        <source>Reply to customer</source>
+        <translation>Respuesta al cliente</translation>
+    </message>
+    <message>
+        <source>Reply-To</source>
+        <translation>Responder a</translation>
+    </message>
+    <message>
+        <source>Resolved conversation</source>
+        <translation>Conversación resuelta</translation>
+    </message>
+    <message>
+        <source>Resolved status does not confirm a successful solution.</source>
+        <translation>El estado resuelto no confirma que la solución funcionara.</translation>
+    </message>
+    <message>
+        <source>Semantic search is temporarily unavailable. Using exact-word search.</source>
+        <translation>La búsqueda semántica no está disponible temporalmente. Se usa la búsqueda por palabras exactas.</translation>
+    </message>
+    <message>
+        <source>Send this action request to the connected application?</source>
+        <translation>¿Enviar esta solicitud de acción a la aplicación conectada?</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Sending address</source>
+        <translation>Dirección de envío</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Similar conversation</source>
+        <translation>Conversación similar</translation>
+    </message>
+    <message>
+        <source>Similar conversations</source>
+        <translation>Conversaciones similares</translation>
+    </message>
+    <message>
+        <source>Source not provided</source>
+        <translation>Fuente no indicada</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Subscription link</source>
+        <translation>Enlace de suscripción</translation>
+    </message>
+    <message>
+        <source>Telegram user ID</source>
+        <translation>ID de usuario de Telegram</translation>
+    </message>
+    <message>
+        <source>The project index is being prepared. Only available sources are used.</source>
+        <translation>El índice del proyecto se está preparando. Solo se usan las fuentes disponibles.</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>VK user ID</source>
+        <translation>ID de usuario de VK</translation>
+    </message>
+    <message>
+        <source>Visitor context will appear after their next widget visit.</source>
+        <translation>El contexto del visitante aparecerá tras su próxima visita al widget.</translation>
+    </message>
+    <message>
+        <source>WWChat user ID</source>
+        <translation>ID de usuario de WWChat</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>My templates</source>
+        <translation>Mis plantillas</translation>
+    </message>
+    <message>
+        <source>Find a template…</source>
+        <translation>Buscar una plantilla…</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Save changes or discard this draft.</source>
+        <translation>Guarda los cambios o descarta este borrador.</translation>
+    </message>
+    <message>
+        <source>Edit reply template</source>
+        <translation>Editar plantilla de respuesta</translation>
+    </message>
+    <message>
+        <source>New reply template</source>
+        <translation>Nueva plantilla de respuesta</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>Refresh the preview after editing the template.</source>
+        <translation>Actualiza la vista previa después de editar la plantilla.</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Preview project</source>
+        <translation>Proyecto de la vista previa</translation>
+    </message>
+    <message>
+        <source>Project variables</source>
+        <translation>Variables del proyecto</translation>
+    </message>
+    <message>
+        <source>Insert variable</source>
+        <translation>Insertar variable</translation>
+    </message>
+    <message>
+        <source>Applies to</source>
+        <translation>Se aplica a</translation>
+    </message>
+    <message>
+        <source>All available projects</source>
+        <translation>Todos los proyectos disponibles</translation>
+    </message>
+    <message>
+        <source>Selected projects</source>
+        <translation>Proyectos seleccionados</translation>
+    </message>
+    <message>
+        <source>Project access</source>
+        <translation>Acceso a proyectos</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Delete reply template?</source>
+        <translation>¿Eliminar la plantilla de respuesta?</translation>
+    </message>
+    <message>
+        <source>Reply text</source>
+        <translation>Texto de la respuesta</translation>
+    </message>
+    <message>
+        <source>The operator can edit this text before sending.</source>
+        <translation>El operador puede editar este texto antes de enviarlo.</translation>
+    </message>
+    <message>
+        <source>Values are resolved when inserting the template into a conversation.</source>
+        <translation>Los valores se resuelven al insertar la plantilla en una conversación.</translation>
+    </message>
+    <message>
+        <source>No reply templates yet</source>
+        <translation>Aún no hay plantillas de respuesta</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Select a project to preview variables.</source>
+        <translation>Selecciona un proyecto para previsualizar las variables.</translation>
+    </message>
+    <message>
+        <source>Customer conversation</source>
+        <translation>Conversación con el cliente</translation>
+    </message>
+    <message>
+        <source>Find a customer</source>
+        <translation>Buscar un cliente</translation>
+    </message>
+    <message>
+        <source>No conversations available for preview.</source>
+        <translation>No hay conversaciones disponibles para la vista previa.</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Actualizar datos</translation>
+    </message>
+    <message>
+        <source>Variables filled</source>
+        <translation>Variables completadas</translation>
+    </message>
+    <message>
+        <source>Data retrieved at</source>
+        <translation>Datos obtenidos a las</translation>
+    </message>
+    <message>
+        <source>Choose an object or refresh the source data.</source>
+        <translation>Elige un objeto o actualiza los datos de origen.</translation>
+    </message>
+    <message>
+        <source>Could not load template variables</source>
+        <translation>No se pudieron cargar las variables de la plantilla</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibilidad</translation>
+    </message>
+    <message>
+        <source>Select a project</source>
+        <translation>Selecciona un proyecto</translation>
+    </message>
+    <message>
+        <source>Enter a title, reply text (up to 8000 bytes), and an optional /shortcut</source>
+        <translation>Introduce un título, el texto de la respuesta (hasta 8000 bytes) y, si quieres, un /atajo</translation>
+    </message>
+    <message>
+        <source>This shortcut is already used by another template</source>
+        <translation>Este atajo ya lo usa otra plantilla</translation>
+    </message>
+    <message>
+        <source>Only the workspace owner can manage shared templates</source>
+        <translation>Solo el propietario del espacio de trabajo puede gestionar las plantillas compartidas</translation>
+    </message>
+    <message>
+        <source>Choose all projects or at least one project</source>
+        <translation>Elige todos los proyectos o al menos uno</translation>
+    </message>
+    <message>
+        <source>This template changed. Reload before saving.</source>
+        <translation>Esta plantilla ha cambiado. Vuelve a cargarla antes de guardar.</translation>
+    </message>
+    <message>
+        <source>Customer e-mail</source>
+        <translation>Correo del cliente</translation>
+    </message>
+    <message>
+        <source>Operator name</source>
+        <translation>Nombre del operador</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Remote assistance</source>
+        <translation>Asistencia remota</translation>
+    </message>
+    <message>
+        <source>Request screen sharing</source>
+        <translation>Solicitar compartir pantalla</translation>
+    </message>
+    <message>
+        <source>Do not close automatically</source>
+        <translation>No cerrar automáticamente</translation>
+    </message>
+    <message>
+        <source>Resume automatic closure</source>
+        <translation>Reanudar el cierre automático</translation>
+    </message>
+    <message>
+        <source>Move to service mail</source>
+        <translation>Mover al correo de servicio</translation>
+    </message>
+    <message>
+        <source>Forward messages</source>
+        <translation>Reenviar mensajes</translation>
+    </message>
+    <message>
+        <source>Copy conversation link</source>
+        <translation>Copiar enlace de la conversación</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <source>Take conversation</source>
+        <translation>Tomar la conversación</translation>
+    </message>
+    <message>
+        <source>Assign conversation</source>
+        <translation>Asignar la conversación</translation>
+    </message>
+    <message>
+        <source>Block customer</source>
+        <translation>Bloquear al cliente</translation>
+    </message>
+    <message>
+        <source>Unblock customer</source>
+        <translation>Desbloquear al cliente</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Acciones de la conversación</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Enlace copiado</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>New messages and notifications are disabled</source>
+        <translation>Los mensajes y notificaciones nuevos están desactivados</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Show quote and signature</source>
+        <translation>Mostrar cita y firma</translation>
+    </message>
+    <message>
+        <source>Hide quote and signature</source>
+        <translation>Ocultar cita y firma</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>Translated</source>
+        <translation>Traducido</translation>
+    </message>
+    <message>
+        <source>Sent translation</source>
+        <translation>Traducción enviada</translation>
+    </message>
+    <message>
+        <source>Block customer?</source>
+        <translation>¿Bloquear al cliente?</translation>
+    </message>
+    <message>
+        <source>Unblock customer?</source>
+        <translation>¿Desbloquear al cliente?</translation>
+    </message>
+    <message>
+        <source>Only future messages will be received. Previously ignored messages will not appear.</source>
+        <translation>Solo se recibirán los mensajes futuros. Los mensajes ignorados anteriormente no aparecerán.</translation>
+    </message>
+    <message>
+        <source>New messages and attachments from this customer will not reach Quorvia. History will be kept and the conversation will be resolved.</source>
+        <translation>Los nuevos mensajes y archivos adjuntos de este cliente no llegarán a Quorvia. El historial se conservará y la conversación se resolverá.</translation>
+    </message>
+    <message>
+        <source>Applies to this connection. The customer will not be notified.</source>
+        <translation>Se aplica a esta conexión. El cliente no será notificado.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Reply language</source>
+        <translation>Idioma de respuesta</translation>
+    </message>
+    <message>
+        <source>Move correspondence?</source>
+        <translation>¿Mover la correspondencia?</translation>
+    </message>
+    <message>
+        <source>Always send mail from {sender} here</source>
+        <translation>Mover siempre aquí el correo de {sender}</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Customer ratings</source>
+        <translation>Valoraciones de clientes</translation>
+    </message>
+    <message>
+        <source>No customer ratings yet</source>
+        <translation>Aún no hay valoraciones de clientes</translation>
+    </message>
+    <message numerus="yes">
+        <source>{percent}% positive · {count} ratings</source>
+        <translation>
+            <numerusform>{percent} % positivas · %n valoración</numerusform>
+            <numerusform>{percent} % positivas · %n valoraciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only submitted ratings are counted</source>
+        <translation>Solo se cuentan las valoraciones enviadas</translation>
+    </message>
+    <message>
+        <source>Showing the latest 50 ratings</source>
+        <translation>Se muestran las últimas 50 valoraciones</translation>
+    </message>
+    <message>
+        <source>No projects</source>
+        <translation>No hay proyectos</translation>
+    </message>
+    <message>
+        <source>Conversation closed automatically</source>
+        <translation>Conversación cerrada automáticamente</translation>
+    </message>
+    <message>
+        <source>{name} blocked the customer</source>
+        <translation>{name} bloqueó al cliente</translation>
+    </message>
+    <message>
+        <source>{name} unblocked the customer</source>
+        <translation>{name} desbloqueó al cliente</translation>
+    </message>
+    <message>
+        <source>Assigned to {name}</source>
+        <translation>Asignada a {name}</translation>
+    </message>
+    <message>
+        <source>{name} resolved the conversation</source>
+        <translation>{name} resolvió la conversación</translation>
+    </message>
+    <message>
+        <source>Conversation reopened</source>
+        <translation>Conversación reabierta</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Editado</translation>
+    </message>
+    <message>
+        <source>The customer blocked the bot</source>
+        <translation>El cliente bloqueó el bot</translation>
+    </message>
+    <message>
+        <source>Accepted by Meta</source>
+        <translation>Aceptado por Meta</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Entregado</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leído</translation>
+    </message>
+    <message>
+        <source>Meta delivery failed</source>
+        <translation>Falló la entrega por Meta</translation>
+    </message>
+    <message>
+        <source>Meta delivery unconfirmed</source>
+        <translation>Entrega por Meta sin confirmar</translation>
+    </message>
+    <message>
+        <source>Sending to Meta…</source>
+        <translation>Enviando a Meta…</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Correo enviado</translation>
+    </message>
+    <message>
+        <source>Email delivery failed</source>
+        <translation>Falló la entrega del correo</translation>
+    </message>
+    <message>
+        <source>Email sending unconfirmed</source>
+        <translation>Envío del correo sin confirmar</translation>
+    </message>
+    <message>
+        <source>Sending email…</source>
+        <translation>Enviando correo…</translation>
+    </message>
+    <message>
+        <source>Sent from {page}</source>
+        <translation>Enviado desde {page}</translation>
+    </message>
+    <message>
+        <source>Internal note · only your team</source>
+        <translation>Nota interna · solo tu equipo</translation>
+    </message>
+    <message>
+        <source>Retry email</source>
+        <translation>Reintentar correo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Acciones del mensaje</translation>
+    </message>
+    <message>
+        <source>Edit message</source>
+        <translation>Editar mensaje</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Reenviar</translation>
+    </message>
+    <message>
+        <source>Sending could not be confirmed. Retrying may deliver a duplicate email.</source>
+        <translation>No se pudo confirmar el envío. Reintentar puede entregar un correo duplicado.</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Enviar de nuevo</translation>
+    </message>
+    <message>
+        <source>Accepted by Telegram</source>
+        <translation>Aceptado por Telegram</translation>
+    </message>
+    <message>
+        <source>Telegram delivery failed</source>
+        <translation>Falló la entrega por Telegram</translation>
+    </message>
+    <message>
+        <source>Telegram delivery unconfirmed</source>
+        <translation>Entrega por Telegram sin confirmar</translation>
+    </message>
+    <message>
+        <source>Sending to Telegram…</source>
+        <translation>Enviando a Telegram…</translation>
+    </message>
+    <message>
+        <source>Accepted by Avito</source>
+        <translation>Aceptado por Avito</translation>
+    </message>
+    <message>
+        <source>Avito delivery failed</source>
+        <translation>Falló la entrega por Avito</translation>
+    </message>
+    <message>
+        <source>Avito delivery unconfirmed</source>
+        <translation>Entrega por Avito sin confirmar</translation>
+    </message>
+    <message>
+        <source>Sending to Avito…</source>
+        <translation>Enviando a Avito…</translation>
+    </message>
+    <message>
+        <source>Accepted by VK</source>
+        <translation>Aceptado por VK</translation>
+    </message>
+    <message>
+        <source>VK delivery failed</source>
+        <translation>Falló la entrega por VK</translation>
+    </message>
+    <message>
+        <source>VK delivery unconfirmed</source>
+        <translation>Entrega por VK sin confirmar</translation>
+    </message>
+    <message>
+        <source>Sending to VK…</source>
+        <translation>Enviando a VK…</translation>
+    </message>
+    <message>
+        <source>Accepted by MAX</source>
+        <translation>Aceptado por MAX</translation>
+    </message>
+    <message>
+        <source>MAX delivery failed</source>
+        <translation>Falló la entrega por MAX</translation>
+    </message>
+    <message>
+        <source>MAX delivery unconfirmed</source>
+        <translation>Entrega por MAX sin confirmar</translation>
+    </message>
+    <message>
+        <source>Sending to MAX…</source>
+        <translation>Enviando a MAX…</translation>
+    </message>
+    <message>
+        <source>Accepted by WWChat</source>
+        <translation>Aceptado por WWChat</translation>
+    </message>
+    <message>
+        <source>WWChat delivery failed</source>
+        <translation>Falló la entrega por WWChat</translation>
+    </message>
+    <message>
+        <source>WWChat delivery unconfirmed</source>
+        <translation>Entrega por WWChat sin confirmar</translation>
+    </message>
+    <message>
+        <source>Sending to WWChat…</source>
+        <translation>Enviando a WWChat…</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcripción</translation>
+    </message>
+    <message>
+        <source>Retry transcription</source>
+        <translation>Reintentar transcripción</translation>
+    </message>
+    <message>
+        <source>Voice transcription is unavailable</source>
+        <translation>La transcripción de voz no está disponible</translation>
+    </message>
+    <message>
+        <source>No speech detected</source>
+        <translation>No se detectó voz</translation>
+    </message>
+    <message>
+        <source>Transcribing voice…</source>
+        <translation>Transcribiendo voz…</translation>
+    </message>
+    <message>
+        <source>Downloading attachment…</source>
+        <translation>Descargando archivo adjunto…</translation>
+    </message>
+    <message>
+        <source>Could not download attachment</source>
+        <translation>No se pudo descargar el archivo adjunto</translation>
+    </message>
+    <message>
+        <source>Could not play voice message</source>
+        <translation>No se pudo reproducir el mensaje de voz</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Resolved · a new message will reopen this conversation.</source>
+        <translation>Resuelta · un nuevo mensaje reabrirá esta conversación.</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} selected messages</source>
+        <translation>
+            <numerusform>%n mensaje seleccionado</numerusform>
+            <numerusform>%n mensajes seleccionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel forwarding</source>
+        <translation>Cancelar reenvío</translation>
+    </message>
+    <message>
+        <source>Send a copy to a team chat. The customer will not see it.</source>
+        <translation>Envía una copia a un chat del equipo. El cliente no la verá.</translation>
+    </message>
+    <message>
+        <source>Messages to forward</source>
+        <translation>Mensajes para reenviar</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>Reenviar a</translation>
+    </message>
+    <message>
+        <source>Find a chat</source>
+        <translation>Buscar un chat</translation>
+    </message>
+    <message>
+        <source>No chats found</source>
+        <translation>No se encontraron chats</translation>
+    </message>
+    <message>
+        <source>Personal chat</source>
+        <translation>Chat personal</translation>
+    </message>
+    <message>
+        <source>Group chat</source>
+        <translation>Chat grupal</translation>
+    </message>
+    <message>
+        <source>Comment (optional)</source>
+        <translation>Comentario (opcional)</translation>
+    </message>
+    <message>
+        <source>Participants see the forwarded content. Source conversation access follows project permissions.</source>
+        <translation>Los participantes ven el contenido reenviado. El acceso a la conversación de origen sigue los permisos del proyecto.</translation>
+    </message>
+    <message>
+        <source>Choose a chat</source>
+        <translation>Elige un chat</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>Could not load team</source>
+        <translation>No se pudo cargar el equipo</translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation>Mostrar más</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
+    </message>
+</context>
+</TS>

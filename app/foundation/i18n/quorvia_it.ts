@@ -1,0 +1,2144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Quorvia</name>
+    <message>
+        <source>Please try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvataggio…</translation>
+    </message>
+    <message>
+        <source>Please wait…</source>
+        <translation>Attendere…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>This field is required</source>
+        <translation>Questo campo è obbligatorio</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>Inserisci un indirizzo email valido</translation>
+    </message>
+    <message>
+        <source>Could not open browser</source>
+        <translation>Impossibile aprire il browser</translation>
+    </message>
+    <message>
+        <source>Please sign in again</source>
+        <translation>Accedi di nuovo</translation>
+    </message>
+    <message>
+        <source>Your session has ended. Notifications for this account are paused. Sign in again to resume them.</source>
+        <translation>La sessione è terminata. Le notifiche per questo account sono sospese. Accedi di nuovo per riattivarle.</translation>
+    </message>
+    <message>
+        <source>Sign-in connection timed out. Check your connection or VPN and try again.</source>
+        <translation>Timeout della connessione di accesso. Controlla la connessione o la VPN e riprova.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the sign-in server. Check your connection or VPN and try again.</source>
+        <translation>Impossibile connettersi al server di accesso. Controlla la connessione o la VPN e riprova.</translation>
+    </message>
+    <message>
+        <source>Could not sign out. Please retry.</source>
+        <translation>Impossibile uscire. Riprova.</translation>
+    </message>
+    <message>
+        <source>Your account has been deleted.</source>
+        <translation>Il tuo account è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>Waiting for the system keychain…</source>
+        <translation>In attesa del portachiavi di sistema…</translation>
+    </message>
+    <message>
+        <source>The system keychain is not available. This sign-in will not be remembered.</source>
+        <translation>Il portachiavi di sistema non è disponibile. Questo accesso non verrà ricordato.</translation>
+    </message>
+    <message>
+        <source>Accounts and regions</source>
+        <translation>Account e regioni</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>Cambia area di lavoro</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>Aggiungi account</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Russia</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>Internazionale</translation>
+    </message>
+    <message>
+        <source>Russia (quorvia.ru)</source>
+        <translation>Russia (quorvia.ru)</translation>
+    </message>
+    <message>
+        <source>International (quorvia.io)</source>
+        <translation>Internazionale (quorvia.io)</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>Area di lavoro</translation>
+    </message>
+    <message>
+        <source>Source conversation is unavailable or you do not have project access.</source>
+        <translation>La conversazione di origine non è disponibile o non hai accesso al progetto.</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Posta in arrivo</translation>
+    </message>
+    <message>
+        <source>Inbox address</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Mie</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Coda</translation>
+    </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Risolte</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Archive folder</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivia</translation>
+    </message>
+    <message>
+        <source>Conversations</source>
+        <translation>Conversazioni</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Team chats</source>
+        <translation>Chat del team</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Amministrazione</translation>
+    </message>
+    <message>
+        <source>Manage in browser</source>
+        <translation>Gestisci nel browser</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Reconnecting</source>
+        <translation>Riconnessione</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Suggest reply</source>
+        <translation>Suggerisci risposta</translation>
+    </message>
+    <message>
+        <source>Customer information</source>
+        <translation>Informazioni cliente</translation>
+    </message>
+    <message>
+        <source>AI suggestion</source>
+        <translation>Suggerimento IA</translation>
+    </message>
+    <message>
+        <source>Workspace changed. Reopen reply templates.</source>
+        <translation>L&apos;area di lavoro è cambiata. Riapri i modelli di risposta.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Could not save language. Please retry.</source>
+        <translation>Impossibile salvare la lingua. Riprova.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Welcome back</source>
+        <translation>Bentornato</translation>
+    </message>
+    <message>
+        <source>Sign in to your workspace to continue.</source>
+        <translation>Accedi alla tua area di lavoro per continuare.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Regione</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Nascondi password</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Termini di servizio</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Password dimenticata?</translation>
+    </message>
+    <message>
+        <source>Sign in with your work account. Ask your administrator for an invitation.</source>
+        <translation>Accedi con il tuo account di lavoro. Chiedi un invito al tuo amministratore.</translation>
+    </message>
+    <message>
+        <source>Create a workspace in browser</source>
+        <translation>Crea un&apos;area di lavoro nel browser</translation>
+    </message>
+    <message>
+        <source>Reset your password</source>
+        <translation>Reimposta la password</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Indirizzo email</translation>
+    </message>
+    <message>
+        <source>Send reset link</source>
+        <translation>Invia link</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>Torna all&apos;accesso</translation>
+    </message>
+    <message>
+        <source>If an account exists, we will send a reset link.</source>
+        <translation>Se esiste un account, invieremo un link di reimpostazione.</translation>
+    </message>
+    <message>
+        <source>Confirm your email {email} to receive email notifications. Open the link from our email; check the Spam folder if you cannot find it.</source>
+        <translation>Conferma la tua email {email} per ricevere le notifiche via email. Apri il link nella nostra email; se non la trovi, controlla la cartella Spam.</translation>
+    </message>
+    <message>
+        <source>Resend email</source>
+        <translation>Reinvia email</translation>
+    </message>
+    <message>
+        <source>I have confirmed my email</source>
+        <translation>Ho confermato la mia email</translation>
+    </message>
+    <message>
+        <source>Could not check your email. Try again.</source>
+        <translation>Impossibile verificare la tua email. Riprova.</translation>
+    </message>
+    <message>
+        <source>A new confirmation email has been queued.</source>
+        <translation>Una nuova email di conferma è stata messa in coda.</translation>
+    </message>
+    <message>
+        <source>Your email is not confirmed yet. Open the link in your email.</source>
+        <translation>La tua email non è ancora confermata. Apri il link nella tua email.</translation>
+    </message>
+    <message>
+        <source>Open Quorvia</source>
+        <translation>Apri Quorvia</translation>
+    </message>
+    <message>
+        <source>Quit Quorvia</source>
+        <translation>Esci da Quorvia</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Website visitor</source>
+        <translation>Visitatore del sito</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>Visitatore</translation>
+    </message>
+    <message>
+        <source>{name} joined the conversation</source>
+        <translation>{name} si è unito alla conversazione</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min ago</source>
+        <translation>
+            <numerusform>%n min fa</numerusform>
+            <numerusform>%n min fa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transcribe audio</source>
+        <translation>Trascrivi</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>succeeded</source>
+        <translation>riuscito</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>queued</source>
+        <translation>in coda</translation>
+    </message>
+    <message>
+        <source>sending</source>
+        <translation>invio in corso</translation>
+    </message>
+    <message>
+        <source>delivered</source>
+        <translation>consegnato</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>avviato</translation>
+    </message>
+    <message>
+        <source>Sending queue is full</source>
+        <translation>La coda di invio è piena</translation>
+    </message>
+    <message>
+        <source>Could not save message</source>
+        <translation>Impossibile salvare il messaggio</translation>
+    </message>
+    <message>
+        <source>Attachment is unavailable</source>
+        <translation>L&apos;allegato non è disponibile</translation>
+    </message>
+    <message>
+        <source>Could not upload attachment</source>
+        <translation>Impossibile caricare l&apos;allegato</translation>
+    </message>
+    <message>
+        <source>Files must be no larger than 20 MB</source>
+        <translation>I file non devono superare i 20 MB</translation>
+    </message>
+    <message>
+        <source>Quorvia</source>
+        <translation>Quorvia</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Reply templates</source>
+        <translation>Modelli di risposta</translation>
+    </message>
+    <message>
+        <source>A little help goes a long way.</source>
+        <translation>Un piccolo aiuto fa molta strada.</translation>
+    </message>
+    <message>
+        <source>Select a conversation to start replying.</source>
+        <translation>Seleziona una conversazione per iniziare a rispondere.</translation>
+    </message>
+    <message>
+        <source>Service mail</source>
+        <translation>Posta di servizio</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Free programme applications</source>
+        <translation>Candidature al programma gratuito</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Knowledge base</source>
+        <translation>Base di conoscenza</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder</source>
+        <translation>Quorvia non riesce ad aprire la sua cartella dei dati</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder: the disk is full</source>
+        <translation>Quorvia non riesce ad aprire la sua cartella dei dati: il disco è pieno</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder: access is denied</source>
+        <translation>Quorvia non riesce ad aprire la sua cartella dei dati: accesso negato</translation>
+    </message>
+    <message>
+        <source>This conversation is no longer available to you.</source>
+        <translation>Questa conversazione non è più disponibile per te.</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Vai ai più recenti</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} new messages</source>
+        <translation>
+            <numerusform>%n nuovo messaggio</numerusform>
+            <numerusform>%n nuovi messaggi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conversation history</source>
+        <translation>Cronologia della conversazione</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Customer is typing…</source>
+        <translation>Il cliente sta scrivendo…</translation>
+    </message>
+    <message>
+        <source>Visitor is typing…</source>
+        <translation>Il visitatore sta scrivendo…</translation>
+    </message>
+    <message>
+        <source>Not sent yet</source>
+        <translation>Non ancora inviato</translation>
+    </message>
+    <message>
+        <source>Write a reply…</source>
+        <translation>Scrivi una risposta…</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Rispondi</translation>
+    </message>
+    <message>
+        <source>Search conversations…</source>
+        <translation>Cerca conversazioni…</translation>
+    </message>
+    <message>
+        <source>Back to inbox</source>
+        <translation>Torna alla posta in arrivo</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Cancella ricerca</translation>
+    </message>
+    <message>
+        <source>Could not load inbox</source>
+        <translation>Impossibile caricare la posta in arrivo</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>No conversations match this filter.</source>
+        <translation>Nessuna conversazione corrisponde a questo filtro.</translation>
+    </message>
+    <message>
+        <source>New customer conversations will appear here.</source>
+        <translation>Le nuove conversazioni con i clienti appariranno qui.</translation>
+    </message>
+    <message>
+        <source>Connect your website in the web cabinet.</source>
+        <translation>Collega il tuo sito web nel pannello web.</translation>
+    </message>
+    <message>
+        <source>New conversation</source>
+        <translation>Nuova conversazione</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistente</translation>
+    </message>
+    <message>
+        <source>Customer blocked</source>
+        <translation>Cliente bloccato</translation>
+    </message>
+    <message>
+        <source>Internal note</source>
+        <translation>Nota interna</translation>
+    </message>
+    <message>
+        <source>Write a private note…</source>
+        <translation>Scrivi una nota privata…</translation>
+    </message>
+    <message>
+        <source>Editing message</source>
+        <translation>Modifica del messaggio</translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <translation>Annulla modifica</translation>
+    </message>
+    <message>
+        <source>A new message reopens this conversation.</source>
+        <translation>Un nuovo messaggio riapre questa conversazione.</translation>
+    </message>
+    <message>
+        <source>Composer mode</source>
+        <translation>Modalità di scrittura</translation>
+    </message>
+    <message>
+        <source>Choose a reply template</source>
+        <translation>Scegli un modello di risposta</translation>
+    </message>
+    <message>
+        <source>Uploading attachment…</source>
+        <translation>Caricamento allegato…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove {name}</source>
+        <translation>Rimuovi {name}</translation>
+    </message>
+    <message>
+        <source>Attach file</source>
+        <translation>Allega file</translation>
+    </message>
+    <message>
+        <source>Reply tools</source>
+        <translation>Strumenti di risposta</translation>
+    </message>
+    <message>
+        <source>Reply template</source>
+        <translation>Modello di risposta</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Salva modifiche</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>Aggiungi nota</translation>
+    </message>
+    <message>
+        <source>Translate and send</source>
+        <translation>Traduci e invia</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>This channel is disconnected. Conversation history is read-only.</source>
+        <translation>Questo canale è disconnesso. La cronologia è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Archived project · conversation history is read-only.</source>
+        <translation>Progetto archiviato · la cronologia è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Your draft is kept if you go back.</source>
+        <translation>La bozza resta se torni indietro.</translation>
+    </message>
+    <message>
+        <source>Back to reply</source>
+        <translation>Torna alla risposta</translation>
+    </message>
+    <message>
+        <source>Send original</source>
+        <translation>Invia originale</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Application integration</source>
+        <translation>Integrazione applicazione</translation>
+    </message>
+    <message>
+        <source>Web application</source>
+        <translation>Applicazione web</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversazione</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Your draft is saved — press Send to retry.</source>
+        <translation>La bozza è salvata — premi Invia per riprovare.</translation>
+    </message>
+    <message>
+        <source>Select a reply language</source>
+        <translation>Seleziona una lingua di risposta</translation>
+    </message>
+    <message>
+        <source>Translation is unavailable</source>
+        <translation>La traduzione non è disponibile</translation>
+    </message>
+    <message>
+        <source>Could not read the file</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>Review translation</source>
+        <translation>Controlla la traduzione</translation>
+    </message>
+    <message>
+        <source>Your reply</source>
+        <translation>La tua risposta</translation>
+    </message>
+    <message>
+        <source>Customer will receive</source>
+        <translation>Il cliente riceverà</translation>
+    </message>
+    <message>
+        <source>Photo or screenshot</source>
+        <translation>Foto o screenshot</translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation>Messaggio vocale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Could not paste media</source>
+        <translation>Impossibile incollare il contenuto multimediale</translation>
+    </message>
+    <message>
+        <source>Up to 2 minutes. Listen before sending.</source>
+        <translation>Fino a 2 minuti. Ascolta prima di inviare.</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Avvia registrazione</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Interrompi registrazione</translation>
+    </message>
+    <message>
+        <source>Listen to recording</source>
+        <translation>Ascolta la registrazione</translation>
+    </message>
+    <message>
+        <source>Attach recording</source>
+        <translation>Allega registrazione</translation>
+    </message>
+    <message>
+        <source>Could not record audio. Check microphone access.</source>
+        <translation>Impossibile registrare l’audio. Controlla l’accesso al microfono.</translation>
+    </message>
+    <message>
+        <source>Could not play audio</source>
+        <translation>Impossibile riprodurre l’audio</translation>
+    </message>
+    <message>
+        <source>The reply is too long. Shorten the draft before inserting a template.</source>
+        <translation>La risposta è troppo lunga. Accorcia la bozza prima di inserire un modello.</translation>
+    </message>
+    <message>
+        <source>Name or /shortcut</source>
+        <translation>Nome o /scorciatoia</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Condivisi</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Personali</translation>
+    </message>
+    <message>
+        <source>No matching templates</source>
+        <translation>Nessun modello corrispondente</translation>
+    </message>
+    <message>
+        <source>Shared template</source>
+        <translation>Modello condiviso</translation>
+    </message>
+    <message>
+        <source>Personal template</source>
+        <translation>Modello personale</translation>
+    </message>
+    <message>
+        <source>Unknown variables</source>
+        <translation>Variabili sconosciute</translation>
+    </message>
+    <message>
+        <source>Missing values</source>
+        <translation>Valori mancanti</translation>
+    </message>
+    <message>
+        <source>Template preview</source>
+        <translation>Anteprima del modello</translation>
+    </message>
+    <message>
+        <source>Selected object</source>
+        <translation>Oggetto selezionato</translation>
+    </message>
+    <message>
+        <source>Select an object</source>
+        <translation>Seleziona un oggetto</translation>
+    </message>
+    <message>
+        <source>Could not resolve template variables</source>
+        <translation>Impossibile risolvere le variabili del modello</translation>
+    </message>
+    <message>
+        <source>Preview does not send a message to the customer.</source>
+        <translation>L’anteprima non invia alcun messaggio al cliente.</translation>
+    </message>
+    <message>
+        <source>Insert into reply</source>
+        <translation>Inserisci nella risposta</translation>
+    </message>
+    <message>
+        <source>Customer rating: good</source>
+        <translation>Valutazione del cliente: positiva</translation>
+    </message>
+    <message>
+        <source>Customer rating: bad</source>
+        <translation>Valutazione del cliente: negativa</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>No subject</source>
+        <translation>Nessun oggetto</translation>
+    </message>
+    <message>
+        <source>Reply destination differs</source>
+        <translation>L’indirizzo di risposta è diverso</translation>
+    </message>
+    <message>
+        <source>Customer questionnaire</source>
+        <translation>Questionario del cliente</translation>
+    </message>
+    <message>
+        <source>Please wait for the files to finish uploading</source>
+        <translation>Attendi il termine del caricamento dei file</translation>
+    </message>
+    <message>
+        <source>Take over conversation</source>
+        <translation>Prendi in carico la conversazione</translation>
+    </message>
+    <message>
+        <source>Automatic closure paused</source>
+        <translation>Chiusura automatica in pausa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} min</source>
+        <translation>
+            <numerusform>In attesa del cliente · si chiude tra %n min</numerusform>
+            <numerusform>In attesa del cliente · si chiude tra %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Reminders every hour</source>
+        <translation>Promemoria ogni ora</translation>
+    </message>
+    <message>
+        <source>Reminder due</source>
+        <translation>Promemoria in scadenza</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remind in {count} min</source>
+        <translation>
+            <numerusform>Promemoria tra %n min</numerusform>
+            <numerusform>Promemoria tra %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mark as in progress</source>
+        <translation>Segna come in lavorazione</translation>
+    </message>
+    <message>
+        <source>Customer is on the website</source>
+        <translation>Il cliente è sul sito</translation>
+    </message>
+    <message>
+        <source>Customer switched away</source>
+        <translation>Il cliente ha cambiato scheda</translation>
+    </message>
+    <message>
+        <source>Customer left the website</source>
+        <translation>Il cliente ha lasciato il sito</translation>
+    </message>
+    <message>
+        <source>Response SLA exceeded</source>
+        <translation>Tempo di risposta superato</translation>
+    </message>
+    <message>
+        <source>Waiting for a reply</source>
+        <translation>In attesa di risposta</translation>
+    </message>
+    <message numerus="yes">
+        <source>In {count} hours</source>
+        <translation>
+            <numerusform>Tra %n ora</numerusform>
+            <numerusform>Tra %n ore</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next working day</source>
+        <translation>Prossimo giorno lavorativo</translation>
+    </message>
+    <message>
+        <source>Return to queue</source>
+        <translation>Rimetti in coda</translation>
+    </message>
+    <message>
+        <source>Contact actions due</source>
+        <translation>Azioni sui contatti in scadenza</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Aggiungi contatto</translation>
+    </message>
+    <message>
+        <source>Search contacts</source>
+        <translation>Cerca contatti</translation>
+    </message>
+    <message>
+        <source>All projects</source>
+        <translation>Tutti i progetti</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Scaduti</translation>
+    </message>
+    <message>
+        <source>All stages</source>
+        <translation>Tutte le fasi</translation>
+    </message>
+    <message>
+        <source>No contacts match these filters.</source>
+        <translation>Nessun contatto corrisponde a questi filtri.</translation>
+    </message>
+    <message>
+        <source>Enable contacts in project settings to start building customer relationships.</source>
+        <translation>Attiva i contatti nelle impostazioni del progetto per iniziare a costruire relazioni con i clienti.</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>Carica altri</translation>
+    </message>
+    <message>
+        <source>Unassigned</source>
+        <translation>Non assegnato</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contatto</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Progetto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Relationship stage</source>
+        <translation>Fase della relazione</translation>
+    </message>
+    <message>
+        <source>Responsible person</source>
+        <translation>Responsabile</translation>
+    </message>
+    <message>
+        <source>Tags separated by commas</source>
+        <translation>Tag separati da virgole</translation>
+    </message>
+    <message>
+        <source>Private relationship note</source>
+        <translation>Nota privata sulla relazione</translation>
+    </message>
+    <message>
+        <source>Next action</source>
+        <translation>Prossima azione</translation>
+    </message>
+    <message>
+        <source>What needs to be done?</source>
+        <translation>Cosa bisogna fare?</translation>
+    </message>
+    <message>
+        <source>Date and time (device time)</source>
+        <translation>Data e ora (ora del dispositivo)</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD HH:mm. The reminder survives closing the conversation.</source>
+        <translation>AAAA-MM-GG HH:mm. Il promemoria resta attivo dopo la chiusura della conversazione.</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Domani</translation>
+    </message>
+    <message>
+        <source>In a week</source>
+        <translation>Tra una settimana</translation>
+    </message>
+    <message>
+        <source>Mark action done</source>
+        <translation>Segna l’azione come fatta</translation>
+    </message>
+    <message>
+        <source>To link a conversation, open its customer information and choose this contact.</source>
+        <translation>Per collegare una conversazione, apri le informazioni del cliente e scegli questo contatto.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Scollega</translation>
+    </message>
+    <message>
+        <source>Delete contact</source>
+        <translation>Elimina contatto</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvato</translation>
+    </message>
+    <message>
+        <source>Enter date and time as YYYY-MM-DD HH:mm</source>
+        <translation>Inserisci data e ora nel formato AAAA-MM-GG HH:mm</translation>
+    </message>
+    <message>
+        <source>Enter a name and assign a responsible person and date for the next action</source>
+        <translation>Inserisci un nome e assegna un responsabile e una data alla prossima azione</translation>
+    </message>
+    <message>
+        <source>Unavailable team member</source>
+        <translation>Membro del team non disponibile</translation>
+    </message>
+    <message>
+        <source>Delete contact?</source>
+        <translation>Eliminare il contatto?</translation>
+    </message>
+    <message>
+        <source>The contact and its reminder will be removed. Conversation history will remain.</source>
+        <translation>Il contatto e il suo promemoria verranno rimossi. La cronologia delle conversazioni resterà.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Unlink conversation?</source>
+        <translation>Scollegare la conversazione?</translation>
+    </message>
+    <message>
+        <source>The conversation history will remain.</source>
+        <translation>La cronologia della conversazione resterà.</translation>
+    </message>
+    <message>
+        <source>Open contact</source>
+        <translation>Apri contatto</translation>
+    </message>
+    <message>
+        <source>Add to contacts</source>
+        <translation>Aggiungi ai contatti</translation>
+    </message>
+    <message>
+        <source>Link existing contact</source>
+        <translation>Collega un contatto esistente</translation>
+    </message>
+    <message>
+        <source>Contact changed. Reload it before saving.</source>
+        <translation>Il contatto è cambiato. Ricaricalo prima di salvare.</translation>
+    </message>
+    <message>
+        <source>Contact not found</source>
+        <translation>Contatto non trovato</translation>
+    </message>
+    <message>
+        <source>Could not load contacts</source>
+        <translation>Impossibile caricare i contatti</translation>
+    </message>
+    <message>
+        <source>Could not save contact</source>
+        <translation>Impossibile salvare il contatto</translation>
+    </message>
+    <message>
+        <source>Choose a responsible person with project access</source>
+        <translation>Scegli un responsabile con accesso al progetto</translation>
+    </message>
+    <message>
+        <source>Conversation is already linked or unavailable in this project</source>
+        <translation>La conversazione è già collegata o non disponibile in questo progetto</translation>
+    </message>
+    <message>
+        <source>Channel is unavailable</source>
+        <translation>Il canale non è disponibile</translation>
+    </message>
+    <message>
+        <source>Reply window closed or channel unavailable. Choose another linked channel.</source>
+        <translation>La finestra di risposta è chiusa o il canale non è disponibile. Scegli un altro canale collegato.</translation>
+    </message>
+    <message>
+        <source>AI proposes a draft. Check the evidence before sending.</source>
+        <translation>L&apos;IA propone una bozza. Verifica le fonti prima di inviare.</translation>
+    </message>
+    <message>
+        <source>AI service is not configured.</source>
+        <translation>Il servizio IA non è configurato.</translation>
+    </message>
+    <message>
+        <source>Acquisition source</source>
+        <translation>Sorgente di acquisizione</translation>
+    </message>
+    <message>
+        <source>Action results</source>
+        <translation>Risultati delle azioni</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>Tutte le conversazioni</translation>
+    </message>
+    <message>
+        <source>Analyzing diagnostics and searching project sources…</source>
+        <translation>Analisi della diagnostica e ricerca nelle fonti del progetto…</translation>
+    </message>
+    <message>
+        <source>Application data</source>
+        <translation>Dati dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Approximate location</source>
+        <translation>Posizione approssimativa</translation>
+    </message>
+    <message>
+        <source>Approximate, based on IP</source>
+        <translation>Approssimativa, in base all&apos;IP</translation>
+    </message>
+    <message>
+        <source>Articles</source>
+        <translation>Articoli</translation>
+    </message>
+    <message>
+        <source>Ask an administrator to enable copilot for this project.</source>
+        <translation>Chiedi a un amministratore di attivare il copilota per questo progetto.</translation>
+    </message>
+    <message>
+        <source>Browser / OS</source>
+        <translation>Browser / SO</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>Cc</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Context updated</source>
+        <translation>Contesto aggiornato</translation>
+    </message>
+    <message>
+        <source>Conversation changed. Refresh the suggestion.</source>
+        <translation>La conversazione è cambiata. Aggiorna il suggerimento.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Copilot searches the project&apos;s published articles and resolved conversations. Sanitized text is processed by the outside knowledge-search provider.</source>
+        <translation>Il copilota cerca negli articoli pubblicati e nelle conversazioni risolte del progetto. Il testo ripulito è elaborato dal fornitore esterno di ricerca nella knowledge base.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy IP address</source>
+        <translation>Copia indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Could not generate a reply. Try again.</source>
+        <translation>Impossibile generare una risposta. Riprova.</translation>
+    </message>
+    <message>
+        <source>Could not load application data</source>
+        <translation>Impossibile caricare i dati dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Could not load copilot</source>
+        <translation>Impossibile caricare il copilota</translation>
+    </message>
+    <message>
+        <source>Could not open link</source>
+        <translation>Impossibile aprire il link</translation>
+    </message>
+    <message>
+        <source>Could not save copilot settings</source>
+        <translation>Impossibile salvare le impostazioni del copilota</translation>
+    </message>
+    <message>
+        <source>Current conversation</source>
+        <translation>Conversazione attuale</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>Pagina attuale</translation>
+    </message>
+    <message>
+        <source>Customer ID</source>
+        <translation>ID cliente</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>Nome del cliente</translation>
+    </message>
+    <message>
+        <source>Data updated at {time}</source>
+        <translation>Dati aggiornati alle {time}</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Diagnostic analysis</source>
+        <translation>Analisi diagnostica</translation>
+    </message>
+    <message>
+        <source>Download report</source>
+        <translation>Scarica il rapporto</translation>
+    </message>
+    <message>
+        <source>Enable copilot for this project</source>
+        <translation>Attiva il copilota per questo progetto</translation>
+    </message>
+    <message>
+        <source>External conversation ID</source>
+        <translation>ID esterno della conversazione</translation>
+    </message>
+    <message>
+        <source>Files not analyzed (text and JSON diagnostics only)</source>
+        <translation>File non analizzati (solo diagnostica testo e JSON)</translation>
+    </message>
+    <message>
+        <source>First IP address</source>
+        <translation>Primo indirizzo IP</translation>
+    </message>
+    <message>
+        <source>First visit</source>
+        <translation>Prima visita</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Hypothesis · needs verification</source>
+        <translation>Ipotesi · da verificare</translation>
+    </message>
+    <message>
+        <source>IP Geolocation by DB-IP</source>
+        <translation>Geolocalizzazione IP di DB-IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Insert as note</source>
+        <translation>Inserisci come nota</translation>
+    </message>
+    <message>
+        <source>Inserted text remains a draft. Only you can send it.</source>
+        <translation>Il testo inserito resta una bozza. Solo tu puoi inviarlo.</translation>
+    </message>
+    <message>
+        <source>Link is unavailable</source>
+        <translation>Il link non è disponibile</translation>
+    </message>
+    <message>
+        <source>MAX user ID</source>
+        <translation>ID utente MAX</translation>
+    </message>
+    <message>
+        <source>Network and location</source>
+        <translation>Rete e posizione</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Prossimo passo</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No supporting articles found.</source>
+        <translation>Nessun articolo a supporto trovato.</translation>
+    </message>
+    <message>
+        <source>No supporting conversations found.</source>
+        <translation>Nessuna conversazione a supporto trovata.</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aperta</translation>
+    </message>
+    <message>
+        <source>Open article</source>
+        <translation>Apri l&apos;articolo</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Apri la conversazione</translation>
+    </message>
+    <message>
+        <source>Open in application</source>
+        <translation>Apri nell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Apri il rapporto</translation>
+    </message>
+    <message>
+        <source>Operator actions</source>
+        <translation>Azioni dell&apos;operatore</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Refresh suggestion</source>
+        <translation>Aggiorna il suggerimento</translation>
+    </message>
+    <message>
+        <source>Reply to customer</source>
+        <translation>Risposta al cliente</translation>
+    </message>
+    <message>
+        <source>Reply-To</source>
+        <translation>Rispondi a</translation>
+    </message>
+    <message>
+        <source>Resolved conversation</source>
+        <translation>Conversazione risolta</translation>
+    </message>
+    <message>
+        <source>Resolved status does not confirm a successful solution.</source>
+        <translation>Lo stato risolto non conferma che la soluzione abbia funzionato.</translation>
+    </message>
+    <message>
+        <source>Semantic search is temporarily unavailable. Using exact-word search.</source>
+        <translation>La ricerca semantica non è al momento disponibile. Si usa la ricerca per parole esatte.</translation>
+    </message>
+    <message>
+        <source>Send this action request to the connected application?</source>
+        <translation>Inviare questa richiesta di azione all&apos;applicazione collegata?</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Mittente</translation>
+    </message>
+    <message>
+        <source>Sending address</source>
+        <translation>Indirizzo di invio</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Similar conversation</source>
+        <translation>Conversazione simile</translation>
+    </message>
+    <message>
+        <source>Similar conversations</source>
+        <translation>Conversazioni simili</translation>
+    </message>
+    <message>
+        <source>Source not provided</source>
+        <translation>Sorgente non fornita</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Subscription link</source>
+        <translation>Link dell&apos;abbonamento</translation>
+    </message>
+    <message>
+        <source>Telegram user ID</source>
+        <translation>ID utente Telegram</translation>
+    </message>
+    <message>
+        <source>The project index is being prepared. Only available sources are used.</source>
+        <translation>L&apos;indice del progetto è in preparazione. Si usano solo le fonti disponibili.</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>VK user ID</source>
+        <translation>ID utente VK</translation>
+    </message>
+    <message>
+        <source>Visitor context will appear after their next widget visit.</source>
+        <translation>Il contesto del visitatore apparirà dopo la sua prossima visita al widget.</translation>
+    </message>
+    <message>
+        <source>WWChat user ID</source>
+        <translation>ID utente WWChat</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>My templates</source>
+        <translation>I miei modelli</translation>
+    </message>
+    <message>
+        <source>Find a template…</source>
+        <translation>Cerca un modello…</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Scarta modifiche</translation>
+    </message>
+    <message>
+        <source>Save changes or discard this draft.</source>
+        <translation>Salva le modifiche o scarta questa bozza.</translation>
+    </message>
+    <message>
+        <source>Edit reply template</source>
+        <translation>Modifica modello di risposta</translation>
+    </message>
+    <message>
+        <source>New reply template</source>
+        <translation>Nuovo modello di risposta</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Eliminato</translation>
+    </message>
+    <message>
+        <source>Refresh the preview after editing the template.</source>
+        <translation>Aggiorna l’anteprima dopo aver modificato il modello.</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>Preview project</source>
+        <translation>Progetto per l’anteprima</translation>
+    </message>
+    <message>
+        <source>Project variables</source>
+        <translation>Variabili del progetto</translation>
+    </message>
+    <message>
+        <source>Insert variable</source>
+        <translation>Inserisci variabile</translation>
+    </message>
+    <message>
+        <source>Applies to</source>
+        <translation>Si applica a</translation>
+    </message>
+    <message>
+        <source>All available projects</source>
+        <translation>Tutti i progetti disponibili</translation>
+    </message>
+    <message>
+        <source>Selected projects</source>
+        <translation>Progetti selezionati</translation>
+    </message>
+    <message>
+        <source>Project access</source>
+        <translation>Accesso ai progetti</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Delete reply template?</source>
+        <translation>Eliminare il modello di risposta?</translation>
+    </message>
+    <message>
+        <source>Reply text</source>
+        <translation>Testo della risposta</translation>
+    </message>
+    <message>
+        <source>The operator can edit this text before sending.</source>
+        <translation>L’operatore può modificare questo testo prima dell’invio.</translation>
+    </message>
+    <message>
+        <source>Values are resolved when inserting the template into a conversation.</source>
+        <translation>I valori vengono risolti quando il modello viene inserito in una conversazione.</translation>
+    </message>
+    <message>
+        <source>No reply templates yet</source>
+        <translation>Ancora nessun modello di risposta</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Select a project to preview variables.</source>
+        <translation>Seleziona un progetto per vedere l’anteprima delle variabili.</translation>
+    </message>
+    <message>
+        <source>Customer conversation</source>
+        <translation>Conversazione con il cliente</translation>
+    </message>
+    <message>
+        <source>Find a customer</source>
+        <translation>Cerca un cliente</translation>
+    </message>
+    <message>
+        <source>No conversations available for preview.</source>
+        <translation>Nessuna conversazione disponibile per l’anteprima.</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Aggiorna dati</translation>
+    </message>
+    <message>
+        <source>Variables filled</source>
+        <translation>Variabili compilate</translation>
+    </message>
+    <message>
+        <source>Data retrieved at</source>
+        <translation>Dati recuperati alle</translation>
+    </message>
+    <message>
+        <source>Choose an object or refresh the source data.</source>
+        <translation>Scegli un oggetto o aggiorna i dati di origine.</translation>
+    </message>
+    <message>
+        <source>Could not load template variables</source>
+        <translation>Impossibile caricare le variabili del modello</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibilità</translation>
+    </message>
+    <message>
+        <source>Select a project</source>
+        <translation>Seleziona un progetto</translation>
+    </message>
+    <message>
+        <source>Enter a title, reply text (up to 8000 bytes), and an optional /shortcut</source>
+        <translation>Inserisci un titolo, il testo della risposta (fino a 8000 byte) e, se vuoi, una /scorciatoia</translation>
+    </message>
+    <message>
+        <source>This shortcut is already used by another template</source>
+        <translation>Questa scorciatoia è già usata da un altro modello</translation>
+    </message>
+    <message>
+        <source>Only the workspace owner can manage shared templates</source>
+        <translation>Solo il proprietario dell’area di lavoro può gestire i modelli condivisi</translation>
+    </message>
+    <message>
+        <source>Choose all projects or at least one project</source>
+        <translation>Scegli tutti i progetti o almeno un progetto</translation>
+    </message>
+    <message>
+        <source>This template changed. Reload before saving.</source>
+        <translation>Questo modello è cambiato. Ricarica prima di salvare.</translation>
+    </message>
+    <message>
+        <source>Customer e-mail</source>
+        <translation>E-mail del cliente</translation>
+    </message>
+    <message>
+        <source>Operator name</source>
+        <translation>Nome dell’operatore</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nome del progetto</translation>
+    </message>
+    <message>
+        <source>Remote assistance</source>
+        <translation>Assistenza remota</translation>
+    </message>
+    <message>
+        <source>Request screen sharing</source>
+        <translation>Richiedi condivisione schermo</translation>
+    </message>
+    <message>
+        <source>Do not close automatically</source>
+        <translation>Non chiudere automaticamente</translation>
+    </message>
+    <message>
+        <source>Resume automatic closure</source>
+        <translation>Riprendi la chiusura automatica</translation>
+    </message>
+    <message>
+        <source>Move to service mail</source>
+        <translation>Sposta nella posta di servizio</translation>
+    </message>
+    <message>
+        <source>Forward messages</source>
+        <translation>Inoltra messaggi</translation>
+    </message>
+    <message>
+        <source>Copy conversation link</source>
+        <translation>Copia link della conversazione</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Risolvi</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Riapri</translation>
+    </message>
+    <message>
+        <source>Take conversation</source>
+        <translation>Prendi la conversazione</translation>
+    </message>
+    <message>
+        <source>Assign conversation</source>
+        <translation>Assegna la conversazione</translation>
+    </message>
+    <message>
+        <source>Block customer</source>
+        <translation>Blocca il cliente</translation>
+    </message>
+    <message>
+        <source>Unblock customer</source>
+        <translation>Sblocca il cliente</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Azioni della conversazione</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link copiato</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviato</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>New messages and notifications are disabled</source>
+        <translation>Nuovi messaggi e notifiche sono disattivati</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <source>Show quote and signature</source>
+        <translation>Mostra citazione e firma</translation>
+    </message>
+    <message>
+        <source>Hide quote and signature</source>
+        <translation>Nascondi citazione e firma</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>Translated</source>
+        <translation>Tradotto</translation>
+    </message>
+    <message>
+        <source>Sent translation</source>
+        <translation>Traduzione inviata</translation>
+    </message>
+    <message>
+        <source>Block customer?</source>
+        <translation>Bloccare il cliente?</translation>
+    </message>
+    <message>
+        <source>Unblock customer?</source>
+        <translation>Sbloccare il cliente?</translation>
+    </message>
+    <message>
+        <source>Only future messages will be received. Previously ignored messages will not appear.</source>
+        <translation>Verranno ricevuti solo i messaggi futuri. I messaggi ignorati in precedenza non appariranno.</translation>
+    </message>
+    <message>
+        <source>New messages and attachments from this customer will not reach Quorvia. History will be kept and the conversation will be resolved.</source>
+        <translation>I nuovi messaggi e allegati di questo cliente non raggiungeranno Quorvia. La cronologia verrà conservata e la conversazione verrà risolta.</translation>
+    </message>
+    <message>
+        <source>Applies to this connection. The customer will not be notified.</source>
+        <translation>Si applica a questa connessione. Il cliente non riceverà notifiche.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>Reply language</source>
+        <translation>Lingua della risposta</translation>
+    </message>
+    <message>
+        <source>Move correspondence?</source>
+        <translation>Spostare la corrispondenza?</translation>
+    </message>
+    <message>
+        <source>Always send mail from {sender} here</source>
+        <translation>Sposta sempre qui la posta di {sender}</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <source>Customer ratings</source>
+        <translation>Valutazioni dei clienti</translation>
+    </message>
+    <message>
+        <source>No customer ratings yet</source>
+        <translation>Ancora nessuna valutazione dei clienti</translation>
+    </message>
+    <message numerus="yes">
+        <source>{percent}% positive · {count} ratings</source>
+        <translation>
+            <numerusform>{percent}% positive · %n valutazione</numerusform>
+            <numerusform>{percent}% positive · %n valutazioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only submitted ratings are counted</source>
+        <translation>Vengono conteggiate solo le valutazioni inviate</translation>
+    </message>
+    <message>
+        <source>Showing the latest 50 ratings</source>
+        <translation>Vengono mostrate le ultime 50 valutazioni</translation>
+    </message>
+    <message>
+        <source>No projects</source>
+        <translation>Nessun progetto</translation>
+    </message>
+    <message>
+        <source>Conversation closed automatically</source>
+        <translation>Conversazione chiusa automaticamente</translation>
+    </message>
+    <message>
+        <source>{name} blocked the customer</source>
+        <translation>{name} ha bloccato il cliente</translation>
+    </message>
+    <message>
+        <source>{name} unblocked the customer</source>
+        <translation>{name} ha sbloccato il cliente</translation>
+    </message>
+    <message>
+        <source>Assigned to {name}</source>
+        <translation>Assegnata a {name}</translation>
+    </message>
+    <message>
+        <source>{name} resolved the conversation</source>
+        <translation>{name} ha risolto la conversazione</translation>
+    </message>
+    <message>
+        <source>Conversation reopened</source>
+        <translation>Conversazione riaperta</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>The customer blocked the bot</source>
+        <translation>Il cliente ha bloccato il bot</translation>
+    </message>
+    <message>
+        <source>Accepted by Meta</source>
+        <translation>Accettato da Meta</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Consegnato</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Letto</translation>
+    </message>
+    <message>
+        <source>Meta delivery failed</source>
+        <translation>Consegna tramite Meta non riuscita</translation>
+    </message>
+    <message>
+        <source>Meta delivery unconfirmed</source>
+        <translation>Consegna tramite Meta non confermata</translation>
+    </message>
+    <message>
+        <source>Sending to Meta…</source>
+        <translation>Invio a Meta…</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Email inviata</translation>
+    </message>
+    <message>
+        <source>Email delivery failed</source>
+        <translation>Consegna dell’email non riuscita</translation>
+    </message>
+    <message>
+        <source>Email sending unconfirmed</source>
+        <translation>Invio dell’email non confermato</translation>
+    </message>
+    <message>
+        <source>Sending email…</source>
+        <translation>Invio dell’email…</translation>
+    </message>
+    <message>
+        <source>Sent from {page}</source>
+        <translation>Inviato da {page}</translation>
+    </message>
+    <message>
+        <source>Internal note · only your team</source>
+        <translation>Nota interna · solo il tuo team</translation>
+    </message>
+    <message>
+        <source>Retry email</source>
+        <translation>Invia di nuovo l’email</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Azioni sul messaggio</translation>
+    </message>
+    <message>
+        <source>Edit message</source>
+        <translation>Modifica messaggio</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Inoltra</translation>
+    </message>
+    <message>
+        <source>Sending could not be confirmed. Retrying may deliver a duplicate email.</source>
+        <translation>Non è stato possibile confermare l’invio. Riprovare potrebbe recapitare un’email duplicata.</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Invia di nuovo</translation>
+    </message>
+    <message>
+        <source>Accepted by Telegram</source>
+        <translation>Accettato da Telegram</translation>
+    </message>
+    <message>
+        <source>Telegram delivery failed</source>
+        <translation>Consegna tramite Telegram non riuscita</translation>
+    </message>
+    <message>
+        <source>Telegram delivery unconfirmed</source>
+        <translation>Consegna tramite Telegram non confermata</translation>
+    </message>
+    <message>
+        <source>Sending to Telegram…</source>
+        <translation>Invio a Telegram…</translation>
+    </message>
+    <message>
+        <source>Accepted by Avito</source>
+        <translation>Accettato da Avito</translation>
+    </message>
+    <message>
+        <source>Avito delivery failed</source>
+        <translation>Consegna tramite Avito non riuscita</translation>
+    </message>
+    <message>
+        <source>Avito delivery unconfirmed</source>
+        <translation>Consegna tramite Avito non confermata</translation>
+    </message>
+    <message>
+        <source>Sending to Avito…</source>
+        <translation>Invio a Avito…</translation>
+    </message>
+    <message>
+        <source>Accepted by VK</source>
+        <translation>Accettato da VK</translation>
+    </message>
+    <message>
+        <source>VK delivery failed</source>
+        <translation>Consegna tramite VK non riuscita</translation>
+    </message>
+    <message>
+        <source>VK delivery unconfirmed</source>
+        <translation>Consegna tramite VK non confermata</translation>
+    </message>
+    <message>
+        <source>Sending to VK…</source>
+        <translation>Invio a VK…</translation>
+    </message>
+    <message>
+        <source>Accepted by MAX</source>
+        <translation>Accettato da MAX</translation>
+    </message>
+    <message>
+        <source>MAX delivery failed</source>
+        <translation>Consegna tramite MAX non riuscita</translation>
+    </message>
+    <message>
+        <source>MAX delivery unconfirmed</source>
+        <translation>Consegna tramite MAX non confermata</translation>
+    </message>
+    <message>
+        <source>Sending to MAX…</source>
+        <translation>Invio a MAX…</translation>
+    </message>
+    <message>
+        <source>Accepted by WWChat</source>
+        <translation>Accettato da WWChat</translation>
+    </message>
+    <message>
+        <source>WWChat delivery failed</source>
+        <translation>Consegna tramite WWChat non riuscita</translation>
+    </message>
+    <message>
+        <source>WWChat delivery unconfirmed</source>
+        <translation>Consegna tramite WWChat non confermata</translation>
+    </message>
+    <message>
+        <source>Sending to WWChat…</source>
+        <translation>Invio a WWChat…</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Apri immagine</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Trascrizione</translation>
+    </message>
+    <message>
+        <source>Retry transcription</source>
+        <translation>Riprova trascrizione</translation>
+    </message>
+    <message>
+        <source>Voice transcription is unavailable</source>
+        <translation>La trascrizione vocale non è disponibile</translation>
+    </message>
+    <message>
+        <source>No speech detected</source>
+        <translation>Nessun parlato rilevato</translation>
+    </message>
+    <message>
+        <source>Transcribing voice…</source>
+        <translation>Trascrizione della voce…</translation>
+    </message>
+    <message>
+        <source>Downloading attachment…</source>
+        <translation>Download dell’allegato…</translation>
+    </message>
+    <message>
+        <source>Could not download attachment</source>
+        <translation>Impossibile scaricare l’allegato</translation>
+    </message>
+    <message>
+        <source>Could not play voice message</source>
+        <translation>Impossibile riprodurre il messaggio vocale</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Immagine precedente</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Immagine successiva</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Ripristina zoom</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Resolved · a new message will reopen this conversation.</source>
+        <translation>Risolta · un nuovo messaggio riaprirà questa conversazione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} selected messages</source>
+        <translation>
+            <numerusform>%n messaggio selezionato</numerusform>
+            <numerusform>%n messaggi selezionati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel forwarding</source>
+        <translation>Annulla inoltro</translation>
+    </message>
+    <message>
+        <source>Send a copy to a team chat. The customer will not see it.</source>
+        <translation>Invia una copia in una chat del team. Il cliente non la vedrà.</translation>
+    </message>
+    <message>
+        <source>Messages to forward</source>
+        <translation>Messaggi da inoltrare</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>Inoltra a</translation>
+    </message>
+    <message>
+        <source>Find a chat</source>
+        <translation>Cerca una chat</translation>
+    </message>
+    <message>
+        <source>No chats found</source>
+        <translation>Nessuna chat trovata</translation>
+    </message>
+    <message>
+        <source>Personal chat</source>
+        <translation>Chat personale</translation>
+    </message>
+    <message>
+        <source>Group chat</source>
+        <translation>Chat di gruppo</translation>
+    </message>
+    <message>
+        <source>Comment (optional)</source>
+        <translation>Commento (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Participants see the forwarded content. Source conversation access follows project permissions.</source>
+        <translation>I partecipanti vedono il contenuto inoltrato. L’accesso alla conversazione di origine segue i permessi del progetto.</translation>
+    </message>
+    <message>
+        <source>Choose a chat</source>
+        <translation>Scegli una chat</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Invio…</translation>
+    </message>
+    <message>
+        <source>Could not load team</source>
+        <translation>Impossibile caricare il team</translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation>Mostra altro</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Mostra meno</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Quorvia</name>
+    <message>
+        <source>Please try again</source>
+        <translation>Tente novamente</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvando…</translation>
+    </message>
+    <message>
+        <source>Please wait…</source>
+        <translation>Aguarde…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>This field is required</source>
+        <translation>Este campo é obrigatório</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>Insira um e-mail válido</translation>
+    </message>
+    <message>
+        <source>Could not open browser</source>
+        <translation>Não foi possível abrir o navegador</translation>
+    </message>
+    <message>
+        <source>Please sign in again</source>
+        <translation>Entre novamente</translation>
+    </message>
+    <message>
+        <source>Your session has ended. Notifications for this account are paused. Sign in again to resume them.</source>
+        <translation>Sua sessão foi encerrada. As notificações desta conta estão pausadas. Entre novamente para retomá-las.</translation>
+    </message>
+    <message>
+        <source>Sign-in connection timed out. Check your connection or VPN and try again.</source>
+        <translation>A conexão de login expirou. Verifique sua conexão ou VPN e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the sign-in server. Check your connection or VPN and try again.</source>
+        <translation>Não foi possível conectar ao servidor de login. Verifique sua conexão ou VPN e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Could not sign out. Please retry.</source>
+        <translation>Não foi possível sair. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your account has been deleted.</source>
+        <translation>Sua conta foi excluída.</translation>
+    </message>
+    <message>
+        <source>Waiting for the system keychain…</source>
+        <translation>Aguardando o chaveiro do sistema…</translation>
+    </message>
+    <message>
+        <source>The system keychain is not available. This sign-in will not be remembered.</source>
+        <translation>O chaveiro do sistema não está disponível. Este login não será lembrado.</translation>
+    </message>
+    <message>
+        <source>Accounts and regions</source>
+        <translation>Contas e regiões</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>Trocar de espaço</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>Adicionar conta</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Rússia</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>Internacional</translation>
+    </message>
+    <message>
+        <source>Russia (quorvia.ru)</source>
+        <translation>Rússia (quorvia.ru)</translation>
+    </message>
+    <message>
+        <source>International (quorvia.io)</source>
+        <translation>Internacional (quorvia.io)</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>Espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>Source conversation is unavailable or you do not have project access.</source>
+        <translation>A conversa de origem está indisponível ou você não tem acesso ao projeto.</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Caixa de entrada</translation>
+    </message>
+    <message>
+        <source>Inbox address</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Minhas</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Resolvidas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Archive folder</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arquivar</translation>
+    </message>
+    <message>
+        <source>Conversations</source>
+        <translation>Conversas</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contatos</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Team chats</source>
+        <translation>Chats da equipe</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipe</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administração</translation>
+    </message>
+    <message>
+        <source>Manage in browser</source>
+        <translation>Gerenciar no navegador</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Reconnecting</source>
+        <translation>Reconectando</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Suggest reply</source>
+        <translation>Sugerir resposta</translation>
+    </message>
+    <message>
+        <source>Customer information</source>
+        <translation>Informações do cliente</translation>
+    </message>
+    <message>
+        <source>AI suggestion</source>
+        <translation>Sugestão de IA</translation>
+    </message>
+    <message>
+        <source>Workspace changed. Reopen reply templates.</source>
+        <translation>O espaço de trabalho mudou. Reabra os modelos de resposta.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Could not save language. Please retry.</source>
+        <translation>Não foi possível salvar o idioma. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Welcome back</source>
+        <translation>Bem-vindo de volta</translation>
+    </message>
+    <message>
+        <source>Sign in to your workspace to continue.</source>
+        <translation>Entre no seu espaço de trabalho para continuar.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar senha</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Ocultar senha</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Termos de Serviço</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de Privacidade</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Esqueceu a senha?</translation>
+    </message>
+    <message>
+        <source>Sign in with your work account. Ask your administrator for an invitation.</source>
+        <translation>Entre com sua conta de trabalho. Peça um convite ao seu administrador.</translation>
+    </message>
+    <message>
+        <source>Create a workspace in browser</source>
+        <translation>Criar um espaço no navegador</translation>
+    </message>
+    <message>
+        <source>Reset your password</source>
+        <translation>Redefinir sua senha</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>Send reset link</source>
+        <translation>Enviar link</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>Voltar ao login</translation>
+    </message>
+    <message>
+        <source>If an account exists, we will send a reset link.</source>
+        <translation>Se houver uma conta, enviaremos um link de redefinição.</translation>
+    </message>
+    <message>
+        <source>Confirm your email {email} to receive email notifications. Open the link from our email; check the Spam folder if you cannot find it.</source>
+        <translation>Confirme seu e-mail {email} para receber notificações por e-mail. Abra o link do nosso e-mail; se não o encontrar, verifique a pasta de spam.</translation>
+    </message>
+    <message>
+        <source>Resend email</source>
+        <translation>Reenviar e-mail</translation>
+    </message>
+    <message>
+        <source>I have confirmed my email</source>
+        <translation>Já confirmei meu e-mail</translation>
+    </message>
+    <message>
+        <source>Could not check your email. Try again.</source>
+        <translation>Não foi possível verificar seu e-mail. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>A new confirmation email has been queued.</source>
+        <translation>Um novo e-mail de confirmação foi colocado na fila.</translation>
+    </message>
+    <message>
+        <source>Your email is not confirmed yet. Open the link in your email.</source>
+        <translation>Seu e-mail ainda não foi confirmado. Abra o link no seu e-mail.</translation>
+    </message>
+    <message>
+        <source>Open Quorvia</source>
+        <translation>Abrir o Quorvia</translation>
+    </message>
+    <message>
+        <source>Quit Quorvia</source>
+        <translation>Sair do Quorvia</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Website visitor</source>
+        <translation>Visitante do site</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>Visitante</translation>
+    </message>
+    <message>
+        <source>{name} joined the conversation</source>
+        <translation>{name} entrou na conversa</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min ago</source>
+        <translation>
+            <numerusform>Há %n min</numerusform>
+            <numerusform>Há %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transcribe audio</source>
+        <translation>Transcrever</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrever</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>pendente</translation>
+    </message>
+    <message>
+        <source>succeeded</source>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>queued</source>
+        <translation>na fila</translation>
+    </message>
+    <message>
+        <source>sending</source>
+        <translation>enviando</translation>
+    </message>
+    <message>
+        <source>delivered</source>
+        <translation>entregue</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>iniciado</translation>
+    </message>
+    <message>
+        <source>Sending queue is full</source>
+        <translation>A fila de envio está cheia</translation>
+    </message>
+    <message>
+        <source>Could not save message</source>
+        <translation>Não foi possível salvar a mensagem</translation>
+    </message>
+    <message>
+        <source>Attachment is unavailable</source>
+        <translation>O anexo não está disponível</translation>
+    </message>
+    <message>
+        <source>Could not upload attachment</source>
+        <translation>Não foi possível enviar o anexo</translation>
+    </message>
+    <message>
+        <source>Files must be no larger than 20 MB</source>
+        <translation>Os arquivos devem ter no máximo 20 MB</translation>
+    </message>
+    <message>
+        <source>Quorvia</source>
+        <translation>Quorvia</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Reply templates</source>
+        <translation>Modelos de resposta</translation>
+    </message>
+    <message>
+        <source>A little help goes a long way.</source>
+        <translation>Uma pequena ajuda faz muita diferença.</translation>
+    </message>
+    <message>
+        <source>Select a conversation to start replying.</source>
+        <translation>Selecione uma conversa para começar a responder.</translation>
+    </message>
+    <message>
+        <source>Service mail</source>
+        <translation>E-mail de serviço</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Análises</translation>
+    </message>
+    <message>
+        <source>Free programme applications</source>
+        <translation>Inscrições no programa gratuito</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Knowledge base</source>
+        <translation>Base de conhecimento</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder</source>
+        <translation>O Quorvia não consegue abrir sua pasta de dados</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder: the disk is full</source>
+        <translation>O Quorvia não consegue abrir sua pasta de dados: o disco está cheio</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder: access is denied</source>
+        <translation>O Quorvia não consegue abrir sua pasta de dados: acesso negado</translation>
+    </message>
+    <message>
+        <source>This conversation is no longer available to you.</source>
+        <translation>Esta conversa não está mais disponível para você.</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>Ir para as mais recentes</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} new messages</source>
+        <translation>
+            <numerusform>%n nova mensagem</numerusform>
+            <numerusform>%n novas mensagens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conversation history</source>
+        <translation>Histórico da conversa</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Customer is typing…</source>
+        <translation>O cliente está digitando…</translation>
+    </message>
+    <message>
+        <source>Visitor is typing…</source>
+        <translation>O visitante está digitando…</translation>
+    </message>
+    <message>
+        <source>Not sent yet</source>
+        <translation>Ainda não enviado</translation>
+    </message>
+    <message>
+        <source>Write a reply…</source>
+        <translation>Escreva uma resposta…</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Search conversations…</source>
+        <translation>Pesquisar conversas…</translation>
+    </message>
+    <message>
+        <source>Back to inbox</source>
+        <translation>Voltar à caixa de entrada</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar pesquisa</translation>
+    </message>
+    <message>
+        <source>Could not load inbox</source>
+        <translation>Não foi possível carregar a caixa de entrada</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Carregando…</translation>
+    </message>
+    <message>
+        <source>No conversations match this filter.</source>
+        <translation>Nenhuma conversa corresponde a este filtro.</translation>
+    </message>
+    <message>
+        <source>New customer conversations will appear here.</source>
+        <translation>Novas conversas com clientes aparecerão aqui.</translation>
+    </message>
+    <message>
+        <source>Connect your website in the web cabinet.</source>
+        <translation>Conecte seu site no painel web.</translation>
+    </message>
+    <message>
+        <source>New conversation</source>
+        <translation>Nova conversa</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistente</translation>
+    </message>
+    <message>
+        <source>Customer blocked</source>
+        <translation>Cliente bloqueado</translation>
+    </message>
+    <message>
+        <source>Internal note</source>
+        <translation>Nota interna</translation>
+    </message>
+    <message>
+        <source>Write a private note…</source>
+        <translation>Escreva uma nota privada…</translation>
+    </message>
+    <message>
+        <source>Editing message</source>
+        <translation>Editando mensagem</translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <translation>Cancelar edição</translation>
+    </message>
+    <message>
+        <source>A new message reopens this conversation.</source>
+        <translation>Uma nova mensagem reabre esta conversa.</translation>
+    </message>
+    <message>
+        <source>Composer mode</source>
+        <translation>Modo de escrita</translation>
+    </message>
+    <message>
+        <source>Choose a reply template</source>
+        <translation>Escolher um modelo de resposta</translation>
+    </message>
+    <message>
+        <source>Uploading attachment…</source>
+        <translation>Enviando anexo…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove {name}</source>
+        <translation>Remover {name}</translation>
+    </message>
+    <message>
+        <source>Attach file</source>
+        <translation>Anexar arquivo</translation>
+    </message>
+    <message>
+        <source>Reply tools</source>
+        <translation>Ferramentas de resposta</translation>
+    </message>
+    <message>
+        <source>Reply template</source>
+        <translation>Modelo de resposta</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Salvar alterações</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>Adicionar nota</translation>
+    </message>
+    <message>
+        <source>Translate and send</source>
+        <translation>Traduzir e enviar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>This channel is disconnected. Conversation history is read-only.</source>
+        <translation>Este canal está desconectado. O histórico da conversa é somente leitura.</translation>
+    </message>
+    <message>
+        <source>Archived project · conversation history is read-only.</source>
+        <translation>Projeto arquivado · o histórico é somente leitura.</translation>
+    </message>
+    <message>
+        <source>Your draft is kept if you go back.</source>
+        <translation>Seu rascunho é mantido se você voltar.</translation>
+    </message>
+    <message>
+        <source>Back to reply</source>
+        <translation>Voltar à resposta</translation>
+    </message>
+    <message>
+        <source>Send original</source>
+        <translation>Enviar original</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Application integration</source>
+        <translation>Integração de aplicativo</translation>
+    </message>
+    <message>
+        <source>Web application</source>
+        <translation>Aplicativo web</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversa</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Your draft is saved — press Send to retry.</source>
+        <translation>Seu rascunho foi salvo — toque em Enviar para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Select a reply language</source>
+        <translation>Selecione um idioma de resposta</translation>
+    </message>
+    <message>
+        <source>Translation is unavailable</source>
+        <translation>A tradução não está disponível</translation>
+    </message>
+    <message>
+        <source>Could not read the file</source>
+        <translation>Não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>Review translation</source>
+        <translation>Revisar tradução</translation>
+    </message>
+    <message>
+        <source>Your reply</source>
+        <translation>Sua resposta</translation>
+    </message>
+    <message>
+        <source>Customer will receive</source>
+        <translation>O cliente receberá</translation>
+    </message>
+    <message>
+        <source>Photo or screenshot</source>
+        <translation>Foto ou captura de tela</translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation>Mensagem de voz</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Could not paste media</source>
+        <translation>Não foi possível colar a mídia</translation>
+    </message>
+    <message>
+        <source>Up to 2 minutes. Listen before sending.</source>
+        <translation>Até 2 minutos. Ouça antes de enviar.</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Iniciar gravação</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>Listen to recording</source>
+        <translation>Ouvir gravação</translation>
+    </message>
+    <message>
+        <source>Attach recording</source>
+        <translation>Anexar gravação</translation>
+    </message>
+    <message>
+        <source>Could not record audio. Check microphone access.</source>
+        <translation>Não foi possível gravar o áudio. Verifique o acesso ao microfone.</translation>
+    </message>
+    <message>
+        <source>Could not play audio</source>
+        <translation>Não foi possível reproduzir o áudio</translation>
+    </message>
+    <message>
+        <source>The reply is too long. Shorten the draft before inserting a template.</source>
+        <translation>A resposta está longa demais. Encurte o rascunho antes de inserir um modelo.</translation>
+    </message>
+    <message>
+        <source>Name or /shortcut</source>
+        <translation>Nome ou /atalho</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Compartilhados</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Pessoais</translation>
+    </message>
+    <message>
+        <source>No matching templates</source>
+        <translation>Nenhum modelo correspondente</translation>
+    </message>
+    <message>
+        <source>Shared template</source>
+        <translation>Modelo compartilhado</translation>
+    </message>
+    <message>
+        <source>Personal template</source>
+        <translation>Modelo pessoal</translation>
+    </message>
+    <message>
+        <source>Unknown variables</source>
+        <translation>Variáveis desconhecidas</translation>
+    </message>
+    <message>
+        <source>Missing values</source>
+        <translation>Valores ausentes</translation>
+    </message>
+    <message>
+        <source>Template preview</source>
+        <translation>Pré-visualização do modelo</translation>
+    </message>
+    <message>
+        <source>Selected object</source>
+        <translation>Objeto selecionado</translation>
+    </message>
+    <message>
+        <source>Select an object</source>
+        <translation>Selecione um objeto</translation>
+    </message>
+    <message>
+        <source>Could not resolve template variables</source>
+        <translation>Não foi possível resolver as variáveis do modelo</translation>
+    </message>
+    <message>
+        <source>Preview does not send a message to the customer.</source>
+        <translation>A pré-visualização não envia mensagem ao cliente.</translation>
+    </message>
+    <message>
+        <source>Insert into reply</source>
+        <translation>Inserir na resposta</translation>
+    </message>
+    <message>
+        <source>Customer rating: good</source>
+        <translation>Avaliação do cliente: boa</translation>
+    </message>
+    <message>
+        <source>Customer rating: bad</source>
+        <translation>Avaliação do cliente: ruim</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Assunto</translation>
+    </message>
+    <message>
+        <source>No subject</source>
+        <translation>Sem assunto</translation>
+    </message>
+    <message>
+        <source>Reply destination differs</source>
+        <translation>O endereço de resposta é diferente</translation>
+    </message>
+    <message>
+        <source>Customer questionnaire</source>
+        <translation>Questionário do cliente</translation>
+    </message>
+    <message>
+        <source>Please wait for the files to finish uploading</source>
+        <translation>Aguarde o fim do envio dos arquivos</translation>
+    </message>
+    <message>
+        <source>Take over conversation</source>
+        <translation>Assumir a conversa</translation>
+    </message>
+    <message>
+        <source>Automatic closure paused</source>
+        <translation>Fechamento automático pausado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} min</source>
+        <translation>
+            <numerusform>Aguardando o cliente · fecha em %n min</numerusform>
+            <numerusform>Aguardando o cliente · fecha em %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Em andamento</translation>
+    </message>
+    <message>
+        <source>Reminders every hour</source>
+        <translation>Lembretes a cada hora</translation>
+    </message>
+    <message>
+        <source>Reminder due</source>
+        <translation>Lembrete pendente</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remind in {count} min</source>
+        <translation>
+            <numerusform>Lembrete em %n min</numerusform>
+            <numerusform>Lembrete em %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mark as in progress</source>
+        <translation>Marcar como em andamento</translation>
+    </message>
+    <message>
+        <source>Customer is on the website</source>
+        <translation>O cliente está no site</translation>
+    </message>
+    <message>
+        <source>Customer switched away</source>
+        <translation>O cliente mudou de aba</translation>
+    </message>
+    <message>
+        <source>Customer left the website</source>
+        <translation>O cliente saiu do site</translation>
+    </message>
+    <message>
+        <source>Response SLA exceeded</source>
+        <translation>Prazo de resposta excedido</translation>
+    </message>
+    <message>
+        <source>Waiting for a reply</source>
+        <translation>Aguardando resposta</translation>
+    </message>
+    <message numerus="yes">
+        <source>In {count} hours</source>
+        <translation>
+            <numerusform>Em %n hora</numerusform>
+            <numerusform>Em %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next working day</source>
+        <translation>Próximo dia útil</translation>
+    </message>
+    <message>
+        <source>Return to queue</source>
+        <translation>Devolver à fila</translation>
+    </message>
+    <message>
+        <source>Contact actions due</source>
+        <translation>Ações de contato pendentes</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Adicionar contato</translation>
+    </message>
+    <message>
+        <source>Search contacts</source>
+        <translation>Buscar contatos</translation>
+    </message>
+    <message>
+        <source>All projects</source>
+        <translation>Todos os projetos</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Atrasados</translation>
+    </message>
+    <message>
+        <source>All stages</source>
+        <translation>Todas as etapas</translation>
+    </message>
+    <message>
+        <source>No contacts match these filters.</source>
+        <translation>Nenhum contato corresponde a estes filtros.</translation>
+    </message>
+    <message>
+        <source>Enable contacts in project settings to start building customer relationships.</source>
+        <translation>Ative os contatos nas configurações do projeto para começar a construir relacionamentos com clientes.</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>Carregar mais</translation>
+    </message>
+    <message>
+        <source>Unassigned</source>
+        <translation>Não atribuído</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contato</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Relationship stage</source>
+        <translation>Etapa do relacionamento</translation>
+    </message>
+    <message>
+        <source>Responsible person</source>
+        <translation>Responsável</translation>
+    </message>
+    <message>
+        <source>Tags separated by commas</source>
+        <translation>Tags separadas por vírgulas</translation>
+    </message>
+    <message>
+        <source>Private relationship note</source>
+        <translation>Nota privada sobre o relacionamento</translation>
+    </message>
+    <message>
+        <source>Next action</source>
+        <translation>Próxima ação</translation>
+    </message>
+    <message>
+        <source>What needs to be done?</source>
+        <translation>O que precisa ser feito?</translation>
+    </message>
+    <message>
+        <source>Date and time (device time)</source>
+        <translation>Data e hora (horário do dispositivo)</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD HH:mm. The reminder survives closing the conversation.</source>
+        <translation>AAAA-MM-DD HH:mm. O lembrete continua após o encerramento da conversa.</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Amanhã</translation>
+    </message>
+    <message>
+        <source>In a week</source>
+        <translation>Em uma semana</translation>
+    </message>
+    <message>
+        <source>Mark action done</source>
+        <translation>Marcar ação como concluída</translation>
+    </message>
+    <message>
+        <source>To link a conversation, open its customer information and choose this contact.</source>
+        <translation>Para vincular uma conversa, abra as informações do cliente e escolha este contato.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escrever</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Desvincular</translation>
+    </message>
+    <message>
+        <source>Delete contact</source>
+        <translation>Excluir contato</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvo</translation>
+    </message>
+    <message>
+        <source>Enter date and time as YYYY-MM-DD HH:mm</source>
+        <translation>Informe a data e a hora como AAAA-MM-DD HH:mm</translation>
+    </message>
+    <message>
+        <source>Enter a name and assign a responsible person and date for the next action</source>
+        <translation>Informe um nome e defina um responsável e uma data para a próxima ação</translation>
+    </message>
+    <message>
+        <source>Unavailable team member</source>
+        <translation>Membro da equipe indisponível</translation>
+    </message>
+    <message>
+        <source>Delete contact?</source>
+        <translation>Excluir o contato?</translation>
+    </message>
+    <message>
+        <source>The contact and its reminder will be removed. Conversation history will remain.</source>
+        <translation>O contato e seu lembrete serão removidos. O histórico de conversas será mantido.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Unlink conversation?</source>
+        <translation>Desvincular a conversa?</translation>
+    </message>
+    <message>
+        <source>The conversation history will remain.</source>
+        <translation>O histórico da conversa será mantido.</translation>
+    </message>
+    <message>
+        <source>Open contact</source>
+        <translation>Abrir contato</translation>
+    </message>
+    <message>
+        <source>Add to contacts</source>
+        <translation>Adicionar aos contatos</translation>
+    </message>
+    <message>
+        <source>Link existing contact</source>
+        <translation>Vincular um contato existente</translation>
+    </message>
+    <message>
+        <source>Contact changed. Reload it before saving.</source>
+        <translation>O contato foi alterado. Recarregue-o antes de salvar.</translation>
+    </message>
+    <message>
+        <source>Contact not found</source>
+        <translation>Contato não encontrado</translation>
+    </message>
+    <message>
+        <source>Could not load contacts</source>
+        <translation>Não foi possível carregar os contatos</translation>
+    </message>
+    <message>
+        <source>Could not save contact</source>
+        <translation>Não foi possível salvar o contato</translation>
+    </message>
+    <message>
+        <source>Choose a responsible person with project access</source>
+        <translation>Escolha um responsável com acesso ao projeto</translation>
+    </message>
+    <message>
+        <source>Conversation is already linked or unavailable in this project</source>
+        <translation>A conversa já está vinculada ou indisponível neste projeto</translation>
+    </message>
+    <message>
+        <source>Channel is unavailable</source>
+        <translation>O canal está indisponível</translation>
+    </message>
+    <message>
+        <source>Reply window closed or channel unavailable. Choose another linked channel.</source>
+        <translation>A janela de resposta foi fechada ou o canal está indisponível. Escolha outro canal vinculado.</translation>
+    </message>
+    <message>
+        <source>AI proposes a draft. Check the evidence before sending.</source>
+        <translation>A IA propõe um rascunho. Verifique as evidências antes de enviar.</translation>
+    </message>
+    <message>
+        <source>AI service is not configured.</source>
+        <translation>O serviço de IA não está configurado.</translation>
+    </message>
+    <message>
+        <source>Acquisition source</source>
+        <translation>Origem da aquisição</translation>
+    </message>
+    <message>
+        <source>Action results</source>
+        <translation>Resultados das ações</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>Todas as conversas</translation>
+    </message>
+    <message>
+        <source>Analyzing diagnostics and searching project sources…</source>
+        <translation>Analisando diagnósticos e pesquisando as fontes do projeto…</translation>
+    </message>
+    <message>
+        <source>Application data</source>
+        <translation>Dados do aplicativo</translation>
+    </message>
+    <message>
+        <source>Approximate location</source>
+        <translation>Localização aproximada</translation>
+    </message>
+    <message>
+        <source>Approximate, based on IP</source>
+        <translation>Aproximada, com base no IP</translation>
+    </message>
+    <message>
+        <source>Articles</source>
+        <translation>Artigos</translation>
+    </message>
+    <message>
+        <source>Ask an administrator to enable copilot for this project.</source>
+        <translation>Peça a um administrador para ativar o copiloto neste projeto.</translation>
+    </message>
+    <message>
+        <source>Browser / OS</source>
+        <translation>Navegador / SO</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>Cc</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Context updated</source>
+        <translation>Contexto atualizado</translation>
+    </message>
+    <message>
+        <source>Conversation changed. Refresh the suggestion.</source>
+        <translation>A conversa mudou. Atualize a sugestão.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copilot searches the project&apos;s published articles and resolved conversations. Sanitized text is processed by the outside knowledge-search provider.</source>
+        <translation>O copiloto pesquisa os artigos publicados e as conversas resolvidas do projeto. O texto higienizado é processado pelo provedor externo de busca de conhecimento.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy IP address</source>
+        <translation>Copiar endereço IP</translation>
+    </message>
+    <message>
+        <source>Could not generate a reply. Try again.</source>
+        <translation>Não foi possível gerar uma resposta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Could not load application data</source>
+        <translation>Não foi possível carregar os dados do aplicativo</translation>
+    </message>
+    <message>
+        <source>Could not load copilot</source>
+        <translation>Não foi possível carregar o copiloto</translation>
+    </message>
+    <message>
+        <source>Could not open link</source>
+        <translation>Não foi possível abrir o link</translation>
+    </message>
+    <message>
+        <source>Could not save copilot settings</source>
+        <translation>Não foi possível salvar as configurações do copiloto</translation>
+    </message>
+    <message>
+        <source>Current conversation</source>
+        <translation>Conversa atual</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>Página atual</translation>
+    </message>
+    <message>
+        <source>Customer ID</source>
+        <translation>ID do cliente</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>Nome do cliente</translation>
+    </message>
+    <message>
+        <source>Data updated at {time}</source>
+        <translation>Dados atualizados às {time}</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Diagnostic analysis</source>
+        <translation>Análise de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Download report</source>
+        <translation>Baixar relatório</translation>
+    </message>
+    <message>
+        <source>Enable copilot for this project</source>
+        <translation>Ativar o copiloto neste projeto</translation>
+    </message>
+    <message>
+        <source>External conversation ID</source>
+        <translation>ID externo da conversa</translation>
+    </message>
+    <message>
+        <source>Files not analyzed (text and JSON diagnostics only)</source>
+        <translation>Arquivos não analisados (apenas diagnósticos de texto e JSON)</translation>
+    </message>
+    <message>
+        <source>First IP address</source>
+        <translation>Primeiro endereço IP</translation>
+    </message>
+    <message>
+        <source>First visit</source>
+        <translation>Primeira visita</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Hypothesis · needs verification</source>
+        <translation>Hipótese · precisa de verificação</translation>
+    </message>
+    <message>
+        <source>IP Geolocation by DB-IP</source>
+        <translation>Geolocalização IP por DB-IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>Insert as note</source>
+        <translation>Inserir como nota</translation>
+    </message>
+    <message>
+        <source>Inserted text remains a draft. Only you can send it.</source>
+        <translation>O texto inserido continua sendo um rascunho. Só você pode enviá-lo.</translation>
+    </message>
+    <message>
+        <source>Link is unavailable</source>
+        <translation>O link não está disponível</translation>
+    </message>
+    <message>
+        <source>MAX user ID</source>
+        <translation>ID do usuário no MAX</translation>
+    </message>
+    <message>
+        <source>Network and location</source>
+        <translation>Rede e localização</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Próximo passo</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>No supporting articles found.</source>
+        <translation>Nenhum artigo de apoio encontrado.</translation>
+    </message>
+    <message>
+        <source>No supporting conversations found.</source>
+        <translation>Nenhuma conversa de apoio encontrada.</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>Não disponível</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aberta</translation>
+    </message>
+    <message>
+        <source>Open article</source>
+        <translation>Abrir artigo</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Abrir conversa</translation>
+    </message>
+    <message>
+        <source>Open in application</source>
+        <translation>Abrir no aplicativo</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Abrir relatório</translation>
+    </message>
+    <message>
+        <source>Operator actions</source>
+        <translation>Ações do operador</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Destinatário</translation>
+    </message>
+    <message>
+        <source>Refresh suggestion</source>
+        <translation>Atualizar sugestão</translation>
+    </message>
+    <message>
+        <source>Reply to customer</source>
+        <translation>Resposta ao cliente</translation>
+    </message>
+    <message>
+        <source>Reply-To</source>
+        <translation>Responder para</translation>
+    </message>
+    <message>
+        <source>Resolved conversation</source>
+        <translation>Conversa resolvida</translation>
+    </message>
+    <message>
+        <source>Resolved status does not confirm a successful solution.</source>
+        <translation>O status resolvido não confirma que a solução funcionou.</translation>
+    </message>
+    <message>
+        <source>Semantic search is temporarily unavailable. Using exact-word search.</source>
+        <translation>A busca semântica está temporariamente indisponível. Usando busca por palavras exatas.</translation>
+    </message>
+    <message>
+        <source>Send this action request to the connected application?</source>
+        <translation>Enviar esta solicitação de ação ao aplicativo conectado?</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remetente</translation>
+    </message>
+    <message>
+        <source>Sending address</source>
+        <translation>Endereço de envio</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Similar conversation</source>
+        <translation>Conversa semelhante</translation>
+    </message>
+    <message>
+        <source>Similar conversations</source>
+        <translation>Conversas semelhantes</translation>
+    </message>
+    <message>
+        <source>Source not provided</source>
+        <translation>Origem não informada</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Subscription link</source>
+        <translation>Link da assinatura</translation>
+    </message>
+    <message>
+        <source>Telegram user ID</source>
+        <translation>ID do usuário no Telegram</translation>
+    </message>
+    <message>
+        <source>The project index is being prepared. Only available sources are used.</source>
+        <translation>O índice do projeto está sendo preparado. Apenas as fontes disponíveis são usadas.</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>VK user ID</source>
+        <translation>ID do usuário no VK</translation>
+    </message>
+    <message>
+        <source>Visitor context will appear after their next widget visit.</source>
+        <translation>O contexto do visitante aparecerá após a próxima visita ao widget.</translation>
+    </message>
+    <message>
+        <source>WWChat user ID</source>
+        <translation>ID do usuário no WWChat</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>My templates</source>
+        <translation>Meus modelos</translation>
+    </message>
+    <message>
+        <source>Find a template…</source>
+        <translation>Buscar um modelo…</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Descartar alterações</translation>
+    </message>
+    <message>
+        <source>Save changes or discard this draft.</source>
+        <translation>Salve as alterações ou descarte este rascunho.</translation>
+    </message>
+    <message>
+        <source>Edit reply template</source>
+        <translation>Editar modelo de resposta</translation>
+    </message>
+    <message>
+        <source>New reply template</source>
+        <translation>Novo modelo de resposta</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Excluído</translation>
+    </message>
+    <message>
+        <source>Refresh the preview after editing the template.</source>
+        <translation>Atualize a pré-visualização depois de editar o modelo.</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nome do modelo</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Preview project</source>
+        <translation>Projeto da pré-visualização</translation>
+    </message>
+    <message>
+        <source>Project variables</source>
+        <translation>Variáveis do projeto</translation>
+    </message>
+    <message>
+        <source>Insert variable</source>
+        <translation>Inserir variável</translation>
+    </message>
+    <message>
+        <source>Applies to</source>
+        <translation>Aplica-se a</translation>
+    </message>
+    <message>
+        <source>All available projects</source>
+        <translation>Todos os projetos disponíveis</translation>
+    </message>
+    <message>
+        <source>Selected projects</source>
+        <translation>Projetos selecionados</translation>
+    </message>
+    <message>
+        <source>Project access</source>
+        <translation>Acesso aos projetos</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Delete reply template?</source>
+        <translation>Excluir o modelo de resposta?</translation>
+    </message>
+    <message>
+        <source>Reply text</source>
+        <translation>Texto da resposta</translation>
+    </message>
+    <message>
+        <source>The operator can edit this text before sending.</source>
+        <translation>O operador pode editar este texto antes de enviar.</translation>
+    </message>
+    <message>
+        <source>Values are resolved when inserting the template into a conversation.</source>
+        <translation>Os valores são preenchidos ao inserir o modelo em uma conversa.</translation>
+    </message>
+    <message>
+        <source>No reply templates yet</source>
+        <translation>Ainda não há modelos de resposta</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Select a project to preview variables.</source>
+        <translation>Selecione um projeto para pré-visualizar as variáveis.</translation>
+    </message>
+    <message>
+        <source>Customer conversation</source>
+        <translation>Conversa com o cliente</translation>
+    </message>
+    <message>
+        <source>Find a customer</source>
+        <translation>Buscar um cliente</translation>
+    </message>
+    <message>
+        <source>No conversations available for preview.</source>
+        <translation>Nenhuma conversa disponível para pré-visualização.</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Atualizar dados</translation>
+    </message>
+    <message>
+        <source>Variables filled</source>
+        <translation>Variáveis preenchidas</translation>
+    </message>
+    <message>
+        <source>Data retrieved at</source>
+        <translation>Dados obtidos em</translation>
+    </message>
+    <message>
+        <source>Choose an object or refresh the source data.</source>
+        <translation>Escolha um objeto ou atualize os dados de origem.</translation>
+    </message>
+    <message>
+        <source>Could not load template variables</source>
+        <translation>Não foi possível carregar as variáveis do modelo</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibilidade</translation>
+    </message>
+    <message>
+        <source>Select a project</source>
+        <translation>Selecione um projeto</translation>
+    </message>
+    <message>
+        <source>Enter a title, reply text (up to 8000 bytes), and an optional /shortcut</source>
+        <translation>Informe um título, o texto da resposta (até 8000 bytes) e, se quiser, um /atalho</translation>
+    </message>
+    <message>
+        <source>This shortcut is already used by another template</source>
+        <translation>Este atalho já é usado por outro modelo</translation>
+    </message>
+    <message>
+        <source>Only the workspace owner can manage shared templates</source>
+        <translation>Somente o proprietário do espaço de trabalho pode gerenciar modelos compartilhados</translation>
+    </message>
+    <message>
+        <source>Choose all projects or at least one project</source>
+        <translation>Escolha todos os projetos ou pelo menos um</translation>
+    </message>
+    <message>
+        <source>This template changed. Reload before saving.</source>
+        <translation>Este modelo foi alterado. Recarregue antes de salvar.</translation>
+    </message>
+    <message>
+        <source>Customer e-mail</source>
+        <translation>E-mail do cliente</translation>
+    </message>
+    <message>
+        <source>Operator name</source>
+        <translation>Nome do operador</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nome do projeto</translation>
+    </message>
+    <message>
+        <source>Remote assistance</source>
+        <translation>Assistência remota</translation>
+    </message>
+    <message>
+        <source>Request screen sharing</source>
+        <translation>Solicitar compartilhamento de tela</translation>
+    </message>
+    <message>
+        <source>Do not close automatically</source>
+        <translation>Não fechar automaticamente</translation>
+    </message>
+    <message>
+        <source>Resume automatic closure</source>
+        <translation>Retomar o fechamento automático</translation>
+    </message>
+    <message>
+        <source>Move to service mail</source>
+        <translation>Mover para o e-mail de serviço</translation>
+    </message>
+    <message>
+        <source>Forward messages</source>
+        <translation>Encaminhar mensagens</translation>
+    </message>
+    <message>
+        <source>Copy conversation link</source>
+        <translation>Copiar link da conversa</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <source>Take conversation</source>
+        <translation>Assumir a conversa</translation>
+    </message>
+    <message>
+        <source>Assign conversation</source>
+        <translation>Atribuir a conversa</translation>
+    </message>
+    <message>
+        <source>Block customer</source>
+        <translation>Bloquear cliente</translation>
+    </message>
+    <message>
+        <source>Unblock customer</source>
+        <translation>Desbloquear cliente</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Ações da conversa</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link copiado</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Arquivado</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>New messages and notifications are disabled</source>
+        <translation>Novas mensagens e notificações estão desativadas</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Show quote and signature</source>
+        <translation>Mostrar citação e assinatura</translation>
+    </message>
+    <message>
+        <source>Hide quote and signature</source>
+        <translation>Ocultar citação e assinatura</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Tradução</translation>
+    </message>
+    <message>
+        <source>Translated</source>
+        <translation>Traduzido</translation>
+    </message>
+    <message>
+        <source>Sent translation</source>
+        <translation>Tradução enviada</translation>
+    </message>
+    <message>
+        <source>Block customer?</source>
+        <translation>Bloquear o cliente?</translation>
+    </message>
+    <message>
+        <source>Unblock customer?</source>
+        <translation>Desbloquear o cliente?</translation>
+    </message>
+    <message>
+        <source>Only future messages will be received. Previously ignored messages will not appear.</source>
+        <translation>Somente mensagens futuras serão recebidas. Mensagens ignoradas anteriormente não aparecerão.</translation>
+    </message>
+    <message>
+        <source>New messages and attachments from this customer will not reach Quorvia. History will be kept and the conversation will be resolved.</source>
+        <translation>Novas mensagens e anexos deste cliente não chegarão ao Quorvia. O histórico será mantido e a conversa será resolvida.</translation>
+    </message>
+    <message>
+        <source>Applies to this connection. The customer will not be notified.</source>
+        <translation>Aplica-se a esta conexão. O cliente não será notificado.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Reply language</source>
+        <translation>Idioma da resposta</translation>
+    </message>
+    <message>
+        <source>Move correspondence?</source>
+        <translation>Mover a correspondência?</translation>
+    </message>
+    <message>
+        <source>Always send mail from {sender} here</source>
+        <translation>Sempre mover para cá os e-mails de {sender}</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Customer ratings</source>
+        <translation>Avaliações dos clientes</translation>
+    </message>
+    <message>
+        <source>No customer ratings yet</source>
+        <translation>Ainda não há avaliações de clientes</translation>
+    </message>
+    <message numerus="yes">
+        <source>{percent}% positive · {count} ratings</source>
+        <translation>
+            <numerusform>{percent}% positivas · %n avaliação</numerusform>
+            <numerusform>{percent}% positivas · %n avaliações</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only submitted ratings are counted</source>
+        <translation>Somente avaliações enviadas são contadas</translation>
+    </message>
+    <message>
+        <source>Showing the latest 50 ratings</source>
+        <translation>Mostrando as 50 avaliações mais recentes</translation>
+    </message>
+    <message>
+        <source>No projects</source>
+        <translation>Nenhum projeto</translation>
+    </message>
+    <message>
+        <source>Conversation closed automatically</source>
+        <translation>Conversa encerrada automaticamente</translation>
+    </message>
+    <message>
+        <source>{name} blocked the customer</source>
+        <translation>{name} bloqueou o cliente</translation>
+    </message>
+    <message>
+        <source>{name} unblocked the customer</source>
+        <translation>{name} desbloqueou o cliente</translation>
+    </message>
+    <message>
+        <source>Assigned to {name}</source>
+        <translation>Atribuída a {name}</translation>
+    </message>
+    <message>
+        <source>{name} resolved the conversation</source>
+        <translation>{name} resolveu a conversa</translation>
+    </message>
+    <message>
+        <source>Conversation reopened</source>
+        <translation>Conversa reaberta</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Editado</translation>
+    </message>
+    <message>
+        <source>The customer blocked the bot</source>
+        <translation>O cliente bloqueou o bot</translation>
+    </message>
+    <message>
+        <source>Accepted by Meta</source>
+        <translation>Aceito pela Meta</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Entregue</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lido</translation>
+    </message>
+    <message>
+        <source>Meta delivery failed</source>
+        <translation>Falha na entrega pela Meta</translation>
+    </message>
+    <message>
+        <source>Meta delivery unconfirmed</source>
+        <translation>Entrega pela Meta não confirmada</translation>
+    </message>
+    <message>
+        <source>Sending to Meta…</source>
+        <translation>Enviando para a Meta…</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-mail enviado</translation>
+    </message>
+    <message>
+        <source>Email delivery failed</source>
+        <translation>Falha na entrega do e-mail</translation>
+    </message>
+    <message>
+        <source>Email sending unconfirmed</source>
+        <translation>Envio do e-mail não confirmado</translation>
+    </message>
+    <message>
+        <source>Sending email…</source>
+        <translation>Enviando e-mail…</translation>
+    </message>
+    <message>
+        <source>Sent from {page}</source>
+        <translation>Enviado de {page}</translation>
+    </message>
+    <message>
+        <source>Internal note · only your team</source>
+        <translation>Nota interna · somente sua equipe</translation>
+    </message>
+    <message>
+        <source>Retry email</source>
+        <translation>Reenviar e-mail</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Ações da mensagem</translation>
+    </message>
+    <message>
+        <source>Edit message</source>
+        <translation>Editar mensagem</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Encaminhar</translation>
+    </message>
+    <message>
+        <source>Sending could not be confirmed. Retrying may deliver a duplicate email.</source>
+        <translation>Não foi possível confirmar o envio. Tentar de novo pode entregar um e-mail duplicado.</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Enviar novamente</translation>
+    </message>
+    <message>
+        <source>Accepted by Telegram</source>
+        <translation>Aceito pelo Telegram</translation>
+    </message>
+    <message>
+        <source>Telegram delivery failed</source>
+        <translation>Falha na entrega pelo Telegram</translation>
+    </message>
+    <message>
+        <source>Telegram delivery unconfirmed</source>
+        <translation>Entrega pelo Telegram não confirmada</translation>
+    </message>
+    <message>
+        <source>Sending to Telegram…</source>
+        <translation>Enviando para o Telegram…</translation>
+    </message>
+    <message>
+        <source>Accepted by Avito</source>
+        <translation>Aceito pelo Avito</translation>
+    </message>
+    <message>
+        <source>Avito delivery failed</source>
+        <translation>Falha na entrega pelo Avito</translation>
+    </message>
+    <message>
+        <source>Avito delivery unconfirmed</source>
+        <translation>Entrega pelo Avito não confirmada</translation>
+    </message>
+    <message>
+        <source>Sending to Avito…</source>
+        <translation>Enviando para o Avito…</translation>
+    </message>
+    <message>
+        <source>Accepted by VK</source>
+        <translation>Aceito pelo VK</translation>
+    </message>
+    <message>
+        <source>VK delivery failed</source>
+        <translation>Falha na entrega pelo VK</translation>
+    </message>
+    <message>
+        <source>VK delivery unconfirmed</source>
+        <translation>Entrega pelo VK não confirmada</translation>
+    </message>
+    <message>
+        <source>Sending to VK…</source>
+        <translation>Enviando para o VK…</translation>
+    </message>
+    <message>
+        <source>Accepted by MAX</source>
+        <translation>Aceito pelo MAX</translation>
+    </message>
+    <message>
+        <source>MAX delivery failed</source>
+        <translation>Falha na entrega pelo MAX</translation>
+    </message>
+    <message>
+        <source>MAX delivery unconfirmed</source>
+        <translation>Entrega pelo MAX não confirmada</translation>
+    </message>
+    <message>
+        <source>Sending to MAX…</source>
+        <translation>Enviando para o MAX…</translation>
+    </message>
+    <message>
+        <source>Accepted by WWChat</source>
+        <translation>Aceito pelo WWChat</translation>
+    </message>
+    <message>
+        <source>WWChat delivery failed</source>
+        <translation>Falha na entrega pelo WWChat</translation>
+    </message>
+    <message>
+        <source>WWChat delivery unconfirmed</source>
+        <translation>Entrega pelo WWChat não confirmada</translation>
+    </message>
+    <message>
+        <source>Sending to WWChat…</source>
+        <translation>Enviando para o WWChat…</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Abrir imagem</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcrição</translation>
+    </message>
+    <message>
+        <source>Retry transcription</source>
+        <translation>Tentar transcrição novamente</translation>
+    </message>
+    <message>
+        <source>Voice transcription is unavailable</source>
+        <translation>A transcrição de voz não está disponível</translation>
+    </message>
+    <message>
+        <source>No speech detected</source>
+        <translation>Nenhuma fala detectada</translation>
+    </message>
+    <message>
+        <source>Transcribing voice…</source>
+        <translation>Transcrevendo voz…</translation>
+    </message>
+    <message>
+        <source>Downloading attachment…</source>
+        <translation>Baixando anexo…</translation>
+    </message>
+    <message>
+        <source>Could not download attachment</source>
+        <translation>Não foi possível baixar o anexo</translation>
+    </message>
+    <message>
+        <source>Could not play voice message</source>
+        <translation>Não foi possível reproduzir a mensagem de voz</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Imagem anterior</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Próxima imagem</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Redefinir zoom</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Resolved · a new message will reopen this conversation.</source>
+        <translation>Resolvida · uma nova mensagem reabrirá esta conversa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} selected messages</source>
+        <translation>
+            <numerusform>%n mensagem selecionada</numerusform>
+            <numerusform>%n mensagens selecionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel forwarding</source>
+        <translation>Cancelar encaminhamento</translation>
+    </message>
+    <message>
+        <source>Send a copy to a team chat. The customer will not see it.</source>
+        <translation>Envie uma cópia para um chat da equipe. O cliente não a verá.</translation>
+    </message>
+    <message>
+        <source>Messages to forward</source>
+        <translation>Mensagens a encaminhar</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>Encaminhar para</translation>
+    </message>
+    <message>
+        <source>Find a chat</source>
+        <translation>Buscar um chat</translation>
+    </message>
+    <message>
+        <source>No chats found</source>
+        <translation>Nenhum chat encontrado</translation>
+    </message>
+    <message>
+        <source>Personal chat</source>
+        <translation>Chat pessoal</translation>
+    </message>
+    <message>
+        <source>Group chat</source>
+        <translation>Chat em grupo</translation>
+    </message>
+    <message>
+        <source>Comment (optional)</source>
+        <translation>Comentário (opcional)</translation>
+    </message>
+    <message>
+        <source>Participants see the forwarded content. Source conversation access follows project permissions.</source>
+        <translation>Os participantes veem o conteúdo encaminhado. O acesso à conversa de origem segue as permissões do projeto.</translation>
+    </message>
+    <message>
+        <source>Choose a chat</source>
+        <translation>Escolha um chat</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>Could not load team</source>
+        <translation>Não foi possível carregar a equipe</translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation>Mostrar mais</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
+    </message>
+</context>
+</TS>

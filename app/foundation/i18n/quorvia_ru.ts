@@ -1,0 +1,2151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>Quorvia</name>
+    <message>
+        <source>Please try again</source>
+        <translation>Повторите попытку</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Сохранение…</translation>
+    </message>
+    <message>
+        <source>Please wait…</source>
+        <translation>Подождите…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>This field is required</source>
+        <translation>Это поле обязательно</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>Введите корректный адрес эл. почты</translation>
+    </message>
+    <message>
+        <source>Could not open browser</source>
+        <translation>Не удалось открыть браузер</translation>
+    </message>
+    <message>
+        <source>Please sign in again</source>
+        <translation>Войдите снова</translation>
+    </message>
+    <message>
+        <source>Your session has ended. Notifications for this account are paused. Sign in again to resume them.</source>
+        <translation>Сеанс завершён. Уведомления для этого аккаунта приостановлены. Войдите снова, чтобы возобновить их.</translation>
+    </message>
+    <message>
+        <source>Sign-in connection timed out. Check your connection or VPN and try again.</source>
+        <translation>Истекло время ожидания подключения для входа. Проверьте подключение или VPN и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the sign-in server. Check your connection or VPN and try again.</source>
+        <translation>Не удалось подключиться к серверу входа. Проверьте подключение или VPN и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Could not sign out. Please retry.</source>
+        <translation>Не удалось выйти. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Your account has been deleted.</source>
+        <translation>Ваш аккаунт удалён.</translation>
+    </message>
+    <message>
+        <source>Waiting for the system keychain…</source>
+        <translation>Ожидание системного хранилища паролей…</translation>
+    </message>
+    <message>
+        <source>The system keychain is not available. This sign-in will not be remembered.</source>
+        <translation>Системное хранилище паролей недоступно. Этот вход не будет сохранён.</translation>
+    </message>
+    <message>
+        <source>Accounts and regions</source>
+        <translation>Аккаунты и регионы</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>Сменить пространство</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>Добавить аккаунт</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Россия</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>Международный</translation>
+    </message>
+    <message>
+        <source>Russia (quorvia.ru)</source>
+        <translation>Россия (quorvia.ru)</translation>
+    </message>
+    <message>
+        <source>International (quorvia.io)</source>
+        <translation>Международный (quorvia.io)</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>Рабочее пространство</translation>
+    </message>
+    <message>
+        <source>Source conversation is unavailable or you do not have project access.</source>
+        <translation>Исходный диалог недоступен, или у вас нет доступа к проекту.</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Входящие</translation>
+    </message>
+    <message>
+        <source>Inbox address</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Мои</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Очередь</translation>
+    </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Решённые</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Archive folder</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>В архив</translation>
+    </message>
+    <message>
+        <source>Conversations</source>
+        <translation>Диалоги</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Team chats</source>
+        <translation>Командные чаты</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Администрирование</translation>
+    </message>
+    <message>
+        <source>Manage in browser</source>
+        <translation>Управлять в браузере</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключено</translation>
+    </message>
+    <message>
+        <source>Reconnecting</source>
+        <translation>Переподключение</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Suggest reply</source>
+        <translation>Предложить ответ</translation>
+    </message>
+    <message>
+        <source>Customer information</source>
+        <translation>Информация о клиенте</translation>
+    </message>
+    <message>
+        <source>AI suggestion</source>
+        <translation>Подсказка ИИ</translation>
+    </message>
+    <message>
+        <source>Workspace changed. Reopen reply templates.</source>
+        <translation>Рабочее пространство изменилось. Откройте шаблоны ответов заново.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Could not save language. Please retry.</source>
+        <translation>Не удалось сохранить язык. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Системная</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>Welcome back</source>
+        <translation>С возвращением</translation>
+    </message>
+    <message>
+        <source>Sign in to your workspace to continue.</source>
+        <translation>Войдите в рабочее пространство, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Показать пароль</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Скрыть пароль</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Условия использования</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Забыли пароль?</translation>
+    </message>
+    <message>
+        <source>Sign in with your work account. Ask your administrator for an invitation.</source>
+        <translation>Войдите с рабочим аккаунтом. Приглашение можно запросить у администратора.</translation>
+    </message>
+    <message>
+        <source>Create a workspace in browser</source>
+        <translation>Создать пространство в браузере</translation>
+    </message>
+    <message>
+        <source>Reset your password</source>
+        <translation>Сброс пароля</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Адрес эл. почты</translation>
+    </message>
+    <message>
+        <source>Send reset link</source>
+        <translation>Отправить ссылку</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>Назад ко входу</translation>
+    </message>
+    <message>
+        <source>If an account exists, we will send a reset link.</source>
+        <translation>Если такой аккаунт существует, мы отправим ссылку для сброса пароля.</translation>
+    </message>
+    <message>
+        <source>Confirm your email {email} to receive email notifications. Open the link from our email; check the Spam folder if you cannot find it.</source>
+        <translation>Подтвердите адрес {email}, чтобы получать уведомления по эл. почте. Откройте ссылку из нашего письма; если не можете его найти, проверьте папку «Спам».</translation>
+    </message>
+    <message>
+        <source>Resend email</source>
+        <translation>Отправить повторно</translation>
+    </message>
+    <message>
+        <source>I have confirmed my email</source>
+        <translation>Адрес подтверждён</translation>
+    </message>
+    <message>
+        <source>Could not check your email. Try again.</source>
+        <translation>Не удалось проверить эл. почту. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>A new confirmation email has been queued.</source>
+        <translation>Новое письмо с подтверждением поставлено в очередь.</translation>
+    </message>
+    <message>
+        <source>Your email is not confirmed yet. Open the link in your email.</source>
+        <translation>Адрес ещё не подтверждён. Откройте ссылку из письма.</translation>
+    </message>
+    <message>
+        <source>Open Quorvia</source>
+        <translation>Открыть Quorvia</translation>
+    </message>
+    <message>
+        <source>Quit Quorvia</source>
+        <translation>Выйти из Quorvia</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Website visitor</source>
+        <translation>Посетитель сайта</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>Посетитель</translation>
+    </message>
+    <message>
+        <source>{name} joined the conversation</source>
+        <translation>{name} подключился к диалогу</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min ago</source>
+        <translation>
+            <numerusform>%n мин назад</numerusform>
+            <numerusform>%n мин назад</numerusform>
+            <numerusform>%n мин назад</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transcribe audio</source>
+        <translation>Расшифровать</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Расшифровать</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>сек.</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>ожидает</translation>
+    </message>
+    <message>
+        <source>succeeded</source>
+        <translation>выполнено</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>queued</source>
+        <translation>в очереди</translation>
+    </message>
+    <message>
+        <source>sending</source>
+        <translation>отправляется</translation>
+    </message>
+    <message>
+        <source>delivered</source>
+        <translation>доставлено</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>начато</translation>
+    </message>
+    <message>
+        <source>Sending queue is full</source>
+        <translation>Очередь отправки заполнена</translation>
+    </message>
+    <message>
+        <source>Could not save message</source>
+        <translation>Не удалось сохранить сообщение</translation>
+    </message>
+    <message>
+        <source>Attachment is unavailable</source>
+        <translation>Вложение недоступно</translation>
+    </message>
+    <message>
+        <source>Could not upload attachment</source>
+        <translation>Не удалось загрузить вложение</translation>
+    </message>
+    <message>
+        <source>Files must be no larger than 20 MB</source>
+        <translation>Размер файла не должен превышать 20 МБ</translation>
+    </message>
+    <message>
+        <source>Quorvia</source>
+        <translation>Quorvia</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Reply templates</source>
+        <translation>Шаблоны ответов</translation>
+    </message>
+    <message>
+        <source>A little help goes a long way.</source>
+        <translation>Немного помощи — это уже много.</translation>
+    </message>
+    <message>
+        <source>Select a conversation to start replying.</source>
+        <translation>Выберите диалог, чтобы начать отвечать.</translation>
+    </message>
+    <message>
+        <source>Service mail</source>
+        <translation>Служебная почта</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Аналитика</translation>
+    </message>
+    <message>
+        <source>Free programme applications</source>
+        <translation>Заявки на бесплатную программу</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Knowledge base</source>
+        <translation>База знаний</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder</source>
+        <translation>Quorvia не может открыть свою папку данных</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder: the disk is full</source>
+        <translation>Quorvia не может открыть свою папку данных: диск заполнен</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot open its data folder: access is denied</source>
+        <translation>Quorvia не может открыть свою папку данных: доступ запрещён</translation>
+    </message>
+    <message>
+        <source>This conversation is no longer available to you.</source>
+        <translation>Этот диалог вам больше недоступен.</translation>
+    </message>
+    <message>
+        <source>Jump to latest</source>
+        <translation>К последним сообщениям</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} new messages</source>
+        <translation>
+            <numerusform>%n новое сообщение</numerusform>
+            <numerusform>%n новых сообщения</numerusform>
+            <numerusform>%n новых сообщений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conversation history</source>
+        <translation>История диалога</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Customer is typing…</source>
+        <translation>Клиент печатает…</translation>
+    </message>
+    <message>
+        <source>Visitor is typing…</source>
+        <translation>Посетитель печатает…</translation>
+    </message>
+    <message>
+        <source>Not sent yet</source>
+        <translation>Ещё не отправлено</translation>
+    </message>
+    <message>
+        <source>Write a reply…</source>
+        <translation>Напишите ответ…</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Search conversations…</source>
+        <translation>Поиск по диалогам…</translation>
+    </message>
+    <message>
+        <source>Back to inbox</source>
+        <translation>Назад к диалогам</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Could not load inbox</source>
+        <translation>Не удалось загрузить диалоги</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <source>No conversations match this filter.</source>
+        <translation>Нет диалогов, подходящих под этот фильтр.</translation>
+    </message>
+    <message>
+        <source>New customer conversations will appear here.</source>
+        <translation>Здесь появятся новые диалоги с клиентами.</translation>
+    </message>
+    <message>
+        <source>Connect your website in the web cabinet.</source>
+        <translation>Подключите свой сайт в веб-кабинете.</translation>
+    </message>
+    <message>
+        <source>New conversation</source>
+        <translation>Новый диалог</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Ассистент</translation>
+    </message>
+    <message>
+        <source>Customer blocked</source>
+        <translation>Клиент заблокирован</translation>
+    </message>
+    <message>
+        <source>Internal note</source>
+        <translation>Внутренняя заметка</translation>
+    </message>
+    <message>
+        <source>Write a private note…</source>
+        <translation>Напишите внутреннюю заметку…</translation>
+    </message>
+    <message>
+        <source>Editing message</source>
+        <translation>Редактирование сообщения</translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <translation>Отменить редактирование</translation>
+    </message>
+    <message>
+        <source>A new message reopens this conversation.</source>
+        <translation>Новое сообщение снова откроет этот диалог.</translation>
+    </message>
+    <message>
+        <source>Composer mode</source>
+        <translation>Режим ответа</translation>
+    </message>
+    <message>
+        <source>Choose a reply template</source>
+        <translation>Выбрать шаблон ответа</translation>
+    </message>
+    <message>
+        <source>Uploading attachment…</source>
+        <translation>Загрузка вложения…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Remove {name}</source>
+        <translation>Удалить {name}</translation>
+    </message>
+    <message>
+        <source>Attach file</source>
+        <translation>Прикрепить файл</translation>
+    </message>
+    <message>
+        <source>Reply tools</source>
+        <translation>Инструменты ответа</translation>
+    </message>
+    <message>
+        <source>Reply template</source>
+        <translation>Шаблон ответа</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Сохранить изменения</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>Добавить заметку</translation>
+    </message>
+    <message>
+        <source>Translate and send</source>
+        <translation>Перевести и отправить</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>This channel is disconnected. Conversation history is read-only.</source>
+        <translation>Канал отключён. История диалога доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>Archived project · conversation history is read-only.</source>
+        <translation>Проект в архиве · история диалога доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>Your draft is kept if you go back.</source>
+        <translation>Если вернуться, черновик сохранится.</translation>
+    </message>
+    <message>
+        <source>Back to reply</source>
+        <translation>Вернуться к ответу</translation>
+    </message>
+    <message>
+        <source>Send original</source>
+        <translation>Отправить оригинал</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Сайт</translation>
+    </message>
+    <message>
+        <source>Application integration</source>
+        <translation>Интеграция приложения</translation>
+    </message>
+    <message>
+        <source>Web application</source>
+        <translation>Веб-приложение</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Your draft is saved — press Send to retry.</source>
+        <translation>Черновик сохранён — нажмите «Отправить», чтобы повторить.</translation>
+    </message>
+    <message>
+        <source>Select a reply language</source>
+        <translation>Выберите язык ответа</translation>
+    </message>
+    <message>
+        <source>Translation is unavailable</source>
+        <translation>Перевод недоступен</translation>
+    </message>
+    <message>
+        <source>Could not read the file</source>
+        <translation>Не удалось прочитать файл</translation>
+    </message>
+    <message>
+        <source>Review translation</source>
+        <translation>Проверьте перевод</translation>
+    </message>
+    <message>
+        <source>Your reply</source>
+        <translation>Ваш ответ</translation>
+    </message>
+    <message>
+        <source>Customer will receive</source>
+        <translation>Клиент получит</translation>
+    </message>
+    <message>
+        <source>Photo or screenshot</source>
+        <translation>Фото или снимок экрана</translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation>Голосовое сообщение</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Could not paste media</source>
+        <translation>Не удалось вставить файл</translation>
+    </message>
+    <message>
+        <source>Up to 2 minutes. Listen before sending.</source>
+        <translation>До 2 минут. Прослушайте перед отправкой.</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Начать запись</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Listen to recording</source>
+        <translation>Прослушать запись</translation>
+    </message>
+    <message>
+        <source>Attach recording</source>
+        <translation>Прикрепить запись</translation>
+    </message>
+    <message>
+        <source>Could not record audio. Check microphone access.</source>
+        <translation>Не удалось записать звук. Проверьте доступ к микрофону.</translation>
+    </message>
+    <message>
+        <source>Could not play audio</source>
+        <translation>Не удалось воспроизвести звук</translation>
+    </message>
+    <message>
+        <source>The reply is too long. Shorten the draft before inserting a template.</source>
+        <translation>Ответ слишком длинный. Сократите черновик, прежде чем вставлять шаблон.</translation>
+    </message>
+    <message>
+        <source>Name or /shortcut</source>
+        <translation>Название или /команда</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Личные</translation>
+    </message>
+    <message>
+        <source>No matching templates</source>
+        <translation>Подходящих шаблонов нет</translation>
+    </message>
+    <message>
+        <source>Shared template</source>
+        <translation>Общий шаблон</translation>
+    </message>
+    <message>
+        <source>Personal template</source>
+        <translation>Личный шаблон</translation>
+    </message>
+    <message>
+        <source>Unknown variables</source>
+        <translation>Неизвестные переменные</translation>
+    </message>
+    <message>
+        <source>Missing values</source>
+        <translation>Нет значений</translation>
+    </message>
+    <message>
+        <source>Template preview</source>
+        <translation>Предпросмотр шаблона</translation>
+    </message>
+    <message>
+        <source>Selected object</source>
+        <translation>Выбранный объект</translation>
+    </message>
+    <message>
+        <source>Select an object</source>
+        <translation>Выберите объект</translation>
+    </message>
+    <message>
+        <source>Could not resolve template variables</source>
+        <translation>Не удалось подставить переменные шаблона</translation>
+    </message>
+    <message>
+        <source>Preview does not send a message to the customer.</source>
+        <translation>Предпросмотр не отправляет сообщение клиенту.</translation>
+    </message>
+    <message>
+        <source>Insert into reply</source>
+        <translation>Вставить в ответ</translation>
+    </message>
+    <message>
+        <source>Customer rating: good</source>
+        <translation>Оценка клиента: хорошо</translation>
+    </message>
+    <message>
+        <source>Customer rating: bad</source>
+        <translation>Оценка клиента: плохо</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>No subject</source>
+        <translation>Без темы</translation>
+    </message>
+    <message>
+        <source>Reply destination differs</source>
+        <translation>Ответ уйдёт на другой адрес</translation>
+    </message>
+    <message>
+        <source>Customer questionnaire</source>
+        <translation>Анкета клиента</translation>
+    </message>
+    <message>
+        <source>Please wait for the files to finish uploading</source>
+        <translation>Дождитесь окончания загрузки файлов</translation>
+    </message>
+    <message>
+        <source>Take over conversation</source>
+        <translation>Перехватить диалог</translation>
+    </message>
+    <message>
+        <source>Automatic closure paused</source>
+        <translation>Автозакрытие приостановлено</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} min</source>
+        <translation>
+            <numerusform>Ждём клиента · закроется через %n мин</numerusform>
+            <numerusform>Ждём клиента · закроется через %n мин</numerusform>
+            <numerusform>Ждём клиента · закроется через %n мин</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>В работе</translation>
+    </message>
+    <message>
+        <source>Reminders every hour</source>
+        <translation>Напоминания каждый час</translation>
+    </message>
+    <message>
+        <source>Reminder due</source>
+        <translation>Пора напомнить</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remind in {count} min</source>
+        <translation>
+            <numerusform>Напомним через %n мин</numerusform>
+            <numerusform>Напомним через %n мин</numerusform>
+            <numerusform>Напомним через %n мин</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mark as in progress</source>
+        <translation>Взять в работу</translation>
+    </message>
+    <message>
+        <source>Customer is on the website</source>
+        <translation>Клиент на сайте</translation>
+    </message>
+    <message>
+        <source>Customer switched away</source>
+        <translation>Клиент переключился на другую вкладку</translation>
+    </message>
+    <message>
+        <source>Customer left the website</source>
+        <translation>Клиент ушёл с сайта</translation>
+    </message>
+    <message>
+        <source>Response SLA exceeded</source>
+        <translation>Превышено время ответа</translation>
+    </message>
+    <message>
+        <source>Waiting for a reply</source>
+        <translation>Ждёт ответа</translation>
+    </message>
+    <message numerus="yes">
+        <source>In {count} hours</source>
+        <translation>
+            <numerusform>Через %n час</numerusform>
+            <numerusform>Через %n часа</numerusform>
+            <numerusform>Через %n часов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next working day</source>
+        <translation>Следующий рабочий день</translation>
+    </message>
+    <message>
+        <source>Return to queue</source>
+        <translation>Вернуть в очередь</translation>
+    </message>
+    <message>
+        <source>Contact actions due</source>
+        <translation>Запланированные действия по контактам</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Добавить контакт</translation>
+    </message>
+    <message>
+        <source>Search contacts</source>
+        <translation>Поиск контактов</translation>
+    </message>
+    <message>
+        <source>All projects</source>
+        <translation>Все проекты</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Просрочено</translation>
+    </message>
+    <message>
+        <source>All stages</source>
+        <translation>Все этапы</translation>
+    </message>
+    <message>
+        <source>No contacts match these filters.</source>
+        <translation>Нет контактов, подходящих под эти фильтры.</translation>
+    </message>
+    <message>
+        <source>Enable contacts in project settings to start building customer relationships.</source>
+        <translation>Включите контакты в настройках проекта, чтобы начать выстраивать отношения с клиентами.</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>Загрузить ещё</translation>
+    </message>
+    <message>
+        <source>Unassigned</source>
+        <translation>Не назначен</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Контакт</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Компания</translation>
+    </message>
+    <message>
+        <source>Relationship stage</source>
+        <translation>Этап отношений</translation>
+    </message>
+    <message>
+        <source>Responsible person</source>
+        <translation>Ответственный</translation>
+    </message>
+    <message>
+        <source>Tags separated by commas</source>
+        <translation>Теги через запятую</translation>
+    </message>
+    <message>
+        <source>Private relationship note</source>
+        <translation>Личная заметка об отношениях</translation>
+    </message>
+    <message>
+        <source>Next action</source>
+        <translation>Следующее действие</translation>
+    </message>
+    <message>
+        <source>What needs to be done?</source>
+        <translation>Что нужно сделать?</translation>
+    </message>
+    <message>
+        <source>Date and time (device time)</source>
+        <translation>Дата и время (время устройства)</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD HH:mm. The reminder survives closing the conversation.</source>
+        <translation>ГГГГ-ММ-ДД ЧЧ:мм. Напоминание сохранится после закрытия диалога.</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Завтра</translation>
+    </message>
+    <message>
+        <source>In a week</source>
+        <translation>Через неделю</translation>
+    </message>
+    <message>
+        <source>Mark action done</source>
+        <translation>Отметить выполненным</translation>
+    </message>
+    <message>
+        <source>To link a conversation, open its customer information and choose this contact.</source>
+        <translation>Чтобы привязать диалог, откройте информацию о клиенте и выберите этот контакт.</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Написать</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Отвязать</translation>
+    </message>
+    <message>
+        <source>Delete contact</source>
+        <translation>Удалить контакт</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>Enter date and time as YYYY-MM-DD HH:mm</source>
+        <translation>Введите дату и время в формате ГГГГ-ММ-ДД ЧЧ:мм</translation>
+    </message>
+    <message>
+        <source>Enter a name and assign a responsible person and date for the next action</source>
+        <translation>Введите имя и назначьте ответственного и дату следующего действия</translation>
+    </message>
+    <message>
+        <source>Unavailable team member</source>
+        <translation>Недоступный сотрудник</translation>
+    </message>
+    <message>
+        <source>Delete contact?</source>
+        <translation>Удалить контакт?</translation>
+    </message>
+    <message>
+        <source>The contact and its reminder will be removed. Conversation history will remain.</source>
+        <translation>Контакт и его напоминание будут удалены. История диалогов сохранится.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Unlink conversation?</source>
+        <translation>Отвязать диалог?</translation>
+    </message>
+    <message>
+        <source>The conversation history will remain.</source>
+        <translation>История диалога сохранится.</translation>
+    </message>
+    <message>
+        <source>Open contact</source>
+        <translation>Открыть контакт</translation>
+    </message>
+    <message>
+        <source>Add to contacts</source>
+        <translation>Добавить в контакты</translation>
+    </message>
+    <message>
+        <source>Link existing contact</source>
+        <translation>Привязать существующий контакт</translation>
+    </message>
+    <message>
+        <source>Contact changed. Reload it before saving.</source>
+        <translation>Контакт изменился. Обновите его перед сохранением.</translation>
+    </message>
+    <message>
+        <source>Contact not found</source>
+        <translation>Контакт не найден</translation>
+    </message>
+    <message>
+        <source>Could not load contacts</source>
+        <translation>Не удалось загрузить контакты</translation>
+    </message>
+    <message>
+        <source>Could not save contact</source>
+        <translation>Не удалось сохранить контакт</translation>
+    </message>
+    <message>
+        <source>Choose a responsible person with project access</source>
+        <translation>Выберите ответственного с доступом к проекту</translation>
+    </message>
+    <message>
+        <source>Conversation is already linked or unavailable in this project</source>
+        <translation>Диалог уже привязан или недоступен в этом проекте</translation>
+    </message>
+    <message>
+        <source>Channel is unavailable</source>
+        <translation>Канал недоступен</translation>
+    </message>
+    <message>
+        <source>Reply window closed or channel unavailable. Choose another linked channel.</source>
+        <translation>Окно ответа закрыто или канал недоступен. Выберите другой привязанный канал.</translation>
+    </message>
+    <message>
+        <source>AI proposes a draft. Check the evidence before sending.</source>
+        <translation>ИИ предлагает черновик. Проверьте источники перед отправкой.</translation>
+    </message>
+    <message>
+        <source>AI service is not configured.</source>
+        <translation>Сервис ИИ не настроен.</translation>
+    </message>
+    <message>
+        <source>Acquisition source</source>
+        <translation>Источник перехода</translation>
+    </message>
+    <message>
+        <source>Action results</source>
+        <translation>Результаты действий</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>Все диалоги</translation>
+    </message>
+    <message>
+        <source>Analyzing diagnostics and searching project sources…</source>
+        <translation>Анализируем диагностику и ищем по источникам проекта…</translation>
+    </message>
+    <message>
+        <source>Application data</source>
+        <translation>Данные приложения</translation>
+    </message>
+    <message>
+        <source>Approximate location</source>
+        <translation>Примерное местоположение</translation>
+    </message>
+    <message>
+        <source>Approximate, based on IP</source>
+        <translation>Примерно, по IP-адресу</translation>
+    </message>
+    <message>
+        <source>Articles</source>
+        <translation>Статьи</translation>
+    </message>
+    <message>
+        <source>Ask an administrator to enable copilot for this project.</source>
+        <translation>Попросите администратора включить копилота для этого проекта.</translation>
+    </message>
+    <message>
+        <source>Browser / OS</source>
+        <translation>Браузер / ОС</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Context updated</source>
+        <translation>Контекст обновлён</translation>
+    </message>
+    <message>
+        <source>Conversation changed. Refresh the suggestion.</source>
+        <translation>Диалог изменился. Обновите подсказку.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Copilot searches the project&apos;s published articles and resolved conversations. Sanitized text is processed by the outside knowledge-search provider.</source>
+        <translation>Копилот ищет по опубликованным статьям и решённым диалогам проекта. Очищенный текст обрабатывает внешний поставщик поиска по базе знаний.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy IP address</source>
+        <translation>Копировать IP-адрес</translation>
+    </message>
+    <message>
+        <source>Could not generate a reply. Try again.</source>
+        <translation>Не удалось подготовить ответ. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Could not load application data</source>
+        <translation>Не удалось загрузить данные приложения</translation>
+    </message>
+    <message>
+        <source>Could not load copilot</source>
+        <translation>Не удалось загрузить копилота</translation>
+    </message>
+    <message>
+        <source>Could not open link</source>
+        <translation>Не удалось открыть ссылку</translation>
+    </message>
+    <message>
+        <source>Could not save copilot settings</source>
+        <translation>Не удалось сохранить настройки копилота</translation>
+    </message>
+    <message>
+        <source>Current conversation</source>
+        <translation>Текущий диалог</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>Текущая страница</translation>
+    </message>
+    <message>
+        <source>Customer ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>Data updated at {time}</source>
+        <translation>Данные обновлены в {time}</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Diagnostic analysis</source>
+        <translation>Диагностический анализ</translation>
+    </message>
+    <message>
+        <source>Download report</source>
+        <translation>Скачать отчёт</translation>
+    </message>
+    <message>
+        <source>Enable copilot for this project</source>
+        <translation>Включить копилота для проекта</translation>
+    </message>
+    <message>
+        <source>External conversation ID</source>
+        <translation>Внешний ID диалога</translation>
+    </message>
+    <message>
+        <source>Files not analyzed (text and JSON diagnostics only)</source>
+        <translation>Файлы не проанализированы (только текстовая и JSON-диагностика)</translation>
+    </message>
+    <message>
+        <source>First IP address</source>
+        <translation>Первый IP-адрес</translation>
+    </message>
+    <message>
+        <source>First visit</source>
+        <translation>Первый визит</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Hypothesis · needs verification</source>
+        <translation>Гипотеза · требует проверки</translation>
+    </message>
+    <message>
+        <source>IP Geolocation by DB-IP</source>
+        <translation>IP-геолокация от DB-IP</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Insert as note</source>
+        <translation>Вставить как заметку</translation>
+    </message>
+    <message>
+        <source>Inserted text remains a draft. Only you can send it.</source>
+        <translation>Вставленный текст остаётся черновиком. Отправить его можете только вы.</translation>
+    </message>
+    <message>
+        <source>Link is unavailable</source>
+        <translation>Ссылка недоступна</translation>
+    </message>
+    <message>
+        <source>MAX user ID</source>
+        <translation>ID пользователя MAX</translation>
+    </message>
+    <message>
+        <source>Network and location</source>
+        <translation>Сеть и местоположение</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Следующий шаг</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>No supporting articles found.</source>
+        <translation>Подходящих статей не найдено.</translation>
+    </message>
+    <message>
+        <source>No supporting conversations found.</source>
+        <translation>Подходящих диалогов не найдено.</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>Нет данных</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыт</translation>
+    </message>
+    <message>
+        <source>Open article</source>
+        <translation>Открыть статью</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Открыть диалог</translation>
+    </message>
+    <message>
+        <source>Open in application</source>
+        <translation>Открыть в приложении</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Открыть отчёт</translation>
+    </message>
+    <message>
+        <source>Operator actions</source>
+        <translation>Действия оператора</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Получатель</translation>
+    </message>
+    <message>
+        <source>Refresh suggestion</source>
+        <translation>Обновить подсказку</translation>
+    </message>
+    <message>
+        <source>Reply to customer</source>
+        <translation>Ответ клиенту</translation>
+    </message>
+    <message>
+        <source>Reply-To</source>
+        <translation>Ответить на</translation>
+    </message>
+    <message>
+        <source>Resolved conversation</source>
+        <translation>Решённый диалог</translation>
+    </message>
+    <message>
+        <source>Resolved status does not confirm a successful solution.</source>
+        <translation>Статус «решён» не подтверждает, что проблема решена.</translation>
+    </message>
+    <message>
+        <source>Semantic search is temporarily unavailable. Using exact-word search.</source>
+        <translation>Смысловой поиск временно недоступен. Используется поиск по точным словам.</translation>
+    </message>
+    <message>
+        <source>Send this action request to the connected application?</source>
+        <translation>Отправить запрос на это действие в подключённое приложение?</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Отправитель</translation>
+    </message>
+    <message>
+        <source>Sending address</source>
+        <translation>Адрес отправки</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Similar conversation</source>
+        <translation>Похожий диалог</translation>
+    </message>
+    <message>
+        <source>Similar conversations</source>
+        <translation>Похожие диалоги</translation>
+    </message>
+    <message>
+        <source>Source not provided</source>
+        <translation>Источник не передан</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Subscription link</source>
+        <translation>Ссылка на подписку</translation>
+    </message>
+    <message>
+        <source>Telegram user ID</source>
+        <translation>ID пользователя Telegram</translation>
+    </message>
+    <message>
+        <source>The project index is being prepared. Only available sources are used.</source>
+        <translation>Индекс проекта ещё готовится. Используются только доступные источники.</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Часовой пояс</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Кому</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>VK user ID</source>
+        <translation>ID пользователя VK</translation>
+    </message>
+    <message>
+        <source>Visitor context will appear after their next widget visit.</source>
+        <translation>Данные посетителя появятся после его следующего визита в виджет.</translation>
+    </message>
+    <message>
+        <source>WWChat user ID</source>
+        <translation>ID пользователя WWChat</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>My templates</source>
+        <translation>Мои шаблоны</translation>
+    </message>
+    <message>
+        <source>Find a template…</source>
+        <translation>Найти шаблон…</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Отменить изменения</translation>
+    </message>
+    <message>
+        <source>Save changes or discard this draft.</source>
+        <translation>Сохраните изменения или отмените черновик.</translation>
+    </message>
+    <message>
+        <source>Edit reply template</source>
+        <translation>Редактирование шаблона</translation>
+    </message>
+    <message>
+        <source>New reply template</source>
+        <translation>Новый шаблон ответа</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Удалено</translation>
+    </message>
+    <message>
+        <source>Refresh the preview after editing the template.</source>
+        <translation>Обновите предпросмотр после изменения шаблона.</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Название шаблона</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Preview project</source>
+        <translation>Проект для предпросмотра</translation>
+    </message>
+    <message>
+        <source>Project variables</source>
+        <translation>Переменные проекта</translation>
+    </message>
+    <message>
+        <source>Insert variable</source>
+        <translation>Вставить переменную</translation>
+    </message>
+    <message>
+        <source>Applies to</source>
+        <translation>Применяется к</translation>
+    </message>
+    <message>
+        <source>All available projects</source>
+        <translation>Все доступные проекты</translation>
+    </message>
+    <message>
+        <source>Selected projects</source>
+        <translation>Выбранные проекты</translation>
+    </message>
+    <message>
+        <source>Project access</source>
+        <translation>Доступ к проектам</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Delete reply template?</source>
+        <translation>Удалить шаблон ответа?</translation>
+    </message>
+    <message>
+        <source>Reply text</source>
+        <translation>Текст ответа</translation>
+    </message>
+    <message>
+        <source>The operator can edit this text before sending.</source>
+        <translation>Оператор может изменить этот текст перед отправкой.</translation>
+    </message>
+    <message>
+        <source>Values are resolved when inserting the template into a conversation.</source>
+        <translation>Значения подставляются при вставке шаблона в диалог.</translation>
+    </message>
+    <message>
+        <source>No reply templates yet</source>
+        <translation>Шаблонов ответов пока нет</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Select a project to preview variables.</source>
+        <translation>Выберите проект, чтобы увидеть переменные.</translation>
+    </message>
+    <message>
+        <source>Customer conversation</source>
+        <translation>Диалог с клиентом</translation>
+    </message>
+    <message>
+        <source>Find a customer</source>
+        <translation>Найти клиента</translation>
+    </message>
+    <message>
+        <source>No conversations available for preview.</source>
+        <translation>Нет диалогов для предпросмотра.</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Обновить данные</translation>
+    </message>
+    <message>
+        <source>Variables filled</source>
+        <translation>Заполнено переменных</translation>
+    </message>
+    <message>
+        <source>Data retrieved at</source>
+        <translation>Данные получены</translation>
+    </message>
+    <message>
+        <source>Choose an object or refresh the source data.</source>
+        <translation>Выберите объект или обновите исходные данные.</translation>
+    </message>
+    <message>
+        <source>Could not load template variables</source>
+        <translation>Не удалось загрузить переменные шаблона</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Видимость</translation>
+    </message>
+    <message>
+        <source>Select a project</source>
+        <translation>Выберите проект</translation>
+    </message>
+    <message>
+        <source>Enter a title, reply text (up to 8000 bytes), and an optional /shortcut</source>
+        <translation>Укажите название, текст ответа (до 8000 байт) и при желании /команду</translation>
+    </message>
+    <message>
+        <source>This shortcut is already used by another template</source>
+        <translation>Эта команда уже используется в другом шаблоне</translation>
+    </message>
+    <message>
+        <source>Only the workspace owner can manage shared templates</source>
+        <translation>Общими шаблонами может управлять только владелец рабочего пространства</translation>
+    </message>
+    <message>
+        <source>Choose all projects or at least one project</source>
+        <translation>Выберите все проекты или хотя бы один проект</translation>
+    </message>
+    <message>
+        <source>This template changed. Reload before saving.</source>
+        <translation>Шаблон изменился. Обновите страницу перед сохранением.</translation>
+    </message>
+    <message>
+        <source>Customer e-mail</source>
+        <translation>E-mail клиента</translation>
+    </message>
+    <message>
+        <source>Operator name</source>
+        <translation>Имя оператора</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Название проекта</translation>
+    </message>
+    <message>
+        <source>Remote assistance</source>
+        <translation>Удалённая помощь</translation>
+    </message>
+    <message>
+        <source>Request screen sharing</source>
+        <translation>Запросить показ экрана</translation>
+    </message>
+    <message>
+        <source>Do not close automatically</source>
+        <translation>Не закрывать автоматически</translation>
+    </message>
+    <message>
+        <source>Resume automatic closure</source>
+        <translation>Возобновить автозакрытие</translation>
+    </message>
+    <message>
+        <source>Move to service mail</source>
+        <translation>Переместить в служебную почту</translation>
+    </message>
+    <message>
+        <source>Forward messages</source>
+        <translation>Переслать сообщения</translation>
+    </message>
+    <message>
+        <source>Copy conversation link</source>
+        <translation>Скопировать ссылку на диалог</translation>
+    </message>
+    <message>
+        <source>Resolve</source>
+        <translation>Решить</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Открыть снова</translation>
+    </message>
+    <message>
+        <source>Take conversation</source>
+        <translation>Взять диалог</translation>
+    </message>
+    <message>
+        <source>Assign conversation</source>
+        <translation>Назначить диалог</translation>
+    </message>
+    <message>
+        <source>Block customer</source>
+        <translation>Заблокировать клиента</translation>
+    </message>
+    <message>
+        <source>Unblock customer</source>
+        <translation>Разблокировать клиента</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Действия с диалогом</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Ссылка скопирована</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>В архиве</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>New messages and notifications are disabled</source>
+        <translation>Новые сообщения и уведомления отключены</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Разблокировать</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Заблокировать</translation>
+    </message>
+    <message>
+        <source>Show quote and signature</source>
+        <translation>Показать цитату и подпись</translation>
+    </message>
+    <message>
+        <source>Hide quote and signature</source>
+        <translation>Скрыть цитату и подпись</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>Translated</source>
+        <translation>Переведено</translation>
+    </message>
+    <message>
+        <source>Sent translation</source>
+        <translation>Отправлен перевод</translation>
+    </message>
+    <message>
+        <source>Block customer?</source>
+        <translation>Заблокировать клиента?</translation>
+    </message>
+    <message>
+        <source>Unblock customer?</source>
+        <translation>Разблокировать клиента?</translation>
+    </message>
+    <message>
+        <source>Only future messages will be received. Previously ignored messages will not appear.</source>
+        <translation>Будут приходить только новые сообщения. Ранее проигнорированные сообщения не появятся.</translation>
+    </message>
+    <message>
+        <source>New messages and attachments from this customer will not reach Quorvia. History will be kept and the conversation will be resolved.</source>
+        <translation>Новые сообщения и вложения от этого клиента не будут попадать в Quorvia. История сохранится, а диалог будет закрыт.</translation>
+    </message>
+    <message>
+        <source>Applies to this connection. The customer will not be notified.</source>
+        <translation>Действует для этого подключения. Клиент не получит уведомления.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Reply language</source>
+        <translation>Язык ответа</translation>
+    </message>
+    <message>
+        <source>Move correspondence?</source>
+        <translation>Переместить переписку?</translation>
+    </message>
+    <message>
+        <source>Always send mail from {sender} here</source>
+        <translation>Всегда отправлять сюда почту от {sender}</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Customer ratings</source>
+        <translation>Оценки клиентов</translation>
+    </message>
+    <message>
+        <source>No customer ratings yet</source>
+        <translation>Оценок клиентов пока нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>{percent}% positive · {count} ratings</source>
+        <translation>
+            <numerusform>{percent}% положительных · %n оценка</numerusform>
+            <numerusform>{percent}% положительных · %n оценки</numerusform>
+            <numerusform>{percent}% положительных · %n оценок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only submitted ratings are counted</source>
+        <translation>Учитываются только отправленные оценки</translation>
+    </message>
+    <message>
+        <source>Showing the latest 50 ratings</source>
+        <translation>Показаны последние 50 оценок</translation>
+    </message>
+    <message>
+        <source>No projects</source>
+        <translation>Нет проектов</translation>
+    </message>
+    <message>
+        <source>Conversation closed automatically</source>
+        <translation>Диалог закрыт автоматически</translation>
+    </message>
+    <message>
+        <source>{name} blocked the customer</source>
+        <translation>{name} заблокировал(а) клиента</translation>
+    </message>
+    <message>
+        <source>{name} unblocked the customer</source>
+        <translation>{name} разблокировал(а) клиента</translation>
+    </message>
+    <message>
+        <source>Assigned to {name}</source>
+        <translation>Назначено: {name}</translation>
+    </message>
+    <message>
+        <source>{name} resolved the conversation</source>
+        <translation>{name} завершил(а) диалог</translation>
+    </message>
+    <message>
+        <source>Conversation reopened</source>
+        <translation>Диалог открыт снова</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Изменено</translation>
+    </message>
+    <message>
+        <source>The customer blocked the bot</source>
+        <translation>Клиент заблокировал бота</translation>
+    </message>
+    <message>
+        <source>Accepted by Meta</source>
+        <translation>Принято Meta</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Доставлено</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитано</translation>
+    </message>
+    <message>
+        <source>Meta delivery failed</source>
+        <translation>Meta не доставила сообщение</translation>
+    </message>
+    <message>
+        <source>Meta delivery unconfirmed</source>
+        <translation>Доставка через Meta не подтверждена</translation>
+    </message>
+    <message>
+        <source>Sending to Meta…</source>
+        <translation>Отправка в Meta…</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Письмо отправлено</translation>
+    </message>
+    <message>
+        <source>Email delivery failed</source>
+        <translation>Письмо не доставлено</translation>
+    </message>
+    <message>
+        <source>Email sending unconfirmed</source>
+        <translation>Отправка письма не подтверждена</translation>
+    </message>
+    <message>
+        <source>Sending email…</source>
+        <translation>Отправка письма…</translation>
+    </message>
+    <message>
+        <source>Sent from {page}</source>
+        <translation>Отправлено со страницы {page}</translation>
+    </message>
+    <message>
+        <source>Internal note · only your team</source>
+        <translation>Внутренняя заметка · только для команды</translation>
+    </message>
+    <message>
+        <source>Retry email</source>
+        <translation>Отправить письмо повторно</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Действия с сообщением</translation>
+    </message>
+    <message>
+        <source>Edit message</source>
+        <translation>Изменить сообщение</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Переслать</translation>
+    </message>
+    <message>
+        <source>Sending could not be confirmed. Retrying may deliver a duplicate email.</source>
+        <translation>Отправку не удалось подтвердить. Повторная отправка может доставить письмо дважды.</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Отправить снова</translation>
+    </message>
+    <message>
+        <source>Accepted by Telegram</source>
+        <translation>Принято Telegram</translation>
+    </message>
+    <message>
+        <source>Telegram delivery failed</source>
+        <translation>Telegram не доставил сообщение</translation>
+    </message>
+    <message>
+        <source>Telegram delivery unconfirmed</source>
+        <translation>Доставка через Telegram не подтверждена</translation>
+    </message>
+    <message>
+        <source>Sending to Telegram…</source>
+        <translation>Отправка в Telegram…</translation>
+    </message>
+    <message>
+        <source>Accepted by Avito</source>
+        <translation>Принято Avito</translation>
+    </message>
+    <message>
+        <source>Avito delivery failed</source>
+        <translation>Avito не доставил сообщение</translation>
+    </message>
+    <message>
+        <source>Avito delivery unconfirmed</source>
+        <translation>Доставка через Avito не подтверждена</translation>
+    </message>
+    <message>
+        <source>Sending to Avito…</source>
+        <translation>Отправка в Avito…</translation>
+    </message>
+    <message>
+        <source>Accepted by VK</source>
+        <translation>Принято VK</translation>
+    </message>
+    <message>
+        <source>VK delivery failed</source>
+        <translation>VK не доставил сообщение</translation>
+    </message>
+    <message>
+        <source>VK delivery unconfirmed</source>
+        <translation>Доставка через VK не подтверждена</translation>
+    </message>
+    <message>
+        <source>Sending to VK…</source>
+        <translation>Отправка в VK…</translation>
+    </message>
+    <message>
+        <source>Accepted by MAX</source>
+        <translation>Принято MAX</translation>
+    </message>
+    <message>
+        <source>MAX delivery failed</source>
+        <translation>MAX не доставил сообщение</translation>
+    </message>
+    <message>
+        <source>MAX delivery unconfirmed</source>
+        <translation>Доставка через MAX не подтверждена</translation>
+    </message>
+    <message>
+        <source>Sending to MAX…</source>
+        <translation>Отправка в MAX…</translation>
+    </message>
+    <message>
+        <source>Accepted by WWChat</source>
+        <translation>Принято WWChat</translation>
+    </message>
+    <message>
+        <source>WWChat delivery failed</source>
+        <translation>WWChat не доставил сообщение</translation>
+    </message>
+    <message>
+        <source>WWChat delivery unconfirmed</source>
+        <translation>Доставка через WWChat не подтверждена</translation>
+    </message>
+    <message>
+        <source>Sending to WWChat…</source>
+        <translation>Отправка в WWChat…</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>Retry transcription</source>
+        <translation>Повторить расшифровку</translation>
+    </message>
+    <message>
+        <source>Voice transcription is unavailable</source>
+        <translation>Расшифровка голоса недоступна</translation>
+    </message>
+    <message>
+        <source>No speech detected</source>
+        <translation>Речь не обнаружена</translation>
+    </message>
+    <message>
+        <source>Transcribing voice…</source>
+        <translation>Расшифровка голоса…</translation>
+    </message>
+    <message>
+        <source>Downloading attachment…</source>
+        <translation>Загрузка вложения…</translation>
+    </message>
+    <message>
+        <source>Could not download attachment</source>
+        <translation>Не удалось скачать вложение</translation>
+    </message>
+    <message>
+        <source>Could not play voice message</source>
+        <translation>Не удалось воспроизвести голосовое сообщение</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Предыдущее изображение</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Следующее изображение</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Сбросить масштаб</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Resolved · a new message will reopen this conversation.</source>
+        <translation>Решён · новое сообщение снова откроет диалог.</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} selected messages</source>
+        <translation>
+            <numerusform>Выбрано %n сообщение</numerusform>
+            <numerusform>Выбрано %n сообщения</numerusform>
+            <numerusform>Выбрано %n сообщений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel forwarding</source>
+        <translation>Отменить пересылку</translation>
+    </message>
+    <message>
+        <source>Send a copy to a team chat. The customer will not see it.</source>
+        <translation>Отправьте копию в командный чат. Клиент её не увидит.</translation>
+    </message>
+    <message>
+        <source>Messages to forward</source>
+        <translation>Сообщения для пересылки</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>Переслать в</translation>
+    </message>
+    <message>
+        <source>Find a chat</source>
+        <translation>Найти чат</translation>
+    </message>
+    <message>
+        <source>No chats found</source>
+        <translation>Чаты не найдены</translation>
+    </message>
+    <message>
+        <source>Personal chat</source>
+        <translation>Личный чат</translation>
+    </message>
+    <message>
+        <source>Group chat</source>
+        <translation>Групповой чат</translation>
+    </message>
+    <message>
+        <source>Comment (optional)</source>
+        <translation>Комментарий (необязательно)</translation>
+    </message>
+    <message>
+        <source>Participants see the forwarded content. Source conversation access follows project permissions.</source>
+        <translation>Участники увидят пересланное. Доступ к исходному диалогу определяется правами в проекте.</translation>
+    </message>
+    <message>
+        <source>Choose a chat</source>
+        <translation>Выберите чат</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Отправка…</translation>
+    </message>
+    <message>
+        <source>Could not load team</source>
+        <translation>Не удалось загрузить команду</translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation>Показать полностью</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Свернуть</translation>
+    </message>
+</context>
+</TS>
