@@ -187,8 +187,8 @@ long residentKiB()
     if (qEnvironmentVariableIsSet("QUORVIA_BENCH_HEAP")) {
         const struct mallinfo2 info = mallinfo2();
         std::fprintf(stderr, "heap: in use %.1f MiB, free in arenas %.1f MiB, mapped %.1f MiB, arena %.1f MiB\n",
-                     double(info.uordblks) / 1048576, double(info.fordblks) / 1048576,
-                     double(info.hblkhd) / 1048576, double(info.arena) / 1048576);
+                     double(info.uordblks) / 1048576, double(info.fordblks) / 1048576, double(info.hblkhd) / 1048576,
+                     double(info.arena) / 1048576);
     }
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -348,8 +348,9 @@ int runParent(const QString &program, int runs, int switches)
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QEventLoop loop;
         QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
-        child.start(program, {QStringLiteral("--console"), service.baseUrl(), QStringLiteral("--switches"),
-                              QString::number(switches)});
+        child.start(program,
+                    {QStringLiteral("--console"), service.baseUrl(), QStringLiteral("--switches"),
+                     QString::number(switches)});
         loop.exec();
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
         double values[4] = {-1, -1, -1, -1};

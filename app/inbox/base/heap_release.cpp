@@ -36,9 +36,7 @@ QTimer *releaseTimer()
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
         timer->setInterval(kReleaseQuiet);
-        QObject::connect(timer, &QTimer::timeout, timer, [] {
-            QThreadPool::globalInstance()->start(trimNow);
-        });
+        QObject::connect(timer, &QTimer::timeout, timer, [] { QThreadPool::globalInstance()->start(trimNow); });
     }
     return timer;
 }
@@ -62,7 +60,8 @@ void soon()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    QMetaObject::invokeMethod(app, [] { releaseTimer()->start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [] { releaseTimer()->start(); }, Qt::QueuedConnection);
 }
 
 } // namespace heap_release

@@ -70,9 +70,9 @@ private:
     {
         QString name;
         qint64 at = 0;
-        quint64 row = 0;                        // row id of its data in the store
-        qint64 dataBytes = 0;                   // size of its data's JSON text
-        qint64 footprint = 0;                   // its share of the cache as one JSON text
+        quint64 row = 0;      // row id of its data in the store
+        qint64 dataBytes = 0; // size of its data's JSON text
+        qint64 footprint = 0; // its share of the cache as one JSON text
         // Its data's JSON text while no store holds it (memory only, or until
         // handed to the store); a stored entry is read from its row.
         std::optional<QByteArray> data;
