@@ -13,16 +13,19 @@
 // temporary profile, so what one run left behind never counts in the next.
 // The parent serves the child as the service does (the fake service of the
 // tests, a real HTTP server on 127.0.0.1), so its own memory is not the
-// child's. The child is the whole console: the application root as the
-// start-up makes it, with a stored session, at the host's window size. It
-// measures its VmRSS once the console is idle after each step and prints it;
-// the parent prints the medians of N runs (default 5).
+// child's. The child is the whole console: the application root
+// (QuorviaApp) with a stored session, at the host's window size, run by a
+// real event loop. It measures its VmRSS once the console is idle after each
+// step and prints it; the parent prints the medians of N runs (default 5).
 //
 // For a profile of one run, start the service alone and the console under
-// the profiler:
+// the profiler; the console stops without tearing down after its last step
+// (after the list with --list-only), so what it holds then is what the
+// profiler reports as not freed:
 //   quorvia_bench_memory --serve            (prints the service's address)
-//   heaptrack quorvia_bench_memory --console <address> [--switches N]
-// Run with QT_QPA_PLATFORM=offscreen.
+//   heaptrack quorvia_bench_memory --console <address> [--switches N | --list-only]
+// QUORVIA_BENCH_HEAP=1 also prints what malloc holds in use and free at each
+// step. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "foundation/shell/quorvia_app.h"
 #include "foundation/state/inbox_state.h"
