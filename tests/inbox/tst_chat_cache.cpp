@@ -236,6 +236,24 @@ private Q_SLOTS:
         QCOMPARE(*store_->getString(ChatCache::storageKey("https://api.quorvia.io", "42", "7")), index);
     }
 
+    void storedEntriesAreNotKeptInMemory()
+    {
+        // Once the store holds an entry, the cache reads it from there: a
+        // thread of thousands of messages is not kept twice.
+        auto cache = openCache();
+        cache->put("customer:c1", threadData(3, "m"));
+        const QStringList rows = store_->keys(cache->key() + QStringLiteral(".e"));
+        QCOMPARE(rows.size(), 1);
+        const QByteArray other = QJsonDocument(threadData(3, "n")).toJson(QJsonDocument::Compact);
+        store_->setBytes(rows.first(), other);
+        QCOMPARE(cache->read("customer:c1"), threadData(3, "n"));
+        // The unchanged check still knows what it wrote.
+        const QString index = *store_->getString(cache->key());
+        clock_.advance(1000);
+        cache->put("customer:c1", threadData(3, "m"));
+        QCOMPARE(*store_->getString(cache->key()), index);
+    }
+
     void removeAndRetainThreads()
     {
         auto cache = openCache();

@@ -7,6 +7,7 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "foundation/state/workspace_access.h"
+#include "inbox/base/heap_release.h"
 #include "inbox/state/inbox_list_model.h"
 #include "inbox/state/inbox_search.h"
 #include "inbox/state/inbox_stores.h"
@@ -67,6 +68,8 @@ InboxList *InboxList::install(InboxState &state, ShellState &shell)
 {
     if (InboxList *existing = of(state))
         return existing;
+    // The list and the threads are the console's large replies.
+    heap_release::configure();
     auto *list = new InboxList(state, shell);
     state.addExtension(list);
     return list;
@@ -230,6 +233,8 @@ void InboxList::applyList(const QList<QJsonObject> &items, const QJsonObject &un
     inboxLoaded_ = true;
     inboxFailed_ = false;
     renderModel(false);
+    // The previous list is gone (the model took the new rows too).
+    heap_release::soon();
     if (shell_)
         shell_->advanceInboxRevision();
     Q_EMIT changed();

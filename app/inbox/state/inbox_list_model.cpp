@@ -215,6 +215,10 @@ void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
                 entries_[i].row = row;
                 entries_[i].revision = nextRevision_++;
                 changedAt(i);
+            } else {
+                // Equal: the new copy is kept, so the previous reply is
+                // released instead of living on beside it.
+                entries_[i].row = row;
             }
             continue;
         }
@@ -233,6 +237,8 @@ void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
                 entries_[i].row = row;
                 entries_[i].revision = nextRevision_++;
                 changedAt(i);
+            } else {
+                entries_[i].row = row;
             }
         } else {
             beginInsertRows({}, i, i);

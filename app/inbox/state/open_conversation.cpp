@@ -1,6 +1,7 @@
 #include "inbox/state/open_conversation.h"
 
 #include "inbox/state/conversation_fields.h"
+#include "inbox/base/heap_release.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
@@ -59,6 +60,7 @@ OpenConversation *OpenConversation::install(InboxState &state, ShellState &shell
 {
     if (OpenConversation *existing = of(state))
         return existing;
+    heap_release::configure();
     auto *conversation = new OpenConversation(state, shell);
     state.addExtension(conversation);
     return conversation;

@@ -251,22 +251,35 @@ void ChatCache::load()
     prune();
 }
 
-const QByteArray *ChatCache::dataOf(const Entry &entry) const
+std::optional<QByteArray> ChatCache::dataOf(const Entry &entry) const
 {
-    if (!entry.data) {
-        if (!store_ || !entry.stored)
-            return nullptr;
-        std::optional<QByteArray> bytes;
-        try {
-            bytes = store_->getBytes(rowKey(entry.row));
-        } catch (...) {
-            return nullptr;
-        }
-        if (!bytes || bytes->size() != entry.dataBytes)
-            return nullptr;
-        entry.data = std::move(bytes);
+    if (entry.data)
+        return entry.data;
+    if (!store_ || !entry.stored)
+        return std::nullopt;
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = store_->getBytes(rowKey(entry.row));
+    } catch (...) {
+        return std::nullopt;
     }
-    return &*entry.data;
+    if (!bytes || bytes->size() != entry.dataBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+size_t ChatCache::digest(const QByteArray &data)
+{
+    return qHashBits(data.constData(), size_t(data.size()), 0);
+}
+
+std::optional<size_t> ChatCache::digestOf(const Entry &entry) const
+{
+    if (!entry.digest) {
+        if (const std::optional<QByteArray> data = dataOf(entry))
+            entry.digest = digest(*data);
+    }
+    return entry.digest;
 }
 
 std::optional<QJsonObject> ChatCache::read(const QString &name) const
@@ -279,7 +292,7 @@ std::optional<QJsonObject> ChatCache::read(const QString &name) const
     const Entry &entry = entries_[index];
     if (now() - entry.at > kMaxAgeMs)
         return std::nullopt;
-    const QByteArray *data = dataOf(entry);
+    const std::optional<QByteArray> data = dataOf(entry);
     if (!data)
         return std::nullopt;
     QJsonParseError error{};
@@ -298,11 +311,11 @@ void ChatCache::put(const QString &name, const QJsonObject &data)
     const qsizetype index = indexOf(name);
     if (index >= 0) {
         const Entry &entry = entries_[index];
-        if (time - entry.at < kRewriteAfterMs && entry.dataBytes == encoded.size()) {
-            const QByteArray *stored = dataOf(entry);
-            if (stored && *stored == encoded)
-                return;
-        }
+        // The same text as before: compared by size and digest, so the
+        // entry's text need not stay in memory once the store holds it.
+        if (time - entry.at < kRewriteAfterMs && entry.dataBytes == encoded.size()
+            && digestOf(entry) == digest(encoded))
+            return;
         dropAt(index);
     }
     Entry entry;
@@ -310,6 +323,7 @@ void ChatCache::put(const QString &name, const QJsonObject &data)
     entry.at = time;
     entry.row = nextRow_++;
     entry.dataBytes = encoded.size();
+    entry.digest = digest(encoded);
     entry.data = std::move(encoded);
     append(std::move(entry));
     prune();
@@ -376,6 +390,9 @@ void ChatCache::persist()
         try {
             store_->setBytes(rowKey(entry.row), *entry.data, Preferences::Write::Queued);
             entry.stored = true;
+            // The store has it (and reads it back from memory until it is
+            // written): no second copy stays here.
+            entry.data.reset();
         } catch (...) {
             // Tried again with the next write.
         }

@@ -70,11 +70,14 @@ private:
     {
         QString name;
         qint64 at = 0;
-        quint64 row = 0;                        // row id of its data in the store
-        qint64 dataBytes = 0;                   // size of its data's JSON text
-        qint64 footprint = 0;                   // its share of the cache as one JSON text
-        mutable std::optional<QByteArray> data; // loaded on first use
-        bool stored = false;                    // its row holds the data
+        quint64 row = 0;      // row id of its data in the store
+        qint64 dataBytes = 0; // size of its data's JSON text
+        qint64 footprint = 0; // its share of the cache as one JSON text
+        // Its data's JSON text while no store holds it (memory only, or until
+        // handed to the store); a stored entry is read from its row.
+        std::optional<QByteArray> data;
+        mutable std::optional<size_t> digest; // of its data, once known
+        bool stored = false;                  // its row holds the data
     };
 
     ChatCache(Preferences *store, QString key, Clock clock);
@@ -82,7 +85,10 @@ private:
     qint64 now() const;
     static qint64 footprintOf(const Entry &entry);
     QString rowKey(quint64 row) const;
-    const QByteArray *dataOf(const Entry &entry) const;
+    std::optional<QByteArray> dataOf(const Entry &entry) const;
+    // The digest of an entry's data (read from its row once), or nothing.
+    std::optional<size_t> digestOf(const Entry &entry) const;
+    static size_t digest(const QByteArray &data);
     qsizetype indexOf(const QString &name) const;
     void append(Entry entry);
     void dropAt(qsizetype index);

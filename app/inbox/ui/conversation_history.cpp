@@ -3,6 +3,7 @@
 #include "foundation/design/quorvia_metrics.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
+#include "inbox/base/heap_release.h"
 #include "inbox/ui/chat_bubble.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "inbox/state/message_display.h"
@@ -70,8 +71,12 @@ void ThreadModel::setEntries(const QJsonArray &entries)
     const qsizetype limit = std::min(oldSize, newSize);
     while (shared < limit && entries_.at(shared) == entries.at(shared))
         ++shared;
-    if (shared == oldSize && shared == newSize)
+    if (shared == oldSize && shared == newSize) {
+        // Equal entries: the new copy is kept, so the previous load of the
+        // thread is released instead of living on beside it.
+        entries_ = entries;
         return;
+    }
     if (shared == 0 && oldSize > 0) {
         beginResetModel();
         entries_ = entries;
@@ -343,8 +348,15 @@ void ConversationHistory::setContent(Content content)
     }
     // A long thread's entries take milliseconds to release, often the last
     // copy of them: that is left to a worker rather than the frame.
-    if (old.entries.size() > kReleasedAside || old.messageIds.size() > kReleasedAside)
-        QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old = Content(); });
+    // Once released, its memory goes back to the system.
+    if (old.entries.size() > kReleasedAside || old.messageIds.size() > kReleasedAside) {
+        QThreadPool::globalInstance()->start([old = std::move(old)]() mutable {
+            old = Content();
+            heap_release::soon();
+        });
+    } else if (conversationChanged && !old.entries.isEmpty()) {
+        heap_release::soon();
+    }
 }
 
 OutboxStatus *ConversationHistory::statusAt(int row) const
