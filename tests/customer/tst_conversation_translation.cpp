@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include "support/test_main.h"
 #include <QtTest>
 
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void limitOf8000();
     void reviewResults_data();
     void reviewResults();
+    void focusGoesBackToTheReply_data();
+    void focusGoesBackToTheReply();
 };
 
 void TestConversationTranslation::initTestCase()
@@ -170,6 +174,50 @@ void TestConversationTranslation::reviewResults()
     if (hasResult)
         QCOMPARE(*out->value(), result);
     QTRY_VERIFY(!window.findChild<TranslationPreview *>());
+}
+
+void TestConversationTranslation::focusGoesBackToTheReply_data()
+{
+    QTest::addColumn<bool>("send");
+    QTest::newRow("send") << true;
+    QTest::newRow("escape") << false;
+}
+
+// The reply lets go of the focus before the review opens; the review opens on
+// the translation and, sent or cancelled, gives the focus back to the reply.
+void TestConversationTranslation::focusGoesBackToTheReply()
+{
+    QFETCH(bool, send);
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *logo = new QPushButton(QStringLiteral("Logo"));
+    column->addWidget(logo);
+    auto *reply = new QPlainTextEdit;
+    column->addWidget(reply);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    reply->setFocus();
+    QTRY_VERIFY(reply->hasFocus());
+    reply->clearFocus();
+
+    auto out = std::make_shared<std::optional<std::optional<QString>>>();
+    QCoro::Task<> running = collect(
+        conversation_translation::reviewTranslation(&window, QStringLiteral("Hi"), QStringLiteral("Hola"),
+                                                    QStringLiteral("es")),
+        out);
+    TranslationPreview *dialog = nullptr;
+    QTRY_VERIFY((dialog = window.findChild<TranslationPreview *>()) != nullptr);
+    QTRY_VERIFY(dialog->translationField()->textEdit()->hasFocus());
+    if (send)
+        QTest::keyClick(dialog->sendButton(), Qt::Key_Return);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(out->has_value());
+    QCOMPARE(out->value().has_value(), send);
+    QTRY_VERIFY(reply->hasFocus());
+    QVERIFY(!logo->hasFocus());
 }
 
 QUORVIA_TEST_MAIN(TestConversationTranslation)

@@ -3,8 +3,10 @@
 #include "foundation/state/account_switching.h"
 #include "foundation/ui/accounts_dialog.h"
 #include "inbox/state/inbox_list.h"
+#include "inbox/state/open_conversation.h"
 #include "foundation/ui/auth_screen.h"
 #include "foundation/shell/console_shell.h"
+#include "foundation/shell/console_wiring.h"
 #include "foundation/state/deep_links.h"
 #include "foundation/ui/email_confirmation_banner.h"
 #include "foundation/i18n/i18n.h"
@@ -21,6 +23,7 @@
 #include "foundation/store/session_store.h"
 #include "foundation/platform/url_opener.h"
 #include "support/fake_service.h"
+#include "support/tab_walk.h"
 #include "support/test_env.h"
 #include "task_outcome.h"
 
@@ -383,6 +386,99 @@ private slots:
         QVERIFY(service_.waitForFrames(1));
         QCOMPARE(json::decode(service_.framesReceived().first().toUtf8()), QJsonValue(QJsonObject{{"token", "T1"}}));
         QCOMPARE(sync(SessionStore::read()), std::optional<QString>(QStringLiteral("T1")));
+    }
+
+    // Tab visits every control of the screen once, in reading order, with its
+    // focus shown: the sign-in screen, then the console with a conversation
+    // open beside the customer's details (events, the connected application's
+    // actions and its billing link).
+    void tabFollowsTheScreen()
+    {
+        // The customer panel's cards of later parts.
+        console_wiring::installServices();
+        const QJsonObject row{{"id", "c1"},         {"name", "Hannah Becker"}, {"channel_kind", "api"},
+                              {"status", "open"},   {"is_mine", true},         {"agent_id", 42},
+                              {"preview", "Hello"}, {"can_take", false}};
+        service_.route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray{row}));
+        const QString base = QStringLiteral("/api/v1/conversations/c1");
+        service_.route("GET", base + "/messages", fake::Reply::json(200, QJsonArray{}));
+        service_.route("GET", base + "/state", fake::Reply::json(200, QJsonObject{{"events", QJsonArray{}}}));
+        service_.route("GET", base + "/scenario", fake::Reply::json(200, QJsonObject{}));
+        service_.route("GET", base + "/visitor", fake::Reply::json(200, QJsonObject{}));
+        service_.route("GET", base + "/project-events",
+                       fake::Reply::json(200, QJsonArray{QJsonObject{{"id", "ev1"}, {"title", "Seat limit reached"}}}));
+        service_.route(
+            "GET", base + "/integration",
+            fake::Reply::json(
+                200, QJsonObject{{"available", true},
+                                 {"enabled", true},
+                                 {"customer", QJsonObject{{"id", "acct-1"}, {"name", "Hannah Becker"}}},
+                                 {"template_links", QJsonArray{QJsonObject{{"key", "subscription_url"},
+                                                                           {"label", "Billing link"}}}},
+                                 {"actions", QJsonArray{QJsonObject{{"id", "extend"},
+                                                                    {"label", "Extend trial by 14 days"}}}},
+                                 {"requests", QJsonArray{}},
+                                 {"conversations", QJsonArray{}}}));
+        service_.route("POST", base + "/reply-template",
+                       fake::Reply::json(200, QJsonObject{{"ready", true}, {"content", "https://pay.example/s/1"}}));
+
+        startApp();
+        app_->resize(1600, 900);
+        app_->activateWindow();
+        QTRY_VERIFY(app_->isActiveWindow());
+        QTRY_COMPARE(inbox().screen(), FirstScreen::SignIn);
+        QWidget *signInScreen = inbox().currentScreen();
+        // From the language button at the top, the first control.
+        QList<tabwalk::Stop> stops = tabwalk::walk(find<QWidget>("languagePicker"), {signInScreen});
+        QStringList problems = tabwalk::problems(stops, signInScreen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+        signIn(QStringLiteral("dana@example.com"), QStringLiteral("pw"));
+        QTRY_COMPARE(inbox().screen(), FirstScreen::Console);
+        ConsoleShell *console = inbox().console();
+        QVERIFY(console);
+        QVERIFY(finished(OpenConversation::of(*inbox().state())->choose(row)));
+        QTRY_VERIFY(console->contextFrame()->isVisible());
+        const auto shownButton = [console](const QString &label) {
+            for (QuorButton *button : console->findChildren<QuorButton *>()) {
+                if (button->isVisible() && button->isEnabled() && button->label().resolve().startsWith(label))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(shownButton(QStringLiteral("Seat limit reached")));
+        QTRY_VERIFY(shownButton(QStringLiteral("Extend trial by 14 days")));
+        const auto reveal = [console] {
+            return console->findChild<QuorButton *>(QStringLiteral("subscriptionLinkReveal"));
+        };
+        QTRY_VERIFY(reveal() && reveal()->isEnabled());
+        QTRY_VERIFY(inbox().shell()->selectedId() == QLatin1String("c1"));
+
+        const QList<QWidget *> panes{console->noticeBar(), console->navigation(), console->listPane(),
+                                     console->conversationPane(), console->contextFrame()};
+        stops = tabwalk::walk(console->workspaceButton(), panes);
+        problems = tabwalk::problems(stops, console);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // The parts the operator named, each in its place.
+        QStringList names;
+        for (const tabwalk::Stop &stop : std::as_const(stops))
+            names.append(stop.name);
+        const auto at = [&names](const QString &part) {
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                if (names.at(i).contains(part))
+                    return i;
+            }
+            return qsizetype(-1);
+        };
+        const QString shown = names.join(QLatin1Char('\n'));
+        QVERIFY2(at(QStringLiteral("(inboxSearchButton)")) >= 0, qPrintable(shown));
+        QVERIFY2(at(QStringLiteral("(inboxSearchButton)")) < at(QStringLiteral("(folder-mine)")), qPrintable(shown));
+        QVERIFY2(at(QStringLiteral("(folder-resolved)")) < at(QStringLiteral("(reply-input)")), qPrintable(shown));
+        QVERIFY2(at(QStringLiteral("(reply-input)")) < at(QStringLiteral("(contextPanelCustomer)")), qPrintable(shown));
+        for (const QString &part : {QStringLiteral("Seat limit reached"), QStringLiteral("(subscriptionLinkReveal)"),
+                                    QStringLiteral("Extend trial by 14 days")})
+            QVERIFY2(at(QStringLiteral("(contextPanelCustomer)")) < at(part),
+                     qPrintable(part + QLatin1Char('\n') + shown));
     }
 
     void restartWithAStoredSessionSkipsTheSignInScreen()

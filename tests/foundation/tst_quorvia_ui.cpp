@@ -7,6 +7,7 @@
 #include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
+#include "support/tab_walk.h"
 #include "support/test_env.h"
 
 #include <QAccessible>
@@ -91,6 +92,8 @@ private Q_SLOTS:
 
     void dialogCloseButtonAndActionBar();
     void dialogFitsTheWindowAndScrollsItsBody();
+    void dialogOpensOnItsFirstControlAndGivesTheFocusBack_data();
+    void dialogOpensOnItsFirstControlAndGivesTheFocusBack();
 
     void fieldOptionsAndValidation();
     void fieldMultiLineKeepsText();
@@ -687,6 +690,79 @@ void TestQuorviaUi::dialogFitsTheWindowAndScrollsItsBody()
     dialog.setMaxWidth(520);
     QCOMPARE(dialog.width(), 520);
     QVERIFY(dialog.height() <= 900 - 40);
+}
+
+// A dialog opens on its first field, else its primary action, else its
+// first control, else its close button; Escape cancels it and the focus goes
+// back to where it was, also when the opener had let go of it (as the
+// composer does before its dialogs).
+void TestQuorviaUi::dialogOpensOnItsFirstControlAndGivesTheFocusBack_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("actions");
+    QTest::addColumn<bool>("released");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("field") << "field" << true << false << "field";
+    QTest::newRow("field, opener let go") << "field" << true << true << "field";
+    QTest::newRow("primary action") << "text" << true << false << "Save";
+    QTest::newRow("rows") << "rows" << false << true << "Anna";
+    QTest::newRow("close only") << "text" << false << false << "Close";
+}
+
+void TestQuorviaUi::dialogOpensOnItsFirstControlAndGivesTheFocusBack()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, actions);
+    QFETCH(bool, released);
+    QFETCH(QString, expected);
+
+    Stage stage;
+    auto *opener = new QPlainTextEdit;
+    stage.column->addWidget(opener);
+    auto *other = new QuorButton("Other", QuorButtonKind::secondary, [] {});
+    stage.column->addWidget(other);
+    stage.show(900, 700);
+    opener->setFocus();
+    QTRY_VERIFY(opener->hasFocus());
+    if (released)
+        opener->clearFocus();
+
+    auto *dialog = new QuorDialog("Choose", &stage.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setClosable();
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    QWidget *want = nullptr;
+    column->addWidget(new QuorLabel(QuorText::literal(QStringLiteral("Pick one"))));
+    if (body == QLatin1String("field")) {
+        auto *field = new QuorField("Name");
+        column->addWidget(field);
+        want = field->lineEdit();
+    } else if (body == QLatin1String("rows")) {
+        auto *first = new QuorNavItem(QuorText::literal(QStringLiteral("Anna")), [] {});
+        column->addWidget(first);
+        column->addWidget(new QuorNavItem(QuorText::literal(QStringLiteral("Ben")), [] {}));
+        want = first;
+    }
+    dialog->setBody(content);
+    if (actions) {
+        auto *save = new QuorButton("Save", QuorButtonKind::primary, [] {});
+        dialog->setActions({new QuorButton("Cancel", QuorButtonKind::secondary, [] {}), save});
+        if (!want)
+            want = save;
+    }
+    if (!want)
+        want = dialog->closeButton();
+    QVERIFY2(expected == QLatin1String("field") || tabwalk::describe(want).contains(expected),
+             qPrintable(tabwalk::describe(want)));
+
+    const QPointer<QuorDialog> guarded(dialog);
+    dialog->open();
+    QTRY_VERIFY2(want->hasFocus(), qPrintable(tabwalk::describe(QApplication::focusWidget())));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!guarded);
+    QTRY_VERIFY2(opener->hasFocus(), qPrintable(tabwalk::describe(QApplication::focusWidget())));
+    QVERIFY(stage.window.isActiveWindow());
 }
 
 // ---------------------------------------------------------------------------

@@ -627,6 +627,64 @@ private slots:
         QTRY_COMPARE(int(listRequests().size()), before + 1);
     }
 
+    // In either search field Down moves into the results at the first row and
+    // Enter opens the current one; Escape clears the search, a second Escape
+    // leaves the field (the header's field leaves the search mode).
+    void searchFieldKeys_data()
+    {
+        QTest::addColumn<bool>("header");
+        QTest::newRow("inline field") << false;
+        QTest::newRow("search header") << true;
+    }
+
+    void searchFieldKeys()
+    {
+        QFETCH(bool, header);
+        for (const QString &id : {QStringLiteral("f1"), QStringLiteral("f2")}) {
+            const QString base = QStringLiteral("/api/v1/conversations/") + id;
+            service_.route("GET", base + "/messages", fake::Reply::json(200, QJsonArray{}));
+            service_.route("GET", base + "/state", fake::Reply::json(200, QJsonObject{{"events", QJsonArray{}}}));
+            service_.route("GET", base + "/scenario", fake::Reply::json(200, QJsonObject{}));
+        }
+        searches_.insert(QStringLiteral("q=inv"), {QJsonArray{conversation("f1"), conversation("f2")}, 0});
+        makeSession();
+        enter();
+        InboxListPane pane(list_, {});
+        pane.resize(360, 700);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.activateWindow();
+        QTRY_VERIFY(list_->inboxLoaded());
+        if (header)
+            pane.findChild<QuorButton *>(QStringLiteral("inboxSearchButton"))->press();
+        QLineEdit *field = header ? pane.headerSearchField() : pane.inlineSearchField()->lineEdit();
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("inv"));
+        QTRY_COMPARE(idsOf(list_->model()->rows()), QStringList({"f1", "f2"}));
+        QTRY_VERIFY(!list_->search()->loading());
+
+        ConversationListView *view = pane.listView();
+        QTest::keyClick(field, Qt::Key_Down);
+        QVERIFY(view->hasFocus());
+        QCOMPARE(view->currentIndex().row(), 0);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_COMPARE(shell_->selectedId(), QStringLiteral("f2"));
+
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(shell_->searchText().isEmpty());
+        QVERIFY(field->hasFocus());
+        QCOMPARE(shell_->searching(), header);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!field->hasFocus());
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(!shell_->searching());
+    }
+
     // Avatars load without the session's token or cookies, decode to images,
     // and stay within the cache's bytes; a failure is remembered.
     void avatarsLoadWithoutCredentials()

@@ -1,5 +1,6 @@
 // Dialog, text field, section, check box, switch, setting row and save bar.
 #include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/design/focus_order.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -87,6 +88,7 @@ QuorDialog::QuorDialog(const QuorText &title, QWidget *parent) : QDialog(parent,
 
     setOnClose({});
     retranslate();
+    focus_order::manageDialogFocus(this);
 }
 
 void QuorDialog::setTitle(const QuorText &title)

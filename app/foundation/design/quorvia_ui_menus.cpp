@@ -1,11 +1,13 @@
 // List rows, the pop-up menu, the select and the overflow action menu.
 #include "foundation/design/quorvia_ui_menus.h"
+#include "foundation/design/focus_order.h"
 
 #include <QApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // ---------------------------------------------------------------------------
@@ -200,6 +202,14 @@ void QuorMenuPopup::showEvent(QShowEvent *event)
 void QuorMenuPopup::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // The focus goes back to the opener when nothing else took it (no window
+    // manager gives it back).
+    const QPointer<QWidget> opener = opener_;
+    QTimer::singleShot(0, QCoreApplication::instance(), [opener] {
+        QWidget *focused = QApplication::focusWidget();
+        if (opener && (!focused || qobject_cast<QuorMenuPopup *>(focused->window())))
+            focus_order::returnFocus(opener);
+    });
     announce(QAccessible::PopupMenuEnd);
     Q_EMIT closed();
     deleteLater();

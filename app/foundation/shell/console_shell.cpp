@@ -1,5 +1,6 @@
 #include "foundation/shell/console_shell.h"
 
+#include "foundation/design/focus_order.h"
 #include "foundation/ui/email_confirmation_banner.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
@@ -1031,6 +1032,11 @@ void ConsoleShell::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool ConsoleShell::focusNextPrevChild(bool next)
+{
+    return focus_order::focusNextInReadingOrder(this, next) || QWidget::focusNextPrevChild(next);
 }
 
 void ConsoleShell::resizeEvent(QResizeEvent *event)

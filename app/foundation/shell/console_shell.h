@@ -154,6 +154,9 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Tab follows the screen: the panes from left to right, each from top
+    // to bottom, whenever their parts were made.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void leaveInput();

@@ -1,6 +1,7 @@
 #include "inbox/ui/inbox_list_pane.h"
 
 #include "foundation/base/quiet_task.h"
+#include "foundation/design/focus_order.h"
 #include "foundation/design/quorvia_ui.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
@@ -14,6 +15,7 @@
 #include "inbox/ui/conversation_tile_delegate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -445,6 +447,9 @@ InboxListPane::InboxListPane(InboxList *list, Actions actions, QWidget *parent)
     // Keyboard order: header, search field, chips, list.
     setTabOrder(inlineField_->editor(), chips_.first());
     setTabOrder(chips_.last(), view_);
+    headerField_->installEventFilter(this);
+    if (auto *inlineEditor = inlineField_->lineEdit())
+        inlineEditor->installEventFilter(this);
 
     if (list_)
         connect(list_, &InboxList::changed, this, &InboxListPane::render);
@@ -497,6 +502,48 @@ void InboxListPane::setSearchText(const QString &text)
         shell_->setSearchText(text);
 }
 
+bool InboxListPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && (watched == headerField_ || watched == inlineField_->lineEdit())
+        && searchKey(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool InboxListPane::searchKey(QLineEdit *field, const QKeyEvent *key)
+{
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        if (!field->text().isEmpty() || (shell_ && !shell_->searchText().isEmpty())) {
+            field->clear();
+            setSearchText(QString());
+            return true;
+        }
+        if (field == headerField_) {
+            leaveSearch();
+            return true;
+        }
+        // Leaves the field for the rows, else for the next control.
+        if (body_->currentWidget() == view_ && view_->model() && view_->model()->rowCount() > 0)
+            view_->setFocus(Qt::TabFocusReason);
+        else
+            focusNextChild();
+        return true;
+    case Qt::Key_Down: {
+        if (body_->currentWidget() != view_ || !view_->model() || view_->model()->rowCount() == 0)
+            return false;
+        view_->setCurrentIndex(view_->model()->index(0, 0));
+        view_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void InboxListPane::enterSearch()
 {
     if (!shell_)
@@ -511,12 +558,18 @@ void InboxListPane::enterSearch()
 
 void InboxListPane::leaveSearch()
 {
+    const bool hadFocus = searchHeader_->isAncestorOf(QApplication::focusWidget());
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
     if (!shell_)
         return;
     shell_->setSearching(false);
     shell_->setSearchText(QString());
+    // The keyboard goes back to the button that opened the search.
+    if (hadFocus) {
+        if (auto *search = header_->findChild<QuorButton *>(QStringLiteral("inboxSearchButton")))
+            focus_order::returnFocus(search);
+    }
 }
 
 void InboxListPane::renderHeaderActions()

@@ -8,7 +8,9 @@
 //
 // Keyboard: Tab reaches the header's controls, the search field, the chips
 // and the list; Up and Down move through the rows, Enter opens the current
-// one; F5 (and the list's "Refresh" context action) refreshes the list.
+// one; F5 (and the list's "Refresh" context action) refreshes the list. In a
+// search field Escape clears the search, a second Escape leaves the field
+// (and the search mode), and Down moves into the rows at the first one.
 
 #include "foundation/design/quorvia_ui_base.h"
 
@@ -105,6 +107,7 @@ public:
 
 protected:
     void retranslate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -114,6 +117,8 @@ private:
     void enterSearch();
     void leaveSearch();
     void setSearchText(const QString &text);
+    // A key in a search field; true when it was used.
+    bool searchKey(QLineEdit *field, const QKeyEvent *key);
 
     QPointer<InboxList> list_;
     QPointer<InboxState> state_;
