@@ -546,7 +546,7 @@ void TestQuorviaTheme::colourPairsReachContrast()
     QFETCH(AppearanceMode, mode);
     QFETCH(int, pair);
     choose(mode);
-    const ColourPair &colours = colourPairs().at(pair);
+    const ColourPair colours = colourPairs().at(pair);
     const QColor foreground = colours.foregroundColor();
     const QColor background = colours.backgroundColor();
     const qreal ratio = QuorColors::contrast(foreground, background);
