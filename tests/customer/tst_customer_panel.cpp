@@ -1,4 +1,5 @@
 #include "customer/state/visitor_details_state.h"
+#include "customer/ui/customer_metrics.h"
 #include "customer/ui/visitor_details.h"
 #include "foundation/net/api_session.h"
 #include "foundation/shell/context_panel.h"
@@ -10,6 +11,8 @@
 #include <QAccessibleValueInterface>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -247,6 +250,28 @@ private Q_SLOTS:
         QCOMPARE(state->value(QStringLiteral("page_url")), QStringLiteral("https://shop.example/a"));
         QTRY_VERIFY(details.findChild<QWidget *>(QStringLiteral("visitorDetailsRetry")));
         QVERIFY(details.findChild<QWidget *>(QStringLiteral("visitorPage")));
+    }
+
+    // On a page of its own in a wide window (an e-mail conversation's
+    // "Customer"), the details stay a readable column in the middle instead
+    // of spreading labels and values over the window's width.
+    void detailsKeepAReadableWidth()
+    {
+        routeVisitor(QJsonObject{{QStringLiteral("name"), QStringLiteral("Ann")},
+                                 {QStringLiteral("email"), QStringLiteral("ann@example.com")}});
+        VisitorDetails details({QString(), true, api(), {}, row(QStringLiteral("email")), {}});
+        details.resize(1920, 900);
+        details.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&details));
+        QTRY_VERIFY(!details.state()->loading());
+        auto *content = details.findChild<QWidget *>(QStringLiteral("visitorDetailsContent"));
+        QVERIFY(content);
+        QTRY_VERIFY(content->width() > 0);
+        QVERIFY(content->width() <= CustomerMetrics::kContentMaxWidth);
+        const int left = content->mapTo(&details, QPoint(0, 0)).x();
+        const int right = details.width() - (left + content->width());
+        QVERIFY2(qAbs(left - right) <= 1 + details.findChild<QScrollArea *>()->verticalScrollBar()->width(),
+                 qPrintable(QStringLiteral("%1 left, %2 right").arg(left).arg(right)));
     }
 
     void pageAddresses_data()

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void navigationSelection_data();
     void navigationSelection();
     void railAndBottomBarActions();
+    void railLabelsShowWhole_data();
+    void railLabelsShowWhole();
     void pagesFillTheFreeWidth_data();
     void pagesFillTheFreeWidth();
 
@@ -361,8 +363,8 @@ void TestConsoleShell::navigationSelection_data()
     QTest::newRow("team chats") << "teamChats" << QStringList{} << QStringList{"More"};
     QTest::newRow("team") << "team" << QStringList{} << QStringList{"More"};
     QTest::newRow("account") << "account" << QStringList{} << QStringList{"More"};
-    QTest::newRow("sheet open") << "more" << QStringList{"Conversations", "More"}
-                                << QStringList{"Conversations", "More"};
+    // The open sheet is the one place marked, not also the page under it.
+    QTest::newRow("sheet open") << "more" << QStringList{"More"} << QStringList{"More"};
 }
 
 void TestConsoleShell::navigationSelection()
@@ -418,6 +420,26 @@ void TestConsoleShell::railAndBottomBarActions()
     console_->mobileNavigation()->tiles().at(3)->click();
     QVERIFY(shell_->moreOpen());
     QVERIFY(console_->moreSheet()->isCompact());
+}
+
+void TestConsoleShell::railLabelsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "ru", "fr", "de", "it", "es", "pt-BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Every rail label is shown whole in every language ("Conversations", not
+// "Conversatio…").
+void TestConsoleShell::railLabelsShowWhole()
+{
+    QFETCH(QString, language);
+    i18n::appLanguage().set(language);
+    resizeTo(1280);
+    settle();
+    for (OperatorNavigationTile *tile : console_->railTiles())
+        QVERIFY2(!tile->titleLabel()->isElided(), qPrintable(tile->item().label));
+    i18n::appLanguage().set(QStringLiteral("en"));
 }
 
 void TestConsoleShell::pagesFillTheFreeWidth_data()

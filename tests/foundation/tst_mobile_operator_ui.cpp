@@ -105,7 +105,7 @@ void TestMobileOperatorUi::coloursFollowTheAppearance_data()
     QTest::addColumn<ColorGetter>("getter");
     QTest::addColumn<QRgb>("light");
     QTest::addColumn<QRgb>("dark");
-    QTest::newRow("muted") << ColorGetter(&MobileOperatorColors::muted) << QRgb(0xFF777777) << QRgb(0xFF8E98AA);
+    QTest::newRow("muted") << ColorGetter(&MobileOperatorColors::muted) << QRgb(0xFF6B6B6B) << QRgb(0xFF8E98AA);
     QTest::newRow("chip") << ColorGetter(&MobileOperatorColors::chip) << QRgb(0xFFF8F8F9) << QRgb(0xFF0B1017);
     QTest::newRow("selected") << ColorGetter(&MobileOperatorColors::selected) << QRgb(0xFFF5F7FF) << QRgb(0xFF1A2742);
 }
@@ -402,7 +402,7 @@ void TestMobileOperatorUi::controlsRecolourInPlace()
 
     selectAppearance(AppearanceMode::light);
     QCOMPARE(foregroundOf(chip->textLabel()).rgba(), QRgb(0xFF25272B));
-    QCOMPARE(foregroundOf(bar->tiles()[1]->titleLabel()).rgba(), QRgb(0xFF777777));
+    QCOMPARE(foregroundOf(bar->tiles()[1]->titleLabel()).rgba(), QRgb(0xFF6B6B6B));
 }
 
 QUORVIA_TEST_MAIN(TestMobileOperatorUi)

@@ -142,7 +142,7 @@ void TestQuorviaStyle::buttonColorsFollowTheLookTable_data()
         << true << primary << true << false << true << false << c(0xFFFFFFFF) << c(0xFF2E66FF) << none;
     QTest::newRow("primary dark keeps brand blue")
         << true << primary << true << false << false << false << c(0xFFFFFFFF) << c(0xFF1964FF) << none;
-    QTest::newRow("primary disabled") << false << primary << false << false << true << false << c(0xFF777777)
+    QTest::newRow("primary disabled") << false << primary << false << false << true << false << c(0xFF6B6B6B)
                                       << c(0xFFF0F0F1) << none;
     QTest::newRow("danger filled") << false << dangerFilled << true << false << false << false << c(0xFFFFFFFF)
                                    << c(0xFFD92D20) << none;
@@ -152,21 +152,21 @@ void TestQuorviaStyle::buttonColorsFollowTheLookTable_data()
                                << c(0xFFE5E5E5);
     QTest::newRow("secondary hovered") << false << secondary << true << false << true << false << c(0xFF25272B)
                                        << c(0xFFF0F0F1) << c(0xFFE5E5E5);
-    QTest::newRow("secondary selected") << false << secondary << true << true << false << false << c(0xFF1964FF)
+    QTest::newRow("secondary selected") << false << secondary << true << true << false << false << c(0xFF1558E8)
                                         << c(0xFFF5F7FF) << c(0xFFE5E5E5);
     QTest::newRow("secondary selected dark")
         << true << secondary << true << true << true << false << c(0xFF86A6FF) << c(0xFF1A2742) << c(0xFF252D3A);
     QTest::newRow("secondary disabled keeps its line")
-        << false << secondary << false << false << false << false << c(0xFF777777) << c(0xFFF0F0F1) << c(0xFFE5E5E5);
+        << false << secondary << false << false << false << false << c(0xFF6B6B6B) << c(0xFFF0F0F1) << c(0xFFE5E5E5);
     QTest::newRow("quiet") << false << quiet << true << false << false << false << c(0xFF25272B) << transparent << none;
     QTest::newRow("quiet hovered dark") << true << quiet << true << false << true << false << c(0xFFE7EBF2)
                                         << c(0xFF0F141C) << none;
     QTest::newRow("danger selected keeps red on soft accent")
-        << false << danger << true << true << false << false << c(0xFFD92D20) << c(0xFFF5F7FF) << none;
-    QTest::newRow("danger disabled") << false << danger << false << false << false << false << c(0xFF777777)
+        << false << danger << true << true << false << false << c(0xFFC42B1C) << c(0xFFF5F7FF) << none;
+    QTest::newRow("danger disabled") << false << danger << false << false << false << false << c(0xFF6B6B6B)
                                      << c(0xFFF0F0F1) << none;
     QTest::newRow("focus ring on quiet") << false << quiet << true << false << false << true << c(0xFF25272B)
-                                         << transparent << c(0xFF1964FF);
+                                         << transparent << c(0xFF1558E8);
     QTest::newRow("focus ring on primary dark")
         << true << primary << true << false << false << true << c(0xFFFFFFFF) << c(0xFF1964FF) << c(0xFF86A6FF);
 }
@@ -283,7 +283,7 @@ void TestQuorviaStyle::switchingToDarkRecoloursEveryThemeElementInPlace()
         {"body text", body, [body] { return body->palette().color(QPalette::WindowText).rgba(); }, 0xFF25272B,
          0xFFE7EBF2},
         {"muted tab label", tabs, [tabs] { return tabs->palette().color(QPalette::PlaceholderText).rgba(); },
-         0xFF777777, 0xFF8E98AA},
+         0xFF6B6B6B, 0xFF8E98AA},
     };
 
     for (const ThemeElement &element : elements)

@@ -130,6 +130,9 @@ private Q_SLOTS:
     void palette();
     void adaptivePicksByAppearance();
     void fixedColoursNeverTurn();
+    void contrastRatio();
+    void colourPairsReachContrast_data();
+    void colourPairsReachContrast();
 
     void titleWeight_data();
     void titleWeight();
@@ -384,11 +387,11 @@ void TestQuorviaTheme::palette_data()
         QRgb light;
         QRgb dark;
     } rows[] = {
-        {"accent", &QuorColors::accent, 0xFF1964FF, 0xFF86A6FF},
+        {"accent", &QuorColors::accent, 0xFF1558E8, 0xFF86A6FF},
         {"accentHover", &QuorColors::accentHover, 0xFF1454DB, 0xFF2E66FF},
         {"accentSoft", &QuorColors::accentSoft, 0xFFF5F7FF, 0xFF1A2742},
         {"ink", &QuorColors::ink, 0xFF25272B, 0xFFE7EBF2},
-        {"muted", &QuorColors::muted, 0xFF777777, 0xFF8E98AA},
+        {"muted", &QuorColors::muted, 0xFF6B6B6B, 0xFF8E98AA},
         {"line", &QuorColors::line, 0xFFE5E5E5, 0xFF252D3A},
         {"surface", &QuorColors::surface, 0xFFFFFFFF, 0xFF161C26},
         {"canvas", &QuorColors::canvas, 0xFFF0F0F1, 0xFF0F141C},
@@ -397,9 +400,11 @@ void TestQuorviaTheme::palette_data()
         {"noteInk", &QuorColors::noteInk, 0xFF92400E, 0xFFE9C46A},
         {"noteLine", &QuorColors::noteLine, 0xFFFDE68A, 0xFF5E4E1E},
         {"success", &QuorColors::success, 0xFFE9F7EE, 0xFF12301F},
-        {"successInk", &QuorColors::successInk, 0xFF15803D, 0xFF7EDBA3},
+        {"successInk", &QuorColors::successInk, 0xFF137333, 0xFF7EDBA3},
         {"warningSurface", &QuorColors::warningSurface, 0xFFFFF1E6, 0xFF33231A},
         {"warningInk", &QuorColors::warningInk, 0xFFC2410C, 0xFFFFB27A},
+        {"dangerInk", &QuorColors::dangerInk, 0xFFC42B1C, 0xFFF97066},
+        {"tagInk", &QuorColors::tagInk, 0xFF1964FF, 0xFF86A6FF},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << row.getter << row.light << row.dark;
@@ -444,6 +449,114 @@ void TestQuorviaTheme::fixedColoursNeverTurn()
     }
 }
 
+void TestQuorviaTheme::contrastRatio()
+{
+    QCOMPARE(qRound(QuorColors::contrast(Qt::black, Qt::white) * 100), 2100);
+    QCOMPARE(QuorColors::contrast(Qt::white, Qt::white), 1.0);
+    // Symmetric; #767676 on white is the classic 4.54.
+    QCOMPARE(qRound(QuorColors::contrast(QColor(0xFF767676), Qt::white) * 100), 454);
+    QCOMPARE(QuorColors::contrast(Qt::white, QColor(0xFF767676)), QuorColors::contrast(QColor(0xFF767676), Qt::white));
+}
+
+namespace {
+
+// Text is drawn through its colour role; these give the role's colour.
+template <QuorColorRole role>
+QColor roleColor()
+{
+    return quorvia_style::color(role);
+}
+
+// What the design system puts on what: text and icon colours over the
+// backgrounds they are drawn on, with the contrast WCAG AA asks of them
+// (4.5:1 for text, 3:1 for focus rings and borders that carry meaning).
+struct ColourPair
+{
+    const char *foreground;
+    ColorGetter foregroundColor;
+    const char *background;
+    ColorGetter backgroundColor;
+    qreal minimum;
+};
+
+QList<ColourPair> colourPairs()
+{
+    constexpr qreal text = 4.5;
+    constexpr qreal graphic = 3.0;
+    const QList<QPair<const char *, ColorGetter>> neutral = {
+        {"surface", &QuorColors::surface}, {"canvas", &QuorColors::canvas},   {"sidebar", &QuorColors::sidebar},
+        {"accentSoft", &QuorColors::accentSoft}, {"chip", &QuorColors::chip}, {"panelTint", &QuorColors::panelTint},
+    };
+    const QList<QPair<const char *, ColorGetter>> inks = {
+        {"ink", &roleColor<QuorColorRole::ink>},
+        {"muted", &roleColor<QuorColorRole::muted>},
+        {"accent", &roleColor<QuorColorRole::accent>},
+        {"danger", &roleColor<QuorColorRole::danger>},
+        {"successInk", &roleColor<QuorColorRole::successInk>},
+        {"warningInk", &roleColor<QuorColorRole::warningInk>},
+        {"noteInk", &roleColor<QuorColorRole::noteInk>},
+    };
+    QList<ColourPair> pairs;
+    for (const auto &[inkName, ink] : inks) {
+        for (const auto &[backgroundName, background] : neutral)
+            pairs.append({inkName, ink, backgroundName, background, text});
+    }
+    for (const auto &[backgroundName, background] : neutral)
+        pairs.append({"focusRing", &QuorColors::focusRing, backgroundName, background, graphic});
+    const QList<ColourPair> tinted = {
+        {"noteInk", &QuorColors::noteInk, "note", &QuorColors::note, text},
+        {"ink", &QuorColors::ink, "note", &QuorColors::note, text},
+        {"muted", &QuorColors::muted, "note", &QuorColors::note, text},
+        {"successInk", &QuorColors::successInk, "success", &QuorColors::success, text},
+        {"ink", &QuorColors::ink, "success", &QuorColors::success, text},
+        {"warningInk", &QuorColors::warningInk, "warningSurface", &QuorColors::warningSurface, text},
+        {"ink", &QuorColors::ink, "warningSurface", &QuorColors::warningSurface, text},
+        {"tooltipInk", &QuorColors::tooltipInk, "tooltip", &QuorColors::tooltip, text},
+        {"tagInk", &QuorColors::tagInk, "tagSurface", &QuorColors::tagSurface, text},
+        {"white", &QuorColors::white, "brandBlue", &QuorColors::brandBlue, text},
+        {"white", &QuorColors::white, "accentHover", &QuorColors::accentHover, text},
+        {"white", &QuorColors::white, "danger", &QuorColors::danger, text},
+        {"white", &QuorColors::white, "dangerHover", &QuorColors::dangerHover, text},
+        {"danger", &QuorColors::danger, "surface", &QuorColors::surface, graphic},
+        {"danger", &QuorColors::danger, "canvas", &QuorColors::canvas, graphic},
+        {"focusRing", &QuorColors::focusRing, "note", &QuorColors::note, graphic},
+    };
+    pairs.append(tinted);
+    return pairs;
+}
+
+} // namespace
+
+void TestQuorviaTheme::colourPairsReachContrast_data()
+{
+    QTest::addColumn<AppearanceMode>("mode");
+    QTest::addColumn<int>("pair");
+    const QList<ColourPair> pairs = colourPairs();
+    for (AppearanceMode mode : {AppearanceMode::light, AppearanceMode::dark}) {
+        for (int i = 0; i < pairs.size(); ++i) {
+            QTest::addRow("%s %s on %s", qPrintable(quorvia_theme::modeName(mode)), pairs[i].foreground,
+                          pairs[i].background)
+                << mode << i;
+        }
+    }
+}
+
+void TestQuorviaTheme::colourPairsReachContrast()
+{
+    QFETCH(AppearanceMode, mode);
+    QFETCH(int, pair);
+    choose(mode);
+    const ColourPair colours = colourPairs().at(pair);
+    const QColor foreground = colours.foregroundColor();
+    const QColor background = colours.backgroundColor();
+    const qreal ratio = QuorColors::contrast(foreground, background);
+    QVERIFY2(ratio >= colours.minimum,
+             qPrintable(QStringLiteral("%1 on %2 is %3:1, needs %4:1")
+                            .arg(foreground.name(), background.name())
+                            .arg(ratio, 0, 'f', 2)
+                            .arg(colours.minimum)));
+}
+
 void TestQuorviaTheme::titleWeight_data()
 {
     QTest::addColumn<qreal>("size");
@@ -481,7 +594,7 @@ void TestQuorviaTheme::textStyles()
     const QuorTextStyle caption = QuorType::caption();
     QCOMPARE(caption.pixelSize, 11.5);
     QCOMPARE(caption.lineHeight, 1.35);
-    QCOMPARE(caption.color.rgba(), 0xFF777777u);
+    QCOMPARE(caption.color.rgba(), 0xFF6B6B6Bu);
     QVERIFY(!caption.family);
     QVERIFY(!caption.weight);
     QVERIFY(!caption.letterSpacing);

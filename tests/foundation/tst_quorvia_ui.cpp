@@ -8,11 +8,13 @@
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "support/tab_walk.h"
+#include "foundation/ui/mobile_operator_ui.h"
 #include "support/test_env.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void buttonAnnouncesRoleNameAndStates();
     void buttonColoursFollowKindStateAndAppearance();
     void keyboardFocusOrderFollowsTheLayout();
+    void focusRingStandsOutOnFilledControls_data();
+    void focusRingStandsOutOnFilledControls();
 
     void settingsActionsWhileSaving();
     void settingsActionsWithoutCancel();
@@ -396,7 +400,7 @@ void TestQuorviaUi::buttonColoursFollowKindStateAndAppearance()
     stage.show();
 
     // A selected danger button keeps its red text on the soft accent.
-    QCOMPARE(danger->labelWidget()->textColor(), QuorColors::danger());
+    QCOMPARE(danger->labelWidget()->textColor(), QuorColors::dangerInk());
     QCOMPARE(danger->colors().fill, QuorColors::accentSoft());
     QCOMPARE(primary->labelWidget()->textColor(), QuorColors::white());
 
@@ -411,7 +415,9 @@ void TestQuorviaUi::buttonColoursFollowKindStateAndAppearance()
 
     selectAppearance(AppearanceMode::dark);
     QCOMPARE(danger->colors().fill, QColor(0xFF1A2742));
-    QCOMPARE(danger->labelWidget()->textColor(), QColor(0xFFD92D20));
+    // Danger text turns lighter on dark surfaces, where the fixed red is too
+    // dark to read.
+    QCOMPARE(danger->labelWidget()->textColor(), QColor(0xFFF97066));
 }
 
 void TestQuorviaUi::keyboardFocusOrderFollowsTheLayout()
@@ -438,6 +444,89 @@ void TestQuorviaUi::keyboardFocusOrderFollowsTheLayout()
 }
 
 // ---------------------------------------------------------------------------
+
+namespace {
+
+// A surface-coloured area with one control in its middle, as a panel shows
+// it.
+class RingStage : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QuorColors::surface());
+    }
+};
+
+} // namespace
+
+void TestQuorviaUi::focusRingStandsOutOnFilledControls_data()
+{
+    QTest::addColumn<AppearanceMode>("mode");
+    QTest::addColumn<QString>("control");
+    for (AppearanceMode mode : {AppearanceMode::light, AppearanceMode::dark}) {
+        const QString name = mode == AppearanceMode::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        for (const char *control : {"primary button", "selected tile", "selected chip"})
+            QTest::addRow("%s %s", qPrintable(name), control) << mode << QString::fromLatin1(control);
+    }
+}
+
+// The keyboard focus ring around a brand-blue control ("Sign in", the
+// active rail item, the active folder chip) changes the pixels around it by
+// at least 3:1, in both appearances.
+void TestQuorviaUi::focusRingStandsOutOnFilledControls()
+{
+    QFETCH(AppearanceMode, mode);
+    QFETCH(QString, control);
+    selectAppearance(mode);
+
+    RingStage stage;
+    stage.resize(240, 140);
+    QuorButton *target = nullptr;
+    if (control == QLatin1String("primary button")) {
+        target = new QuorButton("Sign in", QuorButtonKind::primary, [] {}, &stage);
+    } else if (control == QLatin1String("selected tile")) {
+        OperatorNavigationItem item{QStringLiteral("Conversations"), QuorIcons::chat, [] {}, true};
+        target = new OperatorNavigationTile(item, &stage);
+        target->resize(75, 60);
+    } else {
+        target = new OperatorFilterChip(QuorText("Mine"), true, [] {}, 3, &stage);
+    }
+    if (control != QLatin1String("selected tile"))
+        target->resize(target->sizeHint());
+    target->move((stage.width() - target->width()) / 2, (stage.height() - target->height()) / 2);
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    QApplication::setActiveWindow(&stage);
+
+    const QImage before = stage.grab().toImage();
+    QuorFocusHighlight::instance().setKeyboardMode(true);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    QTRY_VERIFY(stage.grab().toImage() != before);
+    const QImage after = stage.grab().toImage();
+
+    // Two pixels out from the middle of each side: inside the ring.
+    const QRect box = target->geometry();
+    const QList<QPoint> probes{{box.left() - 2, box.center().y()},
+                               {box.right() + 2, box.center().y()},
+                               {box.center().x(), box.top() - 2},
+                               {box.center().x(), box.bottom() + 2}};
+    const qreal ratio = stage.devicePixelRatioF();
+    for (const QPoint &probe : probes) {
+        // The device pixel at the middle of the logical one.
+        const QPoint pixel(int(probe.x() * ratio + ratio / 2 - 0.5), int(probe.y() * ratio + ratio / 2 - 0.5));
+        const QColor was = before.pixelColor(pixel);
+        const QColor is = after.pixelColor(pixel);
+        const qreal contrast = QuorColors::contrast(was, is);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("at (%1, %2): %3 -> %4 is %5:1")
+                                                 .arg(probe.x())
+                                                 .arg(probe.y())
+                                                 .arg(was.name(), is.name())
+                                                 .arg(contrast, 0, 'f', 2)));
+    }
+}
 
 void TestQuorviaUi::settingsActionsWhileSaving()
 {
@@ -1150,7 +1239,7 @@ void TestQuorviaUi::controlsRecolourInPlace()
     };
     QCOMPARE(sample(section, QPoint(section->width() - 40, 30)), QColor(0xFFFFFFFF));
     QCOMPARE(quiet->labelWidget()->textColor(), QColor(0xFF25272B));
-    QCOMPARE(toggle->labelWidget()->textColor(), QColor(0xFF777777));
+    QCOMPARE(toggle->labelWidget()->textColor(), QColor(0xFF6B6B6B));
 
     selectAppearance(AppearanceMode::dark);
     QCOMPARE(sample(section, QPoint(section->width() - 40, 30)), QColor(0xFF161C26));

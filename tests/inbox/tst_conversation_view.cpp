@@ -8,6 +8,8 @@
 #include "inbox/ui/conversation_header.h"
 #include "inbox/ui/conversation_history.h"
 #include "inbox/ui/conversation_view.h"
+#include "inbox/ui/thread_metrics.h"
+#include "foundation/design/quorvia_ui_menus.h"
 #include "inbox/ui/typing_indicator.h"
 #include "inbox_test_util.h"
 #include "../foundation/signed_in_session.h"
@@ -294,6 +296,37 @@ private Q_SLOTS:
         QTRY_VERIFY(qAbs(view->visualRect(history.model()->index(40)).top() - view->viewport()->height() / 4) <= 2);
         QTest::qWait(50);
         QCOMPARE(reached, 0);
+    }
+
+    // The header's name starts, and its ⋮ ends, on the column edges of the
+    // bars under it (20 px in), whatever the name's length: the ⋮ never
+    // follows the name.
+    void headerKeepsToTheColumnEdges_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("short") << QStringLiteral("Ann") << false;
+        QTest::newRow("long") << QStringLiteral("Maximilian Alexander Featherstonehaugh-Worthington") << false;
+        QTest::newRow("compact") << QStringLiteral("Ann") << true;
+    }
+
+    void headerKeepsToTheColumnEdges()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, compact);
+        ConversationHeader header;
+        header.resize(900, 80);
+        header.setCompact(compact);
+        header.setConversation(QJsonObject{{"id", "c1"}, {"name", name}, {"channel_kind", "email"}});
+        header.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&header));
+        const int edge = ThreadMetrics::kHeaderPadding.left();
+        QuorActionMenu *menu = header.actionMenu();
+        // The ⋮ glyph's box (the button less its padding) ends at the edge.
+        QCOMPARE(menu->geometry().right() + 1 - menu->padding().right(), header.width() - edge);
+        // The first thing's content starts at the edge.
+        const QuorButton *first = compact ? header.backButton() : header.customerBlock();
+        QCOMPARE(first->geometry().left() + first->padding().left(), edge);
     }
 };
 

@@ -780,6 +780,42 @@ private slots:
         i18n::appLanguage().set(QStringLiteral("en"));
     }
 
+    // In the wide list (360 px beside the conversation) the four chips keep
+    // to one line in every language.
+    void chipsKeepOneLineInTheWideList_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "ru", "fr", "de", "it", "es", "pt-BR"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void chipsKeepOneLineInTheWideList()
+    {
+        QFETCH(QString, language);
+        // Counts on the first two chips, as on a busy day.
+        putCachedInbox(QJsonArray{conversation("cached-1")}, QJsonObject{{"mine", 12}, {"queue", 148}});
+        makeSession();
+        enter();
+        i18n::appLanguage().set(language);
+        QWidget window;
+        window.resize(1280, 720);
+        auto *pane = new InboxListPane(list_, {}, &window);
+        pane->setGeometry(0, 0, 360, 720);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(pane->chipsWrap());
+        const QList<OperatorFilterChip *> chips = pane->chips();
+        const auto oneLine = [&chips] {
+            for (OperatorFilterChip *chip : chips) {
+                if (chip->geometry().top() != chips.first()->geometry().top() || chip->textLabel()->isElided())
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(oneLine());
+        i18n::appLanguage().set(QStringLiteral("en"));
+    }
+
     // The header's search button switches to the search header; "Back to
     // inbox" leaves it and clears the text.
     void searchHeader()

@@ -4,6 +4,7 @@
 #include "foundation/net/api_session.h"
 #include "reply_tools/state/contacts_api.h"
 #include "reply_tools/ui/contact_editor.h"
+#include "reply_tools/ui/contact_metrics.h"
 #include "reply_tools/ui/contact_rows.h"
 #include "reply_tools/ui/contacts.h"
 #include "reply_tools/ui/conversation_contact.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include "support/test_main.h"
 #include <QtTest>
 
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void firstRequestAndLoadMore();
     void typingSendsOneRequestAndLastWins();
     void workspaceWithoutProjects();
+    void pageKeepsAReadableColumn_data();
+    void pageKeepsAReadableColumn();
     void editorValidation_data();
     void editorValidation();
     void editorLimits();
@@ -270,6 +274,52 @@ void TestContacts::workspaceWithoutProjects()
              QStringLiteral("Enable contacts in project settings to start building customer relationships."));
     auto *add = page.findChild<QuorButton *>(QStringLiteral("contactsAdd"));
     QVERIFY(add && !add->hasAction());
+}
+
+void TestContacts::pageKeepsAReadableColumn_data()
+{
+    QTest::addColumn<int>("width");
+    // The section's width in windows of 900, 1280 and 1920 px (less the rail).
+    QTest::newRow("900") << 900 - 84;
+    QTest::newRow("1280") << 1280 - 84;
+    QTest::newRow("1920") << 1920 - 84;
+}
+
+// At every width the cards fit the list (no sideways scrolling, none cut,
+// also after the page narrowed), the column keeps a readable width and
+// "Add contact" stands at the column's right edge, above the cards.
+void TestContacts::pageKeepsAReadableColumn()
+{
+    QFETCH(int, width);
+    service_.route("GET", kProjects, fake::Reply::json(200, oneProject()));
+    service_.route("GET", kList, fake::Reply::json(200, page(0, 4, false)));
+    ContactsPage contacts(api(), {}, std::nullopt);
+    contacts.resize(1920 - 84, 800);
+    contacts.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&contacts));
+    QTRY_COMPARE(contacts.model()->rowCount(), 4);
+    contacts.resize(width, 800);
+    auto *list = contacts.findChild<QListView *>(QStringLiteral("contactsList"));
+    auto *add = contacts.findChild<QuorButton *>(QStringLiteral("contactsAdd"));
+    QVERIFY(list && add);
+    const auto fits = [&] {
+        if (list->horizontalScrollBar()->isVisible() || list->horizontalScrollBar()->maximum() > 0)
+            return false;
+        for (int row = 0; row < contacts.model()->rowCount(); ++row) {
+            const QRect card = list->visualRect(contacts.model()->index(row));
+            if (card.left() < 0 || card.right() >= list->viewport()->width())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(fits());
+    QVERIFY(list->width() <= ContactMetrics::kPageMaxWidth);
+    const QPoint listRight = list->mapTo(&contacts, QPoint(list->width(), 0));
+    const QPoint addRight = add->mapTo(&contacts, QPoint(add->width(), 0));
+    QCOMPARE(addRight.x(), listRight.x());
+    // The column sits in the middle of the section.
+    const QPoint listLeft = list->mapTo(&contacts, QPoint(0, 0));
+    QVERIFY(qAbs(listLeft.x() - (contacts.width() - listRight.x())) <= 1);
 }
 
 ContactEditor *TestContacts::openEditor(QWidget &host)

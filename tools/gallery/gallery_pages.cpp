@@ -1,6 +1,9 @@
 #include "gallery_pages.h"
 
 #include "foundation/shell/console_shell.h"
+#include "foundation/shell/console_wiring.h"
+#include "foundation/state/shell_state.h"
+#include "inbox/state/composer_state.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/ui/language_shell.h"
@@ -9,10 +12,17 @@
 #include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
+#include "inbox/state/inbox_list_model.h"
+#include "inbox/ui/conversation_history.h"
+#include "inbox/ui/conversation_tile_delegate.h"
+#include "inbox/ui/inbox_list_pane.h"
+#include "inbox/ui/mobile_composer.h"
 
 #include <QCoroTask>
 
+#include <QDateTime>
 #include <QGridLayout>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -561,6 +571,80 @@ QWidget *shellMorePage()
     return consoleShell(QSize(1280, 720), false, true);
 }
 
+// Texts in other scripts and emoji, as customers write them: each must show
+// its own glyphs (colour emoji, Chinese, Japanese, Arabic), never boxes.
+QWidget *scriptsPage()
+{
+    const QString chinese = QStringLiteral("你好！我想查询一下我的订单 📦 什么时候发货？");
+    const QString japanese = QStringLiteral("こんにちは、注文について質問があります 🎉🙏");
+    const QString arabic = QStringLiteral("مرحبا! كيف يمكنني مساعدتك اليوم؟ 👋");
+    const QString emoji = QStringLiteral("Thanks! 😀👍❤️🚀🇫🇷 ✅");
+    const QString at = QDateTime::currentDateTimeUtc().addSecs(-600).toString(Qt::ISODate);
+
+    Board board;
+    board.caption(QStringLiteral("ChatBubble"));
+    auto *history = new ConversationHistory;
+    ConversationHistory::Content content;
+    content.conversationId = QStringLiteral("c-scripts");
+    const auto message = [&at](int id, const char *author, const QString &name, const QString &text) {
+        return QJsonObject{{"id", id},          {"author", author},  {"author_name", name},
+                           {"content", text},   {"created_at", at}};
+    };
+    content.entries = QJsonArray{
+        message(1, "visitor", QStringLiteral("王小明"), chinese),
+        message(2, "visitor", QStringLiteral("王小明"), japanese),
+        message(3, "operator", QStringLiteral("Dana Whitfield"), arabic),
+        message(4, "visitor", QStringLiteral("王小明"), emoji),
+    };
+    history->setContent(content);
+    history->setFixedSize(kPageWidth - 48, 520);
+    board.add(history);
+
+    board.caption(QStringLiteral("ConversationTileDelegate"));
+    auto *list = new ConversationListView;
+    auto *model = new InboxListModel(list);
+    const auto row = [&at](const char *id, const QString &name, const QString &preview, int unread) {
+        return QJsonObject{{"id", id},           {"name", name},        {"preview", preview},
+                           {"unread", unread},   {"updated_at", at},    {"status", "open"},
+                           {"channel_kind", "website"}, {"channel", "Website"}, {"project", "Northwind"}};
+    };
+    model->setRows({row("c-1", QStringLiteral("王小明"), chinese, 2),
+                    row("c-2", QStringLiteral("佐藤 花子"), japanese, 0),
+                    row("c-3", QStringLiteral("محمد علي"), arabic, 1),
+                    row("c-4", QStringLiteral("Zoë 🌻"), emoji, 0)},
+                   true);
+    list->setModel(model);
+    list->setItemDelegate(new ConversationTileDelegate(list));
+    list->setFixedWidth(360);
+    list->setFixedHeight(model->rowCount() * list->sizeHintForRow(0) + 2);
+    board.add(list);
+
+    // The composer of an open conversation, with a draft in three scripts.
+    board.caption(QStringLiteral("MobileComposer"));
+    auto *state = new InboxState;
+    auto *shell = new ShellState(state);
+    console_wiring::wireSession(*state);
+    console_wiring::wireShell(*state, *shell);
+    try {
+        QCoro::waitFor(state->enter(QJsonObject{{"user_id", 1},
+                                                {"email", "dana@example.com"},
+                                                {"name", "Dana Whitfield"},
+                                                {"org_id", "org-1"},
+                                                {"email_verified", true},
+                                                {"language", i18n::appLanguage().value()}}));
+    } catch (const std::exception &error) {
+        qWarning("gallery: the session was not entered: %s", error.what());
+    }
+    shell->setSelected(QJsonObject{{"id", "c-1"}, {"name", QStringLiteral("王小明")}, {"channel_kind", "website"}});
+    auto *composer = new MobileComposer(ComposerState::of(*state));
+    state->setParent(composer);
+    shell->setParent(composer);
+    composer->field()->setPlainText(japanese + QLatin1Char(' ') + chinese + QLatin1Char(' ') + arabic);
+    composer->setFixedWidth(kPageWidth - 48);
+    board.add(composer);
+    return board.finish();
+}
+
 QList<Page> pages()
 {
     return {
@@ -575,6 +659,7 @@ QList<Page> pages()
         {QStringLiteral("compact"), compactPage},
         {QStringLiteral("language-shell"), languagePage},
         {QStringLiteral("language-menu"), languageMenuPage},
+        {QStringLiteral("scripts"), scriptsPage},
         {QStringLiteral("shell-wide"), shellWidePage},
         {QStringLiteral("shell-narrow"), shellNarrowPage},
         {QStringLiteral("shell-more"), shellMorePage},

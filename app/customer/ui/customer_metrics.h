@@ -10,6 +10,9 @@ namespace CustomerMetrics {
 // The details' list, inset from the panel's edges.
 inline constexpr int kPanelInset = 20;
 inline constexpr int kCompactInset = 14;
+// The details never grow wider than the side panel can be: on a page of
+// their own they stay a readable column in the middle.
+inline constexpr int kContentMaxWidth = int(QuorMetrics::ContextPanel::kCustomerMaxWidth);
 // Headings: the gap above and below.
 inline constexpr int kHeadingAbove = 20;
 inline constexpr int kHeadingBelow = 9;

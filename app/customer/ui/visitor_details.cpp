@@ -89,10 +89,12 @@ VisitorDetails::VisitorDetails(Args args, QWidget *parent) : QWidget(parent), ar
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     outer->addWidget(scroll_);
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("visitorDetailsContent"));
+    content->setMaximumWidth(CustomerMetrics::kContentMaxWidth);
     auto *column = new QVBoxLayout(content);
     const int inset = args_.compact ? CustomerMetrics::kCompactInset : CustomerMetrics::kPanelInset;
     column->setContentsMargins(inset, inset, inset, inset);

@@ -44,6 +44,7 @@ inline constexpr int kMenuRadius = 16;
 inline constexpr int kTooltipRadius = 6;
 inline constexpr int kAppBarHeight = 62; // also the compact screens' header
 inline constexpr int kFocusGlowSpread = 3;
+inline constexpr qreal kFocusRingWidth = 2; // the solid part of the spread; the rest is a gap
 
 // Text sizes.
 inline constexpr qreal kBodyTextSize = 14.5;
@@ -215,6 +216,8 @@ inline constexpr int kBarSpacing = 4;
 inline constexpr int kChipHeight = 32;
 inline constexpr int kChipCountGap = 6;
 inline constexpr QMargins kChipPadding{14, 6, 14, 6};
+inline constexpr int kChipTightSide = 8; // the least side padding of chips made to fit one line
+inline constexpr qreal kTileTitleMinSize = 9; // a tile's label shrinks to fit down to this
 inline constexpr QMargins kHeaderMargins{12, 6, 8, 6};
 inline constexpr int kHeaderSpacing = 8;
 inline constexpr int kHeaderActionSpacing = 4;
@@ -281,6 +284,7 @@ inline constexpr QMargins kNoticeBarMargins{16, 8, 10, 8};
 inline constexpr QMargins kRailMargins{4, 14, 5, 14};
 inline constexpr int kRailSpacing = 6;
 inline constexpr QMargins kRailButtonPadding{8, 8, 8, 8};
+inline constexpr QMargins kRailTilePadding{2, 8, 2, 8}; // the labels need the width
 inline constexpr int kRailGroupGap = 8;
 } // namespace Console
 

@@ -144,7 +144,7 @@ QColor color(QuorColorRole role)
     case QuorColorRole::brandBlue:
         return QuorColors::brandBlue();
     case QuorColorRole::danger:
-        return QuorColors::danger();
+        return QuorColors::dangerInk();
     case QuorColorRole::white:
         return QuorColors::white();
     case QuorColorRole::noteInk:
@@ -192,7 +192,7 @@ QuorButtonColors buttonColors(QuorButtonKind kind, bool enabled, bool selected, 
             colors.fill = hovered ? QuorColors::dangerHover() : QuorColors::danger();
     } else {
         if (kind == QuorButtonKind::danger)
-            colors.foreground = QuorColors::danger();
+            colors.foreground = QuorColors::dangerInk();
         else
             colors.foreground = selected ? QuorColors::accent() : QuorColors::ink();
         if (selected)
@@ -274,6 +274,11 @@ void loadFonts()
         }
     }
 
+    // What Roboto lacks is looked for in these first, before fontconfig's
+    // own order (which may pick a face with empty boxes or black-and-white
+    // emoji).
+    QFont::insertSubstitutions(state.roboto ? QStringLiteral("Roboto") : QFont().family(), fallbackFamilies());
+
     // The icon font's TrueType file, always, and after the database is
     // filled: fontconfig also lists the packaged WOFF2 copy under the same
     // family, and without this the WOFF2 one is used, whose decompression
@@ -291,6 +296,20 @@ void loadFonts()
             break;
         }
     }
+}
+
+const QStringList &fallbackFamilies()
+{
+    // Colour emoji first: Roboto keeps its own digits and signs, which the
+    // emoji font also carries. Then Chinese, Japanese and Korean, then
+    // DejaVu Sans for Arabic, Hebrew and symbols.
+    static const QStringList families{
+        QStringLiteral("Noto Color Emoji"),
+        QStringLiteral("Noto Sans CJK SC"),
+        QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("DejaVu Sans"),
+    };
+    return families;
 }
 
 bool robotoAvailable()
@@ -875,16 +894,20 @@ bool QuorFocusGlow::eventFilter(QObject *watched, QEvent *event)
 
 void QuorFocusGlow::paintEvent(QPaintEvent *)
 {
+    // A solid ring in the focus colour, parted from the control by a gap of
+    // the background: it stands out against the background, and against a
+    // filled control of the same blue, by the focus colour's own contrast.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int spread = QuorMetrics::kFocusGlowSpread;
-    QColor glow = QuorColors::brandBlue();
-    glow.setAlphaF(0.18);
-    QPainterPath outer;
+    const qreal ring = QuorMetrics::kFocusRingWidth;
     const QRectF all = QRectF(rect());
-    outer.addRoundedRect(all, radius_ + spread, radius_ + spread);
-    QPainterPath inner;
     const QRectF core = all.adjusted(spread, spread, -spread, -spread);
-    inner.addRoundedRect(core, radius_, radius_);
-    painter.fillPath(outer.subtracted(inner), glow);
+    const qreal radius = std::min(radius_, std::min(core.width(), core.height()) / 2);
+    QPainterPath outer;
+    outer.addRoundedRect(all, radius + spread, radius + spread);
+    QPainterPath inner;
+    const qreal gap = spread - ring;
+    inner.addRoundedRect(all.adjusted(ring, ring, -ring, -ring), radius + gap, radius + gap);
+    painter.fillPath(outer.subtracted(inner), QuorColors::focusRing());
 }

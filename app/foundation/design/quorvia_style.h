@@ -173,6 +173,11 @@ void loadFonts();
 bool isStartFace(const QString &fileName);
 bool robotoAvailable();
 bool iconFontAvailable();
+// The families that supply what the text font lacks (emoji, CJK, Arabic), in
+// the order they are tried; set as the text font's substitutes by
+// loadFonts(). Debian's fonts-noto-color-emoji, fonts-noto-cjk and
+// fonts-dejavu-core.
+const QStringList &fallbackFamilies();
 
 // Painting helpers for self-drawn controls (antialiased, resolution
 // independent).
@@ -291,9 +296,10 @@ private:
     bool keyboard_ = false;
 };
 
-// The outer glow of a focus ring (brand blue at 18 %, spread 3 px). It is a
-// sibling drawn behind its target, so the glow can reach outside the target's
-// own rectangle; it follows the target's geometry.
+// The outer part of a focus ring: a 2 px ring in the focus colour, 1 px
+// outside the control (3 px in all). It is a sibling drawn behind its target,
+// so it can reach outside the target's own rectangle; it follows the
+// target's geometry.
 class QuorFocusGlow : public QWidget
 {
     Q_OBJECT

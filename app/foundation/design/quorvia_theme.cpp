@@ -5,6 +5,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quorvia_theme {
 
 namespace {
@@ -125,7 +128,7 @@ QColor QuorColors::adaptive(QRgb light, QRgb dark)
 
 QColor QuorColors::accent()
 {
-    return adaptive(0xFF1964FF, 0xFF86A6FF);
+    return adaptive(0xFF1558E8, 0xFF86A6FF);
 }
 QColor QuorColors::accentHover()
 {
@@ -141,7 +144,7 @@ QColor QuorColors::ink()
 }
 QColor QuorColors::muted()
 {
-    return adaptive(0xFF777777, 0xFF8E98AA);
+    return adaptive(0xFF6B6B6B, 0xFF8E98AA);
 }
 QColor QuorColors::line()
 {
@@ -177,7 +180,7 @@ QColor QuorColors::success()
 }
 QColor QuorColors::successInk()
 {
-    return adaptive(0xFF15803D, 0xFF7EDBA3);
+    return adaptive(0xFF137333, 0xFF7EDBA3);
 }
 QColor QuorColors::warningSurface()
 {
@@ -202,6 +205,27 @@ QColor QuorColors::chip()
 QColor QuorColors::panelTint()
 {
     return adaptive(0xFFF8F8F9, 0xFF1B2330);
+}
+
+QColor QuorColors::dangerInk()
+{
+    return adaptive(0xFFC42B1C, 0xFFF97066);
+}
+qreal QuorColors::contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &color) {
+        const auto channel = [](float value) {
+            return value <= 0.03928f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const qreal first = luminance(a);
+    const qreal second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+QColor QuorColors::tagInk()
+{
+    return adaptive(kBrandBlue, 0xFF86A6FF);
 }
 
 QColor QuorColors::tagSurface()

@@ -102,6 +102,14 @@ public:
     static QColor successInk();
     static QColor warningSurface();
     static QColor warningInk();
+    // Error and danger texts and icons; the fixed danger red stays the fill
+    // and border colour (on dark surfaces it is too dark to read).
+    static QColor dangerInk();
+    // Keyboard focus rings: the accent, which reaches 3:1 on every
+    // background of the palette.
+    static QColor focusRing() { return accent(); }
+    // The WCAG contrast ratio of two opaque colours, from 1 to 21.
+    static qreal contrast(const QColor &a, const QColor &b);
     // Tool tips and snack bars: a dark pill in light mode, a light one in dark.
     static QColor tooltip();
     static QColor tooltipInk();
@@ -110,8 +118,8 @@ public:
     // The hover and identity tint of the More panel.
     static QColor panelTint();
     // Variable tags ("{{key}}") in a template's text: brand blue on a pale
-    // blue (light) or a deep navy (dark) background.
-    static QColor tagInk() { return brandBlue(); }
+    // blue (light), the dark accent on a deep navy (dark) background.
+    static QColor tagInk();
     static QColor tagSurface();
 
     // The same in both appearances. Brand blue equals the light accent but

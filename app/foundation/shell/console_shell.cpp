@@ -481,6 +481,7 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
         if (i == railItems.size() - 1)
             railColumn->addStretch(1);
         auto *tile = new OperatorNavigationTile(railItems.at(i), rail_);
+        tile->setPadding(Metrics::kRailTilePadding);
         tile->setObjectName(QStringLiteral("rail-%1").arg(railItems.at(i).label.toLower()));
         railTiles_.append(tile);
         railColumn->addWidget(tile);
@@ -645,12 +646,16 @@ QList<OperatorNavigationItem> ConsoleShell::navigationItems(bool mobile) const
     const QPointer<ShellState> shell = shell_;
     const QPointer<ConsoleShell> self(const_cast<ConsoleShell *>(this));
     const QString section = shell ? shell->section() : QString();
-    const bool inbox = shell && shell->noPage();
     const bool moreOpen = shell && shell->moreOpen();
-    const bool events = section == QLatin1String("events");
-    const bool contacts = section == QLatin1String("contacts");
+    // While the "More" sheet is open it is the one place marked: the page
+    // under it is not where the operator is choosing.
+    const bool inbox = shell && shell->noPage() && !moreOpen;
+    const bool events = section == QLatin1String("events") && !moreOpen;
+    const bool contacts = section == QLatin1String("contacts") && !moreOpen;
     // The bottom bar also marks "More" for the pages reached through it.
-    const bool moreSelected = moreOpen || (mobile && !inbox && !events && !contacts);
+    const bool elsewhere = !(shell && shell->noPage()) && section != QLatin1String("events")
+        && section != QLatin1String("contacts");
+    const bool moreSelected = moreOpen || (mobile && elsewhere);
     return {
         {QStringLiteral("Conversations"), OperatorIcons::conversations,
          [shell] {

@@ -1,6 +1,7 @@
 #include "foundation/ui/mobile_operator_ui.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -14,6 +15,8 @@ namespace {
 namespace MobileMetrics = QuorMetrics::MobileControls;
 
 int fillDuration = 200;
+// How much smaller a tile's label gets per step while it does not fit.
+constexpr qreal kTileTitleStep = 0.5;
 
 QColor blend(const QColor &from, const QColor &to, qreal t)
 {
@@ -33,7 +36,7 @@ void setForeground(QWidget *widget, const QColor &color)
 }
 
 // The ring a self-drawn control shows while it has keyboard focus: the
-// accent border (the glow around it comes from the button).
+// accent border (the ring around it comes from the button).
 void paintFocusBorder(QPainter &painter, const QRectF &rect, qreal radius)
 {
     QuorButtonColors ring;
@@ -160,6 +163,7 @@ void OperatorNavigationTile::setItem(const OperatorNavigationItem &item)
     setAccessibleLabel(QuorText(item.label));
     setOnPressed(item.action);
     setSelected(item.selected);
+    fitTitle();
     if (item.selected != wasSelected || fill_ != (item.selected ? 1 : 0)) {
         fade_->stop();
         const qreal target = item.selected ? 1 : 0;
@@ -173,6 +177,35 @@ void OperatorNavigationTile::setItem(const OperatorNavigationItem &item)
         }
     }
     refreshLook();
+}
+
+void OperatorNavigationTile::resizeEvent(QResizeEvent *event)
+{
+    QuorButton::resizeEvent(event);
+    fitTitle();
+}
+
+void OperatorNavigationTile::retranslate()
+{
+    QuorButton::retranslate();
+    fitTitle();
+}
+
+void OperatorNavigationTile::fitTitle()
+{
+    const int room = width() - padding().left() - padding().right();
+    if (!title_ || room <= 0)
+        return;
+    const QString text = i18n::t(item_.label);
+    qreal size = QuorMetrics::kCaptionTextSize;
+    while (size > MobileMetrics::kTileTitleMinSize
+           && QFontMetricsF(quorvia_style::font(size, QFont::Medium)).horizontalAdvance(text) > room)
+        size -= kTileTitleStep;
+    size = std::max(size, MobileMetrics::kTileTitleMinSize);
+    if (title_->property("fittedSize").toReal() != size) {
+        title_->setProperty("fittedSize", size);
+        title_->setTextSize(size, QFont::Medium);
+    }
 }
 
 void OperatorNavigationTile::refreshLook()

@@ -87,9 +87,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void refreshLook() override;
+    void retranslate() override;
 
 private:
+    // A label too long for the tile's width is set smaller, down to
+    // kTileTitleMinSize, before it is cut with an ellipsis.
+    void fitTitle();
+
     OperatorNavigationItem item_;
     QuorIconView *icon_;
     QuorLabel *title_;

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Glyphs of the Material Icons font beyond the design system's named ones.
@@ -103,7 +105,10 @@ ConversationHeader::ConversationHeader(InboxState *state, QWidget *parent)
     column->addLayout(line);
     customer_->setContent(content);
     customer_->setStretchContent(true);
-    row->addWidget(customer_, 1);
+    row->addWidget(customer_);
+    // The room the name leaves goes here: the buttons stay at the right
+    // edge whatever the name's length.
+    row->addStretch(1);
 
     details_ = new QuorButton(
         "Customer", QuorButtonKind::secondary, [this] { openCustomer(); }, this);
@@ -114,6 +119,8 @@ ConversationHeader::ConversationHeader(InboxState *state, QWidget *parent)
     menu_->setObjectName(QStringLiteral("conversation-actions"));
     menu_->setTooltip("Conversation actions");
     row->addWidget(menu_);
+
+    alignEdges();
 
     if (actions_)
         connect(actions_, &ConversationActions::changed, this, &ConversationHeader::renderMenu);
@@ -137,6 +144,18 @@ void ConversationHeader::setConversation(const QJsonObject &row)
 void ConversationHeader::setCompact(bool compact)
 {
     back_->setVisible(compact);
+    alignEdges();
+}
+
+void ConversationHeader::alignEdges()
+{
+    // The first and the last button's own padding is part of the header's
+    // inset: the name (or the back arrow) and the ⋮ stand on the column
+    // edges of the bars under the header, not a button's padding further in.
+    const QMargins padding = ThreadMetrics::kHeaderPadding;
+    const QuorButton *first = back_->isVisibleTo(this) ? back_ : customer_;
+    layout()->setContentsMargins(std::max(0, padding.left() - first->padding().left()), padding.top(),
+                                 std::max(0, padding.right() - menu_->padding().right()), padding.bottom());
 }
 
 void ConversationHeader::renderSubtitle()

@@ -61,6 +61,7 @@ private:
     void renderMenu();
     void renderSubtitle();
     void openCustomer();
+    void alignEdges();
 
     QPointer<ConversationActions> actions_;
     QPointer<OpenConversation> conversation_;

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,12 +26,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kSearchHeaderHeight = 58;
 constexpr int kChipGap = 6;
 constexpr QMargins kInlineSearchMargins{12, 8, 12, 8};
 constexpr QMargins kChipMargins{12, 0, 12, 10};
+// Chips made to fit one line: the smaller label size, and the least side
+// padding and the row's margins that go with it.
+constexpr qreal kChipTightTextSize = QuorMetrics::kSmallTextSize;
+constexpr int kChipTightestSide = 5;
+constexpr QMargins kChipTightMargins{8, 0, 8, 10};
 constexpr int kMessagePadding = 12;
 
 QCoro::Task<> refreshList(QPointer<InboxList> list)
@@ -130,11 +139,64 @@ private:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
+    // In the wide list the chips keep to one line where they can. When their
+    // usual look would push the last one onto a second line (long
+    // translations, counts), all of them give up some side padding, evenly,
+    // down to kChipTightSide; if that is not enough, their labels are set a
+    // size smaller with down to kChipTightestSide. Only what still does not
+    // fit wraps, in the usual look. Narrow windows scroll the row instead.
+    void fitChips()
+    {
+        const QMargins usual = QuorMetrics::MobileControls::kChipPadding;
+        int side = usual.left();
+        qreal textSize = QuorMetrics::kControlTextSize;
+        QMargins margins = kChipMargins;
+        if (wrap_ && !chips_.isEmpty()) {
+            const int count = int(chips_.size());
+            const int gaps = kChipGap * (count - 1);
+            const int room = viewport()->width() - kChipMargins.left() - kChipMargins.right() - gaps;
+            const int tightRoom = viewport()->width() - kChipTightMargins.left() - kChipTightMargins.right() - gaps;
+            // What the chips hold besides their labels: the counts.
+            qreal counts = 0;
+            for (const OperatorFilterChip *chip : std::as_const(chips_)) {
+                counts += chip->sizeHint().width() - chip->padding().left() - chip->padding().right()
+                    - chip->textLabel()->sizeHint().width();
+            }
+            const auto sideFor = [&](qreal size, int space) {
+                const QFontMetricsF metrics(quorvia_style::font(size, QFont::Medium));
+                qreal labels = 0;
+                for (const OperatorFilterChip *chip : std::as_const(chips_))
+                    labels += std::ceil(metrics.horizontalAdvance(chip->textLabel()->text()));
+                return int(std::floor((space - counts - labels) / (2 * count)));
+            };
+            const int usualSide = sideFor(QuorMetrics::kControlTextSize, room);
+            const int smallSide = sideFor(kChipTightTextSize, tightRoom);
+            if (usualSide >= QuorMetrics::MobileControls::kChipTightSide) {
+                side = std::min(usualSide, usual.left());
+            } else if (smallSide >= kChipTightestSide) {
+                side = std::min(smallSide, usual.left());
+                textSize = kChipTightTextSize;
+                margins = kChipTightMargins;
+            }
+        }
+        if (QLayout *layout = strip_->layout(); layout && layout->contentsMargins() != margins)
+            layout->setContentsMargins(margins);
+        for (OperatorFilterChip *chip : std::as_const(chips_)) {
+            if (chip->textLabel()->property("fittedSize").toReal() != textSize) {
+                chip->textLabel()->setProperty("fittedSize", textSize);
+                chip->textLabel()->setTextSize(textSize, QFont::Medium);
+            }
+            if (chip->padding().left() != side)
+                chip->setPadding(QMargins(side, usual.top(), side, usual.bottom()));
+        }
+    }
+
     void fitHeight()
     {
         QLayout *layout = strip_->layout();
         if (!layout)
             return;
+        fitChips();
         const int width = viewport()->width();
         const int height = wrap_ && layout->hasHeightForWidth() ? layout->heightForWidth(width)
                                                                 : layout->sizeHint().height();

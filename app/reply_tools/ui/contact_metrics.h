@@ -7,6 +7,8 @@
 
 namespace ContactMetrics {
 
+// The contacts page's column: at most this wide, centred in the section.
+inline constexpr int kPageMaxWidth = 960;
 // The thin progress bar under a header.
 inline constexpr int kProgressHeight = 2;
 // Dialogs (the link picker, the confirmations) are at most this wide.

@@ -2,6 +2,7 @@
 
 #include "reply_tools/ui/contact_metrics.h"
 
+#include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -129,7 +130,11 @@ QSize ContactRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     if (lines.size() > 1)
         height += ContactMetrics::kLineGap * (lines.size() - 1);
     height = std::max<qreal>(height, ContactMetrics::kRowIconSize);
-    return {option.rect.width(), int(std::ceil(height)) + 2 * ContactMetrics::kRowPadding + ContactMetrics::kRowGap};
+    // As wide as the list shows, never wider: an older, wider rectangle would
+    // make the list scroll sideways and cut the cards.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const int width = view ? view->viewport()->width() : option.rect.width();
+    return {width, int(std::ceil(height)) + 2 * ContactMetrics::kRowPadding + ContactMetrics::kRowGap};
 }
 
 void ContactRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

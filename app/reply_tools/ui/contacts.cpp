@@ -170,28 +170,39 @@ ContactsPage::ContactsPage(ApiCall api, std::function<void(const QString &)> ope
     , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return pollTick(); })
 {
     setObjectName(QStringLiteral("contactsPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(QuorMetrics::kPageMargins);
+    // A centred column of a readable width: on wide windows the room beyond
+    // it goes to both sides.
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(QuorMetrics::kPageMargins);
+    outer->setSpacing(0);
+    auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("contactsColumn"));
+    body->setMaximumWidth(ContactMetrics::kPageMaxWidth);
+    outer->addStretch(0);
+    outer->addWidget(body, 1);
+    outer->addStretch(0);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(ContactMetrics::kBlockGap);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(ContactMetrics::kControlGap);
-    title_ = new QuorLabel("Contacts", QuorMetrics::kPageTitleSize, QFont::DemiBold, QuorColorRole::foreground, this);
+    title_ = new QuorLabel("Contacts", QuorMetrics::kPageTitleSize, QFont::DemiBold, QuorColorRole::foreground, body);
     title_->setObjectName(QStringLiteral("contactsTitle"));
     header->addWidget(title_, 1);
-    add_ = new QuorButton("Add contact", QuorButtonKind::primary, {}, this);
+    add_ = new QuorButton("Add contact", QuorButtonKind::primary, {}, body);
     add_->setObjectName(QStringLiteral("contactsAdd"));
     add_->setLeadingIcon(QuorIcons::add);
     header->addWidget(add_);
     column->addLayout(header);
 
-    search_ = new QuorField("Search contacts", this);
+    search_ = new QuorField("Search contacts", body);
     search_->setObjectName(QStringLiteral("contactsSearch"));
     search_->setShowLabel(false);
     search_->setOnChanged([this](const QString &) { searchEdited(); });
     column->addWidget(search_);
 
-    auto *filters = new QWidget(this);
+    auto *filters = new QWidget(body);
     auto *flow = new QuorFlowLayout(filters, ContactMetrics::kControlGap, Qt::AlignLeft);
     projectSelect_ = new QuorSelect(filters);
     projectSelect_->setObjectName(QStringLiteral("contactsProject"));
@@ -220,21 +231,25 @@ ContactsPage::ContactsPage(ApiCall api, std::function<void(const QString &)> ope
     flow->addWidget(refresh_);
     column->addWidget(filters);
 
-    errorLabel_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, this);
+    errorLabel_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, body);
     errorLabel_->setObjectName(QStringLiteral("contactsError"));
     errorLabel_->setMaxLines(0);
     column->addWidget(errorLabel_);
-    progress_ = thinProgress(QStringLiteral("contactsProgress"), this);
+    progress_ = thinProgress(QStringLiteral("contactsProgress"), body);
     column->addWidget(progress_);
 
     model_ = new ContactRowsModel(&contactLines, this);
-    list_ = new QListView(this);
+    list_ = new QListView(body);
     list_->setObjectName(QStringLiteral("contactsList"));
     list_->setAccessibleName(i18n::t("Contacts"));
     list_->setModel(model_);
     list_->setItemDelegate(new ContactRowDelegate(QuorIcons::person, true, list_));
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows are as wide as the list: laid out again when it resizes, never
+    // scrolled sideways.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
     list_->setUniformItemSizes(false);
     list_->setMouseTracking(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -249,13 +264,13 @@ ContactsPage::ContactsPage(ApiCall api, std::function<void(const QString &)> ope
     });
     column->addWidget(list_, 1);
 
-    empty_ = new QuorLabel(QuorText(), QuorMetrics::kBodyTextSize, QFont::Normal, QuorColorRole::muted, this);
+    empty_ = new QuorLabel(QuorText(), QuorMetrics::kBodyTextSize, QFont::Normal, QuorColorRole::muted, body);
     empty_->setObjectName(QStringLiteral("contactsEmpty"));
     empty_->setMaxLines(0);
     empty_->setAlignment(Qt::AlignCenter);
     column->addWidget(empty_, 1);
 
-    loadMore_ = new QuorButton("Load more", QuorButtonKind::secondary, {}, this);
+    loadMore_ = new QuorButton("Load more", QuorButtonKind::secondary, {}, body);
     loadMore_->setObjectName(QStringLiteral("contactsLoadMore"));
     column->addWidget(loadMore_, 0, Qt::AlignHCenter);
 
