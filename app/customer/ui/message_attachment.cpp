@@ -642,7 +642,7 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
     }
     if (!error_.isEmpty()) {
         y += MM::kSmallGap;
-        addText(left, std::min(width, MM::kFileCardWidth), i18n::t(error_), captionFont, QuorColors::danger());
+        addText(left, std::min(width, MM::kFileCardWidth), i18n::t(error_), captionFont, QuorColors::dangerInk());
     }
     out.height = y - rect.top();
     return out;
