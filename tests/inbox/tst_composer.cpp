@@ -340,7 +340,37 @@ private Q_SLOTS:
             {"revision", 3}, {"content", "Hallo"}, {"original_content", "Hello"}, {"translated_language", "de"}});
         QCOMPARE(puts.at(0).json(), expected);
         QCOMPARE(puts.at(1).json(), expected);
+        // In the documented order, not sorted by key.
+        QCOMPARE(puts.at(0).body,
+                 QByteArray("{\"revision\":3,\"content\":\"Hallo\",\"original_content\":\"Hello\",\"translated_language\":\"de\"}"));
         QCOMPARE(outbox()->items().size(), 0);
+    }
+
+    void editBodyKeepsItsDocumentedOrder_data()
+    {
+        QTest::addColumn<int>("revision"); // -1: the message has none
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("with a revision") << 5 << QByteArray("{\"revision\":5,\"content\":\"Fixed \\\"it\\\"\"}");
+        QTest::newRow("without a revision") << -1 << QByteArray("{\"revision\":0,\"content\":\"Fixed \\\"it\\\"\"}");
+    }
+
+    void editBodyKeepsItsDocumentedOrder()
+    {
+        QFETCH(int, revision);
+        QFETCH(QByteArray, body);
+        open("c1");
+        service().route("PUT", path("c1", "messages/9"), fake::Reply::json(200, QJsonObject{{"id", 9}}));
+        QJsonObject message{{"id", 9}, {"content", "Fixd"}, {"internal", false}, {"can_edit", true}};
+        if (revision >= 0)
+            message.insert("edit_revision", revision);
+        composer().startMessageEdit(message);
+        type(QStringLiteral("Fixed \"it\""));
+
+        inboxtest::await(composer().send());
+        QVERIFY(!composer().editing());
+        const QList<fake::Request> puts = service().requests("PUT", path("c1", "messages/9"));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts.first().body, body);
     }
 
     void eachConversationAndModeKeepsItsOwnDraft()
