@@ -323,9 +323,18 @@ private Q_SLOTS:
         QCOMPARE(composer().value().text, QStringLiteral("Hi"));
         type(QStringLiteral("Hello"));
 
+        // The failure is told in the notice banner. Any list refresh that
+        // succeeds afterwards (the session's own, still running) clears the
+        // banner again, so what was shown is read as it was shown.
+        QStringList notices;
+        const QMetaObject::Connection watch = connect(state_.get(), &InboxState::changed, this, [&notices, this] {
+            if (notices.isEmpty() || notices.last() != state_->noticeText())
+                notices.append(state_->noticeText());
+        });
         inboxtest::await(composer().send());
+        disconnect(watch);
         QVERIFY(composer().editing());
-        QVERIFY(state_->noticeText().endsWith(kDraftSaved));
+        QVERIFY2(!notices.filter(kDraftSaved).isEmpty(), qPrintable(notices.join(u'|')));
         QCOMPARE(composer().value().text, QStringLiteral("Hello"));
 
         inboxtest::await(composer().send());
