@@ -316,6 +316,9 @@ private slots:
     // out, with one message that the sign-in will not be remembered.
     void firstScreenAndSignInDoNotWaitForADeadKeychain()
     {
+        // The keychain's start ends when the test ends it, not when a busy
+        // machine has let the bus's limit pass before the screen was read.
+        QVERIFY(bus_.setStartTimeout(120000));
         bus_.setMode("never");
         SecureStore::setShared(makeKeychainSecureStore(QStringLiteral("QuorviaTest")));
         service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, [] {
@@ -351,10 +354,11 @@ private slots:
         QVERIFY(inbox.state()->signingIn());
         QTRY_COMPARE_WITH_TIMEOUT(inbox.screen(), FirstScreen::Console, kBusStartTimeoutMs + 3000);
 
+        QCOMPARE(bus_.starts(), 1);
+        bus_.stopKeychains(); // the start fails
         QTRY_COMPARE(messages.size(), 1);
         QCOMPARE(messages.first().first().toString(), kUnavailable);
         QCOMPARE(inbox.message(), kUnavailable);
-        QCOMPARE(bus_.starts(), 1);
         // The session is kept for this run only.
         QCOMPARE(QCoro::waitFor(SessionStore::read()), QStringLiteral("T1"));
         QTest::qWait(100);
