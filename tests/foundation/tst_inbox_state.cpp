@@ -24,6 +24,7 @@
 #include "support/test_main.h"
 #include <QtTest>
 
+#include <QCoroSignal>
 #include <QCoroTimer>
 
 #include <chrono>
@@ -63,6 +64,82 @@ public:
 private:
     std::chrono::milliseconds delay_;
     std::unique_ptr<SecureStore> inner_ = makeMemorySecureStore();
+};
+
+// A keychain that holds every change until the test lets it go, as one does
+// whose start times out or whose prompt nobody answers; then it keeps the
+// entry, refuses it, or turns out not to be there (memory for this run).
+class KeychainGate : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome { Keeps, Refuses, Unavailable };
+
+    explicit KeychainGate(Outcome outcome) : outcome_(outcome) {}
+
+    Outcome outcome() const { return outcome_; }
+    bool open() const { return open_; }
+    int held() const { return held_; }
+    void hold() { open_ = false; }
+    void release()
+    {
+        open_ = true;
+        Q_EMIT opened();
+    }
+    void noteHeld(int delta) { held_ += delta; }
+
+    std::unique_ptr<SecureStore> memory = makeMemorySecureStore();
+
+Q_SIGNALS:
+    void opened();
+
+private:
+    Outcome outcome_;
+    bool open_ = true;
+    int held_ = 0;
+};
+
+QCoro::Task<> passGate(std::shared_ptr<KeychainGate> gate)
+{
+    if (gate->open())
+        co_return;
+    gate->noteHeld(1);
+    co_await qCoro(gate.get(), &KeychainGate::opened);
+    gate->noteHeld(-1);
+    switch (gate->outcome()) {
+    case KeychainGate::Outcome::Keeps:
+        break;
+    case KeychainGate::Outcome::Refuses:
+        throw SecureStoreError("Secure storage refused to store an entry (OtherError: timed out)");
+    case KeychainGate::Outcome::Unavailable:
+        KeychainStatus::instance().report(KeychainStatus::State::Unavailable);
+        break;
+    }
+}
+
+QCoro::Task<> gatedWrite(std::shared_ptr<KeychainGate> gate, QString key, QString value)
+{
+    co_await passGate(gate);
+    co_await gate->memory->write(key, value);
+}
+
+QCoro::Task<> gatedRemove(std::shared_ptr<KeychainGate> gate, QString key)
+{
+    co_await passGate(gate);
+    co_await gate->memory->remove(key);
+}
+
+class GatedStore final : public SecureStore
+{
+public:
+    explicit GatedStore(std::shared_ptr<KeychainGate> gate) : gate_(std::move(gate)) {}
+
+    QCoro::Task<std::optional<QString>> read(QString key) override { return gate_->memory->read(key); }
+    QCoro::Task<> write(QString key, QString value) override { return gatedWrite(gate_, key, value); }
+    QCoro::Task<> remove(QString key) override { return gatedRemove(gate_, key); }
+
+private:
+    std::shared_ptr<KeychainGate> gate_;
 };
 
 // What a task that returns nothing threw; true when it failed.
@@ -134,6 +211,7 @@ private:
     QList<QJsonObject> typing_;
     QList<bool> typingSignals_;
     qsizetype framesMark_ = 0;
+    std::shared_ptr<KeychainGate> gate_;
 
     // Token frames the service received since the test began. (A socket of an
     // earlier test may still be closing, so sockets are not counted.)
@@ -235,7 +313,11 @@ private slots:
     void cleanup()
     {
         state_.reset();
+        if (gate_)
+            gate_->release();
+        gate_.reset();
         QVERIFY(!run(SessionStore::settled()));
+        KeychainStatus::instance().report(KeychainStatus::State::Unknown);
     }
 
     void defaultTimings()
@@ -337,6 +419,62 @@ private slots:
         QCOMPARE(patches.size(), 1);
         QCOMPARE(patches.first().json(), QJsonValue(QJsonObject{{"language", "de"}}));
         QCOMPARE(patches.first().header("Authorization"), QByteArray("Bearer T1"));
+    }
+
+    // Storing the session never holds it up: while the keychain still holds
+    // the change (a start that takes 20 s to time out, an unanswered
+    // prompt), the console is signed in and its realtime socket is open.
+    // A keychain that then refuses, or is not there, is told once, quietly.
+    void storingTheSessionNeverHoldsItUp_data()
+    {
+        QTest::addColumn<int>("outcome"); // a KeychainGate::Outcome
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<bool>("remembered"); // the account reads back (for this run at least)
+        QTest::newRow("slow keychain") << int(KeychainGate::Outcome::Keeps) << false << true;
+        QTest::newRow("keychain refuses") << int(KeychainGate::Outcome::Refuses) << true << false;
+        QTest::newRow("no keychain") << int(KeychainGate::Outcome::Unavailable) << true << true;
+    }
+
+    void storingTheSessionNeverHoldsItUp()
+    {
+        QFETCH(int, outcome);
+        QFETCH(bool, told);
+        QFETCH(bool, remembered);
+        gate_ = std::make_shared<KeychainGate>(KeychainGate::Outcome(outcome));
+        SecureStore::setShared(std::make_unique<GatedStore>(gate_));
+        InboxState &state = makeState();
+        state.initState();
+        QTRY_VERIFY(!state.starting());
+        QSignalSpy messages(&state, &InboxState::message);
+        gate_->hold();
+
+        QCoro::Task<> signIn = state.authenticate(false, QStringLiteral("dana@example.com"), QStringLiteral("pw"));
+        QTRY_VERIFY_WITH_TIMEOUT(state.signedIn(), 5000);
+        QVERIFY(!state.signingIn());
+        QTRY_COMPARE(tokenFrames(), QStringList{"T1"});
+        QVERIFY(state.realtime()->running());
+        QVERIFY(state.refreshPoller());
+        QVERIFY(gate_->held() > 0); // the keychain still has the session
+        QVERIFY(messages.isEmpty());
+
+        gate_->release();
+        QVERIFY(!run(std::move(signIn)));
+        QVERIFY(!run(SessionStore::settled()));
+        QVERIFY(state.signedIn());
+        QCOMPARE(sync(SessionStore::active()).has_value(), remembered);
+        if (told) {
+            QTRY_COMPARE(messages.size(), 1);
+            QCOMPARE(messages.first().first().toString(),
+                     QStringLiteral("The system keychain is not available. This sign-in will not be remembered."));
+        }
+        // Told once: later changes of the state say nothing more.
+        state.setNotice(QStringLiteral("Please try again"));
+        state.setNotice(QString());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.size(), told ? 1 : 0);
+        QVERIFY(state.signedIn());
+        QCOMPARE(state.notice(), QString());
     }
 
     void signInFailures_data()

@@ -16,6 +16,8 @@
 #include "support/fake_service.h"
 #include "support/test_env.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -85,24 +87,7 @@ public:
               QStringLiteral("[D-BUS Service]\nName=org.freedesktop.secrets\nExec=%1\n")
                   .arg(dir_.filePath(QStringLiteral("keychain.sh")))
                   .toUtf8());
-        write(QStringLiteral("bus.conf"),
-              QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                             " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                             "<busconfig>\n"
-                             "  <type>session</type>\n"
-                             "  <listen>unix:dir=%1</listen>\n"
-                             "  <auth>EXTERNAL</auth>\n"
-                             "  <servicedir>%2</servicedir>\n"
-                             "  <policy context=\"default\">\n"
-                             "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                             "    <allow eavesdrop=\"true\"/>\n"
-                             "    <allow own=\"*\"/>\n"
-                             "  </policy>\n"
-                             "  <limit name=\"service_start_timeout\">%3</limit>\n"
-                             "</busconfig>\n")
-                  .arg(dir_.path(), dir_.filePath(QStringLiteral("services")))
-                  .arg(kBusStartTimeoutMs)
-                  .toUtf8());
+        writeConfig(kBusStartTimeoutMs);
 
         daemon_.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--config-file=") + dir_.filePath(QStringLiteral("bus.conf")),
@@ -136,7 +121,40 @@ public:
         QFile::remove(dir_.filePath(QStringLiteral("started")));
     }
 
+    // The bus's limit on a service start, also for a bus that runs (it
+    // reloads its configuration; a start under way keeps its limit).
+    bool setStartTimeout(int startTimeoutMs)
+    {
+        writeConfig(startTimeoutMs);
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                           QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig")));
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+
 private:
+    void writeConfig(int startTimeoutMs)
+    {
+        write(QStringLiteral("bus.conf"),
+              QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                             " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                             "<busconfig>\n"
+                             "  <type>session</type>\n"
+                             "  <listen>unix:dir=%1</listen>\n"
+                             "  <auth>EXTERNAL</auth>\n"
+                             "  <servicedir>%2</servicedir>\n"
+                             "  <policy context=\"default\">\n"
+                             "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                             "    <allow eavesdrop=\"true\"/>\n"
+                             "    <allow own=\"*\"/>\n"
+                             "  </policy>\n"
+                             "  <limit name=\"service_start_timeout\">%3</limit>\n"
+                             "</busconfig>\n")
+                  .arg(dir_.path(), dir_.filePath(QStringLiteral("services")))
+                  .arg(startTimeoutMs)
+                  .toUtf8());
+    }
+
     QList<qint64> pids() const
     {
         QFile file(dir_.filePath(QStringLiteral("started")));
@@ -226,6 +244,9 @@ private slots:
 
     void cleanup()
     {
+        if (skip_.isEmpty())
+            bus_.setStartTimeout(kBusStartTimeoutMs);
+        bus_.stopKeychains();
         QCoro::waitFor(SessionStore::settled());
         SecureStore::setShared(nullptr);
         bus_.stopKeychains();
@@ -291,10 +312,13 @@ private slots:
 
     // The console with a keychain that never answers: the sign-in screen is
     // there within a second, says that it waits for the keychain, and the
-    // sign-in completes as soon as the keychain's start has timed out,
-    // with one message that the sign-in will not be remembered.
+    // sign-in completes without waiting for the keychain's start to time
+    // out, with one message that the sign-in will not be remembered.
     void firstScreenAndSignInDoNotWaitForADeadKeychain()
     {
+        // The keychain's start ends when the test ends it, not when a busy
+        // machine has let the bus's limit pass before the screen was read.
+        QVERIFY(bus_.setStartTimeout(120000));
         bus_.setMode("never");
         SecureStore::setShared(makeKeychainSecureStore(QStringLiteral("QuorviaTest")));
         service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, [] {
@@ -330,14 +354,76 @@ private slots:
         QVERIFY(inbox.state()->signingIn());
         QTRY_COMPARE_WITH_TIMEOUT(inbox.screen(), FirstScreen::Console, kBusStartTimeoutMs + 3000);
 
+        QCOMPARE(bus_.starts(), 1);
+        bus_.stopKeychains(); // the start fails
         QTRY_COMPARE(messages.size(), 1);
         QCOMPARE(messages.first().first().toString(), kUnavailable);
         QCOMPARE(inbox.message(), kUnavailable);
-        QCOMPARE(bus_.starts(), 1);
         // The session is kept for this run only.
         QCOMPARE(QCoro::waitFor(SessionStore::read()), QStringLiteral("T1"));
         QTest::qWait(100);
         QCOMPARE(messages.size(), 1);
+    }
+
+    // Signing in while the keychain is still being started (a start the bus
+    // would give up on only after minutes): the console shows and the
+    // realtime socket opens at once. When the start fails, the operator is
+    // told once that the sign-in will not be remembered; the session lives
+    // on from memory.
+    void sessionGoesOnWhileTheKeychainStarts()
+    {
+        QVERIFY(bus_.setStartTimeout(120000));
+        bus_.setMode("never");
+        SecureStore::setShared(makeKeychainSecureStore(QStringLiteral("QuorviaTest")));
+        service_.route("POST", "/api/v1/auth/login", fake::Reply::json(200, [] {
+                           QJsonObject reply = keychainProfile();
+                           reply.insert("token", "T2");
+                           return reply;
+                       }()));
+        const qsizetype framesBefore = service_.framesReceived().size();
+        const auto tokenSent = [&] {
+            const QList<QString> frames = service_.framesReceived();
+            for (qsizetype i = framesBefore; i < frames.size(); ++i) {
+                if (frames.at(i) == QLatin1String("{\"token\":\"T2\"}"))
+                    return true;
+            }
+            return false;
+        };
+
+        InboxStateTimings timings;
+        timings.refreshInterval = 60s;
+        QuorviaApp app(realtime_channel::ChannelOpener{}, timings);
+        Inbox &inbox = *app.inbox();
+        QSignalSpy messages(inbox.state(), &InboxState::message);
+        app.resize(1100, 900);
+        app.show();
+        QTRY_COMPARE(inbox.screen(), FirstScreen::SignIn);
+        AuthScreen *auth = inbox.authScreen();
+        QVERIFY(auth);
+        QVERIFY(inbox.state()->keychainStarting());
+
+        auth->emailField()->lineEdit()->setText(QStringLiteral("dana@example.com"));
+        auth->passwordField()->lineEdit()->setText(QStringLiteral("pw"));
+        auth->submitButton()->click();
+        QTRY_COMPARE(inbox.screen(), FirstScreen::Console);
+        QTRY_VERIFY(tokenSent());
+        QVERIFY(inbox.state()->realtime()->running());
+        // All of it while the keychain is still being started.
+        QVERIFY(inbox.state()->keychainStarting());
+        QCOMPARE(bus_.starts(), 1);
+        QVERIFY(messages.isEmpty());
+
+        // The keychain's start fails: told once, quietly; the session stays.
+        bus_.stopKeychains();
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().first().toString(), kUnavailable);
+        QVERIFY(inbox.state()->signedIn());
+        QCOMPARE(QCoro::waitFor(SessionStore::read()), QStringLiteral("T2"));
+        inbox.state()->setNotice(QStringLiteral("Please try again"));
+        inbox.state()->setNotice(QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(bus_.setStartTimeout(kBusStartTimeoutMs));
     }
 };
 

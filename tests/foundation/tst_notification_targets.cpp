@@ -585,6 +585,12 @@ private Q_SLOTS:
         QTest::newRow("not visible (404)") << QJsonObject{{"conversation_id", "c-404"}} << QByteArray() << 1;
         QTest::newRow("not an object") << QJsonObject{{"conversation_id", "c-7"}} << QByteArray("[]") << 1;
         QTest::newRow("not JSON") << QJsonObject{{"conversation_id", "c-7"}} << QByteArray("oops") << 1;
+        QTest::newRow("row without an id")
+            << QJsonObject{{"conversation_id", "c-7"}} << QByteArray("{\"name\":\"Ann\"}") << 1;
+        QTest::newRow("row with an empty id")
+            << QJsonObject{{"conversation_id", "c-7"}} << QByteArray("{\"id\":\"\",\"name\":\"Ann\"}") << 1;
+        QTest::newRow("row with a null id")
+            << QJsonObject{{"conversation_id", "c-7"}} << QByteArray("{\"id\":null}") << 1;
         QTest::newRow("no id") << QJsonObject{{"message_id", "m-1"}} << QByteArray() << 0;
         QTest::newRow("id climbing the path") << QJsonObject{{"conversation_id", "../me"}} << QByteArray() << 0;
         QTest::newRow("id with a slash") << QJsonObject{{"conversation_id", "c-7/x"}} << QByteArray() << 0;

@@ -323,9 +323,18 @@ private Q_SLOTS:
         QCOMPARE(composer().value().text, QStringLiteral("Hi"));
         type(QStringLiteral("Hello"));
 
+        // The failure is told in the notice banner. Any list refresh that
+        // succeeds afterwards (the session's own, still running) clears the
+        // banner again, so what was shown is read as it was shown.
+        QStringList notices;
+        const QMetaObject::Connection watch = connect(state_.get(), &InboxState::changed, this, [&notices, this] {
+            if (notices.isEmpty() || notices.last() != state_->noticeText())
+                notices.append(state_->noticeText());
+        });
         inboxtest::await(composer().send());
+        disconnect(watch);
         QVERIFY(composer().editing());
-        QVERIFY(state_->noticeText().endsWith(kDraftSaved));
+        QVERIFY2(!notices.filter(kDraftSaved).isEmpty(), qPrintable(notices.join(u'|')));
         QCOMPARE(composer().value().text, QStringLiteral("Hello"));
 
         inboxtest::await(composer().send());
@@ -340,7 +349,37 @@ private Q_SLOTS:
             {"revision", 3}, {"content", "Hallo"}, {"original_content", "Hello"}, {"translated_language", "de"}});
         QCOMPARE(puts.at(0).json(), expected);
         QCOMPARE(puts.at(1).json(), expected);
+        // In the documented order, not sorted by key.
+        QCOMPARE(puts.at(0).body,
+                 QByteArray("{\"revision\":3,\"content\":\"Hallo\",\"original_content\":\"Hello\",\"translated_language\":\"de\"}"));
         QCOMPARE(outbox()->items().size(), 0);
+    }
+
+    void editBodyKeepsItsDocumentedOrder_data()
+    {
+        QTest::addColumn<int>("revision"); // -1: the message has none
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("with a revision") << 5 << QByteArray("{\"revision\":5,\"content\":\"Fixed \\\"it\\\"\"}");
+        QTest::newRow("without a revision") << -1 << QByteArray("{\"revision\":0,\"content\":\"Fixed \\\"it\\\"\"}");
+    }
+
+    void editBodyKeepsItsDocumentedOrder()
+    {
+        QFETCH(int, revision);
+        QFETCH(QByteArray, body);
+        open("c1");
+        service().route("PUT", path("c1", "messages/9"), fake::Reply::json(200, QJsonObject{{"id", 9}}));
+        QJsonObject message{{"id", 9}, {"content", "Fixd"}, {"internal", false}, {"can_edit", true}};
+        if (revision >= 0)
+            message.insert("edit_revision", revision);
+        composer().startMessageEdit(message);
+        type(QStringLiteral("Fixed \"it\""));
+
+        inboxtest::await(composer().send());
+        QVERIFY(!composer().editing());
+        const QList<fake::Request> puts = service().requests("PUT", path("c1", "messages/9"));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts.first().body, body);
     }
 
     void eachConversationAndModeKeepsItsOwnDraft()

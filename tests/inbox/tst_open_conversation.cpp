@@ -2,6 +2,7 @@
 #include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/shell/console_wiring.h"
+#include "foundation/state/notification_targets.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/inbox_stores.h"
@@ -157,6 +158,38 @@ private Q_SLOTS:
         reads = service().requests("POST", path("c 1/x", "read"));
         QCOMPARE(reads.size(), 2);
         QCOMPARE(reads[1].json().toObject(), (QJsonObject{{"id", 9}}));
+    }
+
+    // A conversation source whose row names no conversation is refused
+    // with the source message: the open conversation stays, and nothing is
+    // asked for under an empty id.
+    void aSourceRowWithoutAnIdOpensNothing_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::newRow("no id") << QJsonObject{{"name", "Ann"}};
+        QTest::newRow("empty id") << QJsonObject{{"id", ""}, {"name", "Ann"}};
+        QTest::newRow("null id") << QJsonObject{{"id", QJsonValue::Null}};
+    }
+
+    void aSourceRowWithoutAnIdOpensNothing()
+    {
+        QFETCH(QJsonObject, reply);
+        routeConversation("c1", {message(1, 1)});
+        inboxtest::await(conversation().choose(QJsonObject{{"id", "c1"}}));
+        service().route("GET", "/api/v1/conversations/c2/source", fake::Reply::json(200, reply));
+        service().clearLog();
+        QSignalSpy messages(state_.get(), &InboxState::message);
+        notification_targets::Hooks hooks;
+        hooks.shell = shell_.get();
+
+        inboxtest::await(notification_targets::openCustomerSource(state_.get(), {{"conversation_id", "c2"}}, hooks));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0][0].toString(), QString::fromLatin1(notification_targets::kSourceUnavailable));
+        QCOMPARE(conversation().selectedId(), QStringLiteral("c1"));
+        QCOMPARE(shell_->selectedId(), QStringLiteral("c1"));
+        QCOMPARE(service().count("GET", "/api/v1/conversations/c2/source"), 1);
+        for (const fake::Request &request : service().requests())
+            QVERIFY2(!request.path.contains(QLatin1String("//")), qPrintable(request.path));
     }
 
     void aFailedReadMarkIsSentAgain()

@@ -39,17 +39,9 @@ QString errorMessage(const QJsonObject &reply)
     return errorFieldText(value);
 }
 
-} // namespace
-
-QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString method, std::optional<QJsonValue> body,
-                             api_transport::Owner owner)
+// Sends a request of the session and judges its reply.
+QCoro::Task<QJsonValue> sendSessionRequest(QPointer<ApiSession> session, api_transport::APIRequest request)
 {
-    if (!session)
-        throw QuorviaException(QStringLiteral("Session ended"));
-
-    api_transport::APIRequest request = api_request::jsonRequest(api_request::kSessionHeaders, session->apiBase,
-                                                                 session->token, method, path, body);
-    request.owner = std::move(owner);
     api_request::Sending sending;
     sending.timeout = session->requestTimeout;
     sending.body = api_request::Body::JsonText;
@@ -61,6 +53,32 @@ QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString
         throw APIRequestException(reply.statusCode, errorMessage(object));
     }
     co_return reply.json;
+}
+
+} // namespace
+
+QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString method, std::optional<QJsonValue> body,
+                             api_transport::Owner owner)
+{
+    if (!session)
+        throw QuorviaException(QStringLiteral("Session ended"));
+    api_transport::APIRequest request = api_request::jsonRequest(api_request::kSessionHeaders, session->apiBase,
+                                                                 session->token, method, path, body);
+    request.owner = std::move(owner);
+    co_return co_await sendSessionRequest(session, std::move(request));
+}
+
+QCoro::Task<QJsonValue> callOrdered(QPointer<ApiSession> session, QString path, QString method,
+                                    ordered_json::Object body, api_transport::Owner owner)
+{
+    if (!session)
+        throw QuorviaException(QStringLiteral("Session ended"));
+    api_transport::APIRequest request = api_request::jsonRequest(api_request::kSessionHeaders, session->apiBase,
+                                                                 session->token, method, path, std::nullopt);
+    request.body = body.toJson();
+    request.hasBody = true;
+    request.owner = std::move(owner);
+    co_return co_await sendSessionRequest(session, std::move(request));
 }
 
 ApiCall bind(ApiSession *session, api_transport::Owner owner)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/base/ordered_json.h"
 #include "foundation/net/api_transport.h"
 
 #include <QJsonValue>
@@ -48,6 +49,11 @@ namespace rest {
 // itself owns nothing: a request outlives it and still returns its reply.
 QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString method = QStringLiteral("GET"),
                              std::optional<QJsonValue> body = std::nullopt, api_transport::Owner owner = std::nullopt);
+
+// The same with a JSON object body whose members go out in the order they
+// were given (where the service's documented body has an order).
+QCoro::Task<QJsonValue> callOrdered(QPointer<ApiSession> session, QString path, QString method,
+                                    ordered_json::Object body, api_transport::Owner owner = std::nullopt);
 
 // An ApiCall bound to a session (and to an owner, when given).
 ApiCall bind(ApiSession *session, api_transport::Owner owner = std::nullopt);

@@ -172,6 +172,28 @@ void InboxState::followKeychain()
     Q_EMIT changed();
 }
 
+QCoro::Task<> InboxState::rememberSession(std::optional<SavedAccount> account, QString token)
+{
+    QPointer<InboxState> self(this);
+    bool stored = false;
+    try {
+        if (account)
+            co_await SessionStore::save(*account);
+        else
+            co_await SessionStore::write(token);
+        stored = true;
+    } catch (const std::exception &error) {
+        // The backend's complaint, never the token.
+        qDebug().noquote() << "The session is not stored:" << QString::fromUtf8(error.what());
+    } catch (...) {
+        qDebug() << "The session is not stored";
+    }
+    if (!stored && self && !self->disposed_) {
+        self->keychainLossUntold_ = true;
+        Q_EMIT self->changed();
+    }
+}
+
 void InboxState::announceKeychainLoss()
 {
     if (!keychainLossUntold_ || disposed_ || starting_ || signingIn_)
@@ -472,17 +494,16 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
 
     advanceSession();
 
+    // Storing the session never holds up the session: the keychain may take
+    // its time (a start that times out, a prompt) or refuse. The change is
+    // queued now, so later reads and changes of the store come after it.
     const QString sessionToken = token();
     if (!sessionToken.isEmpty()) {
-        if (!email.isEmpty()) {
-            co_await SessionStore::save(SavedAccount(region::current(), userId, email, name,
-                                                     json::text(profile.value(QLatin1String("company"))),
-                                                     sessionToken));
-        } else {
-            co_await SessionStore::write(sessionToken);
-        }
-        if (!self)
-            co_return;
+        std::optional<SavedAccount> account;
+        if (!email.isEmpty())
+            account.emplace(region::current(), userId, email, name,
+                            json::text(profile.value(QLatin1String("company"))), sessionToken);
+        quiet_task::spawn(this, rememberSession(std::move(account), sessionToken), "Remembering the session");
     }
 
     const quint64 entry = sessionGeneration();

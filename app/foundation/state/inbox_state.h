@@ -21,6 +21,7 @@
 class ForegroundPoller;
 class OperatorRealtime;
 class QuorviaRegion;
+class SavedAccount;
 
 // Durations of the session, with the real values as defaults (tests shorten them).
 struct InboxStateTimings
@@ -151,7 +152,8 @@ public:
     QCoro::Task<> authenticate(bool registerFlag, QString email, QString password, QString name = {},
                                QString company = {});
     // Enters a session from a profile (GET "/me" or the sign-in reply).
-    // Failures reach the caller.
+    // Failures reach the caller. The session is stored in the background:
+    // a slow or missing keychain never holds it up.
     QCoro::Task<> enter(QJsonObject profile);
     // (Re)opens the realtime connection while signed in.
     void connect();
@@ -237,6 +239,9 @@ private:
     void onRealtimeStatus(bool live);
     void followKeychain();
     void announceKeychainLoss();
+    // Stores the entered session (the account, or the token alone) in the
+    // background; a store that refuses is told once like a missing keychain.
+    QCoro::Task<> rememberSession(std::optional<SavedAccount> account, QString token);
     void onRealtimeEvent(const QJsonObject &event);
     void setToken(const QString &token);
     void setApiBase(const QString &apiBase);

@@ -200,6 +200,11 @@ QCoro::Task<> openSource(QPointer<InboxState> state, QJsonObject source, Hooks h
                                               + QStringLiteral("/source"),
                                           QStringLiteral("GET"), std::nullopt);
     const QJsonObject row = json::requireObject(reply, "conversation row");
+    // A row that names no conversation opens nothing: its thread, state and
+    // scenario would be asked for under an empty id.
+    const QString rowId = textOf(row.value(QLatin1String("id"))).value_or(QString());
+    if (rowId.isEmpty())
+        throw FormatException(QStringLiteral("conversation row without an id"));
     if (!onScreen(state, hooks))
         co_return;
 
@@ -207,8 +212,7 @@ QCoro::Task<> openSource(QPointer<InboxState> state, QJsonObject source, Hooks h
     co_await chooseRow(hooks.shell, row);
     if (!onScreen(state, hooks))
         co_return;
-    const QString rowId = json::text(row.value(QLatin1String("id")));
-    if (!rowId.isEmpty() && hooks.shell->selectedId() == rowId)
+    if (hooks.shell->selectedId() == rowId)
         hooks.shell->setSourceMessageId(textOf(source.value(QLatin1String("message_id"))).value_or(QString()));
 }
 

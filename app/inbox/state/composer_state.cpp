@@ -7,6 +7,7 @@
 #include "foundation/base/request_id.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_error.h"
+#include "foundation/net/api_session.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/net/operator_realtime.h"
 #include "foundation/state/inbox_state.h"
@@ -623,14 +624,19 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
     if (editing) {
         const QString messageId = conversation_fields::text(*editing, "id");
         const QJsonValue revision = editing->value(QLatin1String("edit_revision"));
-        QJsonObject body;
+        // The edit's body keeps its documented order: "revision", "content",
+        // then the translation's two keys.
+        ordered_json::Object body;
         body.insert(QStringLiteral("revision"), revision.isDouble() ? revision : QJsonValue(0));
         body.insert(QStringLiteral("content"), content);
-        body = withTranslation(body);
+        if (language) {
+            body.insert(QStringLiteral("original_content"), text);
+            body.insert(QStringLiteral("translated_language"), *language);
+        }
         const QString path = conversation_fields::path(
             id, QStringLiteral("messages/") + api_transport::pathSegment(messageId));
         try {
-            co_await state->api()(path, QStringLiteral("PUT"), body);
+            co_await rest::callOrdered(state->apiSession(), path, QStringLiteral("PUT"), body);
         } catch (...) {
             failure = std::current_exception();
         }
