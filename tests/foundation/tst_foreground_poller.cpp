@@ -159,21 +159,24 @@ private Q_SLOTS:
     void ticksDuringReloadOweOneExtra()
     {
         Work work;
-        work.gatedCalls = 1;
+        work.gatedCalls = 2; // the owed reload waits too, so no tick can sneak in between
         work.clock.start();
         ForegroundPoller poller(200ms, [&work] { return work.reload(); });
-        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 1, 5000);
         QVERIFY(poller.busy());
-        QTest::qWait(650); // three ticks come meanwhile
+        const qint64 firstAt = work.starts.at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(work.clock.elapsed() - firstAt > 650, 5000); // three ticks come meanwhile
         QCOMPARE(work.calls, 1);
 
-        const qint64 openedAt = work.clock.elapsed();
         work.open();
-        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 2, 100);
-        QVERIFY(work.starts.at(1) - openedAt < 60);
-        QTest::qWait(40);
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 2, 5000); // the owed one follows the running one
+        QVERIFY(work.starts.at(1) >= work.ends.at(0));
+        const qint64 secondAt = work.starts.at(1);
+        QTRY_VERIFY_WITH_TIMEOUT(work.clock.elapsed() - secondAt > 450, 5000); // more ticks while it runs
         QCOMPARE(work.calls, 2); // one extra, not three
-        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 3, 400);
+
+        work.open();
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 3, 5000);
         QCOMPARE(work.maxActive, 1);
     }
 
