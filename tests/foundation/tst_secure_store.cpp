@@ -121,7 +121,10 @@ private slots:
         QVERIFY(!active);
         QVERIFY(!token);
         QVERIFY(!ended);
-        QVERIFY2(elapsed < 50, qPrintable(QStringLiteral("restore reads took %1 ms").arg(elapsed)));
+        // A keychain that cannot answer makes a read wait for the bus's
+        // time-out (25 s); the bound only tells that wait from none, so a
+        // loaded machine does not fail it.
+        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("restore reads took %1 ms").arg(elapsed)));
         QVERIFY(!session_bus::reachable());
 
         const QString secret = QStringLiteral("tok-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
