@@ -8,6 +8,8 @@
 #include "inbox/ui/conversation_tile_delegate.h"
 #include "inbox/ui/inbox_list_pane.h"
 
+#include "bench_memory.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -62,17 +64,7 @@ protected:
     }
 };
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
+using bench::residentKiB;
 
 double median(QList<double> values)
 {

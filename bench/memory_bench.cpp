@@ -27,6 +27,8 @@
 // QUORVIA_BENCH_HEAP=1 also prints what malloc holds in use and free at each
 // step. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "bench_memory.h"
+
 #include "foundation/shell/quorvia_app.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/region.h"
@@ -193,14 +195,7 @@ long residentKiB()
                      double(info.uordblks) / 1048576, double(info.fordblks) / 1048576, double(info.hblkhd) / 1048576,
                      double(info.arena) / 1048576);
     }
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
+    return bench::residentKiB();
 }
 
 // Runs the event loop (a real one: objects released with deleteLater go as

@@ -16,6 +16,8 @@
 #include "inbox/ui/bubble_attachment.h"
 #include "inbox/ui/conversation_history.h"
 
+#include "bench_memory.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -97,14 +99,7 @@ QStringList idsOf(const QJsonArray &list)
 
 double rssMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return std::max(0L, bench::residentKiB()) / 1024.0;
 }
 
 // Counts paints of the list's viewport and notes where the list stood when
