@@ -3,6 +3,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/design/quorvia_style.h"
 #include "support/fake_service.h"
+#include "support/tab_walk.h"
 #include "support/test_env.h"
 
 #include <QJsonObject>
@@ -97,6 +98,19 @@ private slots:
         QVERIFY(screen_->findChild<QWidget *>(QStringLiteral("authCard"))->width() <= AccountFlowScreen::kMaxCardWidth);
         click(backButton());
         QCOMPARE(backs_, 1);
+    }
+
+    // Tab visits the field, the button and the back link once each, in
+    // reading order, each with its focus shown (the card's scroll area is
+    // no stop of its own).
+    void tabFollowsTheScreen()
+    {
+        AccountFlowScreen &screen = makeScreen();
+        window_->activateWindow();
+        QTRY_VERIFY(window_->isActiveWindow());
+        const QList<tabwalk::Stop> stops = tabwalk::walk(screen.emailField()->lineEdit(), {&screen});
+        const QStringList problems = tabwalk::problems(stops, &screen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void sendsTheTrimmedAddress_data()

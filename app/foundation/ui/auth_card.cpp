@@ -23,6 +23,9 @@ AuthCard::AuthCard(int maxWidth, QWidget *parent) : QWidget(parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scroll area only holds the form: Tab goes from the language button
+    // straight to the form's first control (sign-in and account-flow screens).
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->viewport()->setAutoFillBackground(false);
     // Transparent through the application style sheet ("AuthCard QScrollArea"):
     // a style sheet of its own would be cascaded for every widget inside.

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,9 +74,6 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     outer->setContentsMargins(0, 0, 0, 0);
     page_ = new AuthCard(kCardWidth, this);
     outer->addWidget(page_);
-    // The card's scroll area only holds the form: Tab goes from the language
-    // button straight to the form's first control.
-    page_->scrollArea()->setFocusPolicy(Qt::NoFocus);
     QVBoxLayout *column = page_->column();
     QWidget *card = page_->card();
 
