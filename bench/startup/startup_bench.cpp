@@ -257,8 +257,8 @@ int runParent(int argc, char **argv)
         << "                                     empty   " << summary(emptyProcessor) << "\n";
     out << "ratio of processor time console / empty: "
         << QString::number(median(consoleProcessor) / median(emptyProcessor), 'f', 2) << "\n";
-    out << "resident memory at first paint: console " << QString::number(median(consoleRss), 'f', 1)
-        << " MB, empty " << QString::number(median(emptyRss), 'f', 1) << " MB (medians)\n";
+    out << "resident memory at first paint: console " << QString::number(median(consoleRss), 'f', 1) << " MB, empty "
+        << QString::number(median(emptyRss), 'f', 1) << " MB (medians)\n";
     out << "Qt Multimedia loaded at first paint: " << (multimedia ? "yes" : "no") << "\n";
     return 0;
 }

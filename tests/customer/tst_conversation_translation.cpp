@@ -203,10 +203,9 @@ void TestConversationTranslation::focusGoesBackToTheReply()
     reply->clearFocus();
 
     auto out = std::make_shared<std::optional<std::optional<QString>>>();
-    QCoro::Task<> running = collect(
-        conversation_translation::reviewTranslation(&window, QStringLiteral("Hi"), QStringLiteral("Hola"),
-                                                    QStringLiteral("es")),
-        out);
+    QCoro::Task<> running = collect(conversation_translation::reviewTranslation(
+                                        &window, QStringLiteral("Hi"), QStringLiteral("Hola"), QStringLiteral("es")),
+                                    out);
     TranslationPreview *dialog = nullptr;
     QTRY_VERIFY((dialog = window.findChild<TranslationPreview *>()) != nullptr);
     QTRY_VERIFY(dialog->translationField()->textEdit()->hasFocus());

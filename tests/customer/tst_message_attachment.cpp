@@ -97,8 +97,8 @@ private Q_SLOTS:
     void playbackLoadsMultimediaAndFailsClearly()
     {
         // A voice note shown is not yet a reason to load Qt Multimedia.
-        MessageAttachment view(record({{QStringLiteral("kind"), QStringLiteral("voice")}}), api(),
-                               service_.baseUrl(), true);
+        MessageAttachment view(record({{QStringLiteral("kind"), QStringLiteral("voice")}}), api(), service_.baseUrl(),
+                               true);
         view.resize(400, 200);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -108,7 +108,8 @@ private Q_SLOTS:
         // Play without a sound device or the media framework's plugins: the
         // failure is shown and the console goes on.
         service_.route("GET", kAccessPath,
-                       fake::Reply::json(200, QJsonObject{{QStringLiteral("preview"), QStringLiteral("/media/v.ogg")}}));
+                       fake::Reply::json(200,
+                                         QJsonObject{{QStringLiteral("preview"), QStringLiteral("/media/v.ogg")}}));
         service_.route("GET", QStringLiteral("/media/v.ogg"), fake::Reply::raw(200, "not a sound", "audio/ogg"));
         view.presenter()->activate(Action::Play);
         QTRY_COMPARE(view.presenter()->error(), QStringLiteral("Could not play voice message"));

@@ -410,15 +410,15 @@ private slots:
         service_.route(
             "GET", base + "/integration",
             fake::Reply::json(
-                200, QJsonObject{{"available", true},
-                                 {"enabled", true},
-                                 {"customer", QJsonObject{{"id", "acct-1"}, {"name", "Hannah Becker"}}},
-                                 {"template_links", QJsonArray{QJsonObject{{"key", "subscription_url"},
-                                                                           {"label", "Billing link"}}}},
-                                 {"actions", QJsonArray{QJsonObject{{"id", "extend"},
-                                                                    {"label", "Extend trial by 14 days"}}}},
-                                 {"requests", QJsonArray{}},
-                                 {"conversations", QJsonArray{}}}));
+                200,
+                QJsonObject{
+                    {"available", true},
+                    {"enabled", true},
+                    {"customer", QJsonObject{{"id", "acct-1"}, {"name", "Hannah Becker"}}},
+                    {"template_links", QJsonArray{QJsonObject{{"key", "subscription_url"}, {"label", "Billing link"}}}},
+                    {"actions", QJsonArray{QJsonObject{{"id", "extend"}, {"label", "Extend trial by 14 days"}}}},
+                    {"requests", QJsonArray{}},
+                    {"conversations", QJsonArray{}}}));
         service_.route("POST", base + "/reply-template",
                        fake::Reply::json(200, QJsonObject{{"ready", true}, {"content", "https://pay.example/s/1"}}));
 

@@ -173,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(work.starts.at(1) >= work.ends.at(0));
         const qint64 secondAt = work.starts.at(1);
         QTRY_VERIFY_WITH_TIMEOUT(work.clock.elapsed() - secondAt > 450, 5000); // more ticks while it runs
-        QCOMPARE(work.calls, 2); // one extra, not three
+        QCOMPARE(work.calls, 2);                                               // one extra, not three
 
         work.open();
         QTRY_COMPARE_WITH_TIMEOUT(work.calls, 3, 5000);

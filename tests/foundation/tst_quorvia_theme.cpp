@@ -461,7 +461,7 @@ void TestQuorviaTheme::contrastRatio()
 namespace {
 
 // Text is drawn through its colour role; these give the role's colour.
-template <QuorColorRole role>
+template<QuorColorRole role>
 QColor roleColor()
 {
     return quorvia_style::color(role);
@@ -484,8 +484,8 @@ QList<ColourPair> colourPairs()
     constexpr qreal text = 4.5;
     constexpr qreal graphic = 3.0;
     const QList<QPair<const char *, ColorGetter>> neutral = {
-        {"surface", &QuorColors::surface}, {"canvas", &QuorColors::canvas},   {"sidebar", &QuorColors::sidebar},
-        {"accentSoft", &QuorColors::accentSoft}, {"chip", &QuorColors::chip}, {"panelTint", &QuorColors::panelTint},
+        {"surface", &QuorColors::surface},       {"canvas", &QuorColors::canvas}, {"sidebar", &QuorColors::sidebar},
+        {"accentSoft", &QuorColors::accentSoft}, {"chip", &QuorColors::chip},     {"panelTint", &QuorColors::panelTint},
     };
     const QList<QPair<const char *, ColorGetter>> inks = {
         {"ink", &roleColor<QuorColorRole::ink>},

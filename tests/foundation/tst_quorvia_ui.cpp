@@ -485,13 +485,15 @@ void TestQuorviaUi::focusRingStandsOutOnFilledControls()
     stage.resize(240, 140);
     QuorButton *target = nullptr;
     if (control == QLatin1String("primary button")) {
-        target = new QuorButton("Sign in", QuorButtonKind::primary, [] {}, &stage);
+        target = new QuorButton(
+            "Sign in", QuorButtonKind::primary, [] {}, &stage);
     } else if (control == QLatin1String("selected tile")) {
         OperatorNavigationItem item{QStringLiteral("Conversations"), QuorIcons::chat, [] {}, true};
         target = new OperatorNavigationTile(item, &stage);
         target->resize(75, 60);
     } else {
-        target = new OperatorFilterChip(QuorText("Mine"), true, [] {}, 3, &stage);
+        target = new OperatorFilterChip(
+            QuorText("Mine"), true, [] {}, 3, &stage);
     }
     if (control != QLatin1String("selected tile"))
         target->resize(target->sizeHint());
@@ -520,11 +522,12 @@ void TestQuorviaUi::focusRingStandsOutOnFilledControls()
         const QColor was = before.pixelColor(pixel);
         const QColor is = after.pixelColor(pixel);
         const qreal contrast = QuorColors::contrast(was, is);
-        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("at (%1, %2): %3 -> %4 is %5:1")
-                                                 .arg(probe.x())
-                                                 .arg(probe.y())
-                                                 .arg(was.name(), is.name())
-                                                 .arg(contrast, 0, 'f', 2)));
+        QVERIFY2(contrast >= 3.0,
+                 qPrintable(QStringLiteral("at (%1, %2): %3 -> %4 is %5:1")
+                                .arg(probe.x())
+                                .arg(probe.y())
+                                .arg(was.name(), is.name())
+                                .arg(contrast, 0, 'f', 2)));
     }
 }
 

@@ -351,7 +351,8 @@ private Q_SLOTS:
         QCOMPARE(puts.at(1).json(), expected);
         // In the documented order, not sorted by key.
         QCOMPARE(puts.at(0).body,
-                 QByteArray("{\"revision\":3,\"content\":\"Hallo\",\"original_content\":\"Hello\",\"translated_language\":\"de\"}"));
+                 QByteArray("{\"revision\":3,\"content\":\"Hallo\",\"original_content\":\"Hello\",\"translated_"
+                            "language\":\"de\"}"));
         QCOMPARE(outbox()->items().size(), 0);
     }
 

@@ -56,8 +56,7 @@ inline QString describe(const QWidget *widget)
 // between them undone.
 inline QRect contentRect(const QWidget *widget, const QWidget *pane)
 {
-    QRect rect(widget->mapTo(pane->window(), QPoint(0, 0)) - pane->mapTo(pane->window(), QPoint(0, 0)),
-               widget->size());
+    QRect rect(widget->mapTo(pane->window(), QPoint(0, 0)) - pane->mapTo(pane->window(), QPoint(0, 0)), widget->size());
     for (const QWidget *up = widget->parentWidget(); up && up != pane; up = up->parentWidget()) {
         if (auto *area = qobject_cast<const QAbstractScrollArea *>(up))
             rect.translate(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());

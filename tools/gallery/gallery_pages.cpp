@@ -587,8 +587,8 @@ QWidget *scriptsPage()
     ConversationHistory::Content content;
     content.conversationId = QStringLiteral("c-scripts");
     const auto message = [&at](int id, const char *author, const QString &name, const QString &text) {
-        return QJsonObject{{"id", id},          {"author", author},  {"author_name", name},
-                           {"content", text},   {"created_at", at}};
+        return QJsonObject{
+            {"id", id}, {"author", author}, {"author_name", name}, {"content", text}, {"created_at", at}};
     };
     content.entries = QJsonArray{
         message(1, "visitor", QStringLiteral("王小明"), chinese),
@@ -604,14 +604,19 @@ QWidget *scriptsPage()
     auto *list = new ConversationListView;
     auto *model = new InboxListModel(list);
     const auto row = [&at](const char *id, const QString &name, const QString &preview, int unread) {
-        return QJsonObject{{"id", id},           {"name", name},        {"preview", preview},
-                           {"unread", unread},   {"updated_at", at},    {"status", "open"},
-                           {"channel_kind", "website"}, {"channel", "Website"}, {"project", "Northwind"}};
+        return QJsonObject{{"id", id},
+                           {"name", name},
+                           {"preview", preview},
+                           {"unread", unread},
+                           {"updated_at", at},
+                           {"status", "open"},
+                           {"channel_kind", "website"},
+                           {"channel", "Website"},
+                           {"project", "Northwind"}};
     };
     model->setRows({row("c-1", QStringLiteral("王小明"), chinese, 2),
                     row("c-2", QStringLiteral("佐藤 花子"), japanese, 0),
-                    row("c-3", QStringLiteral("محمد علي"), arabic, 1),
-                    row("c-4", QStringLiteral("Zoë 🌻"), emoji, 0)},
+                    row("c-3", QStringLiteral("محمد علي"), arabic, 1), row("c-4", QStringLiteral("Zoë 🌻"), emoji, 0)},
                    true);
     list->setModel(model);
     list->setItemDelegate(new ConversationTileDelegate(list));

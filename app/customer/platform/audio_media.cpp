@@ -17,8 +17,8 @@ constexpr const char *kModuleFileName = "libquorvia_media.so";
 
 struct ModuleState
 {
-    QString file;             // set by tests; empty: beside this code
-    bool tried = false;       // a load was attempted
+    QString file;       // set by tests; empty: beside this code
+    bool tried = false; // a load was attempted
     const Module *module = nullptr;
 };
 

@@ -216,7 +216,7 @@ inline constexpr int kBarSpacing = 4;
 inline constexpr int kChipHeight = 32;
 inline constexpr int kChipCountGap = 6;
 inline constexpr QMargins kChipPadding{14, 6, 14, 6};
-inline constexpr int kChipTightSide = 8; // the least side padding of chips made to fit one line
+inline constexpr int kChipTightSide = 8;      // the least side padding of chips made to fit one line
 inline constexpr qreal kTileTitleMinSize = 9; // a tile's label shrinks to fit down to this
 inline constexpr QMargins kHeaderMargins{12, 6, 8, 6};
 inline constexpr int kHeaderSpacing = 8;

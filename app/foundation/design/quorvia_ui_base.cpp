@@ -1318,8 +1318,7 @@ bool isPlainScrollArea(const QWidget *widget)
 
 bool isReadingStop(const QWidget *widget, const QWidget *root)
 {
-    return takesTabFocus(widget) && widget->isVisibleTo(root) && !widget->focusProxy()
-        && !isPlainScrollArea(widget);
+    return takesTabFocus(widget) && widget->isVisibleTo(root) && !widget->focusProxy() && !isPlainScrollArea(widget);
 }
 
 void collectReadingOrder(QWidget *widget, QWidget *root, QList<QWidget *> &into, const QWidget *also);
@@ -1425,9 +1424,9 @@ private:
         if (!dialog_ || started_)
             return;
         auto *dialog = qobject_cast<QuorDialog *>(dialog_.data());
-        QWidget *first = dialog ? focus_order::dialogInitialFocus(dialog->body(), dialog->actionBar(),
-                                                                  dialog->closeButton())
-                                : nullptr;
+        QWidget *first = dialog
+            ? focus_order::dialogInitialFocus(dialog->body(), dialog->actionBar(), dialog->closeButton())
+            : nullptr;
         if (!first)
             return;
         started_ = true;
@@ -1476,9 +1475,9 @@ namespace {
 // The dialog's focus keeper (it has no meta-object of its own: found by name).
 DialogFocus *dialogFocusOf(const QDialog *dialog)
 {
-    QObject *found = dialog ? dialog->findChild<QObject *>(QString::fromLatin1(DialogFocus::kName),
-                                                          Qt::FindDirectChildrenOnly)
-                            : nullptr;
+    QObject *found = dialog
+        ? dialog->findChild<QObject *>(QString::fromLatin1(DialogFocus::kName), Qt::FindDirectChildrenOnly)
+        : nullptr;
     return static_cast<DialogFocus *>(found);
 }
 } // namespace

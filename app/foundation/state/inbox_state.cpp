@@ -501,8 +501,8 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
     if (!sessionToken.isEmpty()) {
         std::optional<SavedAccount> account;
         if (!email.isEmpty())
-            account.emplace(region::current(), userId, email, name,
-                            json::text(profile.value(QLatin1String("company"))), sessionToken);
+            account.emplace(region::current(), userId, email, name, json::text(profile.value(QLatin1String("company"))),
+                            sessionToken);
         quiet_task::spawn(this, rememberSession(std::move(account), sessionToken), "Remembering the session");
     }
 

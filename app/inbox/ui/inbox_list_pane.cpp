@@ -566,8 +566,7 @@ void InboxListPane::setSearchText(const QString &text)
 
 bool InboxListPane::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress
-        && (watched == headerField_ || watched == inlineField_->lineEdit())
+    if (event->type() == QEvent::KeyPress && (watched == headerField_ || watched == inlineField_->lineEdit())
         && searchKey(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event)))
         return true;
     return QWidget::eventFilter(watched, event);
