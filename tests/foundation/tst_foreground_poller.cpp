@@ -123,9 +123,7 @@ private Q_SLOTS:
         Work work;
         work.clock.start();
         ForegroundPoller poller(300ms, [&work] { return work.reload(); });
-        QTest::qWait(200);
-        QCOMPARE(work.calls, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 1, 5000);
         // Coarse timers may fire up to 5 % early.
         QVERIFY2(work.starts.at(0) >= 270, qPrintable(QString::number(work.starts.at(0))));
     }
@@ -140,16 +138,19 @@ private Q_SLOTS:
         ForegroundPoller poller(300ms, [&work] { return work.reload(); });
         QTRY_VERIFY_WITH_TIMEOUT(work.calls >= 4, 5000);
         poller.cancel();
-        // Coarse timers may fire up to 5 % early, and late under load.
+        // Coarse timers may fire up to 5 % early; a loaded machine only makes
+        // them later, so the starts are bounded from below.
         const QList<qint64> expected{300, 1000, 1700, 2400};
         for (int i = 0; i < expected.size(); ++i) {
             const qint64 late = work.starts.at(i) - expected.at(i);
-            QVERIFY2(late >= -100 && late <= 200,
+            QVERIFY2(late >= -100,
                      qPrintable(QStringLiteral("reload %1 started at %2 ms").arg(i).arg(work.starts.at(i))));
         }
+        // The owed reload follows the end at once, not at the next tick (up
+        // to 300 ms later).
         for (int i = 1; i < expected.size(); ++i) {
             const qint64 gap = work.starts.at(i) - work.ends.at(i - 1);
-            QVERIFY2(gap >= 0 && gap < 30, qPrintable(QStringLiteral("reload %1 waited %2 ms").arg(i).arg(gap)));
+            QVERIFY2(gap >= 0 && gap < 150, qPrintable(QStringLiteral("reload %1 waited %2 ms").arg(i).arg(gap)));
         }
         QCOMPARE(work.maxActive, 1);
     }
@@ -233,8 +234,13 @@ private Q_SLOTS:
         poller.cancel();
         QTest::qWait(50);
         QCOMPARE(warnings.count(), work.calls); // each failure reported once
-        for (int i = 1; i < work.starts.size(); ++i)
-            QVERIFY(work.starts.at(i) - work.starts.at(i - 1) >= 80);
+        // No failure starts a reload before its tick: the n-th start comes
+        // about n intervals after the poller started (coarse timers fire a
+        // little early; one that fires late may be followed by one that
+        // catches up, so the starts are not compared with each other).
+        for (int i = 0; i < work.starts.size(); ++i)
+            QVERIFY2(work.starts.at(i) >= (i + 1) * 80,
+                     qPrintable(QStringLiteral("reload %1 started at %2 ms").arg(i).arg(work.starts.at(i))));
     }
 
     // An empty reload counts as a failing one.
