@@ -88,6 +88,11 @@ QString localStatus(const QJsonObject &entry)
     return str(entry, "local_status");
 }
 
+QString localFailure(const QJsonObject &entry)
+{
+    return localStatus(entry) == u"failed" ? str(entry, "local_error") : QString();
+}
+
 QString systemCaption(const QJsonObject &event)
 {
     const QString actor = str(event, "actor_name");

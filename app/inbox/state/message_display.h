@@ -23,6 +23,9 @@ bool isNote(const QJsonObject &entry);
 bool isClosureNotice(const QJsonObject &entry);
 // The entry's "local_status" (set only on unsent outbox entries); "" when none.
 QString localStatus(const QJsonObject &entry);
+// Why the outbox could not send the entry: its "local_error" when its local
+// status is "failed"; "" otherwise.
+QString localFailure(const QJsonObject &entry);
 
 // The one-line caption of a system event, in the interface language,
 // without its date.

@@ -36,8 +36,8 @@ QString threadDeliveryLine(const QJsonObject &entry, const QString &channelKind)
     if (delivery.state.isEmpty())
         return {};
     QString line = delivery.text.isEmpty() ? delivery.state : delivery.text;
-    const QString error = entry.value(QLatin1String("local_error")).toString();
-    if (entry.value(QLatin1String("local_status")).toString() == u"failed" && !error.isEmpty())
+    const QString error = message_display::localFailure(entry);
+    if (!error.isEmpty())
         line += u'\n' + i18n::errorText(error);
     return line;
 }
