@@ -11,7 +11,7 @@
 // Run with QT_QPA_PLATFORM=offscreen.
 
 #include "foundation/net/api_session.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "foundation/store/preferences.h"

@@ -29,7 +29,7 @@
 
 #include "bench_memory.h"
 
-#include "foundation/shell/quorvia_app.h"
+#include "shell/quorvia_app.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/region.h"
 #include "foundation/state/shell_state.h"

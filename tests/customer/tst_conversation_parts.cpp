@@ -7,7 +7,7 @@
 #include "customer/ui/email_subject.h"
 #include "customer/ui/scenario_summary.h"
 #include "foundation/design/quorvia_ui_base.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/open_conversation.h"

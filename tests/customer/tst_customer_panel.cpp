@@ -2,7 +2,7 @@
 #include "customer/ui/customer_metrics.h"
 #include "customer/ui/visitor_details.h"
 #include "foundation/net/api_session.h"
-#include "foundation/shell/context_panel.h"
+#include "shell/context_panel.h"
 #include "foundation/store/preferences.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"

@@ -4,7 +4,7 @@
 #include "customer/ui/message_attachment.h"
 #include "foundation/net/api_session.h"
 #include "foundation/platform/url_opener.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "inbox/ui/bubble_attachment.h"
 #include "inbox/ui/chat_bubble.h"
 #include "inbox/ui/conversation_history.h"

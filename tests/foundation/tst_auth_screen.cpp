@@ -1,4 +1,4 @@
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/ui/auth_screen.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/design/quorvia_style.h"

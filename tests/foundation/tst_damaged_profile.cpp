@@ -3,7 +3,7 @@
 // (the preferences store is opened once per run), so this program holds only
 // the path from a damaged file to a signed-in console.
 #include "support/test_main.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/region.h"
 #include "foundation/store/preferences.h"

@@ -9,7 +9,7 @@
 #include "foundation/store/saved_account.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/store/chat_cache.h"
 #include "inbox/store/message_outbox.h"

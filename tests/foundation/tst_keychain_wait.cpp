@@ -6,7 +6,7 @@
 
 #include "support/test_main.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/shell/quorvia_app.h"
+#include "shell/quorvia_app.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/region.h"
 #include "foundation/store/preferences.h"

@@ -1,4 +1,4 @@
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "calls/platform/windows_desktop.h"
 #include "foundation/net/api_error.h"
 #include "foundation/state/deep_links.h"

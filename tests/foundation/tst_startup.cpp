@@ -1,7 +1,7 @@
 #include "calls/state/native_calls.h"
 #include "calls/platform/windows_desktop.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/shell/main.h"
+#include "shell/main.h"
 #include "foundation/store/preferences.h"
 #include "foundation/state/region.h"
 #include "foundation/platform/url_opener.h"

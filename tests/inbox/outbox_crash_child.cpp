@@ -1,4 +1,4 @@
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 // A console process for the crash-safety test: it queues one reply with a
 // staged file, or resumes the queue it finds, for one account and workspace.
 // The test kills it with SIGKILL at chosen points and starts it again.

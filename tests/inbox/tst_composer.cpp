@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 #include "foundation/base/json_util.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/composer_services.h"

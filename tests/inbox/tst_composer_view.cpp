@@ -1,7 +1,7 @@
 #include "support/test_main.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/design/quorvia_ui_menus.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/composer_state.h"

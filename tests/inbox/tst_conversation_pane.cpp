@@ -4,7 +4,7 @@
 // chat they went to.
 #include "support/test_main.h"
 #include "foundation/design/quorvia_ui_base.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/conversation_actions.h"

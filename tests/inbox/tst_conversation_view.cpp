@@ -1,5 +1,5 @@
 #include "support/test_main.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/open_conversation.h"

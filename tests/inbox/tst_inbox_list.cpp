@@ -7,7 +7,7 @@
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_ui.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/region.h"
 #include "foundation/state/shell_state.h"

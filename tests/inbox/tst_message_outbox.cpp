@@ -1,4 +1,4 @@
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/net/api_session.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/store/preferences.h"

@@ -1,7 +1,7 @@
 #include "support/test_main.h"
 #include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/state/notification_targets.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"

@@ -1,4 +1,4 @@
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "customer/net/attachment_upload.h"
 #include "foundation/net/api_error.h"
 #include "foundation/net/api_session.h"

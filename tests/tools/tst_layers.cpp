@@ -12,14 +12,15 @@
 // - base/, net/, store/, platform/, i18n/ and state/ use no widgets and
 //   include nothing from design/, ui/ or shell/;
 // - design/ includes nothing from state/, ui/ or shell/;
-// - no subsystem includes a later one, except foundation/shell/, the place
-//   where the console is put together;
-// - no other folder includes foundation/shell/.
+// - no subsystem includes a later one; shell/, the place where the console
+//   is put together, stands above them all;
+// - no other folder includes shell/.
 namespace {
 
 const QStringList kSubsystems = {QStringLiteral("foundation"),   QStringLiteral("inbox"),   QStringLiteral("customer"),
                                  QStringLiteral("reply_tools"),  QStringLiteral("calls"),   QStringLiteral("team"),
-                                 QStringLiteral("integrations"), QStringLiteral("billing"), QStringLiteral("settings")};
+                                 QStringLiteral("integrations"), QStringLiteral("billing"), QStringLiteral("settings"),
+                                 QStringLiteral("shell")};
 const QSet<QString> kWidgetFreeLayers = {QStringLiteral("base"),     QStringLiteral("net"),  QStringLiteral("store"),
                                          QStringLiteral("platform"), QStringLiteral("i18n"), QStringLiteral("state")};
 
@@ -69,14 +70,14 @@ QString brokenRule(const QString &path, const QString &include, bool angled, con
     const qsizetype toRank = kSubsystems.indexOf(to.subsystem);
     if (toRank < 0)
         return {};
-    const bool fromShell = from.subsystem == u"foundation" && from.layer == u"shell";
-    const bool toShell = to.subsystem == u"foundation" && to.layer == u"shell";
+    const bool fromShell = from.subsystem == u"shell";
+    const bool toShell = to.subsystem == u"shell";
 
     if (toShell && !fromShell)
-        return QStringLiteral("only foundation/shell/ includes foundation/shell/");
-    if (kWidgetFreeLayers.contains(from.layer) && (to.layer == u"design" || to.layer == u"ui" || to.layer == u"shell"))
+        return QStringLiteral("only shell/ includes shell/");
+    if (kWidgetFreeLayers.contains(from.layer) && (to.layer == u"design" || to.layer == u"ui" || toShell))
         return QStringLiteral("%1/ includes nothing from design/, ui/ or shell/").arg(from.layer);
-    if (from.layer == u"design" && (to.layer == u"state" || to.layer == u"ui" || to.layer == u"shell"))
+    if (from.layer == u"design" && (to.layer == u"state" || to.layer == u"ui" || toShell))
         return QStringLiteral("design/ includes nothing from state/, ui/ or shell/");
     if (toRank > fromRank && !fromShell)
         return QStringLiteral("%1 includes no later subsystem (%2)").arg(from.subsystem, to.subsystem);
@@ -160,11 +161,11 @@ private Q_SLOTS:
                                                << "#include \"foundation/state/y.h\""
                                                << "design/ includes nothing from state/, ui/ or shell/";
         QTest::newRow("a screen includes the shell") << "foundation/ui/x.cpp"
-                                                     << "#include \"foundation/shell/y.h\""
-                                                     << "only foundation/shell/ includes foundation/shell/";
+                                                     << "#include \"shell/y.h\""
+                                                     << "only shell/ includes shell/";
         QTest::newRow("later subsystem includes the shell") << "settings/ui/x.cpp"
-                                                            << "#include \"foundation/shell/main.h\""
-                                                            << "only foundation/shell/ includes foundation/shell/";
+                                                            << "#include \"shell/main.h\""
+                                                            << "only shell/ includes shell/";
         QTest::newRow("inbox includes the customer panel") << "inbox/store/x.cpp"
                                                            << "#include \"customer/net/attachment_upload.h\""
                                                            << "inbox includes no later subsystem (customer)";
@@ -177,7 +178,7 @@ private Q_SLOTS:
         QTest::newRow("later includes earlier") << "settings/ui/x.cpp"
                                                 << "#include \"inbox/state/y.h\""
                                                 << "";
-        QTest::newRow("shell includes everything") << "foundation/shell/x.cpp"
+        QTest::newRow("shell includes everything") << "shell/x.cpp"
                                                    << "#include \"settings/ui/y.h\""
                                                    << "";
         QTest::newRow("screen uses widgets") << "foundation/ui/x.cpp"

@@ -1,7 +1,7 @@
 #include "gallery_pages.h"
 
-#include "foundation/shell/console_shell.h"
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_shell.h"
+#include "shell/console_wiring.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/composer_state.h"
 #include "foundation/i18n/i18n.h"

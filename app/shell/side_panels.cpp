@@ -1,10 +1,10 @@
-#include "foundation/shell/side_panels.h"
+#include "shell/side_panels.h"
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/ui/mobile_operator_ui.h"
-#include "foundation/shell/page_slot.h"
+#include "shell/page_slot.h"
 #include "foundation/design/page_stack.h"
 #include "foundation/state/region.h"
 #include "foundation/state/shell_state.h"

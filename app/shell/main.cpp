@@ -1,7 +1,7 @@
 // The operator application's entry, called by the host program.
-#include "foundation/shell/main.h"
+#include "shell/main.h"
 
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 
 #include "calls/state/native_calls.h"
 #include "calls/platform/windows_desktop.h"
@@ -9,7 +9,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/store/preferences.h"
-#include "foundation/shell/quorvia_app.h"
+#include "shell/quorvia_app.h"
 #include "foundation/design/quorvia_theme.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
-#include "foundation/shell/quorvia_app.h"
+#include "shell/quorvia_app.h"
 
-#include "foundation/shell/console_wiring.h"
+#include "shell/console_wiring.h"
 #include "foundation/ui/accounts_dialog.h"
 
 #include "foundation/ui/account_flow_screen.h"
 #include "foundation/state/account_switching.h"
 #include "foundation/net/api_session.h"
 #include "foundation/ui/auth_screen.h"
-#include "foundation/shell/console_shell.h"
+#include "shell/console_shell.h"
 #include "foundation/state/deep_links.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/ui/language_shell.h"

@@ -11,11 +11,11 @@
 // and only shown, hidden and sized per layout, so crossing a width threshold
 // keeps the open conversation, typed drafts and scroll positions.
 
-#include "foundation/shell/context_panel.h"
+#include "shell/context_panel.h"
 #include "foundation/ui/mobile_operator_ui.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/shell_state.h"
-#include "foundation/shell/side_panels.h"
+#include "shell/side_panels.h"
 
 #include <QHash>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
-#include "foundation/shell/context_panel.h"
+#include "shell/context_panel.h"
 
 #include "foundation/state/inbox_state.h"
-#include "foundation/shell/page_slot.h"
+#include "shell/page_slot.h"
 #include "foundation/store/preferences.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_base.h"

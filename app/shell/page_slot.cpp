@@ -1,4 +1,4 @@
-#include "foundation/shell/page_slot.h"
+#include "shell/page_slot.h"
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/state/inbox_state.h"

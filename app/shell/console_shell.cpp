@@ -1,11 +1,11 @@
-#include "foundation/shell/console_shell.h"
+#include "shell/console_shell.h"
 
 #include "foundation/design/focus_order.h"
 #include "foundation/ui/email_confirmation_banner.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/ui/more_navigation.h"
-#include "foundation/shell/page_slot.h"
+#include "shell/page_slot.h"
 #include "foundation/design/page_stack.h"
 #include "foundation/base/quiet_task.h"
 #include "inbox/state/composer_state.h"
