@@ -4,10 +4,11 @@
 // widget shows comes from here:
 //
 //  - QuorviaStyle::install() loads the fonts, puts a proxy style on the
-//    application and applies a palette plus a generated application style
-//    sheet built from QuorColors for the current appearance. Whenever the
-//    appearance changes it applies them again, in place: widgets are
-//    re-polished, not rebuilt, so typed text, focus and scroll positions stay.
+//    application (quor_proxy_style.h) and applies a palette plus a generated
+//    application style sheet built from QuorColors for the current
+//    appearance (quorvia_style_sheet.cpp). Whenever the appearance changes
+//    it applies them again, in place: widgets are re-polished, not rebuilt,
+//    so typed text, focus and scroll positions stay.
 //  - Widgets that draw themselves (the controls of quorvia_ui.h) name colour
 //    roles and button kinds; the functions below turn those into colours at
 //    paint time, so they always show the current appearance.
@@ -24,7 +25,6 @@
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -196,28 +196,12 @@ void setRole(QWidget *widget, const QString &role);
 // Sets a dynamic property that style sheet rules depend on and re-polishes.
 void setStyleProperty(QWidget *widget, const char *name, const QVariant &value);
 
-// The application palette and style sheet for the current appearance.
+// The application palette and style sheet for the current appearance
+// (quorvia_style_sheet.cpp).
 QPalette palette();
 QString styleSheet();
 
 } // namespace quorvia_style
-
-// The proxy style over Fusion: no dotted focus rectangles (the controls draw
-// their own rings in keyboard mode), no press ripple, hand cursor metrics and
-// a few sizes of the design system.
-class QuorProxyStyle : public QProxyStyle
-{
-    Q_OBJECT
-public:
-    QuorProxyStyle();
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget = nullptr) const override;
-    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
-                    const QWidget *widget = nullptr) const override;
-    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
-                  QStyleHintReturn *returnData = nullptr) const override;
-};
 
 // The application's style: applies palette and style sheet and re-applies
 // them when the appearance changes. restyled() fires after every
