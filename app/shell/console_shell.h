@@ -15,9 +15,9 @@
 #include "foundation/ui/mobile_operator_ui.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/shell_state.h"
+#include "shell/more_sheet.h"
 #include "shell/side_panels.h"
 
-#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -27,15 +27,15 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <memory>
 
+class ConsolePages;
 class EmailConfirmationBanner;
 class InboxState;
-class MoreSheet;
 class OperatorMorePanel;
 class PageSlot;
 class QBoxLayout;
 class QHBoxLayout;
-class QStackedLayout;
 class QVBoxLayout;
 
 class ConsoleShell : public QWidget
@@ -136,7 +136,7 @@ public:
 
     // The page filling the free width now (null for the inbox).
     QWidget *pageWidget() const;
-    // The page for a layout's page kind, made on first use.
+    // The page for a layout's page kind, made on first use (console_pages.h).
     QWidget *pageFor(shell_layout::Page page);
 
     ResizableCustomerPanel *contextFrame() const { return contextFrame_; }
@@ -166,10 +166,6 @@ private:
     void renderPanes();
     void renderSheet();
     void showPage(shell_layout::Page page);
-    QString pageTitle(shell_layout::Page page) const;
-    QString contactsKey() const;
-    QWidget *makeContactsPage();
-    QWidget *makeAnalyticsPage();
     void runAction(std::function<QCoro::Task<>()> action, const char *what);
     Actions ownActions();
     // The own actions: a closed shell does nothing.
@@ -196,12 +192,7 @@ private:
     QuorButton *workspaceButton_;
     QList<OperatorNavigationTile *> railTiles_;
     QWidget *pageArea_;
-    QStackedLayout *pageStack_;
-    QHash<int, QPointer<QWidget>> pages_;
-    QString adminHubSection_;
-    // The workspace and the contact the contacts page was made for.
-    QString contactsKey_;
-    QString analyticsKey_; // the workspace whose analytics page is made
+    std::unique_ptr<ConsolePages> pages_;
     QWidget *listPane_;
     QVBoxLayout *listHolder_;
     QPointer<QWidget> listWidget_;
@@ -214,44 +205,4 @@ private:
     ContextPanel *contextPanel_;
     MobileOperatorNavigation *bottomBar_;
     QPointer<MoreSheet> sheet_;
-};
-
-// The modal "More" sheet inside the window: a barrier of ink at 14 % over
-// the whole console (a press on it closes the sheet; it is named "Close")
-// and the More panel in a frame with two shadows and a 1 px line border.
-// Wide: bottom left beside the rail, 92 from the left and 14 from the other
-// edges, at most 288 wide, radius 20. Compact: bottom centre above the
-// bottom bar, 8 from the sides, 14 from the top, 78 from the bottom, at
-// most 420 wide, radius 28. Escape closes it; Tab stays inside it.
-class MoreSheet : public QWidget
-{
-    Q_OBJECT
-public:
-    MoreSheet(OperatorMorePanel *panel, bool compact, QuorAction onClose, QWidget *parent);
-
-    bool isCompact() const { return compact_; }
-    OperatorMorePanel *panel() const { return panel_; }
-    QWidget *frame() const;
-    // Where the frame stands in a sheet of this size.
-    static QRect frameGeometry(const QSize &host, bool compact);
-    static int radius(bool compact) { return compact ? QuorMetrics::kDialogRadius : QuorMetrics::kCardRadius; }
-
-    // Closes as a press on the barrier does.
-    void dismiss();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-
-private:
-    class Frame;
-    void place();
-
-    bool compact_;
-    QuorAction onClose_;
-    OperatorMorePanel *panel_;
-    Frame *frame_;
 };

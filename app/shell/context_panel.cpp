@@ -6,6 +6,7 @@
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/shell_state.h"
+#include "shell/shell_log.h"
 
 #include <QAccessibleWidget>
 #include <QDebug>
@@ -286,7 +287,7 @@ void ResizableCustomerPanel::restore()
         if (stored && std::isfinite(*stored))
             requested_ = std::clamp(qreal(*stored), kMinimum, current.limit);
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Panel width not read:" << QString::fromUtf8(error.what());
+        qCDebug(shellLog).noquote() << "Panel width not read:" << QString::fromUtf8(error.what());
     }
     apply();
 }
@@ -297,7 +298,7 @@ void ResizableCustomerPanel::save() const
         Preferences::shared().setDouble(mode(copilot_).preference, requested_);
     } catch (const std::exception &error) {
         // The width on screen stays as set.
-        qDebug().noquote() << "Panel width not stored:" << QString::fromUtf8(error.what());
+        qCDebug(shellLog).noquote() << "Panel width not stored:" << QString::fromUtf8(error.what());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "shell/main.h"
 
 #include "shell/console_wiring.h"
+#include "shell/shell_log.h"
 
 #include "calls/state/native_calls.h"
 #include "calls/platform/windows_desktop.h"
@@ -57,8 +58,9 @@ QCoro::Task<> initializeNativeCalls()
     try {
         co_await native_calls::nativeCalls().initialize();
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Voice calls unavailable:" << typeName(typeid(error));
+        qCDebug(shellLog).noquote() << "Voice calls unavailable:" << typeName(typeid(error));
     } catch (...) {
+        qCDebug(shellLog) << "Voice calls unavailable";
     }
 }
 
@@ -97,7 +99,7 @@ QString startLanguage(const QUrl &base)
     try {
         stored = Preferences::shared().getString(QString::fromLatin1(kLanguagePreference));
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Stored language unavailable:" << QString::fromUtf8(error.what());
+        qCDebug(shellLog).noquote() << "Stored language unavailable:" << QString::fromUtf8(error.what());
     }
     return chooseLanguage(base, stored, i18n::platformLocaleTag());
 }
@@ -117,16 +119,16 @@ QCoro::Task<> startQuorvia(AppRunner runApp)
     console_wiring::installServices();
 
     // 2. Voice calls: their first poll runs while start-up goes on.
-    quiet_task::spawn(QCoreApplication::instance(), initializeNativeCalls(), "Voice calls start-up");
+    quiet_task::spawn(QCoreApplication::instance(), initializeNativeCalls(), "Voice calls start-up", shellLog());
 
     // 3. The desktop integration; the console opens without it.
     try {
         co_await windows_desktop::windowsDesktop().initialize();
     } catch (const std::exception &error) {
-        qDebug("%s",
-               qPrintable(QStringLiteral("Windows notifications unavailable at startup: ") + typeName(typeid(error))));
+        qCDebug(shellLog, "%s",
+                qPrintable(QStringLiteral("Windows notifications unavailable at startup: ") + typeName(typeid(error))));
     } catch (...) {
-        qDebug("Windows notifications unavailable at startup: unknown");
+        qCDebug(shellLog, "Windows notifications unavailable at startup: unknown");
     }
 
     // 4. Date formats: Qt's locale data is built in, nothing to load.
@@ -135,7 +137,7 @@ QCoro::Task<> startQuorvia(AppRunner runApp)
     try {
         co_await quorvia_theme::quorviaAppearance().load();
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Appearance unavailable, using the system's:" << QString::fromUtf8(error.what());
+        qCDebug(shellLog).noquote() << "Appearance unavailable, using the system's:" << QString::fromUtf8(error.what());
     }
 
     // 6. The preferences store (a store that cannot be opened leaves the
@@ -143,7 +145,7 @@ QCoro::Task<> startQuorvia(AppRunner runApp)
     try {
         Preferences::shared();
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Preferences unavailable:" << QString::fromUtf8(error.what());
+        qCDebug(shellLog).noquote() << "Preferences unavailable:" << QString::fromUtf8(error.what());
     }
 
     // 7, 8. The interface language.
@@ -190,9 +192,10 @@ QCoro::Task<> runStartup()
     try {
         co_await quorvia_main::startQuorvia(&quorvia_app::run);
     } catch (const std::exception &error) {
-        qCritical("Quorvia could not start: %s", error.what());
+        qCCritical(shellLog, "Quorvia could not start: %s", error.what());
         QCoreApplication::exit(1);
     } catch (...) {
+        qCCritical(shellLog, "Quorvia could not start");
         QCoreApplication::exit(1);
     }
 }
@@ -204,7 +207,7 @@ extern "C" int quorvia_run(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvia"));
     QApplication::setOrganizationName(QStringLiteral("Morvex"));
-    quiet_task::spawn(&application, runStartup(), "Start-up");
+    quiet_task::spawn(&application, runStartup(), "Start-up", shellLog());
     const int code = QApplication::exec();
     delete quorvia_main::placeholderWindow().data();
     delete quorvia_app::window();

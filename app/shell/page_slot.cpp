@@ -3,6 +3,7 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/design/quorvia_theme.h"
+#include "shell/shell_log.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -62,7 +63,7 @@ PageSlot *makeProfileSlot(InboxState *state)
     const QPointer<InboxState> guarded = state;
     auto *signOut = new QuorButton("Sign out", QuorButtonKind::secondary, [guarded] {
         if (guarded) // a failure becomes the notice
-            quiet_task::spawn(guarded, guarded->logout(), "Sign out");
+            quiet_task::spawn(guarded, guarded->logout(), "Sign out", shellLog());
     });
     signOut->setObjectName(QStringLiteral("profileSignOut"));
     signOut->setLeadingIcon(QuorIcons::logout);

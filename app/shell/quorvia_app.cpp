@@ -2,6 +2,7 @@
 
 #include "shell/console_wiring.h"
 #include "foundation/ui/accounts_dialog.h"
+#include "shell/shell_log.h"
 
 #include "foundation/ui/account_flow_screen.h"
 #include "foundation/state/account_switching.h"
@@ -111,7 +112,7 @@ Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timi
     windows_desktop::windowsDesktop().onExit = [] { return endCallsBeforeExit(); };
 
     // The sign-in screen's accounts row.
-    accounts_ = [self] { quiet_task::spawn(self, chooseAccounts(self), "Accounts and regions"); };
+    accounts_ = [self] { quiet_task::spawn(self, chooseAccounts(self), "Accounts and regions", shellLog()); };
     follow();
 }
 
@@ -390,7 +391,7 @@ void run(realtime_channel::ChannelOpener openChannel)
                 if (!guard || !deep_links::conversationSource(link, region::current()))
                     return false;
                 quiet_task::spawn(guard, deep_links::didPushRouteInformation(guard->inbox()->state(), link),
-                                  "Opening a conversation link");
+                                  "Opening a conversation link", shellLog());
                 guard->raise();
                 guard->activateWindow();
                 return true;

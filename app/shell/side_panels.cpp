@@ -11,6 +11,7 @@
 #include "foundation/platform/url_opener.h"
 #include "inbox/state/composer_state.h"
 #include "reply_tools/ui/reply_templates_page.h"
+#include "shell/shell_log.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -64,7 +65,7 @@ QCoro::Task<> pushDetached(QPointer<PageStack> pages, QWidget *page)
         else
             delete page;
     } catch (...) {
-        qDebug() << "A pushed page ended with a failure";
+        qCDebug(shellLog) << "A pushed page ended with a failure";
     }
 }
 
@@ -142,7 +143,7 @@ QCoro::Task<> accountSettings(Host host)
             co_return;
         co_await host.state->profileDone(result.toBool());
     } catch (...) {
-        qDebug() << "The account settings ended with a failure";
+        qCDebug(shellLog) << "The account settings ended with a failure";
     }
 }
 
@@ -170,7 +171,7 @@ QCoro::Task<> openCopilot(Host host)
         }
         co_await host.pages->push(page);
     } catch (...) {
-        qDebug() << "The copilot page ended with a failure";
+        qCDebug(shellLog) << "The copilot page ended with a failure";
     }
 }
 
@@ -179,7 +180,7 @@ void openVisitorDetails(Host host)
     if (!host.state || !host.shell || !host.shell->selected() || !host.pages)
         return;
     leaveInput(host);
-    quiet_task::spawn(host.pages, pushDetached(host.pages, customerPage(host)), "Visitor details");
+    quiet_task::spawn(host.pages, pushDetached(host.pages, customerPage(host)), "Visitor details", shellLog());
 }
 
 QCoro::Task<> openPersonalReplyTemplates(Host host)
@@ -205,7 +206,7 @@ QCoro::Task<> openPersonalReplyTemplates(Host host)
         });
         co_await host.pages->push(page);
     } catch (...) {
-        qDebug() << "The reply templates page ended with a failure";
+        qCDebug(shellLog) << "The reply templates page ended with a failure";
     }
 }
 

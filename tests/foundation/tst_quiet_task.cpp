@@ -7,6 +7,7 @@
 #include "support/test_env.h"
 
 #include <QCoroTimer>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QTest>
@@ -17,6 +18,8 @@
 
 using namespace std::chrono_literals;
 using testenv::capturedMessages;
+
+Q_LOGGING_CATEGORY(probeLog, "quorvia.probe")
 
 namespace {
 
@@ -53,6 +56,26 @@ QCoro::Task<bool> failingCheck()
     co_await timer;
     throw std::runtime_error("check failed");
 }
+
+// The categories of the messages logged while a CategoryCapture lives.
+struct CategoryCapture
+{
+    CategoryCapture() { previous = qInstallMessageHandler(keep); }
+    ~CategoryCapture() { qInstallMessageHandler(previous); }
+
+    static void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        categories().append(QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category), message));
+        if (previous)
+            previous(type, context, message);
+    }
+    static QStringList &categories()
+    {
+        static QStringList kept;
+        return kept;
+    }
+    static inline QtMessageHandler previous = nullptr;
+};
 
 QStringList messagesAbout(const QString &what)
 {
@@ -178,6 +201,41 @@ private Q_SLOTS:
             gone, [probe] { return work(probe, 0ms, Throws::StdException); }, "Late probe");
         QCOMPARE(probe->started, 0);
         QVERIFY(messagesAbout(QStringLiteral("Late probe")).isEmpty());
+    }
+
+    // A failure is logged in the caller's category, else in "quorvia.task";
+    // an operator's filter rule silences it.
+    void failureIsLoggedInTheCallersCategory_data()
+    {
+        QTest::addColumn<bool>("ownCategory");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("no category") << false << QString()
+                                     << QStringList{QStringLiteral("quorvia.task: Category probe failed: disk full")};
+        QTest::newRow("the caller's") << true << QString()
+                                      << QStringList{QStringLiteral("quorvia.probe: Category probe failed: disk full")};
+        QTest::newRow("the caller's, filtered out")
+            << true << QStringLiteral("quorvia.probe.debug=false") << QStringList{};
+    }
+
+    void failureIsLoggedInTheCallersCategory()
+    {
+        QFETCH(bool, ownCategory);
+        QFETCH(QString, rules);
+        QFETCH(QStringList, logged);
+
+        QLoggingCategory::setFilterRules(rules);
+        CategoryCapture capture;
+        CategoryCapture::categories().clear();
+        QObject owner;
+        if (ownCategory)
+            quiet_task::spawn(&owner, work(std::make_shared<TaskProbe>(), 0ms, Throws::StdException), "Category probe",
+                              probeLog());
+        else
+            quiet_task::spawn(&owner, work(std::make_shared<TaskProbe>(), 0ms, Throws::StdException), "Category probe");
+        const QStringList seen = CategoryCapture::categories().filter(QStringLiteral("Category probe"));
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(seen, logged);
     }
 
     // A result nobody needs is dropped; its failure is still caught.

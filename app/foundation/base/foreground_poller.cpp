@@ -1,5 +1,6 @@
 #include "foundation/base/foreground_poller.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/base/quiet_task.h"
 
 #include <QCoreApplication>
@@ -37,9 +38,9 @@ void reportUnhandled(const std::exception_ptr &failure)
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception &e) {
-        qWarning().noquote() << "Unhandled error in a background reload:" << e.what();
+        qCWarning(foundationLog).noquote() << "Unhandled error in a background reload:" << e.what();
     } catch (...) {
-        qWarning().noquote() << "Unhandled error in a background reload";
+        qCWarning(foundationLog).noquote() << "Unhandled error in a background reload";
     }
 }
 

@@ -1,29 +1,34 @@
 #include "foundation/base/quiet_task.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <exception>
+
+Q_LOGGING_CATEGORY(taskLog, "quorvia.task")
 
 namespace quiet_task {
 
 namespace {
 
-void logFailure(const QPointer<QObject> &owner, const QString &what, const std::exception_ptr &failure)
+void logFailure(const QPointer<QObject> &owner, const QString &what, const std::exception_ptr &failure,
+                const QLoggingCategory &category)
 {
     if (!owner)
         return;
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception &error) {
-        qDebug().noquote() << what << "failed:" << QString::fromUtf8(error.what());
+        qCDebug(category).noquote() << what << "failed:" << QString::fromUtf8(error.what());
     } catch (...) {
-        qDebug().noquote() << what << "failed";
+        qCDebug(category).noquote() << what << "failed";
     }
 }
 
-// Both take everything by value: they outlive the caller's frame.
-QCoro::Task<> watch(QPointer<QObject> owner, QCoro::Task<> task, QString what)
+// Both take everything by value (the category lives as long as the
+// program): they outlive the caller's frame.
+QCoro::Task<> watch(QPointer<QObject> owner, QCoro::Task<> task, QString what, const QLoggingCategory *category)
 {
     std::exception_ptr failure;
     try {
@@ -32,10 +37,10 @@ QCoro::Task<> watch(QPointer<QObject> owner, QCoro::Task<> task, QString what)
         failure = std::current_exception();
     }
     if (failure)
-        logFailure(owner, what, failure);
+        logFailure(owner, what, failure, *category);
 }
 
-QCoro::Task<> startAndWatch(QPointer<QObject> owner, Start start, QString what)
+QCoro::Task<> startAndWatch(QPointer<QObject> owner, Start start, QString what, const QLoggingCategory *category)
 {
     if (!owner || !start)
         co_return;
@@ -46,21 +51,21 @@ QCoro::Task<> startAndWatch(QPointer<QObject> owner, Start start, QString what)
         failure = std::current_exception();
     }
     if (failure)
-        logFailure(owner, what, failure);
+        logFailure(owner, what, failure, *category);
 }
 
 } // namespace
 
-void spawn(QObject *owner, QCoro::Task<> task, QString what)
+void spawn(QObject *owner, QCoro::Task<> task, QString what, const QLoggingCategory &category)
 {
     // The one place a task is let go: watch() ends all its failures itself.
-    QCoro::Task<> watching = watch(QPointer<QObject>(owner), std::move(task), std::move(what));
+    QCoro::Task<> watching = watch(QPointer<QObject>(owner), std::move(task), std::move(what), &category);
     Q_UNUSED(watching);
 }
 
-void spawn(QObject *owner, Start start, QString what)
+void spawn(QObject *owner, Start start, QString what, const QLoggingCategory &category)
 {
-    QCoro::Task<> watching = startAndWatch(QPointer<QObject>(owner), std::move(start), std::move(what));
+    QCoro::Task<> watching = startAndWatch(QPointer<QObject>(owner), std::move(start), std::move(what), &category);
     Q_UNUSED(watching);
 }
 

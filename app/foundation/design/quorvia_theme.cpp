@@ -1,5 +1,6 @@
 #include "foundation/design/quorvia_theme.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/platform/platform_brightness.h"
 #include "foundation/store/preferences.h"
 
@@ -95,9 +96,9 @@ QCoro::Task<> QuorviaAppearance::select(AppearanceMode mode)
                                         quorvia_theme::modeName(mode));
     } catch (const std::exception &error) {
         // The choice holds for this run; the next start reads the old value.
-        qDebug() << "Appearance not stored:" << error.what();
+        qCDebug(foundationLog) << "Appearance not stored:" << error.what();
     } catch (...) {
-        qDebug() << "Appearance not stored";
+        qCDebug(foundationLog) << "Appearance not stored";
     }
     co_return;
 }

@@ -1,5 +1,7 @@
 #include "foundation/i18n/translations.h"
 
+#include "foundation/base/foundation_log.h"
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -42,7 +44,8 @@ QSet<QString> sourceTexts(const QString &code)
             texts.insert(reader.readElementText());
     }
     if (reader.hasError())
-        qWarning("Translations of %s cannot be read: %s", qPrintable(code), qPrintable(reader.errorString()));
+        qCWarning(foundationLog, "Translations of %s cannot be read: %s", qPrintable(code),
+                  qPrintable(reader.errorString()));
     return texts;
 }
 

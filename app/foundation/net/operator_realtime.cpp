@@ -1,5 +1,7 @@
 #include "foundation/net/operator_realtime.h"
 
+#include "foundation/base/foundation_log.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QTimer>
@@ -76,6 +78,7 @@ void OperatorRealtime::connectNow()
         if (openChannel)
             channel = openChannel(address_);
     } catch (...) {
+        qCDebug(foundationLog) << "The realtime channel did not open; trying again later";
     }
     if (!channel) {
         scheduleReconnect();
@@ -160,6 +163,7 @@ void OperatorRealtime::closeQuietly(const ChannelPtr &channel)
     try {
         channel->sink().close();
     } catch (...) {
+        // The channel is let go either way: a failed close leaves nothing to do.
     }
 }
 
@@ -169,5 +173,6 @@ void OperatorRealtime::reportStatus(bool live)
         if (onStatus)
             onStatus(live);
     } catch (...) {
+        qCDebug(foundationLog) << "A realtime status listener failed";
     }
 }

@@ -1,5 +1,6 @@
 #include "foundation/platform/platform_brightness.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/platform/session_bus.h"
 
 #include <QDBusMessage>
@@ -117,7 +118,7 @@ void PortalBrightness::onFirstReading(QDBusPendingCallWatcher *watcher)
         return;
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         // No portal, or one without the appearance setting: the palette decides.
-        qDebug() << "Desktop portal colour scheme unavailable:" << reply.errorName();
+        qCDebug(foundationLog) << "Desktop portal colour scheme unavailable:" << reply.errorName();
         return;
     }
     apply(colorSchemeIsDark(reply.arguments().constFirst()));

@@ -1,5 +1,7 @@
 #include "foundation/platform/route_channel.h"
 
+#include "foundation/base/foundation_log.h"
+
 #include <QDBusConnectionInterface>
 #include <QDebug>
 
@@ -22,7 +24,7 @@ bool RouteChannel::registerOn(QDBusConnection bus)
         return false;
     if (!bus.registerService(QLatin1String(kService))) {
         bus.unregisterObject(QLatin1String(kPath));
-        qDebug().noquote() << "Conversation links go to the console that started first";
+        qCDebug(foundationLog).noquote() << "Conversation links go to the console that started first";
         return false;
     }
     connectionName_ = bus.name();

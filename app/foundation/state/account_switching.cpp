@@ -1,5 +1,6 @@
 #include "foundation/state/account_switching.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/base/json_util.h"
@@ -44,9 +45,10 @@ QCoro::Task<> drain(QPointer<InboxState> state, Hooks hooks)
     try {
         co_await run();
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Opening a deferred notification failed:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "Opening a deferred notification failed:"
+                                         << QString::fromUtf8(error.what());
     } catch (...) {
-        qDebug() << "Opening a deferred notification failed";
+        qCDebug(foundationLog) << "Opening a deferred notification failed";
     }
 }
 

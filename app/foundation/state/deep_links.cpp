@@ -1,5 +1,6 @@
 #include "foundation/state/deep_links.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/region.h"
 
@@ -116,9 +117,9 @@ QCoro::Task<bool> didPushRouteInformation(QPointer<InboxState> state, QUrl link)
         try {
             co_await open(*source);
         } catch (const std::exception &error) {
-            qDebug().noquote() << "Opening a conversation link failed:" << error.what();
+            qCDebug(foundationLog).noquote() << "Opening a conversation link failed:" << error.what();
         } catch (...) {
-            qDebug().noquote() << "Opening a conversation link failed";
+            qCDebug(foundationLog).noquote() << "Opening a conversation link failed";
         }
     }
     co_return true;

@@ -1,5 +1,6 @@
 #include "foundation/state/inbox_state.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/net/api_error.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/base/foreground_poller.h"
@@ -53,9 +54,9 @@ QCoro::Task<> tellLanguage(QPointer<InboxState> state, QString code)
         co_await rest::call(state->apiSession(), QStringLiteral("/me/language"), QStringLiteral("PATCH"),
                             QJsonValue(body));
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Could not send the interface language:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "Could not send the interface language:" << QString::fromUtf8(error.what());
     } catch (...) {
-        qDebug() << "Could not send the interface language";
+        qCDebug(foundationLog) << "Could not send the interface language";
     }
 }
 
@@ -65,7 +66,7 @@ QCoro::Task<> clearStoredSession(QPointer<InboxState> state, bool expired)
     try {
         co_await SessionStore::clear(expired);
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Could not forget the session:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "Could not forget the session:" << QString::fromUtf8(error.what());
         co_return;
     } catch (...) {
         co_return;
@@ -83,9 +84,9 @@ QCoro::Task<> refreshQuietly(QPointer<InboxState> state)
     try {
         co_await refresh();
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Inbox refresh failed:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "Inbox refresh failed:" << QString::fromUtf8(error.what());
     } catch (...) {
-        qDebug() << "Inbox refresh failed";
+        qCDebug(foundationLog) << "Inbox refresh failed";
     }
 }
 
@@ -184,9 +185,9 @@ QCoro::Task<> InboxState::rememberSession(std::optional<SavedAccount> account, Q
         stored = true;
     } catch (const std::exception &error) {
         // The backend's complaint, never the token.
-        qDebug().noquote() << "The session is not stored:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "The session is not stored:" << QString::fromUtf8(error.what());
     } catch (...) {
-        qDebug() << "The session is not stored";
+        qCDebug(foundationLog) << "The session is not stored";
     }
     if (!stored && self && !self->disposed_) {
         self->keychainLossUntold_ = true;
@@ -383,7 +384,7 @@ QCoro::Task<> InboxState::restoreNative()
         // Tried again on the next resume: restorePending stays set.
         if (!self)
             co_return;
-        qDebug().noquote() << "Could not restore the session:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "Could not restore the session:" << QString::fromUtf8(error.what());
         restoring_ = false;
         starting_ = false;
         Q_EMIT changed();
@@ -471,9 +472,9 @@ QCoro::Task<> InboxState::authenticate(bool registerFlag, QString email, QString
         try {
             co_await drain();
         } catch (const std::exception &error) {
-            qDebug().noquote() << "Deferred notification failed:" << QString::fromUtf8(error.what());
+            qCDebug(foundationLog).noquote() << "Deferred notification failed:" << QString::fromUtf8(error.what());
         } catch (...) {
-            qDebug() << "Deferred notification failed";
+            qCDebug(foundationLog) << "Deferred notification failed";
         }
     }
 }
@@ -574,9 +575,9 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
             try {
                 co_await openLink();
             } catch (const std::exception &error) {
-                qDebug().noquote() << "Opening a link failed:" << QString::fromUtf8(error.what());
+                qCDebug(foundationLog).noquote() << "Opening a link failed:" << QString::fromUtf8(error.what());
             } catch (...) {
-                qDebug() << "Opening a link failed";
+                qCDebug(foundationLog) << "Opening a link failed";
             }
             if (!self || before != sessionGeneration())
                 co_return;
@@ -671,7 +672,8 @@ QCoro::Task<> InboxState::profileDone(bool deleted)
         try {
             Preferences::shared().remove(kLanguagePreference);
         } catch (const std::exception &error) {
-            qDebug().noquote() << "Could not remove the stored language:" << QString::fromUtf8(error.what());
+            qCDebug(foundationLog).noquote()
+                << "Could not remove the stored language:" << QString::fromUtf8(error.what());
         }
         Q_EMIT message(i18n::t(QStringLiteral("Your account has been deleted.")));
     }
@@ -690,6 +692,7 @@ QCoro::Task<> InboxState::reloadProfileIdentity()
             Q_EMIT changed();
         }
     } catch (...) {
+        qCDebug(foundationLog) << "The operator's name was not reloaded";
     }
 }
 
@@ -730,8 +733,9 @@ QCoro::Task<> InboxState::selectRegion(const QuorviaRegion &region)
     try {
         co_await QuorviaRegion::select(region);
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Could not store the region:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "Could not store the region:" << QString::fromUtf8(error.what());
     } catch (...) {
+        qCDebug(foundationLog) << "Could not store the region";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/state/notification_targets.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/net/api_error.h"
 #include "foundation/net/api_request.h"
 #include "foundation/net/api_session.h"
@@ -247,9 +248,9 @@ QCoro::Task<> openPushConversation(QPointer<InboxState> self, QJsonObject target
     try {
         co_await openTarget(self, std::move(target), std::move(hooks));
     } catch (const std::exception &error) {
-        qDebug().noquote() << "A notification target was not opened:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "A notification target was not opened:" << QString::fromUtf8(error.what());
     } catch (...) {
-        qDebug() << "A notification target was not opened";
+        qCDebug(foundationLog) << "A notification target was not opened";
     }
 }
 
@@ -272,7 +273,7 @@ QCoro::Task<> openCustomerSource(QPointer<InboxState> self, QJsonObject source, 
     try {
         co_await openSource(self, std::move(source), hooks);
     } catch (const std::exception &error) {
-        qDebug().noquote() << "A conversation source was not opened:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "A conversation source was not opened:" << QString::fromUtf8(error.what());
         failed = true;
     } catch (...) {
         failed = true;
@@ -292,10 +293,10 @@ QCoro::Task<> syncAccountPushes(QPointer<InboxState> state)
                                 [](const SavedAccount &account) { return accountPushAPI(account); });
         }
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Saved accounts not attached to the desktop notifications:"
-                           << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "Saved accounts not attached to the desktop notifications:"
+                                         << QString::fromUtf8(error.what());
     } catch (...) {
-        qDebug() << "Saved accounts not attached to the desktop notifications";
+        qCDebug(foundationLog) << "Saved accounts not attached to the desktop notifications";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/state/region.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/store/preferences.h"
@@ -42,7 +43,7 @@ QString loopbackBase(const QByteArray &variable)
         static QSet<QString> reported;
         if (!reported.contains(raw)) {
             reported.insert(raw);
-            qDebug().noquote() << variable << "ignored: not an http(s) address on a loopback host";
+            qCDebug(foundationLog).noquote() << variable << "ignored: not an http(s) address on a loopback host";
         }
         return {};
     }

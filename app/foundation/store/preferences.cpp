@@ -1,5 +1,6 @@
 #include "foundation/store/preferences.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/store/private_files.h"
 
 #include <QAtomicInteger>
@@ -352,7 +353,7 @@ private:
                             && removePrefix->prepare(QStringLiteral("DELETE FROM preferences WHERE %1")
                                                          .arg(QLatin1String(kPrefixCondition)));
                         if (!prepared) {
-                            qWarning().noquote()
+                            qCWarning(foundationLog).noquote()
                                 << "Preferences writer cannot prepare its statements:" << upsert->lastError().text();
                             upsert.reset();
                             removeOne.reset();
@@ -360,7 +361,8 @@ private:
                             db.close();
                         }
                     } else {
-                        qWarning().noquote() << "Preferences writer cannot open the store:" << db.lastError().text();
+                        qCWarning(foundationLog).noquote()
+                            << "Preferences writer cannot open the store:" << db.lastError().text();
                     }
                 }
                 if (!batch.empty() && db.isOpen() && db.transaction()) {
@@ -662,10 +664,11 @@ struct Preferences::Impl
             insert.finish();
             db.commit();
         }
-        qWarning().noquote() << QStringLiteral("The preferences store %1 was unreadable (%2); it was moved aside as %3 "
-                                               "and a fresh store started with %4 queued-message record(s) kept.")
-                                    .arg(filePath, reason, QFileInfo(aside).fileName())
-                                    .arg(kept.size());
+        qCWarning(foundationLog).noquote()
+            << QStringLiteral("The preferences store %1 was unreadable (%2); it was moved aside as %3 "
+                              "and a fresh store started with %4 queued-message record(s) kept.")
+                   .arg(filePath, reason, QFileInfo(aside).fileName())
+                   .arg(kept.size());
     }
 
     // Every statement and handle must be gone before the connection is removed.
@@ -819,7 +822,7 @@ Preferences &Preferences::shared()
             const QString said = QString::fromUtf8(error.what());
             if (said != lastSaid) {
                 lastSaid = said;
-                qWarning().noquote() << "The preferences store cannot be opened:" << said;
+                qCWarning(foundationLog).noquote() << "The preferences store cannot be opened:" << said;
             }
             throw PreferencesError(noticeFor(error.kind()).toStdString(), error.kind());
         }

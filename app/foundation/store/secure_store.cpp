@@ -1,5 +1,6 @@
 #include "foundation/store/secure_store.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/platform/session_bus.h"
 
 #include <QDebug>
@@ -123,9 +124,9 @@ void switchToMemory(KeychainState &state, const QString &reason)
         return;
     state.inMemory = true;
     // The reason names the backend's complaint, never a stored value.
-    qDebug().noquote() << QStringLiteral("Secure storage: no keychain reachable (%1); secrets stay in memory for "
-                                         "this run")
-                              .arg(reason);
+    qCDebug(foundationLog).noquote()
+        << QStringLiteral("Secure storage: no keychain reachable (%1); secrets stay in memory for this run")
+               .arg(reason);
     KeychainStatus::instance().report(KeychainStatus::State::Unavailable);
 }
 
@@ -145,7 +146,7 @@ void checkBus(KeychainState &state)
     if (state.inMemory || session_bus::reachable())
         return;
     state.inMemory = true;
-    qDebug("Secure storage: no session bus; secrets stay in memory for this run");
+    qCDebug(foundationLog, "Secure storage: no session bus; secrets stay in memory for this run");
 }
 
 // Whether QtKeychain keeps the entries in the Secret Service here: everywhere

@@ -1,5 +1,6 @@
 #include "foundation/store/session_store.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/net/api_error.h"
 #include "foundation/base/mutation_chain.h"
 #include "foundation/base/ordered_json.h"
@@ -95,7 +96,7 @@ QCoro::Task<> keepUnreadableAside(std::optional<QString> unreadableText)
 {
     if (!unreadableText)
         co_return;
-    qDebug("Saved accounts: the stored document could not be read; it is kept aside and replaced");
+    qCDebug(foundationLog, "Saved accounts: the stored document could not be read; it is kept aside and replaced");
     co_await SecureStore::shared().write(kUnreadableAccounts, *unreadableText);
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/ui/auth_screen.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/ui/auth_card.h"
 #include "foundation/design/quorvia_ui_cards.h"
@@ -268,9 +269,9 @@ QCoro::Task<> AuthScreen::submit()
     try {
         co_await callbacks_.signIn(false, email_->text(), password_->text(), QString(), QString());
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Sign-in failed:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "Sign-in failed:" << QString::fromUtf8(error.what());
     } catch (...) {
-        qDebug() << "Sign-in failed";
+        qCDebug(foundationLog) << "Sign-in failed";
     }
 }
 

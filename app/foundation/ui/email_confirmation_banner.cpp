@@ -1,5 +1,6 @@
 #include "foundation/ui/email_confirmation_banner.h"
 
+#include "foundation/base/foundation_log.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
@@ -140,7 +141,7 @@ QCoro::Task<> EmailConfirmationBanner::run(Action action)
     try {
         co_await action();
     } catch (const std::exception &error) {
-        qDebug().noquote() << "E-mail confirmation:" << QString::fromUtf8(error.what());
+        qCDebug(foundationLog).noquote() << "E-mail confirmation:" << QString::fromUtf8(error.what());
         if (self)
             message_ = i18n::t(QString::fromLatin1(kCheckFailed));
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/state/inbox_state.h"
+#include "inbox/base/inbox_log.h"
 #include "inbox/store/chat_cache.h"
 #include "inbox/store/message_outbox.h"
 
@@ -13,6 +14,7 @@ QCoro::Task<> clearOutbox(std::unique_ptr<MessageOutbox> outbox)
     try {
         co_await outbox->clear();
     } catch (...) {
+        qCDebug(inboxLog) << "The outbox of an ended session was not cleared";
     }
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/net/api_transport.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
+#include "inbox/base/inbox_log.h"
 #include "inbox/state/conversation_history.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/typing_indicator.h"
@@ -403,8 +404,9 @@ QCoro::Task<> OpenConversation::acknowledgeVisibleConversation()
         acknowledged = true;
     } catch (const std::exception &error) {
         // Not recorded: the next call tries again.
-        qDebug().noquote() << "Read mark failed:" << QString::fromUtf8(error.what());
+        qCDebug(inboxLog).noquote() << "Read mark failed:" << QString::fromUtf8(error.what());
     } catch (...) {
+        qCDebug(inboxLog) << "Read mark failed";
     }
     if (!self)
         co_return;
@@ -433,7 +435,7 @@ void OpenConversation::remergeOutbox()
         conversation_history::sortConversationTimeline(merged);
     } catch (const std::exception &error) {
         // An entry without a readable time: keep the merged order.
-        qDebug().noquote() << "Thread left unsorted:" << QString::fromUtf8(error.what());
+        qCDebug(inboxLog).noquote() << "Thread left unsorted:" << QString::fromUtf8(error.what());
     }
     thread_ = merged;
     Q_EMIT threadChanged();

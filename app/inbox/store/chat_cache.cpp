@@ -1,6 +1,7 @@
 #include "inbox/store/chat_cache.h"
 
 #include "foundation/store/preferences.h"
+#include "inbox/base/inbox_log.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -243,6 +244,7 @@ void ChatCache::load()
                 try {
                     store_->remove(rowKey, Preferences::Write::Queued);
                 } catch (...) {
+                    qCDebug(inboxLog) << "A stray chat cache row was not removed";
                 }
         } else {
             nextRow_ = std::max(nextRow_, row + 1);

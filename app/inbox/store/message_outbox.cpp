@@ -7,6 +7,7 @@
 #include "foundation/net/api_transport.h"
 #include "foundation/base/json_util.h"
 #include "foundation/store/preferences.h"
+#include "inbox/base/inbox_log.h"
 #include "inbox/store/outbox_media_io.h"
 
 #include <QCoreApplication>
@@ -400,6 +401,7 @@ QCoro::Task<QString> MessageOutbox::enqueue(QJsonArray files, QJsonObject body, 
     try {
         saved = co_await Stored(store_, save());
     } catch (...) {
+        // Not saved: the message is taken back below and the caller told.
     }
     if (!self)
         throw QuorviaException(QStringLiteral("Session ended"));
@@ -410,6 +412,7 @@ QCoro::Task<QString> MessageOutbox::enqueue(QJsonArray files, QJsonObject body, 
             try {
                 save();
             } catch (...) {
+                qCDebug(inboxLog) << "The outbox was not stored after taking back an unsaved message";
             }
         }
         notify();
@@ -596,6 +599,7 @@ QCoro::Task<> MessageOutbox::drainPass()
                 try {
                     save();
                 } catch (...) {
+                    qCDebug(inboxLog) << "The outbox was not stored after a failed delivery";
                 }
             }
         }
@@ -728,6 +732,7 @@ QCoro::Task<> MessageOutbox::cancel(QString clientId)
     try {
         write = save();
     } catch (...) {
+        qCDebug(inboxLog) << "The outbox was not stored after dropping delivered messages";
     }
     notify();
     // The files go once the queue that no longer names them is stored.
@@ -749,6 +754,7 @@ QCoro::Task<> MessageOutbox::clear()
     try {
         co_await Stored(store_, store_.remove(key_, Preferences::Write::Queued));
     } catch (...) {
+        qCDebug(inboxLog) << "The stored outbox was not removed";
     }
     for (const QJsonObject &item : copy)
         outbox_media_io::discardStagedFiles(item.value(kFiles).toArray());

@@ -1,0 +1,3 @@
+#include "calls/base/calls_log.h"
+
+Q_LOGGING_CATEGORY(callsLog, "quorvia.calls")

@@ -1,0 +1,3 @@
+#include "foundation/base/foundation_log.h"
+
+Q_LOGGING_CATEGORY(foundationLog, "quorvia.foundation")

@@ -1,0 +1,3 @@
+#include "inbox/base/inbox_log.h"
+
+Q_LOGGING_CATEGORY(inboxLog, "quorvia.inbox")

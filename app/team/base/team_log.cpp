@@ -1,0 +1,3 @@
+#include "team/base/team_log.h"
+
+Q_LOGGING_CATEGORY(teamLog, "quorvia.team")
