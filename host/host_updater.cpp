@@ -1,0 +1,17 @@
+#include "host_updater.h"
+
+#include <QDebug>
+
+void HostUpdater::configure(const QString &region, const QString &language)
+{
+    if (configurations_ > 0 && region == region_ && language == language_)
+        return;
+    region_ = region;
+    language_ = language;
+    ++configurations_;
+}
+
+void HostUpdater::startCheck(bool interactive)
+{
+    qInfo("Quorvia: update checks are not available in this build (%s check)", interactive ? "interactive" : "silent");
+}
