@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -159,6 +160,34 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
         QCOMPARE(events(QStringLiteral("start")).size(), 1);
         QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    void theSocketTakesOnlyTheShowLine()
+    {
+        layOut(true);
+        QProcess *first = start({QStringLiteral("QUORVIA_FAKE_APP_MINIMIZE=1")});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !events(QStringLiteral("window")).isEmpty()
+                && events(QStringLiteral("window")).last().value(QStringLiteral("minimized")).toBool(),
+            30000);
+        const QList<QByteArray> refused = {"hide\n", "show", "show\nshow\n", "SHOW\n", QByteArray(100000, 's')};
+        for (const QByteArray &request : refused) {
+            QLocalSocket socket;
+            socket.connectToServer(runtime_ + QStringLiteral("/quorvia/instance"));
+            QVERIFY(socket.waitForConnected(30000));
+            socket.write(request);
+            socket.flush();
+            if (request == "show")
+                socket.disconnectFromServer();
+            // The host closes the connection; the window stays put away.
+            QVERIFY(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(30000));
+        }
+        QVERIFY(events(QStringLiteral("window")).last().value(QStringLiteral("minimized")).toBool());
+        QCOMPARE(first->state(), QProcess::Running);
+        // The one line still works.
+        QProcess *second = start();
+        QVERIFY(endsWithin(*second, 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
     }
 
     void aKilledFirstInstanceLeavesNothingInTheWay()
