@@ -187,10 +187,11 @@ void runPlaceholderApp(realtime_channel::ChannelOpener openChannel)
 
 namespace {
 
-QCoro::Task<> runStartup()
+QCoro::Task<> runStartup(HostContext *host)
 {
     try {
-        co_await quorvia_main::startQuorvia(&quorvia_app::run);
+        co_await quorvia_main::startQuorvia(
+            [host](realtime_channel::ChannelOpener opener) { quorvia_app::run(std::move(opener), host); });
     } catch (const std::exception &error) {
         qCCritical(shellLog, "Quorvia could not start: %s", error.what());
         QCoreApplication::exit(1);
@@ -202,14 +203,20 @@ QCoro::Task<> runStartup()
 
 } // namespace
 
-extern "C" int quorvia_run(int argc, char **argv)
+extern "C" int quorvia_interface_version()
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvia"));
-    QApplication::setOrganizationName(QStringLiteral("Morvex"));
-    quiet_task::spawn(&application, runStartup(), "Start-up", shellLog());
-    const int code = QApplication::exec();
-    delete quorvia_main::placeholderWindow().data();
-    delete quorvia_app::window();
-    return code;
+    return kHostInterfaceVersion;
+}
+
+extern "C" int quorvia_start(HostContext *host)
+{
+    auto *application = QCoreApplication::instance();
+    if (!host || !host->window || !host->channel || !qobject_cast<QApplication *>(application))
+        return 1;
+    // The host outlives the app's objects: the window holds them.
+    static HostContext context;
+    context = *host;
+    windows_desktop::windowsDesktop().attachHost(context.channel);
+    quiet_task::spawn(application, runStartup(&context), "Start-up", shellLog());
+    return 0;
 }

@@ -42,5 +42,4 @@ void runPlaceholderApp(realtime_channel::ChannelOpener openChannel);
 
 } // namespace quorvia_main
 
-// The entry the host program calls. Arguments are handed to Qt only.
-extern "C" __attribute__((visibility("default"))) int quorvia_run(int argc, char **argv);
+// The entries the host program calls are declared in shell/host_entry.h.

@@ -376,12 +376,20 @@ QLocale QuorviaApp::localeFor(const QString &language)
 
 namespace quorvia_app {
 
-void run(realtime_channel::ChannelOpener openChannel)
+void run(realtime_channel::ChannelOpener openChannel, HostContext *host)
 {
     delete appWindow().data();
     auto *window = new QuorviaApp(std::move(openChannel));
     appWindow() = window;
-    window->show();
+    if (host && host->window) {
+        auto *frame = new QVBoxLayout(host->window);
+        frame->setContentsMargins(0, 0, 0, 0);
+        frame->addWidget(window);
+        if (host->ready)
+            host->ready();
+    } else {
+        window->show();
+    }
 
     // Conversation links handed over by other programs, once the window is up.
     QTimer::singleShot(0, window, [window] {
@@ -392,8 +400,8 @@ void run(realtime_channel::ChannelOpener openChannel)
                     return false;
                 quiet_task::spawn(guard, deep_links::didPushRouteInformation(guard->inbox()->state(), link),
                                   "Opening a conversation link", shellLog());
-                guard->raise();
-                guard->activateWindow();
+                guard->window()->raise();
+                guard->window()->activateWindow();
                 return true;
             },
             window);

@@ -10,6 +10,7 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/net/realtime_channel.h"
+#include "shell/host_entry.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -110,8 +111,10 @@ private:
 };
 
 namespace quorvia_app {
-// Builds and shows the root window (the start-up's last step).
-void run(realtime_channel::ChannelOpener openChannel);
+// Builds the root (the start-up's last step): inside the host program's
+// window when there is one (it then tells the host it is ready, and the host
+// shows the window), else as a window of its own, shown.
+void run(realtime_channel::ChannelOpener openChannel, HostContext *host = nullptr);
 // The window run() made, while it exists.
 QuorviaApp *window();
 } // namespace quorvia_app

@@ -5,8 +5,9 @@
 //
 // Each sample is a fresh process of this program with a fresh temporary
 // profile (no stored session, language or appearance). The "console" child
-// loads the shipped app library (data/libquorvia_app.so) and runs its entry,
-// quorvia_run(), exactly as the host program does; the "empty" child makes a
+// runs the host program's start (quorvia_host::run: the single-instance
+// check, the window, the shipped app library data/libquorvia_app.so); the
+// "empty" child makes a
 // QApplication and shows a bare QWidget of the same size. Both print
 // "painted" at their window's first paint event, with their resident memory
 // then, and the parent takes the time from starting the process to reading
@@ -17,16 +18,18 @@
 // whether Qt Multimedia was loaded by then (it should not be: it is loaded
 // at the first playback or recording).
 
+#include "host_run.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
-
-#include <dlfcn.h>
 
 #include <time.h>
 
@@ -37,9 +40,6 @@
 #include <vector>
 
 namespace {
-
-// How the host opens the app library.
-constexpr int kHostOpenFlags = RTLD_LAZY | RTLD_LOCAL;
 
 enum class Mode { parent, console, empty };
 Mode g_mode = Mode::parent;
@@ -118,8 +118,8 @@ private:
     bool done_ = false;
 };
 
-// Installed as the application object is made, also the one quorvia_run()
-// makes itself.
+// Installed as the application object is made, also the one the host's
+// start makes.
 void watchFirstPaint()
 {
     if (g_mode != Mode::parent)
@@ -150,8 +150,12 @@ Sample sample(const QString &program, const char *mode)
 {
     QTemporaryDir profile;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         environment.insert(QString::fromLatin1(name), profile.filePath(QString::fromLatin1(name)));
+    // The runtime folder is private to its user.
+    QDir().mkpath(profile.filePath(QStringLiteral("XDG_RUNTIME_DIR")));
+    QFile::setPermissions(profile.filePath(QStringLiteral("XDG_RUNTIME_DIR")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
@@ -272,18 +276,9 @@ int main(int argc, char **argv)
     switch (g_mode) {
     case Mode::empty:
         return runEmpty(1, argv);
-    case Mode::console: {
-        // As the host program does (host/main.cpp), with the same flags.
-        void *library = dlopen(QUORVIA_SHIPPED_APP, kHostOpenFlags);
-        auto entry = library ? reinterpret_cast<int (*)(int, char **)>(dlsym(library, "quorvia_run")) : nullptr;
-        if (!entry) {
-            std::fprintf(stderr, "cannot load %s: %s\n", QUORVIA_SHIPPED_APP, dlerror());
-            return 1;
-        }
-        // The host program hands its arguments to the app, which gives them
-        // to Qt only.
-        return entry(1, argv);
-    }
+    case Mode::console:
+        // Exactly the host program's start, with the shipped library.
+        return quorvia_host::run(1, argv, QStringLiteral(QUORVIA_SHIPPED_APP));
     case Mode::parent:
         break;
     }

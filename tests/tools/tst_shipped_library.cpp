@@ -48,7 +48,8 @@ void TestShippedLibrary::initTestCase()
 
 void TestShippedLibrary::exportsTheEntryPointOnly()
 {
-    QVERIFY(dlsym(library_, "quorvia_run"));
+    QVERIFY(dlsym(library_, "quorvia_interface_version"));
+    QVERIFY(dlsym(library_, "quorvia_start"));
     // A metaobject and a function of the app, by their linker names.
     for (const char *hidden :
          {"_ZN10AuthScreen16staticMetaObjectE", "_ZN4i18n1tERK7QStringRK5QListISt4pairIS0_8QVariantEE"})

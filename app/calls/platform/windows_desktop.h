@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/platform/host_channel.h"
 #include "foundation/store/saved_account.h"
 
 #include <QJsonObject>
@@ -50,6 +51,16 @@ public:
     // Awaited before the program quits from the tray.
     std::function<QCoro::Task<>()> onExit;
 
+    // The host program's channel (null: none, as in tests). Registers the
+    // handler of the host's calls: "exitRequested" awaits onExit and then
+    // answers "exit" (also when onExit failed); "updateExitRequested"
+    // answers "exit" unless a call or an assistance session is busy.
+    void attachHost(HostChannel *channel);
+    HostChannel *host() const { return host_; }
+    // A call or a remote-assistance session is under way: an update must not
+    // end the program. (Neither exists yet.)
+    bool busy() const { return false; }
+
     // The saved accounts whose notifications the desktop follows, with the
     // factory of their request functions. Replaces what was attached before.
     void attachAll(QList<SavedAccount> accounts, windows_desktop::AccountRequestFactory factory);
@@ -59,7 +70,10 @@ public:
 private:
     friend WindowsDesktop &windows_desktop::windowsDesktop();
     WindowsDesktop() = default;
+    QCoro::Task<> exitRequested();
+
     bool initialized_ = false;
+    HostChannel *host_ = nullptr;
     QList<SavedAccount> accounts_;
     windows_desktop::AccountRequestFactory factory_;
 };

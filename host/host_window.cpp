@@ -1,0 +1,176 @@
+#include "host_window.h"
+
+#include "host_updater.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+
+// A label as a menu shows it: "&" is the mnemonic sign, so a literal one is doubled.
+QString menuText(QString label)
+{
+    return label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString labelOf(const QAction *action)
+{
+    return action->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+} // namespace
+
+HostWindow::HostWindow(HostUpdater &updater, QWidget *parent) : QWidget(parent), updater_(updater)
+{
+    setWindowTitle(QStringLiteral("Quorvia"));
+    resize(1280, 720);
+
+    exitTimer_.setSingleShot(true);
+    exitTimer_.setTimerType(Qt::PreciseTimer);
+    exitTimer_.setInterval(kExitTimeoutMs);
+    connect(&exitTimer_, &QTimer::timeout, this, &HostWindow::endSoon);
+    connect(&updater_, &HostUpdater::exitRequested, this, &HostWindow::requestUpdateExit);
+
+    // The labels until the app sends its own (translated) ones.
+    trayMenu_ = new QMenu(this);
+    openAction_ = trayMenu_->addAction(QStringLiteral("Open Quorvia"), this, &HostWindow::showAndFocus);
+    updatesAction_ = trayMenu_->addAction(QStringLiteral("Check for updates"), this,
+                                          [this] { updater_.startCheck(true); });
+    trayMenu_->addSeparator();
+    exitAction_ = trayMenu_->addAction(QStringLiteral("Exit"), this, &HostWindow::requestExit);
+
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        tray_ = new QSystemTrayIcon(this);
+        tray_->setToolTip(QStringLiteral("Quorvia"));
+        tray_->setContextMenu(trayMenu_);
+        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                showAndFocus();
+        });
+    }
+}
+
+HostWindow::~HostWindow() = default;
+
+void HostWindow::setAppCaller(std::function<void(const QString &method)> caller)
+{
+    appCaller_ = std::move(caller);
+}
+
+void HostWindow::setReady()
+{
+    if (ready_)
+        return;
+    ready_ = true;
+    showTray();
+    showAndFocus();
+}
+
+void HostWindow::showTray()
+{
+    if (!tray_)
+        return;
+    // The app sets the product icon as it starts.
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull())
+        icon = windowIcon();
+    tray_->setIcon(icon);
+    tray_->show();
+}
+
+void HostWindow::showAndFocus()
+{
+    if (!ready_)
+        return;
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+bool HostWindow::isFocusedWindow() const
+{
+    const QWidget *active = QApplication::activeWindow();
+    if (!isVisible())
+        return false;
+    for (const QWidget *at = active; at; at = at->parentWidget()) {
+        if (at == this)
+            return true;
+    }
+    return false;
+}
+
+void HostWindow::setOpenLabel(const QString &text)
+{
+    openAction_->setText(menuText(text));
+}
+
+void HostWindow::setUpdatesLabel(const QString &text)
+{
+    updatesAction_->setText(menuText(text));
+}
+
+void HostWindow::setExitLabel(const QString &text)
+{
+    exitAction_->setText(menuText(text));
+}
+
+QString HostWindow::openLabel() const
+{
+    return labelOf(openAction_);
+}
+
+QString HostWindow::updatesLabel() const
+{
+    return labelOf(updatesAction_);
+}
+
+QString HostWindow::exitLabel() const
+{
+    return labelOf(exitAction_);
+}
+
+void HostWindow::requestExit()
+{
+    exitTimer_.start();
+    callApp(QStringLiteral("exitRequested"));
+}
+
+void HostWindow::requestUpdateExit()
+{
+    if (updater_.canQuit())
+        callApp(QStringLiteral("updateExitRequested"));
+}
+
+void HostWindow::endSoon()
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    QMetaObject::invokeMethod(this, &HostWindow::ended, Qt::QueuedConnection);
+}
+
+void HostWindow::callApp(const QString &method)
+{
+    if (appCaller_)
+        appCaller_(method);
+}
+
+void HostWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing never ends the program.
+    event->ignore();
+    if (tray_) {
+        showTray();
+        if (tray_->isVisible()) {
+            hide();
+            return;
+        }
+    }
+    showMinimized();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class HostUpdater;
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+// The console's one top-level window and its tray icon. The app fills the
+// window; the window stays hidden until the app is ready. Closing it hides
+// it to the tray (or minimises it when there is no tray): the program ends
+// only through the exit protocol (requestExit) or the app's "exit".
+class HostWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kExitTimeoutMs = 3000;
+
+    explicit HostWindow(HostUpdater &updater, QWidget *parent = nullptr);
+    ~HostWindow() override;
+
+    // How the host calls the app ("exitRequested", "updateExitRequested").
+    void setAppCaller(std::function<void(const QString &method)> caller);
+
+    // The app's first screen is in the window: show it.
+    void setReady();
+    bool isReady() const { return ready_; }
+
+    // Shows the window (restored when minimised) and brings it to the front.
+    // Before the app is ready it does nothing: the window shows when it is.
+    void showAndFocus();
+    // Visible and the active window is this one or one of its own.
+    bool isFocusedWindow() const;
+
+    // The tray menu's labels; an empty text makes an empty label.
+    void setOpenLabel(const QString &text);
+    void setUpdatesLabel(const QString &text);
+    void setExitLabel(const QString &text);
+    QString openLabel() const;
+    QString updatesLabel() const;
+    QString exitLabel() const;
+    bool hasTray() const { return tray_ != nullptr; }
+
+    // The exit protocol (the tray's Exit): starts, or restarts, the 3-second
+    // timer, then asks the app ("exitRequested"). The program ends when the
+    // app answers with "exit" or when the timer runs out.
+    void requestExit();
+    bool exitPending() const { return exitTimer_.isActive(); }
+    int exitRemainingMs() const { return exitTimer_.remainingTime(); }
+    // The update service wants the program to end: asks the app
+    // ("updateExitRequested") when it is not busy.
+    void requestUpdateExit();
+    // Ends the program once control is back in the event loop (the caller's
+    // reply goes out first).
+    void endSoon();
+
+Q_SIGNALS:
+    // The window is done; the program ends.
+    void ended();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void callApp(const QString &method);
+    void showTray();
+
+    HostUpdater &updater_;
+    std::function<void(const QString &method)> appCaller_;
+    QSystemTrayIcon *tray_ = nullptr;
+    QMenu *trayMenu_ = nullptr;
+    QAction *openAction_ = nullptr;
+    QAction *updatesAction_ = nullptr;
+    QAction *exitAction_ = nullptr;
+    QTimer exitTimer_;
+    bool ready_ = false;
+    bool ending_ = false;
+};

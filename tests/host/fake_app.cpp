@@ -1,0 +1,82 @@
+// A stand-in for the app library, for the host program's tests. It follows
+// the host's interface and writes what happens to it as JSON lines to the
+// file named by QUORVIA_FAKE_APP_LOG:
+//   {"event":"start"}                          quorvia_start was called
+//   {"event":"hostCall","method":"..."}        the host called the app
+//   {"event":"window","visible":b,"minimized":b,"width":n,"height":n}
+//                                              the window was shown, hidden or changed state
+// Its behaviour, from the environment:
+//   QUORVIA_FAKE_APP_INTERFACE  the interface version it claims (default: the right one)
+//   QUORVIA_FAKE_APP_EXIT       "answer": answers "exitRequested" with "exit" (default); "ignore"
+//   QUORVIA_FAKE_APP_SLOW_MS    blocks this long in quorvia_start, as a slow start would
+//   QUORVIA_FAKE_APP_MINIMIZE   "1": asks the host to hide the window once it is shown
+#include "shell/host_entry.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+void logLine(const QJsonObject &line)
+{
+    QFile file(qEnvironmentVariable("QUORVIA_FAKE_APP_LOG"));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::Append))
+        return;
+    file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+}
+
+class WindowWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange) {
+            auto *window = static_cast<QWidget *>(watched);
+            logLine({{QStringLiteral("event"), QStringLiteral("window")},
+                     {QStringLiteral("visible"), window->isVisible()},
+                     {QStringLiteral("minimized"), window->isMinimized()},
+                     {QStringLiteral("width"), window->width()},
+                     {QStringLiteral("height"), window->height()}});
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+extern "C" int quorvia_interface_version()
+{
+    bool set = false;
+    const int claimed = qEnvironmentVariableIntValue("QUORVIA_FAKE_APP_INTERFACE", &set);
+    return set ? claimed : kHostInterfaceVersion;
+}
+
+extern "C" int quorvia_start(HostContext *host)
+{
+    logLine({{QStringLiteral("event"), QStringLiteral("start")}});
+    if (const int slow = qEnvironmentVariableIntValue("QUORVIA_FAKE_APP_SLOW_MS"); slow > 0)
+        QThread::msleep(slow);
+    HostChannel *channel = host->channel;
+    const bool answerExit = qEnvironmentVariable("QUORVIA_FAKE_APP_EXIT") != u"ignore";
+    channel->setAppHandler([channel, answerExit](const QString &method) {
+        logLine({{QStringLiteral("event"), QStringLiteral("hostCall")}, {QStringLiteral("method"), method}});
+        if (method == u"exitRequested" && answerExit)
+            channel->invoke(QStringLiteral("exit"));
+    });
+    host->window->installEventFilter(new WindowWatch(host->window));
+    if (qEnvironmentVariable("QUORVIA_FAKE_APP_MINIMIZE") == u"1") {
+        QTimer::singleShot(0, host->window, [channel] { channel->invoke(QStringLiteral("hideWindow")); });
+    }
+    host->ready();
+    return 0;
+}

@@ -1,0 +1,323 @@
+#include "support/test_env.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// The host program as a user starts it: one instance per user, its app
+// library, and the exit. Each case lays the program out in a temporary
+// folder with a stand-in app library in data/ that logs what happens to it.
+class TestHostProgram : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir root_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+    QString program_;
+    QString runtime_;
+    QString log_;
+
+    void layOut(bool withLibrary)
+    {
+        const QString folder = root_.filePath(QStringLiteral("install"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/data")));
+        program_ = folder + QStringLiteral("/Quorvia");
+        QVERIFY(QFile::copy(QStringLiteral(QUORVIA_HOST_PROGRAM), program_));
+        QVERIFY(QFile::setPermissions(program_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (withLibrary)
+            addLibrary();
+    }
+
+    void addLibrary()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(QUORVIA_FAKE_APP),
+                            QFileInfo(program_).path() + QStringLiteral("/data/libquorvia_app.so")));
+    }
+
+    // A fresh runtime folder and log for each case: instances of one case
+    // see each other, not those of another.
+    void freshUser()
+    {
+        static int count = 0;
+        runtime_ = root_.filePath(QStringLiteral("runtime-%1").arg(++count));
+        QVERIFY(QDir().mkpath(runtime_));
+        QFile::setPermissions(runtime_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        log_ = root_.filePath(QStringLiteral("log-%1.jsonl").arg(count));
+    }
+
+    // A start of the program; cleanup() ends what is still running.
+    QProcess *start(const QStringList &environment = {})
+    {
+        QProcess *process = processes_.emplace_back(std::make_unique<QProcess>()).get();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
+        env.insert(QStringLiteral("QUORVIA_FAKE_APP_LOG"), log_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const QString &pair : environment)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        process->setProcessEnvironment(env);
+        // Started from another folder: the library is found beside the program.
+        process->setWorkingDirectory(root_.path());
+        process->start(program_, {});
+        return process;
+    }
+
+    QList<QJsonObject> events(const QString &kind) const
+    {
+        QList<QJsonObject> found;
+        QFile file(log_);
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QJsonObject event = QJsonDocument::fromJson(line).object();
+            if (event.value(QStringLiteral("event")).toString() == kind)
+                found.append(event);
+        }
+        return found;
+    }
+
+    bool shown() const
+    {
+        const QList<QJsonObject> windows = events(QStringLiteral("window"));
+        return !windows.isEmpty() && windows.last().value(QStringLiteral("visible")).toBool()
+            && !windows.last().value(QStringLiteral("minimized")).toBool();
+    }
+
+    static bool endsWithin(QProcess &process, int ms) { return process.waitForFinished(ms); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testenv::isolateProfile();
+        QVERIFY(root_.isValid());
+    }
+
+    void init() { freshUser(); }
+
+    void cleanup()
+    {
+        // No case leaves a program behind.
+        for (const auto &process : processes_) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(30000);
+            }
+        }
+        processes_.clear();
+    }
+
+    void theWindowOpensWhenTheAppIsReady()
+    {
+        layOut(true);
+        QProcess *first = start();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
+        QCOMPARE(events(QStringLiteral("start")).size(), 1);
+        const QJsonObject window = events(QStringLiteral("window")).last();
+        QCOMPARE(window.value(QStringLiteral("width")).toInt(), 1280);
+        QCOMPARE(window.value(QStringLiteral("height")).toInt(), 720);
+    }
+
+    void aSecondStartShowsTheFirstWindow_data()
+    {
+        QTest::addColumn<QStringList>("firstEnvironment");
+        QTest::addColumn<bool>("waitForFirst");
+        QTest::newRow("running") << QStringList{QStringLiteral("QUORVIA_FAKE_APP_MINIMIZE=1")} << true;
+        QTest::newRow("still loading") << QStringList{QStringLiteral("QUORVIA_FAKE_APP_SLOW_MS=1500")} << false;
+    }
+
+    void aSecondStartShowsTheFirstWindow()
+    {
+        QFETCH(QStringList, firstEnvironment);
+        QFETCH(bool, waitForFirst);
+        layOut(true);
+        QProcess *first = start(firstEnvironment);
+        if (waitForFirst) {
+            // The first window was put away (minimised here: no tray offscreen).
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !events(QStringLiteral("window")).isEmpty()
+                    && events(QStringLiteral("window")).last().value(QStringLiteral("minimized")).toBool(),
+                30000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(events(QStringLiteral("start")).size() == 1, 30000);
+        }
+
+        QProcess *second = start();
+        QVERIFY(endsWithin(*second, 30000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        // One app only, and its window comes forward.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
+        QCOMPARE(events(QStringLiteral("start")).size(), 1);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    void theSocketTakesOnlyTheShowLine()
+    {
+        layOut(true);
+        QProcess *first = start({QStringLiteral("QUORVIA_FAKE_APP_MINIMIZE=1")});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !events(QStringLiteral("window")).isEmpty()
+                && events(QStringLiteral("window")).last().value(QStringLiteral("minimized")).toBool(),
+            30000);
+        const QList<QByteArray> refused = {"hide\n", "show", "show\nshow\n", "SHOW\n", QByteArray(100000, 's')};
+        for (const QByteArray &request : refused) {
+            QLocalSocket socket;
+            socket.connectToServer(runtime_ + QStringLiteral("/quorvia/instance"));
+            QVERIFY(socket.waitForConnected(30000));
+            socket.write(request);
+            socket.flush();
+            if (request == "show")
+                socket.disconnectFromServer();
+            // The host closes the connection; the window stays put away.
+            QVERIFY(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(30000));
+        }
+        QVERIFY(events(QStringLiteral("window")).last().value(QStringLiteral("minimized")).toBool());
+        QCOMPARE(first->state(), QProcess::Running);
+        // The one line still works.
+        QProcess *second = start();
+        QVERIFY(endsWithin(*second, 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
+    }
+
+    void aKilledFirstInstanceLeavesNothingInTheWay()
+    {
+        layOut(true);
+        QProcess *first = start();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
+        first->kill();
+        QVERIFY(first->waitForFinished(30000));
+
+        QProcess *next = start();
+        QTRY_VERIFY_WITH_TIMEOUT(events(QStringLiteral("start")).size() == 2, 30000);
+        QCOMPARE(next->state(), QProcess::Running);
+        // And it is the one instance now.
+        QProcess *third = start();
+        QVERIFY(endsWithin(*third, 30000));
+        QCOMPARE(third->exitCode(), 0);
+        QCOMPARE(events(QStringLiteral("start")).size(), 2);
+    }
+
+    void aBadAppLibraryEndsTheStart_data()
+    {
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << false << QStringList() << QStringLiteral("cannot load the app library");
+        QTest::newRow("other interface") << true << QStringList{QStringLiteral("QUORVIA_FAKE_APP_INTERFACE=999")}
+                                         << QStringLiteral("is for another version of this program");
+    }
+
+    void aBadAppLibraryEndsTheStart()
+    {
+        QFETCH(bool, library);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, message);
+        layOut(library);
+        QProcess *bad = start(environment);
+        QVERIFY(endsWithin(*bad, 30000));
+        QCOMPARE(bad->exitCode(), 1);
+        QVERIFY2(QString::fromLocal8Bit(bad->readAllStandardError()).contains(message), qPrintable(message));
+        QVERIFY(events(QStringLiteral("start")).isEmpty());
+
+        // The next start, with a good library, works.
+        if (!library)
+            addLibrary();
+        QProcess *good = start();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
+        QCOMPARE(good->state(), QProcess::Running);
+    }
+
+    void exitAsksTheAppThenEnds_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::newRow("the app answers") << QStringLiteral("answer") << 0;
+        QTest::newRow("the app hangs") << QStringLiteral("ignore") << 2700;
+    }
+
+    void exitAsksTheAppThenEnds()
+    {
+        QFETCH(QString, app);
+        QFETCH(int, atLeastMs);
+        layOut(true);
+        QProcess *process = start({QStringLiteral("QUORVIA_FAKE_APP_EXIT=") + app});
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+        QVERIFY(endsWithin(*process, 30000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        QVERIFY2(clock.elapsed() >= atLeastMs, qPrintable(QString::number(clock.elapsed())));
+        const QList<QJsonObject> calls = events(QStringLiteral("hostCall"));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.first().value(QStringLiteral("method")).toString(), QStringLiteral("exitRequested"));
+        // Nothing is left for the next start.
+        QVERIFY(!QFile::exists(runtime_ + QStringLiteral("/quorvia/instance")));
+    }
+
+    void theDesktopFilesAreValid_data()
+    {
+        QTest::addColumn<QString>("validator");
+        QTest::addColumn<QStringList>("arguments");
+        const QString assets = qEnvironmentVariable("QUORVIA_SOURCE_DIR") + QStringLiteral("/assets/");
+        QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate")
+                                       << QStringList{assets + QStringLiteral("com.morvex.Quorvia.desktop")};
+        QTest::newRow("AppStream") << QStringLiteral("appstreamcli")
+                                   << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                                  assets + QStringLiteral("com.morvex.Quorvia.metainfo.xml")};
+    }
+
+    void theDesktopFilesAreValid()
+    {
+        QFETCH(QString, validator);
+        QFETCH(QStringList, arguments);
+        if (QStandardPaths::findExecutable(validator).isEmpty())
+            QSKIP(qPrintable(validator + QStringLiteral(" is not installed")));
+        QProcess check;
+        check.start(validator, arguments);
+        QVERIFY(check.waitForFinished(60000));
+        QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput() + check.readAllStandardError());
+    }
+
+    void theInstalledProgramFindsItsLibrary()
+    {
+        QTemporaryDir prefix;
+        QProcess install;
+        install.start(QStringLiteral("cmake"),
+                      {QStringLiteral("--install"), QStringLiteral(QUORVIA_BUILD_DIR), QStringLiteral("--prefix"),
+                       prefix.path()});
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitCode() == 0, install.readAllStandardError());
+        for (const char *file :
+             {"bin/quorvia", "lib/quorvia/libquorvia_app.so", "lib/quorvia/libquorvia_media.so",
+              "share/applications/com.morvex.Quorvia.desktop", "share/metainfo/com.morvex.Quorvia.metainfo.xml",
+              "share/icons/hicolor/48x48/apps/com.morvex.Quorvia.png",
+              "share/icons/hicolor/256x256/apps/com.morvex.Quorvia.png"})
+            QVERIFY2(QFile::exists(prefix.filePath(QLatin1String(file))), file);
+
+        // The installed program loads what lies in lib/quorvia/ (here the
+        // stand-in, to keep the case small).
+        const QString library = prefix.filePath(QStringLiteral("lib/quorvia/libquorvia_app.so"));
+        QVERIFY(QFile::remove(library));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVIA_FAKE_APP), library));
+        program_ = prefix.filePath(QStringLiteral("bin/quorvia"));
+        QProcess *process = start();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
+        QCOMPARE(process->state(), QProcess::Running);
+    }
+};
+
+QUORVIA_TEST_MAIN(TestHostProgram)
+#include "tst_host_program.moc"
