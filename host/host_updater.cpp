@@ -15,5 +15,6 @@ void HostUpdater::configure(const QString &region, const QString &language)
 
 void HostUpdater::startCheck(bool interactive)
 {
-    qCInfo(hostLog, "Quorvia: update checks are not available in this build (%s check)", interactive ? "interactive" : "silent");
+    qCInfo(hostLog, "Quorvia: update checks are not available in this build (%s check)",
+           interactive ? "interactive" : "silent");
 }
