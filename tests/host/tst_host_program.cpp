@@ -123,6 +123,7 @@ private Q_SLOTS:
         QProcess *first = start();
         QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
         QCOMPARE(events(QStringLiteral("start")).size(), 1);
+        QCOMPARE(first->state(), QProcess::Running);
         const QJsonObject window = events(QStringLiteral("window")).last();
         QCOMPARE(window.value(QStringLiteral("width")).toInt(), 1280);
         QCOMPARE(window.value(QStringLiteral("height")).toInt(), 720);
