@@ -11,6 +11,7 @@
 #include "foundation/store/preferences.h"
 #include "shell/quorvia_app.h"
 #include "foundation/design/quorvia_theme.h"
+#include "foundation/design/font_warmup.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -201,11 +202,14 @@ QCoro::Task<> runStartup()
 
 extern "C" int quorvia_run(int argc, char **argv)
 {
+    // The font configuration is read while the application object is made.
+    font_warmup::start();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvia"));
     QApplication::setOrganizationName(QStringLiteral("Morvex"));
     quiet_task::spawn(&application, runStartup(), "Start-up");
     const int code = QApplication::exec();
+    font_warmup::finish();
     delete quorvia_main::placeholderWindow().data();
     delete quorvia_app::window();
     return code;

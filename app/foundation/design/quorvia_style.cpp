@@ -1,5 +1,7 @@
 #include "foundation/design/quorvia_style.h"
 
+#include "foundation/design/font_warmup.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -230,6 +232,7 @@ void loadFonts()
     state.loaded = true;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
+    font_warmup::finish();
 
     // The faces are in the database already where fontconfig finds them
     // (Debian's package); registering them again would only cost start-up

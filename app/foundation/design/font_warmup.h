@@ -1,0 +1,17 @@
+#pragma once
+
+// Reading the system's font configuration is a good part of the start-up and
+// needs nothing of the toolkit: it runs on a thread of its own while the
+// application object is made, and the fonts code waits for it before its
+// first query.
+
+namespace font_warmup {
+
+// Starts reading the font configuration on a thread; call once, before the
+// application object exists.
+void start();
+// Returns once the reading is done (at once when it never started); called
+// from the thread that started it.
+void finish();
+
+} // namespace font_warmup
