@@ -2,14 +2,15 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <memory>
 #include <thread>
 
 namespace {
 
-std::unique_ptr<std::thread> &warmupThread()
+// Never destroyed: a process that ends before the reading is done (an exit
+// at start) ends the thread with it instead of aborting on a joinable one.
+std::thread *&warmupThread()
 {
-    static std::unique_ptr<std::thread> thread;
+    static std::thread *thread = nullptr;
     return thread;
 }
 
@@ -23,7 +24,7 @@ void start()
         return;
     // Fontconfig keeps one configuration for the process; the toolkit's own
     // FcInit() later finds it loaded.
-    warmupThread() = std::make_unique<std::thread>([] { FcInit(); });
+    warmupThread() = new std::thread([] { FcInit(); });
 }
 
 void finish()
