@@ -1,6 +1,7 @@
 #include "host_run.h"
 
 #include "app_library.h"
+#include "font_warmup.h"
 #include "host_updater.h"
 #include "host_window.h"
 #include "in_process_channel.h"
@@ -56,6 +57,9 @@ int run(int argc, char **argv, const QString &library)
     if (!instance.claim())
         return 0;
 
+    // The font configuration is read while the application object is made
+    // and the app library loads.
+    font_warmup::start();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvia"));
     QApplication::setOrganizationName(QStringLiteral("Morvex"));
@@ -81,6 +85,7 @@ int run(int argc, char **argv, const QString &library)
     QObject::connect(&window, &HostWindow::ended, &application, [] { QCoreApplication::exit(0); });
     exitOnSignals(window);
 
+    font_warmup::finish();
     HostContext context;
     context.channel = &channel;
     context.window = &window;

@@ -14,7 +14,10 @@
 // that line. The figures are the medians of N samples of each, taken
 // alternately; the ratio is console / empty. The processor time each child
 // has spent by its first paint is given too: on a busy machine the wall
-// times spread widely, the processor times much less. The console child also says
+// times spread widely, the processor times much less. For context, a third
+// child shows the same window with one label in a layout, so that the font
+// database is built before its first paint as in the console: the part of the
+// start-up any Qt program with text pays. The console child also says
 // whether Qt Multimedia was loaded by then (it should not be: it is loaded
 // at the first playback or recording).
 
@@ -26,9 +29,11 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <time.h>
@@ -41,7 +46,7 @@
 
 namespace {
 
-enum class Mode { parent, console, empty };
+enum class Mode { parent, console, empty, label };
 Mode g_mode = Mode::parent;
 
 // Resident memory in kB and whether Qt Multimedia is mapped, from /proc.
@@ -105,7 +110,7 @@ protected:
 private:
     static bool watches(QObject *object)
     {
-        if (g_mode == Mode::empty)
+        if (g_mode == Mode::empty || g_mode == Mode::label)
             return object->objectName() == QLatin1String("emptyWindow");
         // By class name: the shipped library exports nothing but its entry.
         for (QObject *at = object; at; at = at->parent()) {
@@ -127,13 +132,18 @@ void watchFirstPaint()
 }
 Q_COREAPP_STARTUP_FUNCTION(watchFirstPaint)
 
-int runEmpty(int argc, char **argv)
+int runEmpty(int argc, char **argv, bool withLabel)
 {
     QApplication application(argc, argv);
     QWidget window;
     window.setObjectName(QStringLiteral("emptyWindow"));
     window.setWindowTitle(QStringLiteral("Quorvia"));
     window.resize(1280, 800);
+    if (withLabel) {
+        // Laid out when shown, so its text is measured before the first paint.
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel(QStringLiteral("Welcome back"), &window), 0, Qt::AlignCenter);
+    }
     window.show();
     return QApplication::exec();
 }
@@ -228,7 +238,10 @@ int runParent(int argc, char **argv)
     // One of each first, not counted: the file cache is warm for both.
     sample(program, "empty");
     sample(program, "console");
+    sample(program, "label");
     std::vector<double> empty;
+    std::vector<double> label;
+    std::vector<double> labelProcessor;
     std::vector<double> console;
     std::vector<double> emptyRss;
     std::vector<double> consoleRss;
@@ -238,10 +251,13 @@ int runParent(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         const Sample e = sample(program, "empty");
         const Sample c = sample(program, "console");
-        if (e.ms < 0 || c.ms < 0) {
-            std::fprintf(stderr, "a child did not paint (empty %.1f, console %.1f)\n", e.ms, c.ms);
+        const Sample l = sample(program, "label");
+        if (e.ms < 0 || c.ms < 0 || l.ms < 0) {
+            std::fprintf(stderr, "a child did not paint (empty %.1f, console %.1f, label %.1f)\n", e.ms, c.ms, l.ms);
             return 1;
         }
+        label.push_back(l.ms);
+        labelProcessor.push_back(l.processorMs);
         empty.push_back(e.ms);
         console.push_back(c.ms);
         emptyProcessor.push_back(e.processorMs);
@@ -263,6 +279,10 @@ int runParent(int argc, char **argv)
         << QString::number(median(consoleProcessor) / median(emptyProcessor), 'f', 2) << "\n";
     out << "resident memory at first paint: console " << QString::number(median(consoleRss), 'f', 1) << " MB, empty "
         << QString::number(median(emptyRss), 'f', 1) << " MB (medians)\n";
+    out << "for context, the window with one label: " << summary(label) << ", processor time "
+        << summary(labelProcessor) << "\n";
+    out << "ratio console / window with one label: " << QString::number(consoleMedian / median(label), 'f', 2)
+        << ", of processor time " << QString::number(median(consoleProcessor) / median(labelProcessor), 'f', 2) << "\n";
     out << "Qt Multimedia loaded at first paint: " << (multimedia ? "yes" : "no") << "\n";
     return 0;
 }
@@ -271,11 +291,19 @@ int runParent(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
-        g_mode = std::strcmp(argv[2], "empty") == 0 ? Mode::empty : Mode::console;
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        if (std::strcmp(argv[2], "empty") == 0)
+            g_mode = Mode::empty;
+        else if (std::strcmp(argv[2], "label") == 0)
+            g_mode = Mode::label;
+        else
+            g_mode = Mode::console;
+    }
     switch (g_mode) {
     case Mode::empty:
-        return runEmpty(1, argv);
+        return runEmpty(1, argv, false);
+    case Mode::label:
+        return runEmpty(1, argv, true);
     case Mode::console:
         // Exactly the host program's start, with the shipped library.
         return quorvia_host::run(1, argv, QStringLiteral(QUORVIA_SHIPPED_APP));
