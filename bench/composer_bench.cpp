@@ -17,7 +17,7 @@
 #include "foundation/store/preferences.h"
 #include "foundation/store/secure_store.h"
 #include "inbox/state/open_conversation.h"
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 #include "inbox/ui/conversation_view.h"
 #include "inbox/ui/mobile_composer.h"
 #include "support/fake_service.h"

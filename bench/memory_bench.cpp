@@ -31,7 +31,7 @@
 
 #include "shell/quorvia_app.h"
 #include "foundation/state/inbox_state.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/state/shell_state.h"
 #include "foundation/store/preferences.h"
 #include "foundation/store/saved_account.h"

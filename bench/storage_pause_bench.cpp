@@ -13,7 +13,7 @@
 #include "foundation/net/api_session.h"
 #include "foundation/store/preferences.h"
 #include "inbox/store/chat_cache.h"
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 #include "support/fake_service.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "foundation/state/deep_links.h"
 
 #include "foundation/state/inbox_state.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 
 #include <QDebug>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "foundation/state/inbox_state.h"
 
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/base/foreground_poller.h"
 #include "foundation/i18n/i18n.h"
@@ -9,7 +9,7 @@
 #include "foundation/net/operator_realtime.h"
 #include "foundation/store/preferences.h"
 #include "foundation/base/quiet_task.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/store/saved_account.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
@@ -328,14 +328,14 @@ QCoro::Task<> InboxState::restoreNative()
     Q_EMIT changed();
 
     try {
-        co_await QuorviaRegion::restore();
+        co_await CurrentRegion::restore();
         if (!self)
             co_return;
         const std::optional<SavedAccount> active = co_await SessionStore::active();
         if (!self)
             co_return;
         if (active) {
-            co_await QuorviaRegion::select(active->region());
+            co_await CurrentRegion::select(active->region());
             if (!self)
                 co_return;
         }
@@ -728,7 +728,7 @@ QCoro::Task<> InboxState::selectRegion(const QuorviaRegion &region)
     setApiBase(region.api());
     Q_EMIT changed();
     try {
-        co_await QuorviaRegion::select(region);
+        co_await CurrentRegion::select(region);
     } catch (const std::exception &error) {
         qDebug().noquote() << "Could not store the region:" << QString::fromUtf8(error.what());
     } catch (...) {

@@ -3,7 +3,7 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/state/inbox_state.h"
 #include "inbox/store/chat_cache.h"
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 
 namespace {
 

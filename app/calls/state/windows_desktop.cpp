@@ -1,4 +1,4 @@
-#include "calls/platform/windows_desktop.h"
+#include "calls/state/windows_desktop.h"
 
 QCoro::Task<> WindowsDesktop::initialize()
 {
