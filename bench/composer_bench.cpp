@@ -10,6 +10,7 @@
 //   quorvia_bench_composer [replies, default 100]
 // Run with QT_QPA_PLATFORM=offscreen.
 
+#include "foundation/base/quiet_task.h"
 #include "foundation/net/api_session.h"
 #include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
@@ -17,7 +18,7 @@
 #include "foundation/store/preferences.h"
 #include "foundation/store/secure_store.h"
 #include "inbox/state/open_conversation.h"
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 #include "inbox/ui/conversation_view.h"
 #include "inbox/ui/mobile_composer.h"
 #include "support/fake_service.h"
@@ -116,7 +117,7 @@ int typingCost()
     ShellState shell(&state);
     console_wiring::wireShell(state, shell);
     bool entered = false;
-    enterSession(&state, profile, &entered);
+    quiet_task::spawn(&state, enterSession(&state, profile, &entered), QStringLiteral("Benchmark sign-in"));
     runUntil([&] { return entered; }, 10000);
     state.didChangeAppLifecycleState(Qt::ApplicationActive);
 
@@ -124,8 +125,10 @@ int typingCost()
     view.resize(1000, 800);
     view.show();
     bool opened = false;
-    chooseRow(OpenConversation::of(state), QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"channel_kind", "website"}},
-              &opened);
+    quiet_task::spawn(&state,
+                      chooseRow(OpenConversation::of(state),
+                                QJsonObject{{"id", "c1"}, {"name", "Ann"}, {"channel_kind", "website"}}, &opened),
+                      QStringLiteral("Benchmark conversation"));
     runUntil([&] { return opened; }, 20000);
     runUntil([] { return false; }, 500);
     ComposerField *field = view.composer() ? view.composer()->field() : nullptr;
@@ -199,7 +202,10 @@ int main(int argc, char **argv)
     // Queued while the service is down: every try fails and backs off.
     int queued = 0;
     for (int i = 0; i < replies; ++i)
-        enqueueOne(outbox.get(), QJsonObject{{"content", QStringLiteral("Reply %1").arg(i)}}, &queued);
+        quiet_task::spawn(outbox.get(),
+                          enqueueOne(outbox.get(), QJsonObject{{"content", QStringLiteral("Reply %1").arg(i)}},
+                                     &queued),
+                          QStringLiteral("Benchmark enqueue"));
     runUntil([&] { return queued == replies; }, 60000);
     runUntil([] { return false; }, 500);
     const auto waiting = [&outbox] {
@@ -215,7 +221,7 @@ int main(int argc, char **argv)
         service, [service] { service->resumeConnections(); }, Qt::BlockingQueuedConnection);
     QElapsedTimer clock;
     clock.start();
-    outbox->resume();
+    quiet_task::spawn(outbox.get(), outbox->resume(), QStringLiteral("Benchmark resume"));
     const auto allTaken = [&outbox] {
         const QList<QJsonObject> items = outbox->items();
         return std::all_of(items.begin(), items.end(), [](const QJsonObject &item) { return item.contains("ack"); });

@@ -30,8 +30,9 @@
 #include "bench_memory.h"
 
 #include "shell/quorvia_app.h"
+#include "foundation/base/quiet_task.h"
 #include "foundation/state/inbox_state.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/state/shell_state.h"
 #include "foundation/store/preferences.h"
 #include "foundation/store/saved_account.h"
@@ -262,7 +263,7 @@ int runConsole(const QString &baseUrl, int switches)
     SecureStore::setShared(makeMemorySecureStore());
     Preferences::shared().setString(QString::fromLatin1(region::kPreferenceKey), QStringLiteral("global"));
     bool saved = false;
-    saveAccount(&saved);
+    quiet_task::spawn(QCoreApplication::instance(), saveAccount(&saved), QStringLiteral("Benchmark account"));
     if (!runUntil([&] { return saved; }, 10000)) {
         std::printf("error the session could not be stored\n");
         return 1;
@@ -294,7 +295,8 @@ int runConsole(const QString &baseUrl, int switches)
     const auto open = [&](const QString &id) {
         OpenConversation *conversation = OpenConversation::of(*state);
         bool done = false;
-        chooseRow(shell, rows[id == kFirst ? 0 : 1], &done);
+        quiet_task::spawn(state, chooseRow(shell, rows[id == kFirst ? 0 : 1], &done),
+                          QStringLiteral("Benchmark switch"));
         return runUntil([&] { return done; }, 60000) && conversation->selectedId() == id
             && conversation->thread().size() >= kThreadMessages;
     };

@@ -10,10 +10,11 @@
 // QUORVIA_BENCH_VERBOSE=1 also lists each pause over 8 ms with its time.
 
 #include "bench_threads.h"
+#include "foundation/base/quiet_task.h"
 #include "foundation/net/api_session.h"
 #include "foundation/store/preferences.h"
 #include "inbox/store/chat_cache.h"
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 #include "support/fake_service.h"
 
 #include <QCoreApplication>
@@ -184,7 +185,8 @@ int main(int argc, char **argv)
     int queued = 0;
     for (int i = 0; i < drainItems; ++i) {
         QJsonObject body{{"content", QStringLiteral("Reply %1: ").arg(i) + QString(400, QLatin1Char('r'))}};
-        enqueueOne(outbox.get(), body, QStringLiteral("c%1").arg(i % 10), &queued);
+        quiet_task::spawn(outbox.get(), enqueueOne(outbox.get(), body, QStringLiteral("c%1").arg(i % 10), &queued),
+                          QStringLiteral("Benchmark enqueue"));
     }
     runUntil([&] { return queued == drainItems; }, 60000);
     const auto allSent = [&outbox] {

@@ -1,5 +1,7 @@
 // Precompiled headers shared by the app library and the tests.
 #pragma once
+// First, before QCoro defines its task.
+#include "nodiscard_task.h"
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>

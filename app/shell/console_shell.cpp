@@ -13,7 +13,7 @@
 #include "inbox/ui/mobile_composer.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_cards.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/ui/workspace_picker.h"
 #include "foundation/state/workspace_switching.h"
 #include "shell/shell_log.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/design/quorvia_ui_base.h"
 #include "calls/platform/desktop_assistance.h"
-#include "calls/platform/windows_desktop.h"
+#include "calls/state/windows_desktop.h"
 #include "calls/ui/support_notifications.h"
 #include "foundation/base/quiet_task.h"
 #include "shell/console_shell.h"
@@ -32,7 +32,7 @@
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/message_display.h"
 #include "inbox/state/open_conversation.h"
-#include "inbox/store/outbox_media_io.h"
+#include "inbox/state/outbox_media_io.h"
 #include "inbox/ui/assign_dialog.h"
 #include "inbox/ui/composer_dialogs.h"
 #include "inbox/ui/conversation_pane_parts.h"

@@ -5,7 +5,7 @@
 #include "shell/shell_log.h"
 
 #include "calls/state/native_calls.h"
-#include "calls/platform/windows_desktop.h"
+#include "calls/state/windows_desktop.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"

@@ -1,7 +1,7 @@
 #include "customer/ui/media_clipboard.h"
 #include "foundation/design/snack_bar.h"
 #include "foundation/i18n/i18n.h"
-#include "inbox/store/outbox_media_io.h"
+#include "inbox/state/outbox_media_io.h"
 #include "support/test_env.h"
 
 #include <QAction>

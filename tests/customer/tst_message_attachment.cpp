@@ -3,7 +3,7 @@
 #include "customer/platform/audio_media.h"
 #include "customer/ui/image_viewer.h"
 #include "customer/ui/message_attachment.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_session.h"
 #include "foundation/platform/url_opener.h"
 #include "support/fake_service.h"

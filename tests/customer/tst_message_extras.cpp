@@ -9,7 +9,7 @@
 #include "customer/ui/email_message_text.h"
 #include "customer/ui/scenario_summary.h"
 #include "foundation/design/quorvia_ui_base.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/state/inbox_state.h"
 #include "../foundation/signed_in_session.h"
 #include "../inbox/inbox_test_util.h"

@@ -8,7 +8,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/store/preferences.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/store/secure_store.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"

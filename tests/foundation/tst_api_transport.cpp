@@ -1,4 +1,4 @@
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_transport.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"

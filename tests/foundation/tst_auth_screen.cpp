@@ -2,7 +2,7 @@
 #include "foundation/ui/auth_screen.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/design/quorvia_style.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/platform/url_opener.h"
 #include "settings/state/account_settings.h"
 #include "support/test_env.h"

@@ -7,7 +7,7 @@
 #include "foundation/design/page_stack.h"
 #include "foundation/store/preferences.h"
 #include "foundation/design/quorvia_style.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/platform/url_opener.h"
 #include "support/test_env.h"
 

@@ -5,7 +5,7 @@
 #include "support/test_main.h"
 #include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/store/preferences.h"
 #include "foundation/store/secure_store.h"
 #include "inbox/state/inbox_stores.h"

@@ -1,6 +1,6 @@
 #include "foundation/state/deep_links.h"
 #include "foundation/state/inbox_state.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "support/test_env.h"
 
 #include <QJsonDocument>

@@ -17,7 +17,7 @@
 #include "foundation/state/shell_state.h"
 #include "shell/quorvia_app.h"
 #include "foundation/design/quorvia_style.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/store/saved_account.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"

@@ -1,4 +1,4 @@
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/i18n/i18n.h"
 #include "support/test_env.h"
 

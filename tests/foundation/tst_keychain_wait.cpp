@@ -8,7 +8,7 @@
 #include "foundation/i18n/i18n.h"
 #include "shell/quorvia_app.h"
 #include "foundation/state/inbox_state.h"
-#include "foundation/state/region.h"
+#include "foundation/base/quorvia_region.h"
 #include "foundation/store/preferences.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"

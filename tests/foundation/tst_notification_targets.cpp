@@ -1,12 +1,12 @@
 #include "shell/console_wiring.h"
-#include "calls/platform/windows_desktop.h"
-#include "foundation/net/api_error.h"
+#include "calls/state/windows_desktop.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/state/deep_links.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/notification_targets.h"
 #include "foundation/store/preferences.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/store/saved_account.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
@@ -70,7 +70,7 @@ QCoro::Task<> switchAccount(QPointer<InboxState> state, SavedAccount account)
     state->setSigningIn(true);
     state->clearSession(false, false);
     try {
-        co_await QuorviaRegion::select(account.region());
+        co_await CurrentRegion::select(account.region());
         co_await SessionStore::save(account);
         if (state) {
             state->setApiBaseAndToken(account.region().api(), account.token());

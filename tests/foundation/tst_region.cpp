@@ -1,5 +1,5 @@
 #include "foundation/store/preferences.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "support/test_env.h"
 
 #include <QCoroTimer>
@@ -182,7 +182,7 @@ private slots:
         const ScopedEnv a("LC_ALL", lcAll);
         const ScopedEnv m("LC_MESSAGES", lcMessages);
         const ScopedEnv l("LANG", lang);
-        QCOMPARE(QuorviaRegion::deviceDefault().code, expected);
+        QCOMPARE(CurrentRegion::deviceDefault().code, expected);
     }
 
     void owns_data()
@@ -243,6 +243,27 @@ private slots:
         QTest::newRow("[::1]") << QByteArray("http://[::1]:9000") << QStringLiteral("http://[::1]:9000")
                                << QStringLiteral("http://[::1]:9000/app") << QStringLiteral("http://[::1]:9000/site")
                                << QStringLiteral("ws://[::1]:9000/api/v1/events");
+        // The address as QUrl writes it: one form for every spelling of a loopback host.
+        QTest::newRow("short IPv4") << QByteArray("http://127.1:8080") << QStringLiteral("http://127.0.0.1:8080")
+                                    << QStringLiteral("http://127.0.0.1:8080/app")
+                                    << QStringLiteral("http://127.0.0.1:8080/site")
+                                    << QStringLiteral("ws://127.0.0.1:8080/api/v1/events");
+        QTest::newRow("IPv4 mapped into IPv6")
+            << QByteArray("http://[::FFFF:127.0.0.1]:9000") << QStringLiteral("http://[::ffff:127.0.0.1]:9000")
+            << QStringLiteral("http://[::ffff:127.0.0.1]:9000/app")
+            << QStringLiteral("http://[::ffff:127.0.0.1]:9000/site")
+            << QStringLiteral("ws://[::ffff:127.0.0.1]:9000/api/v1/events");
+        QTest::newRow("long IPv6") << QByteArray("http://[0:0:0:0:0:0:0:1]:9000") << QStringLiteral("http://[::1]:9000")
+                                   << QStringLiteral("http://[::1]:9000/app")
+                                   << QStringLiteral("http://[::1]:9000/site")
+                                   << QStringLiteral("ws://[::1]:9000/api/v1/events");
+        QTest::newRow("LOCALHOST") << QByteArray("http://LOCALHOST:8443") << QStringLiteral("http://localhost:8443")
+                                   << QStringLiteral("http://localhost:8443/app")
+                                   << QStringLiteral("http://localhost:8443/site")
+                                   << QStringLiteral("ws://localhost:8443/api/v1/events");
+        for (const char *ignored : {"http://[::127.0.0.1]", "http://128.0.0.1", "http://[::2]", "http://0.0.0.0"}) {
+            QTest::newRow(ignored) << QByteArray(ignored) << realApi << realApp << realSite << realEvents;
+        }
         for (const char *ignored : {"http://example.com", "http://10.0.0.1:8080", "http://127.0.0.1.example.com",
                                     "http://localhost.example.com", "ftp://127.0.0.1", "http://user:pw@127.0.0.1",
                                     "http://127.0.0.1/?next=x", "127.0.0.1:8080", "not a url"}) {
@@ -289,20 +310,20 @@ private slots:
         current.set(QuorviaRegion::global());
         QSignalSpy changed(&current, &CurrentRegion::changed);
 
-        auto selecting = QuorviaRegion::select(QuorviaRegion::ru());
+        auto selecting = CurrentRegion::select(QuorviaRegion::ru());
         // Listeners have run before the caller gets to wait.
         QCOMPARE(changed.count(), 1);
         QVERIFY(region::current() == QuorviaRegion::ru());
         QCoro::waitFor(selecting);
         QCOMPARE(store.getString(QString::fromLatin1(region::kPreferenceKey)), std::optional<QString>(u"ru"_qs));
 
-        QCoro::waitFor(QuorviaRegion::select(QuorviaRegion::global()));
+        QCoro::waitFor(CurrentRegion::select(QuorviaRegion::global()));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(store.getString(QString::fromLatin1(region::kPreferenceKey)), std::optional<QString>(u"global"_qs));
 
         // Choosing the current region again still stores it but changes nothing.
         store.remove(QString::fromLatin1(region::kPreferenceKey));
-        QCoro::waitFor(QuorviaRegion::select(QuorviaRegion::global()));
+        QCoro::waitFor(CurrentRegion::select(QuorviaRegion::global()));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(store.getString(QString::fromLatin1(region::kPreferenceKey)), std::optional<QString>(u"global"_qs));
     }
@@ -326,7 +347,7 @@ private slots:
         QFETCH(QString, expected);
         freshStore().setString(QString::fromLatin1(region::kPreferenceKey), stored);
         CurrentRegion::instance().set(QuorviaRegion::fromCode(startingAt));
-        QCoro::waitFor(QuorviaRegion::restore());
+        QCoro::waitFor(CurrentRegion::restore());
         QCOMPARE(region::current().code, expected);
     }
 
@@ -335,25 +356,25 @@ private slots:
         for (const QuorviaRegion *start : QuorviaRegion::all()) {
             Preferences &store = freshStore();
             CurrentRegion::instance().set(*start);
-            QCoro::waitFor(QuorviaRegion::restore());
+            QCoro::waitFor(CurrentRegion::restore());
             QVERIFY(region::current() == *start);
 
             // A value of another type is no stored code either.
             store.setInt(QString::fromLatin1(region::kPreferenceKey), 1);
-            QCoro::waitFor(QuorviaRegion::restore());
+            QCoro::waitFor(CurrentRegion::restore());
             QVERIFY(region::current() == *start);
         }
     }
 
     void restoreGivesUpOnASlowOrFailingStore()
     {
-        QCOMPARE(QuorviaRegion::kRestoreLimit, std::chrono::milliseconds(2000));
+        QCOMPARE(CurrentRegion::kRestoreLimit, std::chrono::milliseconds(2000));
         CurrentRegion &current = CurrentRegion::instance();
 
         // An answer within the limit counts.
         current.set(QuorviaRegion::global());
         QCoro::waitFor(
-            QuorviaRegion::restore([] { return answerAfter(30, u"ru"_qs); }, std::chrono::milliseconds(1000)));
+            CurrentRegion::restore([] { return answerAfter(30, u"ru"_qs); }, std::chrono::milliseconds(1000)));
         QVERIFY(region::current() == QuorviaRegion::ru());
 
         // A store that answers too late is given up on, and its late answer
@@ -362,7 +383,7 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         QCoro::waitFor(
-            QuorviaRegion::restore([] { return answerAfter(400, u"ru"_qs); }, std::chrono::milliseconds(100)));
+            CurrentRegion::restore([] { return answerAfter(400, u"ru"_qs); }, std::chrono::milliseconds(100)));
         QVERIFY2(elapsed.elapsed() < 350, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(region::current() == QuorviaRegion::global());
         QTest::qWait(500);
@@ -370,12 +391,12 @@ private slots:
 
         // A failing store is ignored.
         current.set(QuorviaRegion::ru());
-        QCoro::waitFor(QuorviaRegion::restore([] { return failToRead(); }, std::chrono::milliseconds(1000)));
+        QCoro::waitFor(CurrentRegion::restore([] { return failToRead(); }, std::chrono::milliseconds(1000)));
         QVERIFY(region::current() == QuorviaRegion::ru());
 
         // Nothing stored.
         QCoro::waitFor(
-            QuorviaRegion::restore([] { return answerAfter(0, std::nullopt); }, std::chrono::milliseconds(1000)));
+            CurrentRegion::restore([] { return answerAfter(0, std::nullopt); }, std::chrono::milliseconds(1000)));
         QVERIFY(region::current() == QuorviaRegion::ru());
     }
 };

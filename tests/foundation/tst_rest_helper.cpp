@@ -1,4 +1,4 @@
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_session.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/base/json_util.h"

@@ -1,5 +1,5 @@
-#include "foundation/net/api_error.h"
-#include "foundation/state/region.h"
+#include "foundation/base/quorvia_exception.h"
+#include "foundation/base/quorvia_region.h"
 #include "foundation/store/saved_account.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"

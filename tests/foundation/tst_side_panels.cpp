@@ -2,7 +2,7 @@
 #include "foundation/ui/mobile_operator_ui.h"
 #include "shell/page_slot.h"
 #include "foundation/design/page_stack.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/state/shell_state.h"
 #include "shell/side_panels.h"
 #include "foundation/platform/url_opener.h"

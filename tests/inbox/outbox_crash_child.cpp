@@ -10,8 +10,8 @@
 #include "foundation/net/api_session.h"
 #include "foundation/store/preferences.h"
 #include "inbox/store/chat_cache.h"
-#include "inbox/store/message_outbox.h"
-#include "inbox/store/outbox_media_io.h"
+#include "inbox/state/message_outbox.h"
+#include "inbox/state/outbox_media_io.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

@@ -7,8 +7,8 @@
 #include "inbox/state/composer_state.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
-#include "inbox/store/message_outbox.h"
-#include "inbox/store/outbox_media_io.h"
+#include "inbox/state/message_outbox.h"
+#include "inbox/state/outbox_media_io.h"
 #include "inbox_test_util.h"
 #include "../foundation/signed_in_session.h"
 

@@ -1,5 +1,5 @@
 #include "support/test_main.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "inbox/state/conversation_history.h"
 #include "support/test_env.h"
 

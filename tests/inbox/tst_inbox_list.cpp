@@ -9,7 +9,7 @@
 #include "foundation/i18n/i18n.h"
 #include "shell/console_wiring.h"
 #include "foundation/state/inbox_state.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/state/shell_state.h"
 #include "foundation/store/preferences.h"
 #include "foundation/store/secure_store.h"

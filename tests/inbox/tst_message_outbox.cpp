@@ -1,9 +1,10 @@
 #include "shell/console_wiring.h"
 #include "foundation/net/api_session.h"
 #include "foundation/i18n/i18n.h"
+#include "foundation/base/quiet_task.h"
 #include "foundation/store/preferences.h"
-#include "inbox/store/message_outbox.h"
-#include "inbox/store/outbox_media_io.h"
+#include "inbox/state/message_outbox.h"
+#include "inbox/state/outbox_media_io.h"
 #include "inbox_test_util.h"
 #include "multipart_parse.h"
 #include "support/fake_service.h"
@@ -616,7 +617,7 @@ private Q_SLOTS:
             QVERIFY(holder.open());
             QSqlQuery lock(holder);
             QVERIFY(lock.exec("BEGIN IMMEDIATE"));
-            enqueueInto(outbox_.get(), result);
+            quiet_task::spawn(outbox_.get(), enqueueInto(outbox_.get(), result), QStringLiteral("Locked enqueue"));
             QTest::qWait(300);
             QVERIFY2(result->isEmpty(), qPrintable(*result));
             QCOMPARE(outbox_->items().size(), 1);

@@ -1,5 +1,5 @@
 #include "foundation/i18n/i18n.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "reply_tools/state/reply_templates.h"
 #include "reply_tools/state/template_variables.h"
 #include "support/test_env.h"

@@ -1,7 +1,7 @@
 #include "../foundation/task_outcome.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_session.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/design/page_stack.h"

@@ -1,5 +1,5 @@
 #include "foundation/state/deep_links.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "support/test_env.h"
 #include "team/state/team_chats_page.h"
 

@@ -171,9 +171,9 @@ int main(int argc, char *argv[])
     for (const QString &code : std::as_const(codes)) {
         i18n::appLanguage().set(code);
         for (const AppearanceMode mode : {AppearanceMode::light, AppearanceMode::dark}) {
-            // select() applies the mode at once; its write is to the
-            // throw-away store.
-            quorvia_theme::quorviaAppearance().select(mode);
+            // select() applies the mode at once and completes at once; its
+            // write is to the throw-away store.
+            QCoro::waitFor(quorvia_theme::quorviaAppearance().select(mode));
             const QString appearance = mode == AppearanceMode::dark ? QStringLiteral("dark") : QStringLiteral("light");
             for (const gallery::Page &page : gallery::pages()) {
                 if (!onlyPages.isEmpty() && !onlyPages.contains(page.name))

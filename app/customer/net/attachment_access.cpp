@@ -1,7 +1,7 @@
 #include "customer/net/attachment_access.h"
 
 #include "foundation/base/json_util.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_transport.h"
 
 #include <cmath>

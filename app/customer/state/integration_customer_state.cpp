@@ -7,7 +7,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/platform/url_opener.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 
 #include <QDateTime>
 #include <QPointer>

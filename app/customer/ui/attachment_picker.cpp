@@ -4,7 +4,7 @@
 #include "customer/ui/voice_recorder.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_ui_menus.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

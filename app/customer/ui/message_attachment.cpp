@@ -13,7 +13,7 @@
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/platform/url_opener.h"
-#include "inbox/store/outbox_media_io.h"
+#include "inbox/state/outbox_media_io.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "foundation/base/json_util.h"
 
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,6 +1,6 @@
 #include "foundation/i18n/i18n.h"
 
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/i18n/translations.h"
 
 #include <QCoreApplication>

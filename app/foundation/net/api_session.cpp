@@ -1,6 +1,6 @@
 #include "foundation/net/api_session.h"
 
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_request.h"
 #include "foundation/base/json_util.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/net/api_transport.h"
 
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

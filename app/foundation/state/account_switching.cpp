@@ -4,7 +4,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/base/json_util.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/store/session_store.h"
 
 #include <QDebug>
@@ -131,7 +131,7 @@ QCoro::Task<> switchNativeAccount(QPointer<InboxState> self, SavedAccount accoun
 
     std::optional<QString> failure;
     try {
-        co_await QuorviaRegion::select(account.region());
+        co_await CurrentRegion::select(account.region());
         co_await SessionStore::save(account);
         if (stillOnScreen(self, hooks)) {
             self->setApiBaseAndToken(account.region().api(), account.token());

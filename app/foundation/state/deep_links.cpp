@@ -2,7 +2,7 @@
 
 #include "foundation/base/foundation_log.h"
 #include "foundation/state/inbox_state.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 
 #include <QDebug>
 #include <QHash>

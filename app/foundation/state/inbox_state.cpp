@@ -1,7 +1,7 @@
 #include "foundation/state/inbox_state.h"
 
 #include "foundation/base/foundation_log.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/base/foreground_poller.h"
 #include "foundation/i18n/i18n.h"
@@ -10,7 +10,7 @@
 #include "foundation/net/operator_realtime.h"
 #include "foundation/store/preferences.h"
 #include "foundation/base/quiet_task.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/store/saved_account.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
@@ -329,14 +329,14 @@ QCoro::Task<> InboxState::restoreNative()
     Q_EMIT changed();
 
     try {
-        co_await QuorviaRegion::restore();
+        co_await CurrentRegion::restore();
         if (!self)
             co_return;
         const std::optional<SavedAccount> active = co_await SessionStore::active();
         if (!self)
             co_return;
         if (active) {
-            co_await QuorviaRegion::select(active->region());
+            co_await CurrentRegion::select(active->region());
             if (!self)
                 co_return;
         }
@@ -731,7 +731,7 @@ QCoro::Task<> InboxState::selectRegion(const QuorviaRegion &region)
     setApiBase(region.api());
     Q_EMIT changed();
     try {
-        co_await QuorviaRegion::select(region);
+        co_await CurrentRegion::select(region);
     } catch (const std::exception &error) {
         qCDebug(foundationLog).noquote() << "Could not store the region:" << QString::fromUtf8(error.what());
     } catch (...) {

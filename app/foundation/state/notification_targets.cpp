@@ -1,7 +1,7 @@
 #include "foundation/state/notification_targets.h"
 
 #include "foundation/base/foundation_log.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_request.h"
 #include "foundation/net/api_session.h"
 #include "foundation/net/api_transport.h"
@@ -9,7 +9,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/base/json_util.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/store/session_store.h"
 #include "foundation/state/shell_state.h"
 #include "foundation/state/workspace_switching.h"

@@ -1,6 +1,6 @@
 #include "foundation/state/workspace_switching.h"
 
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/base/json_util.h"

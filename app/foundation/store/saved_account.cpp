@@ -1,7 +1,7 @@
 #include "foundation/store/saved_account.h"
 
-#include "foundation/net/api_error.h"
-#include "foundation/state/region.h"
+#include "foundation/base/quorvia_exception.h"
+#include "foundation/base/quorvia_region.h"
 
 SavedAccount::SavedAccount(const QuorviaRegion &region, QString userId, QString email, QString name, QString workspace,
                            QString token)

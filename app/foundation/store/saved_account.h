@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "foundation/base/ordered_json.h"
-#include "foundation/state/region.h"
+#include "foundation/base/quorvia_region.h"
 
 // One signed-in account that survives a restart: where it lives, who it is
 // and its bearer token. Immutable.

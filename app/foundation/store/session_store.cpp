@@ -1,7 +1,7 @@
 #include "foundation/store/session_store.h"
 
 #include "foundation/base/foundation_log.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/base/mutation_chain.h"
 #include "foundation/base/ordered_json.h"
 #include "foundation/store/secure_store.h"

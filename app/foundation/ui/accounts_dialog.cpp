@@ -2,7 +2,7 @@
 
 #include "foundation/design/choice_outcome.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/state/region.h"
+#include "foundation/base/quorvia_region.h"
 
 #include <QApplication>
 #include <QPointer>

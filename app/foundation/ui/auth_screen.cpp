@@ -4,7 +4,7 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/ui/auth_card.h"
 #include "foundation/design/quorvia_ui_cards.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/platform/url_opener.h"
 
 #include <QDebug>

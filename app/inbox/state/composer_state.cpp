@@ -6,7 +6,7 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/base/request_id.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_session.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/net/operator_realtime.h"
@@ -17,7 +17,7 @@
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/chat_cache.h"
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 
 #include <QUrl>
 

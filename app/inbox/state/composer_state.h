@@ -30,7 +30,7 @@
 #include "foundation/net/api_session.h"
 #include "foundation/state/session_extension.h"
 #include "inbox/base/chat_file.h"
-#include "inbox/store/outbox_media_io.h"
+#include "inbox/state/outbox_media_io.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "inbox/state/conversation_history.h"
 
 #include "foundation/base/json_util.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 
 #include <QDateTime>
 #include <QJsonValue>

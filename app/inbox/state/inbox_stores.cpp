@@ -4,7 +4,7 @@
 #include "foundation/state/inbox_state.h"
 #include "inbox/base/inbox_log.h"
 #include "inbox/store/chat_cache.h"
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 
 namespace {
 

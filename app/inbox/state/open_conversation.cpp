@@ -5,7 +5,7 @@
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
@@ -14,7 +14,7 @@
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/typing_indicator.h"
 #include "inbox/store/chat_cache.h"
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #include "inbox/ui/avatars.h"
 
 #include "foundation/design/quorvia_style.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/ui/mobile_operator_ui.h"
 #include "inbox/net/avatar_images.h"
 

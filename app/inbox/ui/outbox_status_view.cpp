@@ -4,7 +4,7 @@
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "inbox/state/outbox_status.h"
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 #include "inbox/ui/thread_metrics.h"
 
 #include <QFontMetrics>

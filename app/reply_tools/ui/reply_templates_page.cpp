@@ -6,7 +6,7 @@
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_ui_menus.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "reply_tools/ui/template_preview_panel.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "foundation/net/api_transport.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 #include "foundation/platform/url_opener.h"
 
 namespace account_settings {

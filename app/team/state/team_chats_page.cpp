@@ -1,7 +1,7 @@
 #include "team/state/team_chats_page.h"
 
 #include "foundation/base/json_util.h"
-#include "foundation/state/region.h"
+#include "foundation/state/current_region.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 
 QuorviaException::QuorviaException(QString text) : text_(std::move(text)), utf8_(text_.toUtf8()) {}
 

@@ -1,14 +1,14 @@
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_session.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/base/json_util.h"
 #include "foundation/store/preferences.h"
 #include "inbox/base/inbox_log.h"
-#include "inbox/store/outbox_media_io.h"
+#include "inbox/state/outbox_media_io.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,31 +1,27 @@
-#include "foundation/state/region.h"
+#include "foundation/base/quorvia_region.h"
 
 #include "foundation/base/foundation_log.h"
-#include "foundation/base/quiet_task.h"
-#include "foundation/i18n/i18n.h"
-#include "foundation/store/preferences.h"
 
 #include <QDebug>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
-
-#include <QCoroSignal>
-
-#include <memory>
 
 namespace {
 
 const QString kRuDomain = QStringLiteral("quorvia.ru");
 const QString kGlobalDomain = QStringLiteral("quorvia.io");
 
+// The host of a parsed URL, where QUrl writes an IP address in its one
+// canonical form ("127.1" and "0x7f.0.0.1" read "127.0.0.1", "[0::1]" reads
+// "::1"): the loopback addresses are then 127.0.0.0/8, ::1 and 127.0.0.0/8
+// mapped into IPv6.
 bool isLoopbackHost(const QString &host)
 {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("::1"))
         return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    static const QRegularExpression ipv4Loopback(QStringLiteral("^(?:::ffff:)?127\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}$"));
+    return ipv4Loopback.match(host).hasMatch();
 }
 
 // A development base address is only ever honoured on this machine: the
@@ -90,46 +86,6 @@ LocaleTag parseLocaleTag(QString tag)
     return result;
 }
 
-// Settles a restore once: either the stored code arrived or the limit passed.
-class RestoreRace : public QObject
-{
-    Q_OBJECT
-public:
-    bool settled = false;
-    std::optional<QString> code;
-
-    void settle(std::optional<QString> value)
-    {
-        if (settled)
-            return;
-        settled = true;
-        code = std::move(value);
-        Q_EMIT done();
-    }
-
-Q_SIGNALS:
-    void done();
-};
-
-// Runs the reader to its end, detached from restore(): a reader that answers
-// late finds the race settled and changes nothing.
-QCoro::Task<> runReader(QuorviaRegion::StoredCodeReader read, QPointer<RestoreRace> race)
-{
-    std::optional<QString> code;
-    try {
-        code = co_await read();
-    } catch (...) {
-        code.reset();
-    }
-    if (race)
-        race->settle(std::move(code));
-}
-
-QCoro::Task<std::optional<QString>> readStoredCode()
-{
-    co_return Preferences::shared().getString(QString::fromLatin1(region::kPreferenceKey));
-}
-
 } // namespace
 
 QuorviaRegion::QuorviaRegion(QString code, QString domain, QByteArray overrideVariable)
@@ -162,11 +118,6 @@ const QuorviaRegion &QuorviaRegion::fromCode(const QString &code)
     return code == QLatin1String("ru") ? ru() : global();
 }
 
-const QuorviaRegion &QuorviaRegion::deviceDefault()
-{
-    return defaultForLocaleTag(i18n::platformLocaleTag());
-}
-
 const QuorviaRegion &QuorviaRegion::defaultForLocaleTag(const QString &tag)
 {
     const LocaleTag locale = parseLocaleTag(tag);
@@ -182,33 +133,6 @@ bool QuorviaRegion::owns(const QString &host)
             return true;
     }
     return false;
-}
-
-QCoro::Task<> QuorviaRegion::select(const QuorviaRegion &region)
-{
-    const QuorviaRegion *chosen = &region;
-    CurrentRegion::instance().set(*chosen);
-    try {
-        Preferences::shared().setString(QString::fromLatin1(region::kPreferenceKey), chosen->code);
-    } catch (...) {
-        // The choice holds for this run; it is simply not remembered.
-    }
-    co_return;
-}
-
-QCoro::Task<> QuorviaRegion::restore()
-{
-    co_await restore(&readStoredCode, kRestoreLimit);
-}
-
-QCoro::Task<> QuorviaRegion::restore(StoredCodeReader read, std::chrono::milliseconds limit)
-{
-    auto race = std::make_unique<RestoreRace>();
-    quiet_task::spawn(race.get(), runReader(std::move(read), QPointer<RestoreRace>(race.get())), "Stored region read");
-    if (!race->settled)
-        co_await qCoro(race.get(), &RestoreRace::done, limit);
-    if (race->settled && race->code)
-        CurrentRegion::instance().set(fromCode(*race->code));
 }
 
 QString QuorviaRegion::override_() const
@@ -243,21 +167,3 @@ QString QuorviaRegion::eventsAddress() const
         address.replace(0, 4, QStringLiteral("ws"));
     return address + QStringLiteral("/api/v1/events");
 }
-
-CurrentRegion::CurrentRegion() : value_(&QuorviaRegion::deviceDefault()) {}
-
-CurrentRegion &CurrentRegion::instance()
-{
-    static CurrentRegion current;
-    return current;
-}
-
-void CurrentRegion::set(const QuorviaRegion &region)
-{
-    if (value_ == &region)
-        return;
-    value_ = &region;
-    Q_EMIT changed();
-}
-
-#include "region.moc"

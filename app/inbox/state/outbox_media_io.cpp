@@ -1,11 +1,11 @@
-#include "inbox/store/outbox_media_io.h"
+#include "inbox/state/outbox_media_io.h"
 
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_session.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/store/preferences.h"
 #include "foundation/store/private_files.h"
-#include "inbox/store/message_outbox.h"
+#include "inbox/state/message_outbox.h"
 
 #include <QDir>
 #include <QFile>

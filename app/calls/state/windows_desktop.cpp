@@ -1,4 +1,4 @@
-#include "calls/platform/windows_desktop.h"
+#include "calls/state/windows_desktop.h"
 
 #include "calls/base/calls_log.h"
 #include "foundation/base/quiet_task.h"
