@@ -154,7 +154,7 @@ int main(int argc, char **argv)
     history.bubble()->setAttachmentAccess(rest::bind(&session), base);
     history.show();
     QApplication::processEvents();
-    history.setContent({QStringLiteral("photos"), entries, {}, std::nullopt});
+    history.setContent({QStringLiteral("photos"), thread_entries::read(entries), {}, std::nullopt});
     QApplication::processEvents();
     QScrollBar *bar = history.listView()->verticalScrollBar();
     bar->setValue(0);

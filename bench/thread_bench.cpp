@@ -196,7 +196,12 @@ int main(int argc, char **argv)
         const QJsonArray big = thread(5000, 1, mixed);
         const char *kind = mixed ? "mixed" : "plain";
         history.resize(720, 800);
-        ConversationHistory::Content content{QStringLiteral("big %1").arg(kind), big, idsOf(big), std::nullopt};
+        // Read once where the thread is loaded, before it reaches the list.
+        QElapsedTimer reading;
+        reading.start();
+        const QList<ThreadEntry> entries = thread_entries::read(big);
+        std::printf("%s thread of 5000: read into entries in %.2f ms\n", kind, reading.nsecsElapsed() / 1e6);
+        ConversationHistory::Content content{QStringLiteral("big %1").arg(kind), entries, idsOf(big), std::nullopt};
         // Until the first paint of the list, which should show the newest
         // entry: the list stands at its end when that paint begins, and
         // stays there.
@@ -240,8 +245,8 @@ int main(int argc, char **argv)
     // Switching between two cached threads.
     const QJsonArray a = thread(200, 2);
     const QJsonArray b = thread(200, 3);
-    ConversationHistory::Content first{QStringLiteral("a"), a, idsOf(a), std::nullopt};
-    ConversationHistory::Content second{QStringLiteral("b"), b, idsOf(b), std::nullopt};
+    ConversationHistory::Content first{QStringLiteral("a"), thread_entries::read(a), idsOf(a), std::nullopt};
+    ConversationHistory::Content second{QStringLiteral("b"), thread_entries::read(b), idsOf(b), std::nullopt};
     history.setContent(first);
     QApplication::processEvents();
     const double rssBeforeSwitching = rssMiB();

@@ -42,6 +42,12 @@ QJsonObject record(const QJsonObject &extra)
     return out;
 }
 
+// The same, read as the thread reads it.
+ThreadAttachment attachmentRecord(const QJsonObject &extra)
+{
+    return ThreadAttachment::fromJson(record(extra));
+}
+
 const QString kAccessPath = QStringLiteral("/api/v1/attachments/a/1/access");
 
 // This process as on a machine without sound: no sound server and no plugins
@@ -97,8 +103,8 @@ private Q_SLOTS:
     void playbackLoadsMultimediaAndFailsClearly()
     {
         // A voice note shown is not yet a reason to load Qt Multimedia.
-        MessageAttachment view(record({{QStringLiteral("kind"), QStringLiteral("voice")}}), api(), service_.baseUrl(),
-                               true);
+        MessageAttachment view(attachmentRecord({{QStringLiteral("kind"), QStringLiteral("voice")}}), api(),
+                               service_.baseUrl(), true);
         view.resize(400, 200);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -146,7 +152,7 @@ private Q_SLOTS:
             r.insert(QStringLiteral("size"), size);
         QCOMPARE(attachment_access::sizeText(r), text);
         // The file card shows it under the name.
-        MessageAttachment view(r, api(), service_.baseUrl(), true);
+        MessageAttachment view(ThreadAttachment::fromJson(r), api(), service_.baseUrl(), true);
         QVERIFY(view.presenter()->texts().contains(text));
     }
 
@@ -165,7 +171,7 @@ private Q_SLOTS:
         QJsonObject r = record({{QStringLiteral("kind"), QStringLiteral("voice")}});
         if (!duration.isNull())
             r.insert(QStringLiteral("duration"), duration);
-        MessageAttachment view(r, api(), service_.baseUrl(), true);
+        MessageAttachment view(ThreadAttachment::fromJson(r), api(), service_.baseUrl(), true);
         QVERIFY(view.presenter()->texts().contains(text));
         QCOMPARE(view.presenter()->actionLabel(Action::Play), text);
     }
@@ -227,8 +233,8 @@ private Q_SLOTS:
                                          QJsonObject{{QStringLiteral("preview"), QStringLiteral("/media/p.png")},
                                                      {QStringLiteral("download"), QStringLiteral("/media/d")}}));
         service_.route("GET", QStringLiteral("/media/p.png"), fake::Reply::raw(200, pngBytes(1280, 640), "image/png"));
-        MessageAttachment view(record({{QStringLiteral("kind"), QStringLiteral("photo")},
-                                       {QStringLiteral("name"), QStringLiteral("p.png")}}),
+        MessageAttachment view(attachmentRecord({{QStringLiteral("kind"), QStringLiteral("photo")},
+                                                 {QStringLiteral("name"), QStringLiteral("p.png")}}),
                                api(), service_.baseUrl(), true);
         // Nothing is asked until the photo is seen.
         QTest::qWait(30);
@@ -260,8 +266,8 @@ private Q_SLOTS:
     void failingAccessOffersRetryAndDownload()
     {
         service_.route("GET", kAccessPath, fake::Reply::json(500, QJsonObject{{QStringLiteral("error"), "x"}}));
-        MessageAttachment view(record({{QStringLiteral("kind"), QStringLiteral("photo")},
-                                       {QStringLiteral("mime"), QStringLiteral("image/jpeg")}}),
+        MessageAttachment view(attachmentRecord({{QStringLiteral("kind"), QStringLiteral("photo")},
+                                                 {QStringLiteral("mime"), QStringLiteral("image/jpeg")}}),
                                api(), service_.baseUrl(), true);
         view.show();
         QTRY_COMPARE(view.presenter()->error(), QStringLiteral("Attachment is unavailable"));
@@ -325,10 +331,10 @@ private Q_SLOTS:
             r.insert(QStringLiteral("transcript"), transcript);
 
         // Outside a bubble the transcript is always shown.
-        MessageAttachment card(r, api(), service_.baseUrl(), false);
+        MessageAttachment card(ThreadAttachment::fromJson(r), api(), service_.baseUrl(), false);
         QVERIFY2(card.presenter()->texts().contains(text), qPrintable(card.presenter()->texts().join(u'|')));
         // In a bubble it opens on demand.
-        MessageAttachment bubble(r, api(), service_.baseUrl(), true);
+        MessageAttachment bubble(ThreadAttachment::fromJson(r), api(), service_.baseUrl(), true);
         QVERIFY(!bubble.presenter()->texts().contains(text));
         bubble.presenter()->activate(Action::ToggleTranscript);
         QVERIFY(bubble.presenter()->texts().contains(text));
@@ -371,7 +377,7 @@ private Q_SLOTS:
             {{QStringLiteral("kind"), QStringLiteral("file")}, {QStringLiteral("name"), QStringLiteral("report.pdf")}});
         for (auto it = fields.begin(); it != fields.end(); ++it)
             r.insert(it.key(), it.value());
-        MessageAttachment view(r, api(), service_.baseUrl(), true);
+        MessageAttachment view(ThreadAttachment::fromJson(r), api(), service_.baseUrl(), true);
         const QStringList texts = view.presenter()->texts();
         QVERIFY2(texts.contains(subtitle), qPrintable(texts.join(u'|')));
         QVERIFY(texts.contains(QStringLiteral("report.pdf")));
@@ -392,8 +398,8 @@ private Q_SLOTS:
         window.resize(800, 600);
         window.show();
         message_attachment::openAttachment(&window,
-                                           record({{QStringLiteral("kind"), QStringLiteral("photo")},
-                                                   {QStringLiteral("name"), QStringLiteral("p.png")}}),
+                                           attachmentRecord({{QStringLiteral("kind"), QStringLiteral("photo")},
+                                                             {QStringLiteral("name"), QStringLiteral("p.png")}}),
                                            api(), service_.baseUrl());
         AttachmentImageViewer *viewer = nullptr;
         QTRY_VERIFY((viewer = window.findChild<AttachmentImageViewer *>()) && viewer->isVisible());
@@ -403,9 +409,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!window.findChild<AttachmentImageViewer *>());
 
         message_attachment::openAttachment(&window,
-                                           record({{QStringLiteral("kind"), QStringLiteral("file")},
-                                                   {QStringLiteral("name"), QStringLiteral("report.pdf")},
-                                                   {QStringLiteral("size"), 1572864}}),
+                                           attachmentRecord({{QStringLiteral("kind"), QStringLiteral("file")},
+                                                             {QStringLiteral("name"), QStringLiteral("report.pdf")},
+                                                             {QStringLiteral("size"), 1572864}}),
                                            api(), service_.baseUrl());
         MessageAttachment *card = nullptr;
         QTRY_VERIFY((card = window.findChild<MessageAttachment *>()) && card->isVisible());

@@ -91,7 +91,7 @@ class ThreadAttachmentsTest : public QObject
         history->show();
         if (!QTest::qWaitForWindowExposed(history.get()))
             return nullptr;
-        history->setContent({conversation, entries, {}, std::nullopt});
+        history->setContent({conversation, thread_entries::read(entries), {}, std::nullopt});
         QApplication::processEvents();
         return history;
     }
@@ -207,14 +207,14 @@ private Q_SLOTS:
         QJsonObject newer = photoRecord("p1");
         newer.insert("size", 4096);
         const QJsonArray refreshed{threadMessage(1, {newer}), threadMessage(2), threadMessage(3)};
-        history->setContent({"c1", refreshed, {}, std::nullopt});
+        history->setContent({"c1", thread_entries::read(refreshed), {}, std::nullopt});
         QTest::qWait(100);
         QCOMPARE(history->bubble()->attachmentView(history->model()->index(0), 0), view);
         QCOMPARE(service_.count("GET", accessPath("p1")), 1);
         QCOMPARE(attachmentRect(*history, 0).size(), QSize(320, 160));
 
         // Another conversation: the view of a message no longer shown goes.
-        history->setContent({"c2", QJsonArray{threadMessage(7)}, {}, std::nullopt});
+        history->setContent({"c2", thread_entries::read(QJsonArray{threadMessage(7)}), {}, std::nullopt});
         QTRY_COMPARE(history->bubble()->attachmentViewCount(), 0);
     }
 
@@ -382,7 +382,8 @@ private Q_SLOTS:
         const QModelIndex index = history->model()->index(0);
         QVERIFY(index.data(Qt::AccessibleTextRole).toString().contains(name));
 
-        const MessageAttachmentPresenter presenter(file, rest::bind(session_.get()), service_.baseUrl(), true);
+        const MessageAttachmentPresenter presenter(ThreadAttachment::fromJson(file), rest::bind(session_.get()),
+                                                   service_.baseUrl(), true);
         const QStringList shown = presenter.shownTexts(MediaMetrics::kFileCardWidth);
         QVERIFY(!shown.isEmpty());
         const QString title = shown.first();

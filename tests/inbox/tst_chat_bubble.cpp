@@ -59,7 +59,7 @@ private:
         QStringList ids;
         for (const QJsonValue &entry : entries)
             ids.append(QString::number(entry.toObject().value("id").toInt()));
-        history->setContent({QStringLiteral("c1"), entries, ids, std::nullopt});
+        history->setContent({QStringLiteral("c1"), thread_entries::read(entries), ids, std::nullopt});
         QApplication::processEvents();
         return history;
     }
@@ -105,8 +105,10 @@ private Q_SLOTS:
         QFETCH(QJsonObject, previous);
         QFETCH(QJsonObject, current);
         QFETCH(bool, grouped);
-        QCOMPARE(message_display::consecutiveChatMessages(previous, current, QStringLiteral("author")), grouped);
-        QVERIFY(!message_display::consecutiveChatMessages(std::nullopt, current, QStringLiteral("author")));
+        QCOMPARE(message_display::consecutiveChatMessages(ThreadEntry::fromJson(previous),
+                                                          ThreadEntry::fromJson(current)),
+                 grouped);
+        QVERIFY(!message_display::consecutiveChatMessages(std::nullopt, ThreadEntry::fromJson(current)));
     }
 
     void delivery_data()
@@ -154,7 +156,7 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(QString, text);
         QFETCH(bool, failed);
-        const message_display::Delivery delivery = message_display::deliveryOf(entry, channel);
+        const message_display::Delivery delivery = message_display::deliveryOf(ThreadEntry::fromJson(entry), channel);
         QCOMPARE(delivery.state, state);
         QCOMPARE(delivery.text, text);
         QCOMPARE(delivery.failed, failed);
@@ -176,10 +178,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, attachments);
         QFETCH(bool, shown);
-        QJsonArray list;
-        for (int i = 0; i < attachments; ++i)
-            list.append(QJsonObject{{"id", i}});
-        QCOMPARE(message_display::showChatText(text, list), shown);
+        QCOMPARE(message_display::showChatText(text, attachments), shown);
     }
 
     // 720 from an available 780 up, else 92 %; a long text fills its bubble

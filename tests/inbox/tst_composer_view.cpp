@@ -322,7 +322,8 @@ private Q_SLOTS:
         history.resize(500, 400);
         ConversationHistory::Content content;
         content.conversationId = "c1";
-        content.entries = QJsonArray{QJsonObject{{"id", 1}, {"author", "visitor"}, {"content", "Hi"}}, message};
+        content.entries = thread_entries::read(
+            QJsonArray{QJsonObject{{"id", 1}, {"author", "visitor"}, {"content", "Hi"}}, message});
         history.setContent(content);
         history.show();
         QVERIFY(QTest::qWaitForWindowExposed(&history));
@@ -354,7 +355,7 @@ private Q_SLOTS:
 
         // Once the message went out, the line goes.
         message.insert("local_status", "sent");
-        content.entries = QJsonArray{content.entries.at(0), message};
+        content.entries = {content.entries.at(0), ThreadEntry::fromJson(message)};
         history.setContent(content);
         QVERIFY(!history.statusAt(1));
     }
@@ -377,7 +378,8 @@ private Q_SLOTS:
         history.resize(500, 600);
         ConversationHistory::Content content;
         content.conversationId = "c1";
-        content.entries = QJsonArray{local("local-1", "failed"), server, local("local-2", "queued")};
+        content.entries = thread_entries::read(
+            QJsonArray{local("local-1", "failed"), server, local("local-2", "queued")});
         history.setContent(content);
         QVERIFY(history.statusAt(2));
         QTRY_VERIFY(history.statusAt(0));
@@ -385,7 +387,8 @@ private Q_SLOTS:
 
         ConversationHistory::Content other;
         other.conversationId = "c2";
-        other.entries = QJsonArray{server, server, QJsonObject{{"id", 8}, {"author", "visitor"}, {"content", "x"}}};
+        other.entries = thread_entries::read(
+            QJsonArray{server, server, QJsonObject{{"id", 8}, {"author", "visitor"}, {"content", "x"}}});
         history.setContent(other);
         QCoreApplication::processEvents();
         for (int row = 0; row < 3; ++row)
@@ -421,7 +424,14 @@ private Q_SLOTS:
         QVERIFY(line->cancelButton()->hasFocus());
         QTest::keyClick(line->cancelButton(), Qt::Key_Space);
         // (Messages that earlier tests sent may still be in the thread.)
-        QTRY_VERIFY(!QJsonDocument(history->model()->entries()).toJson().contains("Refused one"));
+        const auto refusedShown = [history] {
+            for (const ThreadEntry &entry : history->model()->entries()) {
+                if (entry.content.contains(u"Refused one"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(!refusedShown());
         QVERIFY(!line || !line->isVisible());
     }
 };

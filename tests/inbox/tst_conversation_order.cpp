@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 #include "foundation/base/quorvia_exception.h"
-#include "inbox/state/conversation_history.h"
+#include "inbox/state/thread_order.h"
 #include "support/test_env.h"
 
 #include <QJsonArray>
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QFETCH(QStringList, input);
         QFETCH(QStringList, expected);
         QJsonArray list = entries(input);
-        conversation_history::sortConversationTimeline(list);
+        thread_order::sortConversationTimeline(list);
         QCOMPARE(contents(list), expected);
     }
 
@@ -91,12 +91,12 @@ private Q_SLOTS:
         QFETCH(QStringList, input);
         QJsonArray list = entries(input);
         const QJsonArray before = list;
-        QVERIFY_THROWS_EXCEPTION(FormatException, conversation_history::sortConversationTimeline(list));
+        QVERIFY_THROWS_EXCEPTION(FormatException, thread_order::sortConversationTimeline(list));
         QCOMPARE(list, before);
 
         // A number where the time belongs is not a time either.
         QJsonArray numbers{QJsonObject{{"id", 1}, {"created_at", 1714557600}}};
-        QVERIFY_THROWS_EXCEPTION(FormatException, conversation_history::sortConversationTimeline(numbers));
+        QVERIFY_THROWS_EXCEPTION(FormatException, thread_order::sortConversationTimeline(numbers));
     }
 };
 

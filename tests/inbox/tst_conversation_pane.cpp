@@ -51,6 +51,14 @@ QStringList paneIds(const QJsonArray &entries)
     return ids;
 }
 
+QStringList paneIds(const QList<ThreadEntry> &entries)
+{
+    QStringList ids;
+    for (const ThreadEntry &entry : entries)
+        ids.append(entry.id);
+    return ids;
+}
+
 } // namespace
 
 class ConversationPaneTest : public QObject

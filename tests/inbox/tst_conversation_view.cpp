@@ -37,19 +37,19 @@ QJsonObject entry(int id, const QString &author, const QString &content, int sec
                         QStringLiteral("2024-05-01T10:00:%1Z").arg(second % 60, 2, 10, QLatin1Char('0'))}};
 }
 
-QJsonArray manyEntries(int count, int firstId = 1)
+QList<ThreadEntry> manyEntries(int count, int firstId = 1)
 {
     QJsonArray list;
     for (int i = 0; i < count; ++i)
         list.append(entry(firstId + i, "visitor", QStringLiteral("Line %1").arg(firstId + i)));
-    return list;
+    return thread_entries::read(list);
 }
 
-QStringList idsOf(const QJsonArray &list)
+QStringList idsOf(const QList<ThreadEntry> &list)
 {
     QStringList ids;
-    for (const QJsonValue &value : list)
-        ids.append(QString::number(value.toObject().value("id").toInt()));
+    for (const ThreadEntry &value : list)
+        ids.append(value.id);
     return ids;
 }
 
@@ -177,14 +177,14 @@ private Q_SLOTS:
         history.resize(500, 400);
         ConversationHistory::Content content;
         content.conversationId = "c1";
-        content.entries = QJsonArray{
+        content.entries = thread_entries::read(QJsonArray{
             entry(1, "visitor", "<img src=x> hi"),
             QJsonObject{{"id", 2},
                         {"author", "operator"},
                         {"author_name", "Dana"},
                         {"content", "Hello"},
                         {"created_at", "2024-05-01T10:00:01Z"}},
-            QJsonObject{{"author", "system"}, {"kind", "assigned"}, {"created_at", "2024-05-01T10:00:02Z"}}};
+            QJsonObject{{"author", "system"}, {"kind", "assigned"}, {"created_at", "2024-05-01T10:00:02Z"}}});
         history.setContent(content);
         history.show();
         QVERIFY(QTest::qWaitForWindowExposed(&history));
@@ -242,7 +242,7 @@ private Q_SLOTS:
 
         // System events that are not messages do not count; 150 more show as "99+".
         content.entries.append(
-            QJsonObject{{"author", "system"}, {"kind", "x"}, {"created_at", "2024-05-01T11:00:00Z"}});
+            ThreadEntry::fromJson({{"author", "system"}, {"kind", "x"}, {"created_at", "2024-05-01T11:00:00Z"}}));
         history.setContent(content);
         QCOMPARE(history.newMessages(), 3);
         content.entries = manyEntries(216);

@@ -224,7 +224,7 @@ private Q_SLOTS:
         const std::unique_ptr<ActionsThreadView> open = this->open();
         QVERIFY(open);
         OpenConversation *conversation = OpenConversation::of(*open->state);
-        open->actions().forwardMessages(QJsonArray{sampleThread().at(2)});
+        open->actions().forwardMessages({ThreadEntry::fromJson(sampleThread().at(2).toObject())});
         QTRY_VERIFY(conversation->forwardSelecting());
         QCOMPARE(conversation->forwardSelection(), QSet<QString>{"9"});
         QTRY_VERIFY(open->history().bubble()->forwardSelecting());

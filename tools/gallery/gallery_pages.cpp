@@ -590,12 +590,12 @@ QWidget *scriptsPage()
         return QJsonObject{
             {"id", id}, {"author", author}, {"author_name", name}, {"content", text}, {"created_at", at}};
     };
-    content.entries = QJsonArray{
+    content.entries = thread_entries::read(QJsonArray{
         message(1, "visitor", QStringLiteral("王小明"), chinese),
         message(2, "visitor", QStringLiteral("王小明"), japanese),
         message(3, "operator", QStringLiteral("Dana Whitfield"), arabic),
         message(4, "visitor", QStringLiteral("王小明"), emoji),
-    };
+    });
     history->setContent(content);
     history->setFixedSize(kPageWidth - 48, 520);
     board.add(history);

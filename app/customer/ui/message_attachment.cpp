@@ -5,7 +5,6 @@
 #include "customer/platform/audio_media.h"
 #include "customer/ui/image_viewer.h"
 #include "customer/ui/media_metrics.h"
-#include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/page_stack.h"
 #include "foundation/design/quorvia_style.h"
@@ -35,11 +34,6 @@ constexpr QuorIcon kPlayIcon{0xe037};
 constexpr QuorIcon kPauseIcon{0xe034};
 constexpr QuorIcon kCardDownloadIcon{0xf090};
 constexpr QuorIcon kNotesIcon{0xe26c};
-
-QString str(const QJsonObject &record, const char *key)
-{
-    return json::text(record.value(QLatin1String(key)));
-}
 
 QFont textFont(qreal size, QFont::Weight weight = QFont::Normal)
 {
@@ -126,8 +120,8 @@ struct MessageAttachmentPresenter::Layout
     int height = 0;
 };
 
-MessageAttachmentPresenter::MessageAttachmentPresenter(QJsonObject record, ApiCall api, QString apiBase, bool inBubble,
-                                                       QWidget *context, QObject *parent)
+MessageAttachmentPresenter::MessageAttachmentPresenter(ThreadAttachment record, ApiCall api, QString apiBase,
+                                                       bool inBubble, QWidget *context, QObject *parent)
     : QObject(parent)
     , record_(std::move(record))
     , api_(std::move(api))
@@ -142,7 +136,7 @@ MessageAttachmentPresenter::MessageAttachmentPresenter(QJsonObject record, ApiCa
                 if (url == photoUrl_)
                     Q_EMIT updated();
             });
-    if (record_.contains(QLatin1String("local_blob")))
+    if (record_.local)
         loadLocal();
     else if (ready() && image())
         loading_ = true; // the link is asked when the photo is first painted
@@ -153,7 +147,7 @@ void MessageAttachmentPresenter::startWhenShown() const
     if (shown_)
         return;
     shown_ = true;
-    if (!loading_ || !photoUrl_.isEmpty() || record_.contains(QLatin1String("local_blob")) || !ready() || !image())
+    if (!loading_ || !photoUrl_.isEmpty() || record_.local || !ready() || !image())
         return;
     // A thread measures every row but paints only those on screen: links are
     // asked for the photos that are seen.
@@ -171,17 +165,17 @@ MessageAttachmentPresenter::~MessageAttachmentPresenter()
 
 bool MessageAttachmentPresenter::ready() const
 {
-    return str(record_, "state") == u"ready";
+    return record_.state == u"ready";
 }
 
 bool MessageAttachmentPresenter::image() const
 {
-    return attachment_access::isImageAttachment(record_);
+    return attachment_access::isImageAttachment(record_.toJson());
 }
 
 QString MessageAttachmentPresenter::name(const char *fallback) const
 {
-    const QString value = str(record_, "name");
+    const QString &value = record_.name;
     return value.isEmpty() ? i18n::t(QString::fromLatin1(fallback)) : value;
 }
 
@@ -192,13 +186,13 @@ QImage MessageAttachmentPresenter::thumbnail() const
     return AttachmentImageProvider::instance()->image(photoUrl_, attachment_image_provider::kThumbnailWidth);
 }
 
-void MessageAttachmentPresenter::setRecord(const QJsonObject &record)
+void MessageAttachmentPresenter::setRecord(const ThreadAttachment &record)
 {
-    const QJsonObject previous = record_;
+    const ThreadAttachment previous = record_;
     record_ = record;
     if (ready() && image()) {
-        const bool same = str(previous, "state") == u"ready" && str(previous, "id") == str(record, "id")
-            && str(previous, "mime") == str(record, "mime") && str(previous, "kind") == str(record, "kind");
+        const bool same = previous.state == u"ready" && previous.id == record.id && previous.mime == record.mime
+            && previous.kind == record.kind;
         if (!same) {
             photoUrl_.clear();
             if (shown_) {
@@ -213,7 +207,7 @@ void MessageAttachmentPresenter::setRecord(const QJsonObject &record)
         photoUrl_.clear();
         loading_ = false;
     }
-    if (record_.contains(QLatin1String("local_blob")) && !localRead_)
+    if (record_.local && !localRead_)
         loadLocal();
     Q_EMIT updated();
 }
@@ -240,8 +234,7 @@ QCoro::Task<> MessageAttachmentPresenter::loadPhoto()
     QUrl url;
     bool failed = false;
     try {
-        url = co_await attachment_access::link(api_, attachment_access::idOf(record_), QStringLiteral("preview"),
-                                               apiBase_);
+        url = co_await attachment_access::link(api_, record_.id, QStringLiteral("preview"), apiBase_);
     } catch (...) {
         failed = true;
     }
@@ -269,8 +262,7 @@ QCoro::Task<> MessageAttachmentPresenter::download()
     const QPointer<MessageAttachmentPresenter> self(this);
     bool opened = false;
     try {
-        const QUrl url = co_await attachment_access::link(api_, attachment_access::idOf(record_),
-                                                          QStringLiteral("download"), apiBase_);
+        const QUrl url = co_await attachment_access::link(api_, record_.id, QStringLiteral("download"), apiBase_);
         if (!self)
             co_return;
         opened = url_opener::open(url);
@@ -311,8 +303,7 @@ QCoro::Task<> MessageAttachmentPresenter::play()
             player_->pause();
             playing_ = false;
         } else {
-            const QUrl url = co_await attachment_access::link(api_, attachment_access::idOf(record_),
-                                                              QStringLiteral("preview"), apiBase_);
+            const QUrl url = co_await attachment_access::link(api_, record_.id, QStringLiteral("preview"), apiBase_);
             if (!self)
                 co_return;
             // Set first: a failure the player reports at once clears it.
@@ -341,8 +332,7 @@ QCoro::Task<> MessageAttachmentPresenter::openImage()
     QUrl url;
     bool failed = false;
     try {
-        url = co_await attachment_access::link(api_, attachment_access::idOf(record_), QStringLiteral("preview"),
-                                               apiBase_);
+        url = co_await attachment_access::link(api_, record_.id, QStringLiteral("preview"), apiBase_);
     } catch (...) {
         failed = true;
     }
@@ -372,7 +362,7 @@ QCoro::Task<> MessageAttachmentPresenter::retryTranscription()
     const QPointer<MessageAttachmentPresenter> self(this);
     bool failed = false;
     try {
-        co_await attachment_access::transcribe(api_, attachment_access::idOf(record_));
+        co_await attachment_access::transcribe(api_, record_.id);
     } catch (...) {
         failed = true;
     }
@@ -383,9 +373,9 @@ QCoro::Task<> MessageAttachmentPresenter::retryTranscription()
 void MessageAttachmentPresenter::loadLocal()
 {
     localRead_ = true;
-    if (str(record_, "kind") != u"photo")
+    if (record_.kind != u"photo")
         return;
-    quiet_task::spawn(this, readLocal(QPointer<MessageAttachmentPresenter>(this), str(record_, "local_blob")),
+    quiet_task::spawn(this, readLocal(QPointer<MessageAttachmentPresenter>(this), record_.localBlob),
                       QStringLiteral("Staged photo preview"));
 }
 
@@ -441,8 +431,8 @@ void MessageAttachmentPresenter::activate(Action action)
 
 MessageAttachmentPresenter::Shape MessageAttachmentPresenter::shape() const
 {
-    if (record_.contains(QLatin1String("local_blob")))
-        return str(record_, "kind") == u"photo" ? Shape::LocalPhoto : Shape::LocalFile;
+    if (record_.local)
+        return record_.kind == u"photo" ? Shape::LocalPhoto : Shape::LocalFile;
     if (image()) {
         if (ready() && !photoUrl_.isEmpty()
             && AttachmentImageProvider::instance()->status(photoUrl_, attachment_image_provider::kThumbnailWidth)
@@ -457,13 +447,13 @@ QString MessageAttachmentPresenter::actionLabel(Action action) const
 {
     switch (action) {
     case Action::OpenImage:
-        return i18n::t(QStringLiteral("Open image")) + QStringLiteral(": ") + str(record_, "name");
+        return i18n::t(QStringLiteral("Open image")) + QStringLiteral(": ") + record_.name;
     case Action::Retry:
         return i18n::t(QStringLiteral("Retry"));
     case Action::Download:
         return i18n::t(QStringLiteral("Download"));
     case Action::Play:
-        return attachment_access::durationText(record_);
+        return attachment_access::durationText(record_.toJson());
     case Action::ToggleTranscript:
         return i18n::t(QStringLiteral("Transcription"));
     case Action::RetryTranscription:
@@ -555,8 +545,8 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
             y += MM::kTextButtonHeight;
         } else {
             addText(left + MM::kCardPadding, std::max(1, inner),
-                    i18n::t(str(record_, "state") == u"failed" ? QStringLiteral("Attachment is unavailable")
-                                                               : QStringLiteral("Downloading attachment…")),
+                    i18n::t(record_.state == u"failed" ? QStringLiteral("Attachment is unavailable")
+                                                       : QStringLiteral("Downloading attachment…")),
                     captionFont, muted);
         }
         y += MM::kCardPadding;
@@ -564,7 +554,7 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
         break;
     }
     case Shape::FileCard: {
-        const bool voice = str(record_, "kind") == u"voice";
+        const bool voice = record_.kind == u"voice";
         const int pad = inBubble_ ? MM::kBubblePadding : MM::kCardPadding;
         const int cardWidth = std::min(width, MM::kFileCardWidth);
         const int top = y;
@@ -583,10 +573,10 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
         const int textWidth = std::max(1, x0 + inner - textX - (trailing ? MM::kTrailSize + MM::kGap : 0));
         QString subtitle;
         if (ready())
-            subtitle = attachment_access::sizeText(record_);
-        else if (str(record_, "error") == u"file_too_large")
+            subtitle = attachment_access::sizeText(record_.toJson());
+        else if (record_.error == u"file_too_large")
             subtitle = i18n::t(QStringLiteral("Files must be no larger than 20 MB"));
-        else if (str(record_, "state") == u"failed")
+        else if (record_.state == u"failed")
             subtitle = i18n::t(QStringLiteral("Attachment is unavailable"));
         else
             subtitle = i18n::t(QStringLiteral("Downloading attachment…"));
@@ -598,7 +588,7 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
             Layout::Text duration;
             duration.rect = QRect(lead.left(), lead.bottom() + 1, MM::kLeadSize + MM::kGap * 4,
                                   QFontMetrics(captionFont).height());
-            duration.text = attachment_access::durationText(record_);
+            duration.text = attachment_access::durationText(record_.toJson());
             duration.font = captionFont;
             duration.color = muted;
             duration.lines = 1;
@@ -620,9 +610,9 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
             y += MM::kSmallGap;
             addText(x0, inner, i18n::t(QStringLiteral("Transcription")), captionFont, muted);
             y += MM::kSmallGap;
-            const QString state = str(record_, "transcript_state");
+            const QString state = record_.transcriptState;
             if (state == u"done") {
-                const QString transcript = str(record_, "transcript");
+                const QString transcript = record_.transcript;
                 addText(x0, inner, transcript.isEmpty() ? i18n::t(QStringLiteral("No speech detected")) : transcript,
                         bodyFont, ink);
             } else if (state == u"failed" || state == u"unavailable") {
@@ -811,7 +801,8 @@ void MessageAttachmentPresenter::paint(QPainter *painter, const QRect &rect, Act
 
 // ---- the widget ------------------------------------------------------------------------------------
 
-MessageAttachment::MessageAttachment(QJsonObject record, ApiCall api, QString apiBase, bool inBubble, QWidget *parent)
+MessageAttachment::MessageAttachment(ThreadAttachment record, ApiCall api, QString apiBase, bool inBubble,
+                                     QWidget *parent)
     : QWidget(parent)
     , presenter_(
           new MessageAttachmentPresenter(std::move(record), std::move(api), std::move(apiBase), inBubble, this, this))
@@ -907,7 +898,7 @@ namespace {
 class PresenterInBubble : public BubbleAttachment
 {
 public:
-    PresenterInBubble(const QJsonObject &record, ApiCall api, const QString &apiBase, QWidget *context)
+    PresenterInBubble(const ThreadAttachment &record, ApiCall api, const QString &apiBase, QWidget *context)
         : presenter_(new MessageAttachmentPresenter(record, std::move(api), apiBase, true, context))
     {
         QObject::connect(presenter_, &MessageAttachmentPresenter::updated, presenter_, [this] { notifyUpdated(); });
@@ -921,7 +912,7 @@ public:
     PresenterInBubble(const PresenterInBubble &) = delete;
     PresenterInBubble &operator=(const PresenterInBubble &) = delete;
 
-    void setRecord(const QJsonObject &record) override { presenter_->setRecord(record); }
+    void setRecord(const ThreadAttachment &record) override { presenter_->setRecord(record); }
     QSize sizeHint(int width) const override { return presenter_->sizeHint(width); }
     void paint(QPainter *painter, const QRect &rect, int focused) const override
     {
@@ -952,18 +943,17 @@ private:
 
 namespace message_attachment {
 
-std::unique_ptr<BubbleAttachment> bubbleAttachment(const QJsonObject &record, ApiCall api, const QString &apiBase,
+std::unique_ptr<BubbleAttachment> bubbleAttachment(const ThreadAttachment &record, ApiCall api, const QString &apiBase,
                                                    QWidget *context)
 {
     return std::make_unique<PresenterInBubble>(record, std::move(api), apiBase, context);
 }
 
-void openAttachment(QWidget *parent, const QJsonObject &record, ApiCall api, const QString &apiBase)
+void openAttachment(QWidget *parent, const ThreadAttachment &record, ApiCall api, const QString &apiBase)
 {
     if (!parent)
         return;
-    if (attachment_access::isImageAttachment(record) && str(record, "state") == u"ready"
-        && !record.contains(QLatin1String("local_blob"))) {
+    if (attachment_access::isImageAttachment(record.toJson()) && record.state == u"ready" && !record.local) {
         // The viewer asks a fresh link; the presenter lives as long as it.
         auto *presenter = new MessageAttachmentPresenter(record, std::move(api), apiBase, true, parent, parent);
         presenter->activate(Action::OpenImage);
@@ -973,8 +963,8 @@ void openAttachment(QWidget *parent, const QJsonObject &record, ApiCall api, con
         });
         return;
     }
-    auto *dialog = new QuorDialog(
-        str(record, "name").isEmpty() ? QuorText("File") : QuorText::literal(str(record, "name")), parent->window());
+    auto *dialog = new QuorDialog(record.name.isEmpty() ? QuorText("File") : QuorText::literal(record.name),
+                                  parent->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setMaxWidth(MM::kDialogMaxWidth);
     dialog->setOnClose([dialog] { dialog->reject(); });

@@ -17,7 +17,7 @@
 #include "inbox/ui/bubble_attachment.h"
 
 #include <QImage>
-#include <QJsonObject>
+#include "inbox/state/thread_attachment.h"
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -41,15 +41,15 @@ public:
 
     // context: the widget the viewer and messages open over (the list view
     // for a delegate).
-    MessageAttachmentPresenter(QJsonObject record, ApiCall api, QString apiBase, bool inBubble,
+    MessageAttachmentPresenter(ThreadAttachment record, ApiCall api, QString apiBase, bool inBubble,
                                QWidget *context = nullptr, QObject *parent = nullptr);
     ~MessageAttachmentPresenter() override;
 
     // A newer record of the same attachment: a ready image keeps its photo
     // when the previous record was ready with the same id, mime and kind;
     // otherwise it loads again. Anything else drops a running load.
-    void setRecord(const QJsonObject &record);
-    const QJsonObject &record() const { return record_; }
+    void setRecord(const ThreadAttachment &record);
+    const ThreadAttachment &record() const { return record_; }
     void setContext(QWidget *context) { context_ = context; }
 
     // Height at a width; the width used is at most width.
@@ -105,7 +105,7 @@ private:
     static QCoro::Task<> readLocal(QPointer<MessageAttachmentPresenter> self, QString blob);
     void onImage(const QUrl &url, int width, bool ok);
 
-    QJsonObject record_;
+    ThreadAttachment record_;
     ApiCall api_;
     QString apiBase_;
     bool inBubble_ = true;
@@ -132,10 +132,10 @@ class MessageAttachment : public QWidget
 {
     Q_OBJECT
 public:
-    MessageAttachment(QJsonObject record, ApiCall api, QString apiBase, bool inBubble, QWidget *parent = nullptr);
+    MessageAttachment(ThreadAttachment record, ApiCall api, QString apiBase, bool inBubble, QWidget *parent = nullptr);
 
     MessageAttachmentPresenter *presenter() const { return presenter_; }
-    void setRecord(const QJsonObject &record) { presenter_->setRecord(record); }
+    void setRecord(const ThreadAttachment &record) { presenter_->setRecord(record); }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -160,11 +160,11 @@ namespace message_attachment {
 
 // Opens an attachment from a place that shows only its chip (the thread):
 // a ready image in the viewer, anything else in a dialog with its view.
-void openAttachment(QWidget *parent, const QJsonObject &record, ApiCall api, const QString &apiBase);
+void openAttachment(QWidget *parent, const ThreadAttachment &record, ApiCall api, const QString &apiBase);
 
 // The presenter as the view of an attachment inside a thread's bubble; the
 // viewer and messages open over `context`.
-std::unique_ptr<BubbleAttachment> bubbleAttachment(const QJsonObject &record, ApiCall api, const QString &apiBase,
+std::unique_ptr<BubbleAttachment> bubbleAttachment(const ThreadAttachment &record, ApiCall api, const QString &apiBase,
                                                    QWidget *context);
 
 } // namespace message_attachment

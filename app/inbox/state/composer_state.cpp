@@ -13,7 +13,7 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/composer_services.h"
-#include "inbox/state/conversation_history.h"
+#include "inbox/state/thread_order.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/store/chat_cache.h"
@@ -687,7 +687,7 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
                 open->confirmedMessages().add(id, message);
                 if (self->conversationId() == id) {
                     QJsonArray thread = open->confirmedMessages().merge(id, open->thread(), false);
-                    conversation_history::sortConversationTimeline(thread);
+                    thread_order::sortConversationTimeline(thread);
                     InboxStores *stores = InboxStores::of(*state);
                     if (ChatCache *cache = stores ? stores->chatCache() : nullptr) {
                         const QString name = QStringLiteral("customer:") + id;

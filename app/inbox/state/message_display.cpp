@@ -1,6 +1,5 @@
 #include "inbox/state/message_display.h"
 
-#include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
 #include "inbox/state/outbox_status.h"
 
@@ -16,11 +15,6 @@ namespace message_display {
 namespace {
 
 QString (*languageNames)(const QString &) = nullptr;
-
-QString str(const QJsonObject &entry, const char *key)
-{
-    return entry.value(QLatin1String(key)).toString();
-}
 
 QDateTime parsed(const QString &iso)
 {
@@ -53,53 +47,53 @@ void setEmailSplitter(EmailText (*split)(const QString &text))
     emailSplitter = split;
 }
 
-bool isSystem(const QJsonObject &entry)
+bool isSystem(const ThreadEntry &entry)
 {
-    return str(entry, "author") == u"system";
+    return entry.isSystem();
 }
 
-bool isOutgoing(const QJsonObject &entry)
+bool isOutgoing(const ThreadEntry &entry)
 {
-    return str(entry, "author") == u"operator";
+    return entry.isOutgoing();
 }
 
-bool isNote(const QJsonObject &entry)
+bool isNote(const ThreadEntry &entry)
 {
-    return entry.value(QLatin1String("internal")).toBool(false);
+    return entry.internal;
 }
 
-bool isClosureNotice(const QJsonObject &entry)
+bool isClosureNotice(const ThreadEntry &entry)
 {
-    return isOutgoing(entry) && json::text(entry.value(QLatin1String("client_id"))).startsWith(u"auto-close:");
+    return isOutgoing(entry) && entry.clientId.startsWith(u"auto-close:");
 }
 
-QString systemLine(const QJsonObject &event)
+QString systemLine(const ThreadEntry &event)
 {
     QString caption = systemCaption(event);
     try {
-        return caption + QStringLiteral(" · ") + i18n::localizedDate(str(event, "created_at"));
+        return caption + QStringLiteral(" · ") + i18n::localizedDate(event.createdAt);
     } catch (const std::exception &) {
         return caption;
     }
 }
 
-QString localStatus(const QJsonObject &entry)
+QString localStatus(const ThreadEntry &entry)
 {
-    return str(entry, "local_status");
+    return entry.localStatus;
 }
 
-QString localFailure(const QJsonObject &entry)
+QString localFailure(const ThreadEntry &entry)
 {
-    return localStatus(entry) == u"failed" ? str(entry, "local_error") : QString();
+    return entry.localStatus == u"failed" ? entry.localError : QString();
 }
 
-QString systemCaption(const QJsonObject &event)
+QString systemCaption(const ThreadEntry &event)
 {
-    const QString actor = str(event, "actor_name");
+    const QString &actor = event.actorName;
     const i18n::Params name{{QStringLiteral("name"), actor.isEmpty() ? i18n::t(QStringLiteral("Operator")) : actor}};
-    if (str(event, "reason") == u"auto_close")
+    if (event.reason == u"auto_close")
         return i18n::t(QStringLiteral("Conversation closed automatically"));
-    const QString kind = str(event, "kind");
+    const QString &kind = event.kind;
     if (kind == u"blocked")
         return i18n::t(QStringLiteral("{name} blocked the customer"), name);
     if (kind == u"unblocked")
@@ -113,19 +107,18 @@ QString systemCaption(const QJsonObject &event)
     return i18n::t(QStringLiteral("Conversation reopened"));
 }
 
-bool consecutiveChatMessages(const std::optional<QJsonObject> &previous, const QJsonObject &current,
-                             const QString &authorKey)
+bool consecutiveChatMessages(const std::optional<ThreadEntry> &previous, const ThreadEntry &current)
 {
     if (!previous || isSystem(*previous))
         return false;
-    if (previous->value(authorKey) != current.value(authorKey))
+    if (previous->author != current.author)
         return false;
     if (isNote(*previous) != isNote(current))
         return false;
-    if (previous->value(QLatin1String("author_name")) != current.value(QLatin1String("author_name")))
+    if (previous->authorName != current.authorName)
         return false;
-    const QDateTime before = parsed(str(*previous, "created_at"));
-    const QDateTime now = parsed(str(current, "created_at"));
+    const QDateTime before = parsed(previous->createdAt);
+    const QDateTime now = parsed(current.createdAt);
     if (!before.isValid() || !now.isValid())
         return false;
     const qint64 later = before.msecsTo(now);
@@ -135,13 +128,13 @@ bool consecutiveChatMessages(const std::optional<QJsonObject> &previous, const Q
     return dayOf(before) == dayOf(now);
 }
 
-QString timeText(const QJsonObject &entry)
+QString timeText(const ThreadEntry &entry)
 {
     QString text;
-    if (entry.contains(QLatin1String("edited_at")))
+    if (entry.edited)
         text = i18n::t(QStringLiteral("Edited")) + QStringLiteral(" · ");
     try {
-        return text + i18n::localizedTime(str(entry, "created_at"));
+        return text + i18n::localizedTime(entry.createdAt);
     } catch (const std::exception &) {
         // An entry without a readable time (an outbox entry being made).
         return text;
@@ -196,10 +189,10 @@ QString deliveryLabel(const QString &channelKind, const QString &delivery, const
     return i18n::t(key);
 }
 
-Delivery deliveryOf(const QJsonObject &entry, const QString &channelKind)
+Delivery deliveryOf(const ThreadEntry &entry, const QString &channelKind)
 {
     const QString local = localStatus(entry);
-    const QString delivery = str(entry, "delivery");
+    const QString &delivery = entry.delivery;
     const bool outgoing = isOutgoing(entry);
     const bool note = isNote(entry);
     Delivery result;
@@ -213,16 +206,16 @@ Delivery deliveryOf(const QJsonObject &entry, const QString &channelKind)
     if (!local.isEmpty() && !(local == u"sent" && !delivery.isEmpty()))
         result.text = outbox_status::outboxLabel(local);
     else if (outgoing && !note)
-        result.text = deliveryLabel(channelKind, delivery, str(entry, "delivery_error"));
+        result.text = deliveryLabel(channelKind, delivery, entry.deliveryError);
     result.failed = local == u"failed" || delivery == u"failed" || delivery == u"unknown";
     return result;
 }
 
-bool showChatText(const QString &text, const QJsonArray &attachments)
+bool showChatText(const QString &text, qsizetype attachments)
 {
     if (text.isEmpty())
         return false;
-    if (attachments.isEmpty())
+    if (attachments == 0)
         return true;
     static const QStringList placeholders{QStringLiteral("File"),          QStringLiteral("Файл"),
                                           QStringLiteral("Voice message"), QStringLiteral("Голосовое сообщение"),
@@ -235,11 +228,11 @@ int bubbleWidthLimit(int available)
     return available >= 780 ? 720 : int(available * 0.92);
 }
 
-QString pageCaption(const QJsonObject &entry)
+QString pageCaption(const ThreadEntry &entry)
 {
     if (isOutgoing(entry))
         return {};
-    const QString page = str(entry, "page_url");
+    const QString &page = entry.pageUrl;
     if (page.isEmpty())
         return {};
     const QUrl url(page);
@@ -247,17 +240,16 @@ QString pageCaption(const QJsonObject &entry)
     return i18n::t(QStringLiteral("Sent from {page}"), {{QStringLiteral("page"), shown}});
 }
 
-std::optional<Translated> translatedOf(const QJsonObject &entry)
+std::optional<Translated> translatedOf(const ThreadEntry &entry)
 {
-    const bool received = entry.contains(QLatin1String("translation"));
-    if (!received && !entry.contains(QLatin1String("original_content")))
+    const bool received = entry.hasTranslation;
+    if (!received && !entry.hasOriginal)
         return std::nullopt;
     Translated result;
-    const QString content = str(entry, "content");
-    result.original = entry.contains(QLatin1String("original_content")) ? str(entry, "original_content") : content;
-    result.translation = received ? str(entry, "translation") : content;
+    result.original = entry.hasOriginal ? entry.originalContent : entry.content;
+    result.translation = received ? entry.translation : entry.content;
     result.caption = i18n::t(received ? QStringLiteral("Translated") : QStringLiteral("Sent translation"));
-    const QString code = str(entry, received ? "translation_source" : "translated_language");
+    const QString &code = received ? entry.translationSource : entry.translatedLanguage;
     if (!code.isEmpty())
         result.caption += QStringLiteral(" · ") + (languageNames ? languageNames(code) : code);
     return result;

@@ -6,42 +6,41 @@
 // text is shown beside its attachments, the width a bubble may take, and
 // the texts of a translated or e-mail message.
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "inbox/state/thread_entry.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace message_display {
 
-bool isSystem(const QJsonObject &entry);
+bool isSystem(const ThreadEntry &entry);
 // Operators' messages stand on the right.
-bool isOutgoing(const QJsonObject &entry);
-bool isNote(const QJsonObject &entry);
+bool isOutgoing(const ThreadEntry &entry);
+bool isNote(const ThreadEntry &entry);
 // An operator's notice that the conversation was closed automatically
 // (its "client_id" begins with "auto-close:").
-bool isClosureNotice(const QJsonObject &entry);
+bool isClosureNotice(const ThreadEntry &entry);
 // The entry's "local_status" (set only on unsent outbox entries); "" when none.
-QString localStatus(const QJsonObject &entry);
+QString localStatus(const ThreadEntry &entry);
 // Why the outbox could not send the entry: its "local_error" when its local
 // status is "failed"; "" otherwise.
-QString localFailure(const QJsonObject &entry);
+QString localFailure(const ThreadEntry &entry);
 
 // The one-line caption of a system event, in the interface language,
 // without its date.
-QString systemCaption(const QJsonObject &event);
+QString systemCaption(const ThreadEntry &event);
 // The caption with " · " and the event's date, as the thread shows it.
-QString systemLine(const QJsonObject &event);
+QString systemLine(const ThreadEntry &event);
 
-// Whether `current` continues the bubble of `previous`: same value under
-// the author key, same "internal" and "author_name", the previous not a
-// system event, less than five whole minutes later (and not a second or
-// more earlier), on the same day.
-bool consecutiveChatMessages(const std::optional<QJsonObject> &previous, const QJsonObject &current,
-                             const QString &authorKey);
+// Whether `current` continues the bubble of `previous`: same author, both
+// notes or neither, same author name, the previous not a system event, less
+// than five whole minutes later (and not a second or more earlier), on the
+// same day.
+bool consecutiveChatMessages(const std::optional<ThreadEntry> &previous, const ThreadEntry &current);
 
 // The time line: "Edited · " for an edited message, then the time of day.
-QString timeText(const QJsonObject &entry);
+QString timeText(const ThreadEntry &entry);
 
 // The delivery text of an outgoing message by the conversation's channel
 // kind ("whatsapp", "email", "vk", ...), in the interface language.
@@ -56,11 +55,12 @@ struct Delivery
     QString text;
     bool failed = false;
 };
-Delivery deliveryOf(const QJsonObject &entry, const QString &channelKind);
+Delivery deliveryOf(const ThreadEntry &entry, const QString &channelKind);
 
-// Whether the text is shown beside the attachments: not for an empty text,
-// nor for a bare placeholder ("Photo", "Файл", ...) of an attachment.
-bool showChatText(const QString &text, const QJsonArray &attachments);
+// Whether the text is shown beside a message's attachments (how many): not
+// for an empty text, nor for a bare placeholder ("Photo", "Файл", ...) of an
+// attachment.
+bool showChatText(const QString &text, qsizetype attachments);
 
 // The widest a bubble may be in a list of `available` pixels: 720 from 780
 // up, else 92 %.
@@ -68,7 +68,7 @@ int bubbleWidthLimit(int available);
 
 // The "Sent from {page}" caption of a website customer's message, or "" when
 // it has no page address.
-QString pageCaption(const QJsonObject &entry);
+QString pageCaption(const ThreadEntry &entry);
 
 // The text a translated message shows: the translation or, switched, the
 // original; and its caption ("Translated · Deutsch", "Sent translation").
@@ -79,7 +79,7 @@ struct Translated
     QString caption;
 };
 // Nothing for a message without translation data.
-std::optional<Translated> translatedOf(const QJsonObject &entry);
+std::optional<Translated> translatedOf(const ThreadEntry &entry);
 
 // An e-mail body cut where its quoted part or signature begins; the quote
 // is "" when there is none.

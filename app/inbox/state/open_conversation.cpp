@@ -10,7 +10,7 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/base/inbox_log.h"
-#include "inbox/state/conversation_history.h"
+#include "inbox/state/thread_order.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/typing_indicator.h"
 #include "inbox/store/chat_cache.h"
@@ -156,9 +156,15 @@ void OpenConversation::setForwardSelected(const QString &messageId, bool selecte
     Q_EMIT threadChanged();
 }
 
+void OpenConversation::setThread(const QJsonArray &thread)
+{
+    thread_ = thread;
+    entries_ = thread_entries::read(thread_, entries_);
+}
+
 void OpenConversation::clearThread()
 {
-    thread_ = {};
+    setThread({});
     botScenario_ = {};
     forwardSelecting_ = false;
     forwardSelection_.clear();
@@ -209,7 +215,7 @@ QCoro::Task<> OpenConversation::choose(QJsonObject row)
     forwardSelecting_ = false;
     forwardSelection_.clear();
     botScenario_ = cached ? cached->value(QLatin1String("scenario")).toObject() : QJsonObject();
-    thread_ = mergeOutbox(id, cached ? cached->value(QLatin1String("messages")).toArray() : QJsonArray());
+    setThread(mergeOutbox(id, cached ? cached->value(QLatin1String("messages")).toArray() : QJsonArray()));
     applyState(id, cachedState);
     state_->setNotice(QString());
     shell_->setSourceMessageId(QString());
@@ -223,7 +229,7 @@ QCoro::Task<> OpenConversation::choose(QJsonObject row)
         const QJsonArray loaded = co_await loadTimeline(id);
         if (!self || !state_ || !state_->attached() || state_->viewGeneration() != generation || selectedId() != id)
             co_return;
-        thread_ = loaded;
+        setThread(loaded);
         Q_EMIT threadChanged();
         co_return;
     } catch (const APIRequestException &error) {
@@ -290,7 +296,7 @@ QCoro::Task<QJsonArray> OpenConversation::loadTimeline(QString conversationId)
     }
     if (self)
         timeline = confirmed_.merge(conversationId, timeline);
-    conversation_history::sortConversationTimeline(timeline);
+    thread_order::sortConversationTimeline(timeline);
 
     if (unchanged()) {
         if (ChatCache *cache = cacheOf(state)) {
@@ -333,7 +339,7 @@ void OpenConversation::applyRefresh(const QString &conversationId, const QJsonAr
 {
     if (selectedId() != conversationId)
         return;
-    thread_ = thread;
+    setThread(thread);
     if (freshRow && shell_) {
         shell_->setSelected(*freshRow);
         Q_EMIT selectionChanged();
@@ -432,12 +438,12 @@ void OpenConversation::remergeOutbox()
         return;
     QJsonArray merged = mergeOutbox(id, thread_);
     try {
-        conversation_history::sortConversationTimeline(merged);
+        thread_order::sortConversationTimeline(merged);
     } catch (const std::exception &error) {
         // An entry without a readable time: keep the merged order.
         qCDebug(inboxLog).noquote() << "Thread left unsorted:" << QString::fromUtf8(error.what());
     }
-    thread_ = merged;
+    setThread(merged);
     Q_EMIT threadChanged();
 }
 

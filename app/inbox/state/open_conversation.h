@@ -20,6 +20,7 @@
 
 #include "foundation/state/session_extension.h"
 #include "inbox/state/confirmed_messages.h"
+#include "inbox/state/thread_entry.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -61,6 +62,9 @@ public:
     QString selectedId() const;
     // The thread of the open conversation, in display order.
     QJsonArray thread() const { return thread_; }
+    // The same thread read into entries (those of the wrong shape left out),
+    // for the views.
+    const QList<ThreadEntry> &entries() const { return entries_; }
     // The open conversation's bot scenario ({} when none).
     QJsonObject botScenario() const { return botScenario_; }
     // The "translation", "support"."auto_close" and "rating" of the last
@@ -146,10 +150,13 @@ private:
     void remergeOutbox();
     QJsonArray mergeOutbox(const QString &conversationId, const QJsonArray &timeline) const;
     void applyState(const QString &conversationId, const QJsonObject &state);
+    // Replaces the thread and reads its new entries.
+    void setThread(const QJsonArray &thread);
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;
     QJsonArray thread_;
+    QList<ThreadEntry> entries_;
     QJsonObject botScenario_;
     std::optional<QJsonObject> threadTranslation_;
     std::optional<QString> translationFor_;

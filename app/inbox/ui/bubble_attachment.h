@@ -11,8 +11,8 @@
 // hit-tests, focuses and activates them.
 
 #include "foundation/net/api_session.h"
+#include "inbox/state/thread_attachment.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -30,7 +30,7 @@ public:
     virtual ~BubbleAttachment() = default;
 
     // A newer record of the same attachment (the thread was refreshed).
-    virtual void setRecord(const QJsonObject &record) = 0;
+    virtual void setRecord(const ThreadAttachment &record) = 0;
     // The size it takes at most `width` across. Cheap: asks nothing.
     virtual QSize sizeHint(int width) const = 0;
     // Draws it into rect (the first paint may start loading a photo);
@@ -76,7 +76,7 @@ struct Services
     // The view of one attachment (a copy of its record) with the REST helper
     // and the API address it asks its links with; `context` is the list the
     // image viewer and dialogs open over. Empty: attachments are chips.
-    std::function<std::unique_ptr<BubbleAttachment>(const QJsonObject &record, ApiCall api, const QString &apiBase,
+    std::function<std::unique_ptr<BubbleAttachment>(const ThreadAttachment &record, ApiCall api, const QString &apiBase,
                                                     QWidget *context)>
         make;
 };

@@ -28,7 +28,7 @@ constexpr QuorIcon kArrowDownward{0xe5db};
 // reads it: the text behind its status icon ("Queued · will retry
 // automatically", "Not sent", "Telegram delivery failed") and, for a reply
 // the outbox could not send, the reason shown under it.
-QString threadDeliveryLine(const QJsonObject &entry, const QString &channelKind)
+QString threadDeliveryLine(const ThreadEntry &entry, const QString &channelKind)
 {
     if (ChatBubble::isSystem(entry) || message_display::isClosureNotice(entry))
         return {};
@@ -63,7 +63,7 @@ public:
 
 ThreadModel::ThreadModel(QObject *parent) : QAbstractListModel(parent) {}
 
-void ThreadModel::setEntries(const QJsonArray &entries)
+void ThreadModel::setEntries(const QList<ThreadEntry> &entries)
 {
     const qsizetype oldSize = entries_.size();
     const qsizetype newSize = entries.size();
@@ -86,10 +86,7 @@ void ThreadModel::setEntries(const QJsonArray &entries)
     }
     if (shared < oldSize) {
         beginRemoveRows({}, int(shared), int(oldSize - 1));
-        QJsonArray kept;
-        for (qsizetype i = 0; i < shared; ++i)
-            kept.append(entries_.at(i));
-        entries_ = kept;
+        entries_.resize(shared);
         sizes_.resize(shared);
         endRemoveRows();
     }
@@ -115,15 +112,15 @@ void ThreadModel::setHighlightRow(int row)
     }
 }
 
-QString ThreadModel::accessibleText(const QJsonObject &entry) const
+QString ThreadModel::accessibleText(const ThreadEntry &entry) const
 {
     QString author;
     if (authorOf) {
         author = authorOf(entry);
     } else {
-        author = entry.value(QLatin1String("author_name")).toString();
+        author = entry.authorName;
         if (author.isEmpty())
-            author = entry.value(QLatin1String("sender_name")).toString();
+            author = entry.senderName;
         if (author.isEmpty() || ChatBubble::isSystem(entry)) {
             author = ChatBubble::isSystem(entry) ? i18n::t(QStringLiteral("System"))
                 : ChatBubble::isOwn(entry)       ? i18n::t(QStringLiteral("Operator"))
@@ -131,7 +128,7 @@ QString ThreadModel::accessibleText(const QJsonObject &entry) const
         }
     }
     QString text = author + QStringLiteral(": ") + ChatBubble::textOf(entry);
-    if (attachmentTexts && entry.contains(QLatin1String("attachments"))) {
+    if (attachmentTexts && entry.hasAttachments) {
         for (const QString &line : attachmentTexts(entry))
             text += u'\n' + line;
     }
@@ -158,13 +155,13 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case ChatBubble::EntryRole:
-        return entries_.at(index.row()).toObject();
+        return QVariant::fromValue(entries_.at(index.row()));
     case ChatBubble::HighlightRole:
         return index.row() == highlight_;
     case Qt::DisplayRole:
-        return ChatBubble::textOf(entries_.at(index.row()).toObject());
+        return ChatBubble::textOf(entries_.at(index.row()));
     case Qt::AccessibleTextRole:
-        return accessibleText(entries_.at(index.row()).toObject());
+        return accessibleText(entries_.at(index.row()));
     default:
         return {};
     }
@@ -257,8 +254,8 @@ ConversationHistory::ConversationHistory(QWidget *parent)
     view_->setModel(model_);
     view_->setItemDelegate(bubble_);
     bubble_->setSizeStore(model_, model_);
-    model_->attachmentTexts = [this](const QJsonObject &entry) { return bubble_->attachmentTexts(entry); };
-    model_->deliveryText = [this](const QJsonObject &entry) {
+    model_->attachmentTexts = [this](const ThreadEntry &entry) { return bubble_->attachmentTexts(entry); };
+    model_->deliveryText = [this](const ThreadEntry &entry) {
         return threadDeliveryLine(entry, bubble_->channelKind());
     };
     view_->viewport()->installEventFilter(this);
@@ -383,13 +380,13 @@ void ConversationHistory::scheduleStatusSync()
 void ConversationHistory::syncStatusWidgets(bool tailOnly)
 {
     MessageOutbox *queue = outbox ? outbox() : nullptr;
-    const QJsonArray &entries = content_.entries;
+    const QList<ThreadEntry> &entries = content_.entries;
     const qsizetype count = std::min<qsizetype>(entries.size(), model_->rowCount());
     // The tail: the entries from the last one that is not an outbox entry on.
     qsizetype from = 0;
     if (tailOnly) {
         from = count;
-        while (from > 0 && entries.at(from - 1).toObject().contains(QLatin1String("local_status")))
+        while (from > 0 && entries.at(from - 1).inOutbox)
             --from;
     }
     QList<int> rows;
@@ -401,7 +398,7 @@ void ConversationHistory::syncStatusWidgets(bool tailOnly)
         }
     }
     for (qsizetype i = from; i < count; ++i) {
-        const QJsonObject entry = entries.at(i).toObject();
+        const QJsonObject entry = entries.at(i).toJson();
         if (!OutboxStatus::shows(entry))
             continue;
         const QModelIndex index = model_->index(int(i));

@@ -14,12 +14,11 @@
 // the list keeps scrolling painted rows.
 
 #include "foundation/i18n/i18n.h"
+#include "inbox/state/thread_entry.h"
 #include "inbox/ui/chat_bubble.h"
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -45,30 +44,30 @@ public:
     // Replaces the entries. Entries the old and the new list share at the
     // start stay as they are, so a thread that grows at its end only
     // inserts rows.
-    void setEntries(const QJsonArray &entries);
-    QJsonArray entries() const { return entries_; }
+    void setEntries(const QList<ThreadEntry> &entries);
+    const QList<ThreadEntry> &entries() const { return entries_; }
     // The row to highlight; -1 for none.
     void setHighlightRow(int row);
     int highlightRow() const { return highlight_; }
     // Who wrote an entry, as assistive technology announces it. Default:
     // "author_name" or "sender_name"; else "Operator", "Customer" or, for
     // system events, "System".
-    std::function<QString(const QJsonObject &entry)> authorOf;
+    std::function<QString(const ThreadEntry &entry)> authorOf;
     // What an entry's attachments show, read after its text (one line each);
     // empty: nothing.
-    std::function<QStringList(const QJsonObject &entry)> attachmentTexts;
+    std::function<QStringList(const ThreadEntry &entry)> attachmentTexts;
     // What an entry's footer says of its delivery ("Queued · will retry
     // automatically", a failure and its reason), read last; empty: nothing.
-    std::function<QString(const QJsonObject &entry)> deliveryText;
+    std::function<QString(const ThreadEntry &entry)> deliveryText;
 
-    QString accessibleText(const QJsonObject &entry) const;
+    QString accessibleText(const ThreadEntry &entry) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     ChatBubble::RowSize *rowSize(int row) const override;
 
 private:
-    QJsonArray entries_;
+    QList<ThreadEntry> entries_;
     mutable QList<ChatBubble::RowSize> sizes_;
     int highlight_ = -1;
 };
@@ -102,7 +101,7 @@ public:
         // The conversation or team chat shown; a change resets the reading
         // state (following again, no new messages).
         QString conversationId;
-        QJsonArray entries;
+        QList<ThreadEntry> entries;
         // The ids (as text) of the entries that count as new messages.
         QStringList messageIds;
         // The entry to bring into view and highlight; nothing or a negative

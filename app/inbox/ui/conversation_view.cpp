@@ -244,14 +244,14 @@ void ConversationView::renderThread()
     renderParts();
     ConversationHistory::Content content;
     content.conversationId = id;
-    content.entries = conversation_->thread();
+    content.entries = conversation_->entries();
     const QString source = shell_ ? shell_->sourceMessageId() : QString();
     int sourceIndex = -1;
     for (qsizetype i = 0; i < content.entries.size(); ++i) {
-        const QJsonObject entry = content.entries.at(i).toObject();
-        if (entry.value(QLatin1String("author")).toString() == u"system")
+        const ThreadEntry &entry = content.entries.at(i);
+        if (entry.isSystem())
             continue;
-        const QString entryId = json::text(entry.value(QLatin1String("id")));
+        const QString &entryId = entry.id;
         content.messageIds.append(entryId);
         if (sourceIndex < 0 && !source.isEmpty() && entryId == source)
             sourceIndex = int(i);
@@ -387,18 +387,14 @@ void ConversationView::renderForwardBar()
         bar->setCount(conversation_ ? int(conversation_->forwardSelection().size()) : 0);
 }
 
-QJsonArray ConversationView::forwardSelectionEntries() const
+QList<ThreadEntry> ConversationView::forwardSelectionEntries() const
 {
-    QJsonArray entries;
+    QList<ThreadEntry> entries;
     if (!conversation_)
         return entries;
     const QSet<QString> selection = conversation_->forwardSelection();
-    const QJsonArray thread = conversation_->thread();
-    for (const QJsonValue &value : thread) {
-        const QJsonObject entry = value.toObject();
-        if (entry.value(QLatin1String("author")).toString() == u"system")
-            continue;
-        if (selection.contains(json::text(entry.value(QLatin1String("id")))))
+    for (const ThreadEntry &entry : conversation_->entries()) {
+        if (!entry.isSystem() && selection.contains(entry.id))
             entries.append(entry);
     }
     return entries;

@@ -12,6 +12,8 @@
 // conversation (OpenConversation), the shell (the message to bring into
 // view) and the session (the realtime connection for the typing row).
 
+#include "inbox/state/thread_entry.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
@@ -74,7 +76,7 @@ public:
     MessageActions *actions() const { return actions_; }
     // The entries to forward: the thread's non-system entries whose id is
     // in the forward selection, in thread order.
-    QJsonArray forwardSelectionEntries() const;
+    QList<ThreadEntry> forwardSelectionEntries() const;
 
 private:
     void render();

@@ -62,7 +62,9 @@ MessageActions::MessageActions(InboxState *state, ConversationHistory *history, 
 {
     snackBar_->setObjectName(QStringLiteral("messageSnackBar"));
     ChatBubble *bubble = history->bubble();
-    const auto entryOf = [](const QModelIndex &index) { return index.data(ChatBubble::EntryRole).toJsonObject(); };
+    const auto entryOf = [](const QModelIndex &index) {
+        return index.data(ChatBubble::EntryRole).value<ThreadEntry>();
+    };
     connect(bubble, &ChatBubble::linkActivated, this, &MessageActions::openLink);
     connect(bubble, &ChatBubble::actionsRequested, this,
             [this, entryOf](const QModelIndex &index, const QPoint &globalPos, bool menu) {
@@ -75,16 +77,17 @@ MessageActions::MessageActions(InboxState *state, ConversationHistory *history, 
         quiet_task::spawn(this, retryEmailMessage(entryOf(index)), "Retry email");
     });
     connect(bubble, &ChatBubble::attachmentActivated, this, [this, entryOf](const QModelIndex &index, int which) {
-        const QJsonObject attachment =
-            entryOf(index).value(QLatin1String("attachments")).toArray().at(which).toObject();
+        const QList<ThreadAttachment> attachments = entryOf(index).attachments;
+        if (which < 0 || which >= attachments.size())
+            return;
         const message_actions::Services &services = message_actions::services();
         if (services.openMessageAttachment && state_ && history_)
-            services.openMessageAttachment(history_->window(), attachment, state_->api(), state_->apiBase());
+            services.openMessageAttachment(history_->window(), attachments.at(which), state_->api(), state_->apiBase());
     });
     connect(bubble, &ChatBubble::forwardToggled, this, [this, entryOf](const QModelIndex &index) {
         if (!conversation_ || !conversation_->forwardSelecting())
             return;
-        const QString id = json::text(entryOf(index).value(QLatin1String("id")));
+        const QString id = entryOf(index).id;
         if (!id.isEmpty())
             conversation_->setForwardSelected(id, !conversation_->forwardSelection().contains(id));
     });
@@ -111,11 +114,11 @@ void MessageActions::follow()
         bubble->setForwardSelection(false, {});
 }
 
-QList<QuorMenuAction> MessageActions::actionsFor(const QJsonObject &message)
+QList<QuorMenuAction> MessageActions::actionsFor(const ThreadEntry &message)
 {
     const QPointer<MessageActions> self(this);
     QList<QuorMenuAction> actions;
-    if (message.value(QLatin1String("can_edit")).toBool(false)) {
+    if (message.canEdit) {
         actions.append({"Edit message",
                         [self, message] {
                             if (self)
@@ -133,14 +136,14 @@ QList<QuorMenuAction> MessageActions::actionsFor(const QJsonObject &message)
         actions.append({"Forward",
                         [self, message] {
                             if (self)
-                                self->forwardMessages(QJsonArray{message});
+                                self->forwardMessages({message});
                         },
                         kForwardIcon});
     }
     return actions;
 }
 
-void MessageActions::openDialog(const QJsonObject &message)
+void MessageActions::openDialog(const ThreadEntry &message)
 {
     if (!history_ || !message_display::localStatus(message).isEmpty() || message_display::isSystem(message))
         return;
@@ -172,7 +175,7 @@ void MessageActions::openDialog(const QJsonObject &message)
     dialog->open();
 }
 
-void MessageActions::openMenu(const QJsonObject &message, const QPoint &globalPos)
+void MessageActions::openMenu(const ThreadEntry &message, const QPoint &globalPos)
 {
     if (!history_ || message_display::isSystem(message))
         return;
@@ -200,17 +203,17 @@ void MessageActions::openMenu(const QJsonObject &message, const QPoint &globalPo
     menu->move(globalPos);
 }
 
-void MessageActions::startMessageEdit(const QJsonObject &message)
+void MessageActions::startMessageEdit(const ThreadEntry &message)
 {
     if (!state_)
         return;
     if (ComposerState *composer = ComposerState::of(*state_))
-        composer->startMessageEdit(message);
+        composer->startMessageEdit(message.toJson());
 }
 
-void MessageActions::copy(const QJsonObject &message)
+void MessageActions::copy(const ThreadEntry &message)
 {
-    QGuiApplication::clipboard()->setText(message.value(QLatin1String("content")).toString());
+    QGuiApplication::clipboard()->setText(message.content);
 }
 
 void MessageActions::openLink(const QUrl &url)
@@ -219,27 +222,27 @@ void MessageActions::openLink(const QUrl &url)
         snackBar_->showMessage(QStringLiteral("Could not open link"));
 }
 
-void MessageActions::forwardMessages(const QJsonArray &messages)
+void MessageActions::forwardMessages(const QList<ThreadEntry> &messages)
 {
-    quiet_task::spawn(this, runForward(QPointer<MessageActions>(this), messages), "Forward messages");
+    quiet_task::spawn(this, forward(messages), "Forward messages");
 }
 
-QCoro::Task<> MessageActions::runForward(QPointer<MessageActions> self, QJsonArray messages)
+QCoro::Task<> MessageActions::forward(QList<ThreadEntry> messages)
 {
-    if (!self || !self->state_ || !self->conversation_)
+    const QPointer self(this);
+    if (!state_ || !conversation_)
         co_return;
-    if (ComposerState *composer = ComposerState::of(*self->state_))
+    if (ComposerState *composer = ComposerState::of(*state_))
         composer->leaveInput();
     const message_actions::Services &services = message_actions::services();
-    QPointer<OpenConversation> conversation = self->conversation_;
+    QPointer<OpenConversation> conversation = conversation_;
     if (!services.forwardToTeam) {
         // Without the forward dialog: the messages become the forward
         // selection, which the pane's forward bar forwards.
         conversation->setForwardSelecting(true);
-        for (const QJsonValue &message : std::as_const(messages)) {
-            const QString id = json::text(message.toObject().value(QLatin1String("id")));
-            if (!id.isEmpty())
-                conversation->setForwardSelected(id, true);
+        for (const ThreadEntry &message : std::as_const(messages)) {
+            if (!message.id.isEmpty())
+                conversation->setForwardSelected(message.id, true);
         }
         co_return;
     }
@@ -250,9 +253,14 @@ QCoro::Task<> MessageActions::runForward(QPointer<MessageActions> self, QJsonArr
         if (!value.isEmpty())
             subtitle.append(value);
     }
-    const std::optional<QString> chatId = co_await services.forwardToTeam(
-        self->history_ ? self->history_->window() : nullptr, self->state_->api(), messages,
-        row.value(QLatin1String("name")).toString(), subtitle.join(QStringLiteral(" · ")));
+    // The dialog sends the messages as the service gave them.
+    QJsonArray bodies;
+    for (const ThreadEntry &message : std::as_const(messages))
+        bodies.append(message.toJson());
+    const std::optional<QString> chatId = co_await services.forwardToTeam(history_ ? history_->window() : nullptr,
+                                                                          state_->api(), bodies,
+                                                                          row.value(QLatin1String("name")).toString(),
+                                                                          subtitle.join(QStringLiteral(" · ")));
     if (!self || !conversation || !chatId)
         co_return;
     conversation->setForwardSelecting(false);
@@ -260,19 +268,15 @@ QCoro::Task<> MessageActions::runForward(QPointer<MessageActions> self, QJsonArr
         shell->openTeamChats(*chatId);
 }
 
-QCoro::Task<> MessageActions::retryEmailMessage(QJsonObject message)
+QCoro::Task<> MessageActions::retryEmailMessage(ThreadEntry message)
 {
-    return runRetry(QPointer<MessageActions>(this), std::move(message));
-}
-
-QCoro::Task<> MessageActions::runRetry(QPointer<MessageActions> self, QJsonObject message)
-{
-    if (!self || !self->conversation_ || !self->history_)
+    const QPointer self(this);
+    if (!conversation_ || !history_)
         co_return;
-    const QString conversationId = self->conversation_->selectedId();
+    const QString conversationId = conversation_->selectedId();
     if (conversationId.isEmpty())
         co_return;
-    auto *dialog = new QuorDialog("Retry email", self->history_->window());
+    auto *dialog = new QuorDialog("Retry email", history_->window());
     dialog->setObjectName(QStringLiteral("retry-email"));
     dialog->setMaxWidth(QuorMetrics::kDialogMaxWidth);
     dialog->setClosable();
@@ -291,20 +295,20 @@ QCoro::Task<> MessageActions::runRetry(QPointer<MessageActions> self, QJsonObjec
     });
     again->setObjectName(QStringLiteral("retry-email-send"));
     dialog->setActions({cancel, again});
-    self->dialog_ = dialog;
+    dialog_ = dialog;
     std::function<std::optional<QString>()> choice = [guarded]() -> std::optional<QString> {
         if (guarded && guarded->result() == QDialog::Accepted)
             return QStringLiteral("again");
         return std::nullopt;
     };
     const std::optional<QString> chosen = co_await choice_outcome::awaitChoice(dialog, std::move(choice));
-    if (!chosen || !self || !self->conversation_ || !self->state_
-        || self->conversation_->selectedId() != conversationId)
+    if (!self)
         co_return;
-    QPointer<InboxState> state = self->state_;
+    if (!chosen || !conversation_ || !state_ || conversation_->selectedId() != conversationId)
+        co_return;
+    QPointer<InboxState> state = state_;
     const QString path = QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId)
-        + QStringLiteral("/email/") + api_transport::pathSegment(json::text(message.value(QLatin1String("id"))))
-        + QStringLiteral("/retry");
+        + QStringLiteral("/email/") + api_transport::pathSegment(message.id) + QStringLiteral("/retry");
     QJsonObject body;
     body.insert(QStringLiteral("confirm_possible_duplicate"), true);
     try {

@@ -16,6 +16,7 @@
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/design/snack_bar.h"
 #include "foundation/net/api_session.h"
+#include "inbox/state/thread_entry.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -47,7 +48,7 @@ struct Services
     // object, the REST helper, the API address), for the chips the thread
     // paints when no attachment views are installed (bubble_attachment.h).
     // Empty: nothing opens.
-    std::function<void(QWidget *parent, const QJsonObject &attachment, ApiCall api, const QString &apiBase)>
+    std::function<void(QWidget *parent, const ThreadAttachment &attachment, ApiCall api, const QString &apiBase)>
         openMessageAttachment;
 };
 
@@ -65,26 +66,25 @@ public:
 
     // The actions of a message, in order: "Edit message" (when it may be
     // edited), "Copy", "Forward" (when it is not an unsent outbox entry).
-    QList<QuorMenuAction> actionsFor(const QJsonObject &message);
+    QList<QuorMenuAction> actionsFor(const ThreadEntry &message);
     // The "Message actions" dialog; nothing for an unsent outbox entry.
-    void openDialog(const QJsonObject &message);
+    void openDialog(const ThreadEntry &message);
     // The actions menu at a place on the screen.
-    void openMenu(const QJsonObject &message, const QPoint &globalPos);
+    void openMenu(const ThreadEntry &message, const QPoint &globalPos);
     QuorDialog *dialog() const { return dialog_; }
     QuorMenuPopup *menu() const { return menu_; }
     QuorSnackBar *snackBar() const { return snackBar_; }
 
-    void startMessageEdit(const QJsonObject &message);
-    void copy(const QJsonObject &message);
-    void forwardMessages(const QJsonArray &messages);
+    void startMessageEdit(const ThreadEntry &message);
+    void copy(const ThreadEntry &message);
+    void forwardMessages(const QList<ThreadEntry> &messages);
     void openLink(const QUrl &url);
     // Asks "Retry email" and, on "Send again", posts the retry and refreshes.
-    QCoro::Task<> retryEmailMessage(QJsonObject message);
+    QCoro::Task<> retryEmailMessage(ThreadEntry message);
 
 private:
     void follow();
-    static QCoro::Task<> runForward(QPointer<MessageActions> self, QJsonArray messages);
-    static QCoro::Task<> runRetry(QPointer<MessageActions> self, QJsonObject message);
+    QCoro::Task<> forward(QList<ThreadEntry> messages);
 
     QPointer<InboxState> state_;
     QPointer<OpenConversation> conversation_;

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace conversation_history {
+namespace thread_order {
 
 // Orders the entries in place by, in turn:
 //  1. "created_at" (ISO-8601; without a zone designator it is local time),
@@ -30,4 +30,4 @@ std::optional<qint64> instantOf(const QString &isoDateTime);
 // The "id" of an entry read as a decimal integer; 0 when it does not read.
 qint64 numericId(const QJsonObject &entry);
 
-} // namespace conversation_history
+} // namespace thread_order

@@ -1,4 +1,4 @@
-#include "inbox/state/conversation_history.h"
+#include "inbox/state/thread_order.h"
 
 #include "foundation/base/json_util.h"
 #include "foundation/base/quorvia_exception.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace conversation_history {
+namespace thread_order {
 
 std::optional<qint64> instantOf(const QString &isoDateTime)
 {
@@ -82,4 +82,4 @@ void sortConversationTimeline(QJsonArray &list)
     list = ordered;
 }
 
-} // namespace conversation_history
+} // namespace thread_order

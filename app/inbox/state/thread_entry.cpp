@@ -1,0 +1,98 @@
+#include "inbox/state/thread_entry.h"
+
+#include "foundation/base/json_util.h"
+#include "foundation/base/quorvia_exception.h"
+
+#include <QDebug>
+
+namespace {
+
+QString entryString(const QJsonObject &json, const char *key)
+{
+    return json.value(QLatin1String(key)).toString();
+}
+
+void requireTextOrNumber(const QJsonValue &value, const char *what)
+{
+    if (!value.isUndefined() && !value.isNull() && !value.isString() && !value.isDouble())
+        throw FormatException(
+            QStringLiteral("thread entry %1 is neither a text nor a number").arg(QLatin1String(what)));
+}
+
+} // namespace
+
+ThreadEntry ThreadEntry::fromJson(const QJsonObject &json)
+{
+    const QJsonValue author = json.value(QLatin1String("author"));
+    if (!author.isUndefined() && !author.isString())
+        throw FormatException(QStringLiteral("thread entry author is not a text"));
+    const QJsonValue content = json.value(QLatin1String("content"));
+    if (!content.isUndefined() && !content.isNull() && !content.isString())
+        throw FormatException(QStringLiteral("thread entry content is not a text"));
+    const QJsonValue id = json.value(QLatin1String("id"));
+    requireTextOrNumber(id, "id");
+    const QJsonValue clientId = json.value(QLatin1String("client_id"));
+    requireTextOrNumber(clientId, "client_id");
+
+    ThreadEntry entry;
+    entry.id = json::text(id);
+    entry.clientId = json::text(clientId);
+    entry.author = author.toString();
+    entry.authorName = entryString(json, "author_name");
+    entry.senderName = entryString(json, "sender_name");
+    entry.internal = json.value(QLatin1String("internal")).toBool(false);
+    entry.content = content.toString();
+    entry.createdAt = entryString(json, "created_at");
+    entry.edited = json.contains(QLatin1String("edited_at"));
+    entry.canEdit = json.value(QLatin1String("can_edit")).toBool(false);
+    entry.delivery = entryString(json, "delivery");
+    entry.deliveryError = entryString(json, "delivery_error");
+    entry.inOutbox = json.contains(QLatin1String("local_status"));
+    entry.localStatus = entryString(json, "local_status");
+    entry.localError = entryString(json, "local_error");
+    entry.pageUrl = entryString(json, "page_url");
+    entry.kind = entryString(json, "kind");
+    entry.reason = entryString(json, "reason");
+    entry.actorName = entryString(json, "actor_name");
+    entry.hasTranslation = json.contains(QLatin1String("translation"));
+    entry.translation = entryString(json, "translation");
+    entry.translationSource = entryString(json, "translation_source");
+    entry.hasOriginal = json.contains(QLatin1String("original_content"));
+    entry.originalContent = entryString(json, "original_content");
+    entry.translatedLanguage = entryString(json, "translated_language");
+    const QJsonValue attachments = json.value(QLatin1String("attachments"));
+    entry.hasAttachments = !attachments.isUndefined();
+    if (entry.hasAttachments && !attachments.isNull()) {
+        const QJsonArray list = json::requireArray(attachments, "attachments");
+        entry.attachments.reserve(list.size());
+        for (const QJsonValue &attachment : list)
+            entry.attachments.append(ThreadAttachment::fromJson(json::requireObject(attachment, "attachment")));
+    }
+    entry.raw = json;
+    return entry;
+}
+
+namespace thread_entries {
+
+QList<ThreadEntry> read(const QJsonArray &thread, const QList<ThreadEntry> &known)
+{
+    QList<ThreadEntry> entries;
+    entries.reserve(thread.size());
+    qsizetype shared = 0;
+    const qsizetype limit = std::min(thread.size(), known.size());
+    while (shared < limit && known.at(shared).raw == thread.at(shared).toObject()) {
+        entries.append(known.at(shared));
+        ++shared;
+    }
+    for (qsizetype i = shared; i < thread.size(); ++i) {
+        try {
+            entries.append(ThreadEntry::fromJson(json::requireObject(thread.at(i), "thread entry")));
+        } catch (const FormatException &error) {
+            // Shown without it, as the rest of the thread still reads.
+            qWarning().noquote() << "thread entry left out:" << error.detail;
+        }
+    }
+    return entries;
+}
+
+} // namespace thread_entries
