@@ -2,7 +2,7 @@
 
 #include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
-#include "inbox/state/outbox_status.h"
+#include "inbox/state/outbox_labels.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -211,7 +211,7 @@ Delivery deliveryOf(const QJsonObject &entry, const QString &channelKind)
         result.state = local;
     }
     if (!local.isEmpty() && !(local == u"sent" && !delivery.isEmpty()))
-        result.text = outbox_status::outboxLabel(local);
+        result.text = outbox_labels::label(local);
     else if (outgoing && !note)
         result.text = deliveryLabel(channelKind, delivery, str(entry, "delivery_error"));
     result.failed = local == u"failed" || delivery == u"failed" || delivery == u"unknown";

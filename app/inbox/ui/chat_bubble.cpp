@@ -5,7 +5,7 @@
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/i18n/i18n.h"
-#include "inbox/ui/outbox_status_view.h"
+#include "inbox/ui/outbox_status.h"
 #include "inbox/ui/thread_metrics.h"
 
 #include <QAbstractItemView>
