@@ -41,12 +41,20 @@ std::optional<QString> itemText(const QJsonObject &json, const QString &key)
     return json.value(key).toString();
 }
 
+// Writes a field over the stored object only where it differs, so an
+// unchanged item stays the stored object itself (nothing copied).
+void writeField(QJsonObject &json, const QString &key, const QJsonValue &value)
+{
+    if (json.value(key) != value)
+        json.insert(key, value);
+}
+
 template<typename T>
 void writeStored(QJsonObject &json, const QString &key, const std::optional<T> &value)
 {
     if (value)
-        json.insert(key, *value);
-    else
+        writeField(json, key, *value);
+    else if (json.contains(key))
         json.remove(key);
 }
 
@@ -118,17 +126,17 @@ OutboxItem OutboxItem::fromJson(const QJsonObject &json)
 QJsonObject OutboxItem::toJson() const
 {
     QJsonObject json = raw;
-    json.insert(kItemClientId, clientId);
-    json.insert(kItemKind, kindName(kind));
-    json.insert(kItemChat, chatId);
-    json.insert(kItemBody, body);
-    json.insert(kItemFiles, files);
-    json.insert(kItemStatus, statusName(status));
-    json.insert(kItemAttempts, attempts);
-    json.insert(kItemNext, next);
+    writeField(json, kItemClientId, clientId);
+    writeField(json, kItemKind, kindName(kind));
+    writeField(json, kItemChat, chatId);
+    writeField(json, kItemBody, body);
+    writeField(json, kItemFiles, files);
+    writeField(json, kItemStatus, statusName(status));
+    writeField(json, kItemAttempts, attempts);
+    writeField(json, kItemNext, next);
     writeStored(json, kItemAck, ack);
     if (ackedAt)
-        json.insert(kItemAckedAt, *ackedAt);
+        writeField(json, kItemAckedAt, *ackedAt);
     writeStored(json, kItemError, error);
     writeStored(json, kItemCreatedAt, createdAt);
     writeStored(json, kItemUser, senderId);
