@@ -209,9 +209,9 @@ int main(int argc, char **argv)
     runUntil([&] { return queued == replies; }, 60000);
     runUntil([] { return false; }, 500);
     const auto waiting = [&outbox] {
-        const QList<QJsonObject> items = outbox->items();
-        return std::count_if(items.begin(), items.end(), [](const QJsonObject &item) {
-            return item.value("status").toString() == "queued" && item.value("next").toDouble() > 0;
+        const QList<OutboxItem> &items = outbox->records();
+        return std::count_if(items.begin(), items.end(), [](const OutboxItem &item) {
+            return item.status == OutboxItem::Status::Queued && item.next > 0;
         });
     };
     std::printf("queued while down: %d, waiting out a back-off: %lld\n", queued, static_cast<long long>(waiting()));
@@ -223,8 +223,8 @@ int main(int argc, char **argv)
     clock.start();
     quiet_task::spawn(outbox.get(), outbox->resume(), QStringLiteral("Benchmark resume"));
     const auto allTaken = [&outbox] {
-        const QList<QJsonObject> items = outbox->items();
-        return std::all_of(items.begin(), items.end(), [](const QJsonObject &item) { return item.contains("ack"); });
+        const QList<OutboxItem> &items = outbox->records();
+        return std::all_of(items.begin(), items.end(), [](const OutboxItem &item) { return item.acknowledged(); });
     };
     const bool drained = runUntil(allTaken, 60000);
     const qint64 ms = clock.elapsed();

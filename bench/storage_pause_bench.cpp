@@ -190,8 +190,8 @@ int main(int argc, char **argv)
     }
     runUntil([&] { return queued == drainItems; }, 60000);
     const auto allSent = [&outbox] {
-        const QList<QJsonObject> items = outbox->items();
-        return std::all_of(items.begin(), items.end(), [](const QJsonObject &item) { return item.contains("ack"); });
+        const QList<OutboxItem> &items = outbox->records();
+        return std::all_of(items.begin(), items.end(), [](const OutboxItem &item) { return item.acknowledged(); });
     };
     QElapsedTimer drainClock;
     meter.start();

@@ -4,7 +4,7 @@
 #include "inbox/ui/chat_bubble.h"
 #include "inbox/ui/conversation_history.h"
 #include "inbox/ui/message_actions.h"
-#include "inbox/ui/outbox_status_view.h"
+#include "inbox/ui/outbox_status.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "support/test_env.h"
 

@@ -9,7 +9,7 @@
 #include "inbox/ui/conversation_history.h"
 #include "inbox/ui/conversation_view.h"
 #include "inbox/ui/mobile_composer.h"
-#include "inbox/ui/outbox_status_view.h"
+#include "inbox/ui/outbox_status.h"
 #include "inbox_test_util.h"
 #include "../foundation/signed_in_session.h"
 

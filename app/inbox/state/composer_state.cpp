@@ -16,7 +16,6 @@
 #include "inbox/state/thread_order.h"
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
-#include "inbox/store/chat_cache.h"
 #include "inbox/state/message_outbox.h"
 
 #include <QUrl>
@@ -151,6 +150,19 @@ bool ComposerState::archived() const
     return row && conversation_fields::flag(*row, "project_archived");
 }
 
+bool ComposerState::channelDisconnected() const
+{
+    const auto row = conversation();
+    const QJsonValue enabled = row ? row->value(QLatin1String("channel_enabled")) : QJsonValue();
+    return enabled.isBool() && !enabled.toBool();
+}
+
+bool ComposerState::resolved() const
+{
+    const auto row = conversation();
+    return row && row->value(QLatin1String("status")).toString() == u"resolved";
+}
+
 bool ComposerState::blocked() const
 {
     const auto row = conversation();
@@ -191,6 +203,14 @@ QJsonArray ComposerState::pendingAttachments() const
 {
     const QString id = conversationId();
     return id.isEmpty() ? QJsonArray() : attachmentDrafts_.value(id);
+}
+
+QList<AttachmentDraft> ComposerState::pendingDrafts() const
+{
+    QList<AttachmentDraft> drafts;
+    for (const QJsonValue &record : pendingAttachments())
+        drafts.append(AttachmentDraft::fromJson(record.toObject()));
+    return drafts;
 }
 
 QString ComposerState::attachmentError() const
@@ -433,7 +453,7 @@ std::function<void(const QString &value)> ComposerState::insertionForConversatio
 
 QCoro::Task<> ComposerState::setReplyLanguage(QString code)
 {
-    const QPointer<ComposerState> self(this);
+    const QPointer self(this);
     const QPointer<InboxState> state = state_;
     const QString id = conversationId();
     if (!state || id.isEmpty())
@@ -444,10 +464,11 @@ QCoro::Task<> ComposerState::setReplyLanguage(QString code)
         body.insert(QStringLiteral("language"), code);
         const QJsonValue reply = co_await state->api()(conversation_fields::path(id, QStringLiteral("translation")),
                                                        QStringLiteral("PATCH"), body);
-        if (!self || !state || !state->attached() || state->sessionGeneration() != generation
-            || self->conversationId() != id || !self->open_)
+        if (!self)
             co_return;
-        self->open_->setTranslation(id, reply.toObject());
+        if (!sameSession(generation) || conversationId() != id || !open_)
+            co_return;
+        open_->setTranslation(id, reply.toObject());
     } catch (const std::exception &error) {
         if (state && state->attached() && state->sessionGeneration() == generation)
             state->setNotice(QString::fromUtf8(error.what()));
@@ -485,11 +506,6 @@ bool ComposerState::isRetry(const QString &id, const QString &text, bool note, c
         && attachments == retryAttachments_;
 }
 
-QCoro::Task<> ComposerState::send()
-{
-    return runSend(QPointer<ComposerState>(this));
-}
-
 void ComposerState::finishSend(quint64 generation)
 {
     if (!state_ || state_->sessionGeneration() != generation)
@@ -507,248 +523,297 @@ void ComposerState::finishSend(quint64 generation)
     }
 }
 
-QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
+QCoro::Task<> ComposerState::send()
 {
-    if (!self || !self->state_)
+    const QPointer self(this);
+    const QPointer<InboxState> state = state_;
+    if (!state)
         co_return;
-    const QPointer<InboxState> state = self->state_;
-    const QString id = self->conversationId();
-    const QString text = self->trimmedText();
+    Outgoing out;
+    out.conversationId = conversationId();
+    out.text = trimmedText();
+    const QString &id = out.conversationId;
     // Silent refusals.
-    if (id.isEmpty() || self->uploading_ || self->sending_ || self->archived() || (self->blocked() && !self->noteMode_))
+    if (id.isEmpty() || uploading_ || sending_ || archived() || (blocked() && !noteMode_))
         co_return;
-    const std::optional<QJsonObject> editing = self->editingMessage_;
-    const QJsonArray attachments = self->attachmentDrafts_.value(id);
-    if (editing ? (text.isEmpty() && !self->pendingEdit()) : (text.isEmpty() && attachments.isEmpty()))
+    const std::optional<QJsonObject> editing = editingMessage_;
+    const QJsonArray attachments = attachmentDrafts_.value(id);
+    if (editing ? (out.text.isEmpty() && !pendingEdit()) : (out.text.isEmpty() && attachments.isEmpty()))
         co_return;
 
-    self->notifyTyping(false);
-    const quint64 generation = state->sessionGeneration();
-    const bool note = self->noteMode_;
+    notifyTyping(false);
+    out.generation = state->sessionGeneration();
+    out.note = noteMode_;
     const std::optional<QJsonObject> pending = editing && editing->value(QLatin1String("pending_edit")).isObject()
         ? std::optional<QJsonObject>(editing->value(QLatin1String("pending_edit")).toObject())
         : std::nullopt;
-    const QString joinedIds = self->attachmentIds(id);
-    const std::optional<QJsonObject> translation = self->currentTranslation();
-    const bool retry = self->isRetry(id, text, note, joinedIds);
-    self->sending_ = true;
-    Q_EMIT self->changed();
+    const QString joinedIds = attachmentIds(id);
+    const std::optional<QJsonObject> translation = currentTranslation();
+    const bool retry = isRetry(id, out.text, out.note, joinedIds);
+    sending_ = true;
+    Q_EMIT changed();
 
-    const auto unchanged = [&] {
-        return self && state && state->attached() && state->sessionGeneration() == generation;
-    };
-    const auto stillOpen = [&] { return unchanged() && self->conversationId() == id; };
-
-    // Translation, when it is on for a reply with text.
-    bool deliver = true;
+    // A new attempt, translated first when translation is on; a retry sends
+    // what the last attempt would have sent.
     if (!retry && !pending) {
-        std::optional<QString> translated;
-        QString language;
-        if (translation && !note && !text.isEmpty()) {
-            self->leaveInput();
-            language = conversation_fields::text(*translation, "reply_language");
-            if (language.isEmpty()) {
-                deliver = co_await self->confirmOriginal(i18n::t(QStringLiteral("Select a reply language")));
-            } else {
-                std::optional<QJsonObject> reply;
-                try {
-                    QJsonObject body;
-                    body.insert(QStringLiteral("content"), text);
-                    body.insert(QStringLiteral("language"), language);
-                    const QJsonValue value = co_await state->api()(
-                        conversation_fields::path(id, QStringLiteral("translation")), QStringLiteral("POST"), body);
-                    reply = value.toObject();
-                } catch (...) {
-                    reply.reset();
-                }
-                if (!reply) {
-                    deliver = false;
-                    if (stillOpen())
-                        deliver = co_await self->confirmOriginal(i18n::t(QStringLiteral("Translation is unavailable")));
-                } else if (!stillOpen()) {
-                    deliver = false;
-                } else if (conversation_fields::text(*reply, "content") == text
-                           && conversation_fields::text(*reply, "source") == language.section(u'-', 0, 0)) {
-                    // Already in the customer's language.
-                } else {
-                    const auto review = composer_services::services().reviewTranslation;
-                    std::optional<QString> reviewed;
-                    if (review)
-                        reviewed = co_await review(text, conversation_fields::text(*reply, "content"), language);
-                    if (reviewed && !reviewed->trimmed().isEmpty())
-                        translated = reviewed->trimmed();
-                    else
-                        deliver = false;
-                }
-            }
+        const ReplyText reply = co_await translateReply(out, translation);
+        if (!self)
+            co_return;
+        if (!reply.deliver || !sameSession(out.generation) || conversationId() != id) {
+            finishSend(out.generation);
+            co_return;
         }
-        // A new attempt.
-        if (deliver && stillOpen()) {
-            self->clientId_ = newID();
-            self->retryConversation_ = id;
-            self->retryText_ = text;
-            self->retryNote_ = note;
-            self->retryAttachments_ = joinedIds;
-            self->retryContent_ = translated;
-            self->retryLanguage_ = translated ? std::optional<QString>(language) : std::nullopt;
-        } else {
-            deliver = false;
-        }
+        clientId_ = newID();
+        retryConversation_ = id;
+        retryText_ = out.text;
+        retryNote_ = out.note;
+        retryAttachments_ = joinedIds;
+        retryContent_ = reply.translated;
+        retryLanguage_ = reply.translated ? std::optional<QString>(reply.language) : std::nullopt;
     }
-    if (!deliver || !unchanged()) {
-        if (self)
-            self->finishSend(generation);
+    if (!sameSession(out.generation)) {
+        finishSend(out.generation);
         co_return;
     }
 
     // Delivery.
     if (pending) {
-        self->retryContent_ = conversation_fields::text(*pending, "content");
+        retryContent_ = conversation_fields::text(*pending, "content");
         const QJsonValue language = pending->value(QLatin1String("translated_language"));
-        self->retryLanguage_ = language.isString() && !language.toString().isEmpty()
+        retryLanguage_ = language.isString() && !language.toString().isEmpty()
             ? std::optional<QString>(language.toString())
             : std::nullopt;
     }
-    const QString content = self->retryContent_.value_or(text);
-    const std::optional<QString> language = self->retryLanguage_;
-    const auto withTranslation = [&](QJsonObject body) {
-        if (language) {
-            body.insert(QStringLiteral("original_content"), text);
-            body.insert(QStringLiteral("translated_language"), *language);
-        }
-        return body;
-    };
+    out.content = retryContent_.value_or(out.text);
+    out.language = retryLanguage_;
 
-    std::exception_ptr failure;
     MessageOutbox *outbox = InboxStores::of(*state) ? InboxStores::of(*state)->outbox() : nullptr;
-    if (editing) {
-        const QString messageId = conversation_fields::text(*editing, "id");
-        const QJsonValue revision = editing->value(QLatin1String("edit_revision"));
-        // The edit's body keeps its documented order: "revision", "content",
-        // then the translation's two keys.
-        ordered_json::Object body;
-        body.insert(QStringLiteral("revision"), revision.isDouble() ? revision : QJsonValue(0));
-        body.insert(QStringLiteral("content"), content);
-        if (language) {
-            body.insert(QStringLiteral("original_content"), text);
-            body.insert(QStringLiteral("translated_language"), *language);
-        }
-        const QString path = conversation_fields::path(
-            id, QStringLiteral("messages/") + api_transport::pathSegment(messageId));
-        try {
-            co_await rest::callOrdered(state->apiSession(), path, QStringLiteral("PUT"), body);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!failure && unchanged()) {
-            self->cancelMessageEdit();
-            if (state->refresh)
-                co_await state->refresh();
-        }
-    } else if (outbox) {
-        const QPointer<MessageOutbox> guardedOutbox(outbox);
-        QJsonObject body;
-        body.insert(QStringLiteral("content"), content);
-        body.insert(QStringLiteral("internal"), note);
-        body = withTranslation(body);
-        try {
-            co_await outbox->enqueue(attachments, body, id, kCustomerChats, state->operatorName(), state->userId());
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!failure && unchanged()) {
-            if (self->conversationId() == id) {
-                self->replaceValue(EditingValue());
-                Q_EMIT self->jumpToLatest();
-            }
-            self->dropSentDrafts(id, note);
-        }
-    } else {
-        QJsonArray ids;
-        for (const QJsonValue &record : attachments)
-            ids.append(record.toObject().value(QLatin1String("id")));
-        QJsonObject message;
-        QJsonObject body;
-        body.insert(QStringLiteral("client_id"), self->clientId_.value_or(QString()));
-        body.insert(QStringLiteral("content"), content);
-        body.insert(QStringLiteral("internal"), note);
-        body.insert(QStringLiteral("attachments"), ids);
-        body = withTranslation(body);
-        try {
-            const QJsonValue reply = co_await state->api()(conversation_fields::path(id, QStringLiteral("messages")),
-                                                           QStringLiteral("POST"), body);
-            message = json::requireObject(reply, "message");
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!failure && unchanged()) {
-            OpenConversation *open = self->open_;
-            if (open) {
-                open->confirmedMessages().add(id, message);
-                if (self->conversationId() == id) {
-                    QJsonArray thread = open->confirmedMessages().merge(id, open->thread(), false);
-                    thread_order::sortConversationTimeline(thread);
-                    InboxStores *stores = InboxStores::of(*state);
-                    if (ChatCache *cache = stores ? stores->chatCache() : nullptr) {
-                        const QString name = QStringLiteral("customer:") + id;
-                        QJsonObject entry = cache->read(name).value_or(QJsonObject());
-                        QJsonArray newest;
-                        for (qsizetype i = std::max<qsizetype>(0, thread.size() - OpenConversation::kCachedEntries);
-                             i < thread.size(); ++i)
-                            newest.append(thread.at(i));
-                        entry.insert(QStringLiteral("messages"), newest);
-                        cache->put(name, entry);
-                    }
-                    open->applyRefresh(id, thread, std::nullopt);
-                    state->setNotice(QString());
-                    self->replaceValue(EditingValue());
-                }
-            }
-            self->dropSentDrafts(id, note);
-            if (state->refresh)
-                co_await state->refresh();
-            if (self && self->conversationId() == id)
-                Q_EMIT self->jumpToLatest();
-        }
-    }
+    Delivered delivered;
+    if (editing)
+        delivered = co_await saveEdit(out, *editing);
+    else if (outbox)
+        delivered = co_await enqueueReply(out, attachments, outbox);
+    else
+        delivered = co_await postReply(out, attachments);
+    const std::exception_ptr failure = delivered.failure;
+    if (!self)
+        co_return;
+    if (failure && sameSession(out.generation))
+        co_await reportSendFailure(out, editing, failure);
+    if (!self)
+        co_return;
+    finishSend(out.generation);
+}
 
-    if (failure && unchanged()) {
-        const QString notice = i18n::errorText(failureText(failure)) + QLatin1Char(' ')
-            + i18n::t(QStringLiteral("Your draft is saved — press Send to retry."));
-        if (editing) {
-            // The refresh comes first: a successful one clears the notice.
-            if (state->refresh)
-                co_await state->refresh();
-            // The service may hold an edit of its own now: Save resubmits it.
-            if (self && self->editingMessage_
-                && conversation_fields::text(*self->editingMessage_, "id") == conversation_fields::text(*editing, "id")
-                && self->open_) {
-                for (const QJsonValue &entry : self->open_->thread()) {
-                    const QJsonObject message = entry.toObject();
-                    if (conversation_fields::text(message, "id") == conversation_fields::text(*editing, "id")
-                        && message.value(QLatin1String("pending_edit")).isObject()) {
-                        self->editingMessage_ = message;
-                        Q_EMIT self->changed();
-                        break;
-                    }
+bool ComposerState::sameSession(quint64 generation) const
+{
+    return state_ && state_->attached() && state_->sessionGeneration() == generation;
+}
+
+QCoro::Task<ComposerState::ReplyText> ComposerState::translateReply(Outgoing out,
+                                                                    std::optional<QJsonObject> translation)
+{
+    const QPointer self(this);
+    const QPointer<InboxState> state = state_;
+    const QString &id = out.conversationId;
+    const QString &text = out.text;
+    ReplyText result;
+    if (!translation || out.note || text.isEmpty())
+        co_return result;
+    leaveInput();
+    result.language = conversation_fields::text(*translation, "reply_language");
+    if (result.language.isEmpty()) {
+        result.deliver = co_await confirmOriginal(i18n::t(QStringLiteral("Select a reply language")));
+        co_return result;
+    }
+    std::optional<QJsonObject> reply;
+    try {
+        QJsonObject body;
+        body.insert(QStringLiteral("content"), text);
+        body.insert(QStringLiteral("language"), result.language);
+        const QJsonValue value = co_await state->api()(conversation_fields::path(id, QStringLiteral("translation")),
+                                                       QStringLiteral("POST"), body);
+        reply = value.toObject();
+    } catch (...) {
+        reply.reset();
+    }
+    if (!self)
+        co_return result;
+    const bool stillOpen = sameSession(out.generation) && conversationId() == id;
+    if (!reply) {
+        result.deliver = false;
+        if (stillOpen)
+            result.deliver = co_await confirmOriginal(i18n::t(QStringLiteral("Translation is unavailable")));
+        co_return result;
+    }
+    if (!stillOpen) {
+        result.deliver = false;
+        co_return result;
+    }
+    if (conversation_fields::text(*reply, "content") == text
+        && conversation_fields::text(*reply, "source") == result.language.section(u'-', 0, 0))
+        co_return result; // Already in the customer's language.
+    const auto review = composer_services::services().reviewTranslation;
+    std::optional<QString> reviewed;
+    if (review)
+        reviewed = co_await review(text, conversation_fields::text(*reply, "content"), result.language);
+    if (reviewed && !reviewed->trimmed().isEmpty())
+        result.translated = reviewed->trimmed();
+    else
+        result.deliver = false;
+    co_return result;
+}
+
+QJsonObject ComposerState::Outgoing::withTranslation(QJsonObject body) const
+{
+    if (language) {
+        body.insert(QStringLiteral("original_content"), text);
+        body.insert(QStringLiteral("translated_language"), *language);
+    }
+    return body;
+}
+
+QCoro::Task<ComposerState::Delivered> ComposerState::saveEdit(Outgoing out, QJsonObject editing)
+{
+    const QPointer self(this);
+    const QPointer<InboxState> state = state_;
+    const QString messageId = conversation_fields::text(editing, "id");
+    const QJsonValue revision = editing.value(QLatin1String("edit_revision"));
+    // The edit's body keeps its documented order: "revision", "content",
+    // then the translation's two keys.
+    ordered_json::Object body;
+    body.insert(QStringLiteral("revision"), revision.isDouble() ? revision : QJsonValue(0));
+    body.insert(QStringLiteral("content"), out.content);
+    if (out.language) {
+        body.insert(QStringLiteral("original_content"), out.text);
+        body.insert(QStringLiteral("translated_language"), *out.language);
+    }
+    const QString path = conversation_fields::path(out.conversationId,
+                                                   QStringLiteral("messages/") + api_transport::pathSegment(messageId));
+    std::exception_ptr failure;
+    try {
+        co_await rest::callOrdered(state->apiSession(), path, QStringLiteral("PUT"), body);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return Delivered{failure};
+    if (!failure && sameSession(out.generation)) {
+        cancelMessageEdit();
+        if (state->refresh)
+            co_await state->refresh();
+    }
+    co_return Delivered{failure};
+}
+
+QCoro::Task<ComposerState::Delivered> ComposerState::enqueueReply(Outgoing out, QJsonArray attachments,
+                                                                  MessageOutbox *outbox)
+{
+    const QPointer self(this);
+    const QPointer<InboxState> state = state_;
+    const QString &id = out.conversationId;
+    QJsonObject body;
+    body.insert(QStringLiteral("content"), out.content);
+    body.insert(QStringLiteral("internal"), out.note);
+    body = out.withTranslation(body);
+    std::exception_ptr failure;
+    try {
+        co_await outbox->enqueue(attachments, body, id, kCustomerChats, state->operatorName(), state->userId());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return Delivered{failure};
+    if (!failure && sameSession(out.generation)) {
+        if (conversationId() == id) {
+            replaceValue(EditingValue());
+            Q_EMIT jumpToLatest();
+        }
+        dropSentDrafts(id, out.note);
+    }
+    co_return Delivered{failure};
+}
+
+QCoro::Task<ComposerState::Delivered> ComposerState::postReply(Outgoing out, QJsonArray attachments)
+{
+    const QPointer self(this);
+    const QPointer<InboxState> state = state_;
+    const QString &id = out.conversationId;
+    QJsonArray ids;
+    for (const QJsonValue &record : attachments)
+        ids.append(record.toObject().value(QLatin1String("id")));
+    QJsonObject body;
+    body.insert(QStringLiteral("client_id"), clientId_.value_or(QString()));
+    body.insert(QStringLiteral("content"), out.content);
+    body.insert(QStringLiteral("internal"), out.note);
+    body.insert(QStringLiteral("attachments"), ids);
+    body = out.withTranslation(body);
+    QJsonObject message;
+    std::exception_ptr failure;
+    try {
+        const QJsonValue reply = co_await state->api()(conversation_fields::path(id, QStringLiteral("messages")),
+                                                       QStringLiteral("POST"), body);
+        message = json::requireObject(reply, "message");
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return Delivered{failure};
+    if (failure || !sameSession(out.generation))
+        co_return Delivered{failure};
+    if (open_) {
+        open_->confirmedMessages().add(id, message);
+        if (conversationId() == id) {
+            QJsonArray thread = open_->confirmedMessages().merge(id, open_->thread(), false);
+            thread_order::sortConversationTimeline(thread);
+            open_->cacheThread(id, thread);
+            open_->applyRefresh(id, thread, std::nullopt);
+            state->setNotice(QString());
+            replaceValue(EditingValue());
+        }
+    }
+    dropSentDrafts(id, out.note);
+    if (state->refresh)
+        co_await state->refresh();
+    if (!self)
+        co_return Delivered{failure};
+    if (conversationId() == id)
+        Q_EMIT jumpToLatest();
+    co_return Delivered{failure};
+}
+
+QCoro::Task<> ComposerState::reportSendFailure(Outgoing out, std::optional<QJsonObject> editing,
+                                               std::exception_ptr failure)
+{
+    const QPointer self(this);
+    const QPointer<InboxState> state = state_;
+    const QString notice = i18n::errorText(failureText(failure)) + QLatin1Char(' ')
+        + i18n::t(QStringLiteral("Your draft is saved — press Send to retry."));
+    if (editing) {
+        // The refresh comes first: a successful one clears the notice.
+        if (state->refresh)
+            co_await state->refresh();
+        if (!self)
+            co_return;
+        // The service may hold an edit of its own now: Save resubmits it.
+        const QString editedId = conversation_fields::text(*editing, "id");
+        if (editingMessage_ && conversation_fields::text(*editingMessage_, "id") == editedId && open_) {
+            for (const QJsonValue &entry : open_->thread()) {
+                const QJsonObject message = entry.toObject();
+                if (conversation_fields::text(message, "id") == editedId
+                    && message.value(QLatin1String("pending_edit")).isObject()) {
+                    editingMessage_ = message;
+                    Q_EMIT changed();
+                    break;
                 }
             }
         }
-        if (unchanged())
-            state->setComposedNotice(notice);
     }
-    if (self)
-        self->finishSend(generation);
+    if (sameSession(out.generation))
+        state->setComposedNotice(notice);
 }
 
 // ---- Attachments -----------------------------------------------------------------------------------
-
-QCoro::Task<> ComposerState::attachFile(std::optional<ChatFile> file, std::optional<QString> conversationId)
-{
-    if (conversationId && *conversationId != this->conversationId())
-        return []() -> QCoro::Task<> { co_return; }();
-    return runAttach(QPointer<ComposerState>(this), std::move(file));
-}
 
 QCoro::Task<outbox_media_io::StagedMedia> ComposerState::stageMedia(ChatFile file)
 {
@@ -759,20 +824,18 @@ QCoro::Task<outbox_media_io::StagedMedia> ComposerState::stageMedia(ChatFile fil
     co_return co_await outbox_media_io::stageMedia(file.name, bytes);
 }
 
-QCoro::Task<> ComposerState::runAttach(QPointer<ComposerState> self, std::optional<ChatFile> file)
+QCoro::Task<> ComposerState::attachFile(std::optional<ChatFile> file, std::optional<QString> conversationId)
 {
-    if (!self || !self->state_)
+    const QPointer self(this);
+    const QPointer<InboxState> state = state_;
+    if (!state || (conversationId && *conversationId != this->conversationId()))
         co_return;
-    const QPointer<InboxState> state = self->state_;
-    const auto row = self->conversation();
-    const QString id = self->conversationId();
-    if (!row || id.isEmpty() || self->uploading_ || self->sending_ || self->editing()
-        || self->attachmentDrafts_.value(id).size() >= kMaxAttachments || self->archived())
+    const auto row = conversation();
+    const QString id = this->conversationId();
+    if (!row || id.isEmpty() || uploading_ || sending_ || editing()
+        || attachmentDrafts_.value(id).size() >= kMaxAttachments || archived())
         co_return;
     const quint64 generation = state->sessionGeneration();
-    const auto unchanged = [&] {
-        return self && state && state->attached() && state->sessionGeneration() == generation;
-    };
 
     bool started = false;
     std::exception_ptr failure;
@@ -783,66 +846,66 @@ QCoro::Task<> ComposerState::runAttach(QPointer<ComposerState> self, std::option
             const auto pick = composer_services::services().pickChatAttachment;
             if (pick)
                 file = co_await pick(allowVoice);
-            if (!unchanged())
+            if (!self || !sameSession(generation))
                 co_return;
             // Another file may have started or filled the list meanwhile.
-            if (!file || self->uploading_ || self->attachmentDrafts_.value(id).size() >= kMaxAttachments)
+            if (!file || uploading_ || attachmentDrafts_.value(id).size() >= kMaxAttachments)
                 co_return;
         }
         if (file->length > kMaxFileBytes)
             throw QuorviaException(QStringLiteral("Files must be no larger than 20 MB"));
-        self->uploading_ = true;
-        self->uploadingFor_ = id;
+        uploading_ = true;
+        uploadingFor_ = id;
         started = true;
-        self->attachmentErrors_.remove(id);
-        Q_EMIT self->changed();
+        attachmentErrors_.remove(id);
+        Q_EMIT changed();
 
         InboxStores *stores = InboxStores::of(*state);
         if (stores && stores->outbox()) {
             const outbox_media_io::StagedMedia staged = co_await stageMedia(*file);
             const QString blob = conversation_fields::text(staged.record, "local_blob");
-            if (!unchanged()) {
+            if (!self || !sameSession(generation)) {
                 outbox_media_io::discardOutboxMedia(blob);
                 co_return;
             }
-            QJsonArray &drafts = self->attachmentDrafts_[id];
+            QJsonArray &drafts = attachmentDrafts_[id];
             if (drafts.size() >= kMaxAttachments) {
                 outbox_media_io::discardOutboxMedia(blob);
             } else {
                 drafts.append(staged.record);
                 if (!staged.previewBytes.isEmpty())
-                    self->previewBytes_.insert(conversation_fields::text(staged.record, "id"), staged.previewBytes);
-                self->clientId_.reset();
+                    previewBytes_.insert(conversation_fields::text(staged.record, "id"), staged.previewBytes);
+                clientId_.reset();
             }
         } else {
             QByteArray bytes = file->bytes;
             if (!file->inMemory())
                 bytes = co_await outbox_media_io::readChosenFile(file->path);
-            if (!unchanged())
+            if (!self || !sameSession(generation))
                 co_return;
             const QJsonObject record = co_await outbox_media_io::uploadNow(state->apiSession(), id, file->name, bytes,
-                                                                           self->timings_.uploadTimeout);
-            if (!unchanged())
+                                                                           timings_.uploadTimeout);
+            if (!self || !sameSession(generation))
                 co_return;
-            self->attachmentDrafts_[id].append(record);
+            attachmentDrafts_[id].append(record);
             if (outbox_media_io::mediaKind(file->name) == u"photo")
-                self->previewBytes_.insert(conversation_fields::text(record, "id"), bytes);
-            self->clientId_.reset();
-            self->attachmentErrors_.remove(id);
+                previewBytes_.insert(conversation_fields::text(record, "id"), bytes);
+            clientId_.reset();
+            attachmentErrors_.remove(id);
             state->setNotice(QString());
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && unchanged())
-        self->attachmentErrors_.insert(id, i18n::errorText(failureText(failure)));
-    if (self) {
-        if (started) {
-            self->uploading_ = false;
-            self->uploadingFor_.reset();
-        }
-        Q_EMIT self->changed();
+    if (!self)
+        co_return;
+    if (failure && sameSession(generation))
+        attachmentErrors_.insert(id, i18n::errorText(failureText(failure)));
+    if (started) {
+        uploading_ = false;
+        uploadingFor_.reset();
     }
+    Q_EMIT changed();
 }
 
 void ComposerState::removeAttachment(const QString &attachmentId)
@@ -880,24 +943,20 @@ ApiCall ComposerState::scopedReplyTemplateAPI()
 
 QCoro::Task<> ComposerState::chooseReplyTemplate()
 {
-    return runChooseTemplate(QPointer<ComposerState>(this));
-}
-
-QCoro::Task<> ComposerState::runChooseTemplate(QPointer<ComposerState> self)
-{
-    if (!self || !self->state_)
+    const QPointer self(this);
+    const QPointer<InboxState> state = state_;
+    if (!state)
         co_return;
-    const QPointer<InboxState> state = self->state_;
-    const auto row = self->conversation();
-    if (!row || self->sending_ || self->archived() || (self->blocked() && !self->noteMode_))
+    const auto row = conversation();
+    if (!row || sending_ || archived() || (blocked() && !noteMode_))
         co_return;
     const quint64 generation = state->sessionGeneration();
-    const QString id = self->conversationId();
+    const QString id = conversationId();
     const QString workspace = state->orgId();
-    const EditingValue before = self->value_;
-    const std::optional<QString> shortcut = self->replyShortcut();
-    self->notifyTyping(false);
-    Q_EMIT self->focusReleased();
+    const EditingValue before = value_;
+    const std::optional<QString> shortcut = replyShortcut();
+    notifyTyping(false);
+    Q_EMIT focusReleased();
 
     const auto stillCurrent = [self, state, generation, workspace, id] {
         return self && state && state->attached() && state->sessionGeneration() == generation
@@ -907,21 +966,25 @@ QCoro::Task<> ComposerState::runChooseTemplate(QPointer<ComposerState> self)
     try {
         std::optional<QJsonObject> chosen;
         if (services.showReplyTemplatePicker)
-            chosen = co_await services.showReplyTemplatePicker(self->scopedReplyTemplateAPI(),
+            chosen = co_await services.showReplyTemplatePicker(scopedReplyTemplateAPI(),
                                                                conversation_fields::text(*row, "project_id"),
                                                                shortcut.value_or(QString()));
-        if (!chosen || !stillCurrent() || self->archived() || (self->blocked() && !self->noteMode_))
+        if (!self)
+            co_return;
+        if (!chosen || !stillCurrent() || archived() || (blocked() && !noteMode_))
             co_return;
         std::optional<QString> text;
         if (services.resolveTemplateForReply)
-            text = co_await services.resolveTemplateForReply(self->scopedReplyTemplateAPI(), *chosen, id, stillCurrent);
+            text = co_await services.resolveTemplateForReply(scopedReplyTemplateAPI(), *chosen, id, stillCurrent);
+        if (!self)
+            co_return;
         if (!text || !stillCurrent() || !services.insertReplyTemplate)
             co_return;
-        const EditingValue base = self->value_.text == before.text ? before : self->value_;
-        self->replaceValue(services.insertReplyTemplate(base, *text, shortcut.has_value(), self->replyTemplateLimit()));
-        self->saveDraft();
-        self->notifyTyping(true);
-        Q_EMIT self->focusRequested();
+        const EditingValue base = value_.text == before.text ? before : value_;
+        replaceValue(services.insertReplyTemplate(base, *text, shortcut.has_value(), replyTemplateLimit()));
+        saveDraft();
+        notifyTyping(true);
+        Q_EMIT focusRequested();
     } catch (const FormatException &error) {
         // The message is an English key ("The reply is too long. ...") or
         // lines already translated ("Unknown variables: {{a}}").

@@ -30,12 +30,14 @@
 #include "foundation/net/api_session.h"
 #include "foundation/state/session_extension.h"
 #include "inbox/base/chat_file.h"
+#include "inbox/state/attachment_draft.h"
 #include "inbox/state/outbox_media_io.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -44,10 +46,12 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <optional>
 
 class InboxState;
+class MessageOutbox;
 class OpenConversation;
 class ShellState;
 
@@ -95,6 +99,11 @@ public:
     std::optional<QJsonObject> conversation() const;
     QString conversationId() const;
     bool archived() const;
+    // The open conversation's channel is switched off ("channel_enabled" is
+    // false).
+    bool channelDisconnected() const;
+    // The open conversation is resolved.
+    bool resolved() const;
     bool blocked() const;
     // The row of the open conversation is "blocked" and the composer is in
     // reply mode: the view shows blockedReply() in its place.
@@ -121,6 +130,8 @@ public:
     std::optional<QString> uploadingFor() const { return uploadingFor_; }
     // The open conversation's attachment drafts and error ("" when none).
     QJsonArray pendingAttachments() const;
+    // The same as the chips show them.
+    QList<AttachmentDraft> pendingDrafts() const;
     QString attachmentError() const;
     // The drafts keep the bytes of photos for their thumbnails (not in the
     // records, which go to the outbox): by the draft's "id".
@@ -197,9 +208,45 @@ private:
     void finishSend(quint64 generation);
     QString attachmentIds(const QString &conversationId) const;
 
-    static QCoro::Task<> runSend(QPointer<ComposerState> self);
-    static QCoro::Task<> runAttach(QPointer<ComposerState> self, std::optional<ChatFile> file);
-    static QCoro::Task<> runChooseTemplate(QPointer<ComposerState> self);
+    // The session is still the one a wait started in (generation).
+    bool sameSession(quint64 generation) const;
+
+    // One press of Send: what goes out where, taken when it was pressed.
+    struct Outgoing
+    {
+        QString conversationId;
+        // The operator's text, trimmed, and the text that goes out (its
+        // translation, or the edit the service holds).
+        QString text;
+        QString content;
+        // The reply language when content is a translation of text.
+        std::optional<QString> language;
+        bool note = false;
+        quint64 generation = 0;
+        // A body with the original text and the language when translated.
+        QJsonObject withTranslation(QJsonObject body) const;
+    };
+    // A new attempt after its translation step: whether it goes out, and
+    // the reviewed translation with its language when there is one.
+    struct ReplyText
+    {
+        bool deliver = true;
+        std::optional<QString> translated;
+        QString language;
+    };
+    // How a delivery went: why it failed, or nothing.
+    struct Delivered
+    {
+        std::exception_ptr failure;
+    };
+    // The steps of send(): the translation of a new attempt, then one of the
+    // three deliveries (they give back what failed), then the notice.
+    QCoro::Task<ReplyText> translateReply(Outgoing out, std::optional<QJsonObject> translation);
+    QCoro::Task<Delivered> saveEdit(Outgoing out, QJsonObject editing);
+    QCoro::Task<Delivered> enqueueReply(Outgoing out, QJsonArray attachments, MessageOutbox *outbox);
+    // Without an outbox: posts at once and shows the service's copy.
+    QCoro::Task<Delivered> postReply(Outgoing out, QJsonArray attachments);
+    QCoro::Task<> reportSendFailure(Outgoing out, std::optional<QJsonObject> editing, std::exception_ptr failure);
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

@@ -1,7 +1,7 @@
 #include "inbox/state/message_display.h"
 
 #include "foundation/i18n/i18n.h"
-#include "inbox/state/outbox_status.h"
+#include "inbox/state/outbox_labels.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -204,7 +204,7 @@ Delivery deliveryOf(const ThreadEntry &entry, const QString &channelKind)
         result.state = local;
     }
     if (!local.isEmpty() && !(local == u"sent" && !delivery.isEmpty()))
-        result.text = outbox_status::outboxLabel(local);
+        result.text = outbox_labels::label(local);
     else if (outgoing && !note)
         result.text = deliveryLabel(channelKind, delivery, entry.deliveryError);
     result.failed = local == u"failed" || delivery == u"failed" || delivery == u"unknown";

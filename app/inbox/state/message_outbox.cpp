@@ -19,52 +19,20 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <coroutine>
 
 namespace {
 
 const QString kClientId = QStringLiteral("client_id");
-const QString kKind = QStringLiteral("kind");
-const QString kChat = QStringLiteral("chat");
-const QString kBody = QStringLiteral("body");
-const QString kFiles = QStringLiteral("files");
-const QString kStatus = QStringLiteral("status");
-const QString kAttempts = QStringLiteral("attempts");
-const QString kNext = QStringLiteral("next");
-const QString kAck = QStringLiteral("ack");
-const QString kAckedAt = QStringLiteral("acked_at");
-const QString kError = QStringLiteral("error");
 const QString kLocalBlob = QStringLiteral("local_blob");
 
-const QString kQueued = QStringLiteral("queued");
-const QString kSending = QStringLiteral("sending");
-const QString kSent = QStringLiteral("sent");
-const QString kFailed = QStringLiteral("failed");
+using Status = OutboxItem::Status;
 
-qint64 integer(const QJsonValue &value, qint64 fallback = 0)
+// A stored value as the thread's local copy takes it: absent stays absent.
+template<typename T>
+QJsonValue storedValue(const std::optional<T> &value)
 {
-    if (!value.isDouble())
-        return fallback;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::fabs(number) > 9.0e15)
-        return fallback;
-    return static_cast<qint64>(number);
-}
-
-QString chatOf(const QJsonObject &item)
-{
-    return item.value(kKind).toString() + u':' + item.value(kChat).toString();
-}
-
-// A stored element that can be sent: an object with a client id, a known
-// kind, a chat and a body.
-bool isItem(const QJsonValue &value)
-{
-    const QJsonObject item = value.toObject();
-    const QString kind = item.value(kKind).toString();
-    return value.isObject() && !item.value(kClientId).toString().isEmpty() && (kind == u"customer" || kind == u"team")
-        && item.value(kChat).isString() && item.value(kBody).isObject();
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Undefined);
 }
 
 // Only a request error the service will answer the same way again fails a
@@ -144,6 +112,15 @@ void discardWhenStored(Preferences &store, quint64 write, const QJsonArray &file
 }
 
 } // namespace
+
+QList<QJsonObject> MessageOutbox::items() const
+{
+    QList<QJsonObject> stored;
+    stored.reserve(items_.size());
+    for (const OutboxItem &item : items_)
+        stored.append(item.toJson());
+    return stored;
+}
 
 QString MessageOutbox::storageKey(const QString &cacheKey)
 {
@@ -237,30 +214,32 @@ void MessageOutbox::load()
     QSet<QString> seen;
     if (readable) {
         for (const QJsonValue &value : document.array()) {
-            if (!isItem(value) || seen.contains(value.toObject().value(kClientId).toString())) {
+            // An element that cannot be sent (not an object with a client id,
+            // a known kind, a chat and a body) or names a client id twice.
+            std::optional<OutboxItem> read;
+            try {
+                read = OutboxItem::fromJson(json::requireObject(value, "outbox item"));
+            } catch (const FormatException &) {
+            }
+            if (!read || seen.contains(read->clientId)) {
                 complete = false;
                 continue;
             }
-            QJsonObject item = value.toObject();
-            seen.insert(item.value(kClientId).toString());
+            OutboxItem &item = *read;
+            seen.insert(item.clientId);
             // A post that was under way when the program ended may or may
             // not have reached the service; the same client id lets the
             // service recognise it when it comes again.
-            const QString status = item.value(kStatus).toString();
-            if (status != kFailed && status != kSent)
-                item[kStatus] = kQueued;
-            if (!item.value(kFiles).isArray())
-                item[kFiles] = QJsonArray();
-            item[kAttempts] = integer(item.value(kAttempts));
-            item[kNext] = integer(item.value(kNext));
-            if (item.contains(kAck)) {
-                item[kStatus] = kSent;
-                if (!item.value(kAckedAt).isDouble())
-                    item[kAckedAt] = now();
-            } else if (item.value(kStatus) == kSent) {
-                item[kStatus] = kQueued;
+            if (item.status == Status::Sending)
+                item.status = Status::Queued;
+            if (item.acknowledged()) {
+                item.status = Status::Sent;
+                if (!item.ackedAt)
+                    item.ackedAt = now();
+            } else if (item.status == Status::Sent) {
+                item.status = Status::Queued;
             }
-            items_.append(item);
+            items_.append(std::move(item));
         }
     }
     if (complete)
@@ -300,8 +279,8 @@ void MessageOutbox::keepAsideOtherType()
 int MessageOutbox::pendingCount() const
 {
     int count = 0;
-    for (const QJsonObject &item : items_) {
-        if (!item.contains(kAck))
+    for (const OutboxItem &item : items_) {
+        if (!item.acknowledged())
             ++count;
     }
     return count;
@@ -310,7 +289,7 @@ int MessageOutbox::pendingCount() const
 qsizetype MessageOutbox::find(const QString &clientId) const
 {
     for (qsizetype i = 0; i < items_.size(); ++i) {
-        if (items_[i].value(kClientId).toString() == clientId)
+        if (items_[i].clientId == clientId)
             return i;
     }
     return -1;
@@ -332,8 +311,8 @@ quint64 MessageOutbox::save()
     if (ended_)
         return 0;
     QJsonArray array;
-    for (const QJsonObject &item : std::as_const(items_))
-        array.append(item);
+    for (const OutboxItem &item : std::as_const(items_))
+        array.append(item.toJson());
     const QString text = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
     try {
         return store_.setString(key_, text, Preferences::Write::Queued);
@@ -378,20 +357,16 @@ QCoro::Task<QString> MessageOutbox::enqueue(QJsonArray files, QJsonObject body, 
         ? time * 1000
         : std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
               .count();
-    const QJsonObject item{
-        {kClientId, clientId},
-        {kKind, kind},
-        {kChat, chatId},
-        {kBody, body},
-        {kFiles, records},
-        {kStatus, kQueued},
-        {kAttempts, 0},
-        {kNext, 0},
-        {QStringLiteral("created_at"), QDateTime::fromMSecsSinceEpoch(time, Qt::UTC).toString(Qt::ISODateWithMs)},
-        {QStringLiteral("user"), senderId},
-        {QStringLiteral("name"), senderName},
-        {QStringLiteral("local_id"), -micros},
-    };
+    OutboxItem item;
+    item.clientId = clientId;
+    item.kind = kind == u"team" ? OutboxItem::Kind::Team : OutboxItem::Kind::Customer;
+    item.chatId = chatId;
+    item.body = body;
+    item.files = records;
+    item.createdAt = QDateTime::fromMSecsSinceEpoch(time, Qt::UTC).toString(Qt::ISODateWithMs);
+    item.senderId = senderId;
+    item.senderName = senderName;
+    item.localId = -micros;
     items_.append(item);
     notify();
     // The caller hears of the message once it is stored: on the disk, as
@@ -428,9 +403,9 @@ void MessageOutbox::dropAcknowledged()
     QJsonArray files;
     bool dropped = false;
     for (qsizetype i = items_.size() - 1; i >= 0; --i) {
-        const QJsonObject &item = items_[i];
-        if (item.contains(kAck) && integer(item.value(kAckedAt)) <= limit) {
-            for (const QJsonValue &record : item.value(kFiles).toArray())
+        const OutboxItem &item = items_[i];
+        if (item.acknowledged() && item.ackedAt.value_or(0) <= limit) {
+            for (const QJsonValue &record : item.files)
                 files.append(record);
             items_.removeAt(i);
             dropped = true;
@@ -470,8 +445,8 @@ QCoro::Task<> MessageOutbox::drainPass()
     QPointer<MessageOutbox> self(this);
     QSet<QString> blocked;
     QStringList order;
-    for (const QJsonObject &item : std::as_const(items_))
-        order.append(item.value(kClientId).toString());
+    for (const OutboxItem &item : std::as_const(items_))
+        order.append(item.clientId);
 
     for (const QString &clientId : std::as_const(order)) {
         if (ended_ || !canSend())
@@ -479,20 +454,20 @@ QCoro::Task<> MessageOutbox::drainPass()
         qsizetype index = find(clientId);
         if (index < 0)
             continue;
-        const QJsonObject item = items_[index];
-        if (item.contains(kAck))
+        const OutboxItem item = items_[index];
+        if (item.acknowledged())
             continue;
-        const QString chat = chatOf(item);
+        const QString chat = item.chatKey();
         if (blocked.contains(chat))
             continue;
-        if (item.value(kStatus) == kFailed || integer(item.value(kNext)) > now()) {
+        if (item.status == Status::Failed || item.next > now()) {
             blocked.insert(chat);
             continue;
         }
 
-        const QString kind = item.value(kKind).toString();
-        const QString chatId = item.value(kChat).toString();
-        items_[index][kStatus] = kSending;
+        const QString kind = OutboxItem::kindName(item.kind);
+        const QString chatId = item.chatId;
+        items_[index].status = Status::Sending;
         notify();
 
         QString failure;
@@ -501,7 +476,7 @@ QCoro::Task<> MessageOutbox::drainPass()
         try {
             // Staged files first, one by one; each upload is recorded at once,
             // so a restart never uploads a file twice once it went through.
-            QJsonArray files = item.value(kFiles).toArray();
+            QJsonArray files = item.files;
             bool gone = false;
             for (qsizetype i = 0; i < files.size() && !ended_; ++i) {
                 if (!canSend())
@@ -522,7 +497,7 @@ QCoro::Task<> MessageOutbox::drainPass()
                     gone = true;
                     break;
                 }
-                items_[index][kFiles] = files;
+                items_[index].files = files;
                 save();
             }
             if (gone)
@@ -531,17 +506,17 @@ QCoro::Task<> MessageOutbox::drainPass()
             if (index < 0)
                 continue;
             if (ended_ || !canSend()) {
-                items_[index][kStatus] = kQueued;
+                items_[index].status = Status::Queued;
                 notify();
                 co_return;
             }
 
-            QJsonObject body = items_[index].value(kBody).toObject();
+            QJsonObject body = items_[index].body;
             QJsonArray attachments;
             for (const QJsonValue &record : std::as_const(files))
                 attachments.append(record.toObject().value(QStringLiteral("id")));
             body[QStringLiteral("attachments")] = attachments;
-            items_[index][kBody] = body;
+            items_[index].body = body;
             // The uploads recorded and the body are stored before the post
             // goes out, so a restart never sends what it cannot find again.
             const bool bodyStored = co_await Stored(store_, save());
@@ -553,7 +528,7 @@ QCoro::Task<> MessageOutbox::drainPass()
             if (index < 0)
                 continue;
             if (!canSend()) {
-                items_[index][kStatus] = kQueued;
+                items_[index].status = Status::Queued;
                 notify();
                 co_return;
             }
@@ -564,11 +539,11 @@ QCoro::Task<> MessageOutbox::drainPass()
             index = find(clientId);
             if (index < 0)
                 continue;
-            QJsonObject &sent = items_[index];
-            sent[kAck] = reply;
-            sent[kAckedAt] = now();
-            sent[kStatus] = kSent;
-            sent.remove(kError);
+            OutboxItem &sent = items_[index];
+            sent.ack = reply;
+            sent.ackedAt = now();
+            sent.status = Status::Sent;
+            sent.error.reset();
             save();
         } catch (const APIRequestException &error) {
             failedStep = true;
@@ -590,12 +565,12 @@ QCoro::Task<> MessageOutbox::drainPass()
             blocked.insert(chat);
             index = find(clientId);
             if (index >= 0) {
-                QJsonObject &failed = items_[index];
-                failed[kStatus] = failed.contains(kAck) ? kSent : (permanent ? kFailed : kQueued);
-                failed[kError] = i18n::withoutExceptionPrefix(failure);
-                const int attempts = static_cast<int>(integer(failed.value(kAttempts))) + 1;
-                failed[kAttempts] = attempts;
-                failed[kNext] = now() + std::chrono::milliseconds(retryDelay(attempts)).count();
+                OutboxItem &failed = items_[index];
+                failed.status = failed.acknowledged() ? Status::Sent : (permanent ? Status::Failed : Status::Queued);
+                failed.error = i18n::withoutExceptionPrefix(failure);
+                failed.attempts += 1;
+                const int attempts = static_cast<int>(std::min<qint64>(failed.attempts, 100));
+                failed.next = now() + std::chrono::milliseconds(retryDelay(attempts)).count();
                 try {
                     save();
                 } catch (...) {
@@ -627,12 +602,12 @@ QJsonArray MessageOutbox::merge(const QString &kind, const QString &chatId, cons
     QJsonArray confirmedFiles;
     bool confirmed = false;
     for (qsizetype i = items_.size() - 1; i >= 0; --i) {
-        const QJsonObject &item = items_[i];
-        if (item.value(kKind).toString() != kind || item.value(kChat).toString() != chatId)
+        const OutboxItem &item = items_[i];
+        if (OutboxItem::kindName(item.kind) != kind || item.chatId != chatId)
             continue;
-        const QString ackId = json::text(item.value(kAck).toObject().value(QStringLiteral("id")));
-        if (clientIds.contains(item.value(kClientId).toString()) || (!ackId.isEmpty() && ids.contains(ackId))) {
-            for (const QJsonValue &record : item.value(kFiles).toArray())
+        const QString ackId = json::text(item.ack.value_or(QJsonObject()).value(QStringLiteral("id")));
+        if (clientIds.contains(item.clientId) || (!ackId.isEmpty() && ids.contains(ackId))) {
+            for (const QJsonValue &record : item.files)
                 confirmedFiles.append(record);
             items_.removeAt(i);
             confirmed = true;
@@ -646,30 +621,27 @@ QJsonArray MessageOutbox::merge(const QString &kind, const QString &chatId, cons
         }
     }
 
-    for (const QJsonObject &item : std::as_const(items_)) {
-        if (item.value(kKind).toString() != kind || item.value(kChat).toString() != chatId)
+    for (const OutboxItem &item : std::as_const(items_)) {
+        if (OutboxItem::kindName(item.kind) != kind || item.chatId != chatId)
             continue;
-        const QJsonObject body = item.value(kBody).toObject();
+        const QJsonObject ack = item.ack.value_or(QJsonObject());
         QJsonObject local{
-            {QStringLiteral("id"),
-             item.contains(kAck) ? item.value(kAck).toObject().value(QStringLiteral("id"))
-                                 : item.value(QStringLiteral("local_id"))},
-            {kClientId, item.value(kClientId)},
+            {QStringLiteral("id"), item.ack ? ack.value(QStringLiteral("id")) : storedValue(item.localId)},
+            {kClientId, item.clientId},
             {QStringLiteral("author"), QStringLiteral("operator")},
-            {QStringLiteral("author_name"), item.value(QStringLiteral("name"))},
-            {QStringLiteral("sender_id"), item.value(QStringLiteral("user"))},
-            {QStringLiteral("sender_name"), item.value(QStringLiteral("name"))},
-            {QStringLiteral("content"), body.value(QStringLiteral("content"))},
-            {QStringLiteral("internal"), body.value(QStringLiteral("internal")).toBool(false)},
-            {QStringLiteral("created_at"), item.value(QStringLiteral("created_at"))},
-            {QStringLiteral("attachments"), item.value(kFiles)},
+            {QStringLiteral("author_name"), storedValue(item.senderName)},
+            {QStringLiteral("sender_id"), storedValue(item.senderId)},
+            {QStringLiteral("sender_name"), storedValue(item.senderName)},
+            {QStringLiteral("content"), item.body.value(QStringLiteral("content"))},
+            {QStringLiteral("internal"), item.body.value(QStringLiteral("internal")).toBool(false)},
+            {QStringLiteral("created_at"), storedValue(item.createdAt)},
+            {QStringLiteral("attachments"), item.files},
         };
-        const QJsonObject ack = item.value(kAck).toObject();
         for (auto it = ack.begin(); it != ack.end(); ++it)
             local[it.key()] = it.value();
-        local[QStringLiteral("local_status")] = item.value(kStatus);
-        if (item.contains(kError))
-            local[QStringLiteral("local_error")] = item.value(kError);
+        local[QStringLiteral("local_status")] = OutboxItem::statusName(item.status);
+        if (item.error)
+            local[QStringLiteral("local_error")] = *item.error;
         result.append(local);
     }
     return result;
@@ -678,10 +650,10 @@ QJsonArray MessageOutbox::merge(const QString &kind, const QString &chatId, cons
 QCoro::Task<> MessageOutbox::retry(QString clientId)
 {
     bool changedAny = false;
-    for (QJsonObject &item : items_) {
-        if (item.value(kClientId).toString() == clientId && !item.contains(kAck)) {
-            item[kStatus] = kQueued;
-            item[kNext] = 0;
+    for (OutboxItem &item : items_) {
+        if (item.clientId == clientId && !item.acknowledged()) {
+            item.status = Status::Queued;
+            item.next = 0;
             changedAny = true;
         }
     }
@@ -701,9 +673,9 @@ QCoro::Task<> MessageOutbox::resume()
     if (ended_)
         co_return;
     bool changedAny = false;
-    for (QJsonObject &item : items_) {
-        if (item.value(kStatus) == kQueued && !item.contains(kAck) && item.value(kNext).toDouble() > 0) {
-            item[kNext] = 0;
+    for (OutboxItem &item : items_) {
+        if (item.status == Status::Queued && !item.acknowledged() && item.next > 0) {
+            item.next = 0;
             changedAny = true;
         }
     }
@@ -721,9 +693,9 @@ QCoro::Task<> MessageOutbox::cancel(QString clientId)
 {
     QJsonArray files;
     for (qsizetype i = items_.size() - 1; i >= 0; --i) {
-        const QJsonObject &item = items_[i];
-        if (item.value(kClientId).toString() == clientId && item.value(kStatus) != kSending && !item.contains(kAck)) {
-            for (const QJsonValue &record : item.value(kFiles).toArray())
+        const OutboxItem &item = items_[i];
+        if (item.clientId == clientId && item.status != Status::Sending && !item.acknowledged()) {
+            for (const QJsonValue &record : item.files)
                 files.append(record);
             items_.removeAt(i);
         }
@@ -748,7 +720,7 @@ void MessageOutbox::stop()
 
 QCoro::Task<> MessageOutbox::clear()
 {
-    const QList<QJsonObject> copy = items_;
+    const QList<OutboxItem> copy = items_;
     stop();
     items_.clear();
     try {
@@ -756,8 +728,8 @@ QCoro::Task<> MessageOutbox::clear()
     } catch (...) {
         qCDebug(inboxLog) << "The stored outbox was not removed";
     }
-    for (const QJsonObject &item : copy)
-        outbox_media_io::discardStagedFiles(item.value(kFiles).toArray());
+    for (const OutboxItem &item : copy)
+        outbox_media_io::discardStagedFiles(item.files);
     co_return;
 }
 

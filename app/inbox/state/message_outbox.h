@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inbox/store/outbox_item.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -76,8 +78,10 @@ public:
 
     QString key() const { return key_; }
     bool isEnded() const { return ended_; }
-    // The queue as stored, in order.
-    QList<QJsonObject> items() const { return items_; }
+    // The queue, in order.
+    const QList<OutboxItem> &records() const { return items_; }
+    // The same as stored.
+    QList<QJsonObject> items() const;
     // Items the service has not taken yet (these count against the limit).
     int pendingCount() const;
 
@@ -127,7 +131,7 @@ private:
     QString key_;
     OutboxHooks hooks_;
     OutboxOptions options_;
-    QList<QJsonObject> items_;
+    QList<OutboxItem> items_;
     QTimer timer_;
     bool started_ = false;
     bool ended_ = false;

@@ -42,6 +42,17 @@ MessageOutbox *outboxOf(const InboxState *state)
     return stores ? stores->outbox() : nullptr;
 }
 
+// A conversation's chat cache entry: entry's members and the newest
+// entries of the thread as its "messages".
+void putThread(ChatCache &cache, const QString &conversationId, const QJsonArray &thread, QJsonObject entry)
+{
+    QJsonArray newest;
+    for (qsizetype i = std::max<qsizetype>(0, thread.size() - OpenConversation::kCachedEntries); i < thread.size(); ++i)
+        newest.append(thread.at(i));
+    entry.insert(QStringLiteral("messages"), newest);
+    cache.put(cacheName(conversationId), entry);
+}
+
 std::optional<QJsonObject> objectOrNone(const QJsonValue &value)
 {
     if (value.isObject())
@@ -300,23 +311,21 @@ QCoro::Task<QJsonArray> OpenConversation::loadTimeline(QString conversationId)
 
     if (unchanged()) {
         if (ChatCache *cache = cacheOf(state)) {
-            QJsonArray newest = timeline;
-            if (newest.size() > kCachedEntries) {
-                QJsonArray tail;
-                for (qsizetype i = newest.size() - kCachedEntries; i < newest.size(); ++i)
-                    tail.append(newest.at(i));
-                newest = tail;
-            }
             QJsonObject entry;
-            entry.insert(QStringLiteral("messages"), newest);
             entry.insert(QStringLiteral("state"), conversationState);
             entry.insert(QStringLiteral("scenario"), scenario);
-            cache->put(cacheName(conversationId), entry);
+            putThread(*cache, conversationId, timeline, entry);
         }
     }
     if (self && state)
         co_return mergeOutbox(conversationId, timeline);
     co_return timeline;
+}
+
+void OpenConversation::cacheThread(const QString &conversationId, const QJsonArray &thread)
+{
+    if (ChatCache *cache = cacheOf(state_))
+        putThread(*cache, conversationId, thread, cache->read(cacheName(conversationId)).value_or(QJsonObject()));
 }
 
 void OpenConversation::setTranslation(const QString &conversationId, const QJsonObject &translation)

@@ -110,6 +110,9 @@ public:
     // scenario), merged with what the outbox still holds, ordered and cached.
     // Failures (an APIRequestException with its status) reach the caller.
     QCoro::Task<QJsonArray> loadTimeline(QString conversationId);
+    // Caches the newest entries of a conversation's thread (a message sent
+    // straight to the service joined it); the entry's other members stay.
+    void cacheThread(const QString &conversationId, const QJsonArray &thread);
     // A refresh reloaded the open thread: replaces it and, when the fresh list
     // holds a row for the conversation, takes that row as the selected one.
     void applyRefresh(const QString &conversationId, const QJsonArray &thread,

@@ -3,7 +3,7 @@
 #include "foundation/design/quorvia_metrics.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/i18n/i18n.h"
-#include "inbox/ui/outbox_status_view.h"
+#include "inbox/ui/outbox_status.h"
 #include "inbox/ui/thread_metrics.h"
 
 #include <QFontMetrics>

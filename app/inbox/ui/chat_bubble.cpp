@@ -1,7 +1,7 @@
 #include "inbox/ui/chat_bubble.h"
 
 #include "inbox/state/message_display.h"
-#include "inbox/ui/outbox_status_view.h"
+#include "inbox/ui/outbox_status.h"
 #include "inbox/ui/thread_metrics.h"
 
 #include <QAbstractItemView>

@@ -7,7 +7,7 @@
 #include "inbox/ui/chat_bubble.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "inbox/state/message_display.h"
-#include "inbox/ui/outbox_status_view.h"
+#include "inbox/ui/outbox_status.h"
 #include "inbox/ui/thread_metrics.h"
 
 #include <QEvent>

@@ -1,6 +1,5 @@
 #include "inbox/ui/mobile_composer.h"
 
-#include "inbox/state/conversation_fields.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
@@ -14,8 +13,6 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QInputMethodEvent>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -114,7 +111,7 @@ private:
 class AttachmentChip : public QWidget
 {
 public:
-    AttachmentChip(const QJsonObject &draft, const QByteArray &preview, QuorAction onRemove, QWidget *parent)
+    AttachmentChip(const AttachmentDraft &draft, const QByteArray &preview, QuorAction onRemove, QWidget *parent)
         : QWidget(parent)
     {
         setObjectName(QStringLiteral("attachment-chip"));
@@ -132,7 +129,7 @@ public:
         if (!leading)
             leading = new QuorIconView(QuorIcons::attachFile, QuorMetrics::kIconSize, QuorColorRole::muted, this);
         row->addWidget(leading, 0, Qt::AlignVCenter);
-        const QString name = draft.value(QLatin1String("name")).toString();
+        const QString &name = draft.name;
         auto *label = new QuorLabel(QuorText::literal(name), ThreadMetrics::kChipNameSize, QFont::Normal,
                                     QuorColorRole::ink, this);
         label->setObjectName(QStringLiteral("attachment-name"));
@@ -781,15 +778,13 @@ void MobileComposer::render()
         box_->hide();
         return;
     }
-    const QJsonObject row = state_->conversation().value_or(QJsonObject());
-    const bool archived = conversation_fields::flag(row, "project_archived");
+    const bool archived = state_->archived();
     const bool blockedReply = !archived && state_->showsBlockedReply();
     quorvia_ui::setShown(blocked_, blockedReply);
     quorvia_ui::setShown(archived_, archived);
     quorvia_ui::setShown(box_, !archived && !blockedReply);
     if (archived) {
-        const QJsonValue enabled = row.value(QLatin1String("channel_enabled"));
-        archived_->setText(enabled.isBool() && !enabled.toBool()
+        archived_->setText(state_->channelDisconnected()
                                ? QuorText("This channel is disconnected. Conversation history is read-only.")
                                : QuorText("Archived project · conversation history is read-only."));
     }
@@ -800,7 +795,7 @@ void MobileComposer::render()
 
     quorvia_ui::setShown(banner_, editing);
     cancelEdit_->setEnabled(!sending);
-    quorvia_ui::setShown(reopen_, !editing && !note && row.value(QLatin1String("status")).toString() == u"resolved");
+    quorvia_ui::setShown(reopen_, !editing && !note && state_->resolved());
     quorvia_ui::setShown(tabs_, !editing);
     tabs_->setNoteMode(note);
     tabs_->setReacting(!sending);
@@ -853,10 +848,10 @@ void MobileComposer::render()
 
 void MobileComposer::renderChips()
 {
-    const QJsonArray drafts = state_ ? state_->pendingAttachments() : QJsonArray();
+    const QList<AttachmentDraft> drafts = state_ ? state_->pendingDrafts() : QList<AttachmentDraft>();
     QStringList ids;
-    for (const QJsonValue &draft : drafts)
-        ids.append(draft.toObject().value(QLatin1String("id")).toString());
+    for (const AttachmentDraft &draft : drafts)
+        ids.append(draft.id);
     const bool sending = state_ && state_->sending();
     if (ids != chipIds_) {
         chipIds_ = ids;
@@ -864,9 +859,8 @@ void MobileComposer::renderChips()
             quorvia_ui::discard(item->widget());
             delete item;
         }
-        for (const QJsonValue &value : drafts) {
-            const QJsonObject draft = value.toObject();
-            const QString draftId = draft.value(QLatin1String("id")).toString();
+        for (const AttachmentDraft &draft : drafts) {
+            const QString draftId = draft.id;
             const QPointer<ComposerState> state = state_;
             auto *chip = new AttachmentChip(
                 draft, state_->previewBytes(draftId),

@@ -1,9 +1,9 @@
-#include "inbox/ui/outbox_status_view.h"
+#include "inbox/ui/outbox_status.h"
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_ui_base.h"
-#include "inbox/state/outbox_status.h"
+#include "inbox/state/outbox_labels.h"
 #include "inbox/state/message_outbox.h"
 #include "inbox/ui/thread_metrics.h"
 
@@ -15,29 +15,6 @@
 
 namespace {
 
-QString statusOf(const QJsonObject &message)
-{
-    return message.value(QLatin1String("local_status")).toString();
-}
-
-bool failed(const QJsonObject &message)
-{
-    return statusOf(message) == u"failed";
-}
-
-bool showsError(const QJsonObject &message)
-{
-    return failed(message) && !message.value(QLatin1String("local_error")).toString().isEmpty();
-}
-
-// A queued or failed message can be retried or cancelled; a message being
-// sent shows its label alone.
-bool showsButtons(const QJsonObject &message)
-{
-    const QString status = statusOf(message);
-    return status == u"queued" || status == u"failed";
-}
-
 int lineHeight()
 {
     return QFontMetrics(quorvia_style::font(ThreadMetrics::kOutboxTextSize)).height();
@@ -45,7 +22,7 @@ int lineHeight()
 
 } // namespace
 
-OutboxStatus::OutboxStatus(const QJsonObject &message, MessageOutbox *outbox, QWidget *parent)
+OutboxStatus::OutboxStatus(const LocalDelivery &delivery, MessageOutbox *outbox, QWidget *parent)
     : QWidget(parent)
     , label_(new QuorLabel({}, ThreadMetrics::kOutboxTextSize, QFont::Normal, QuorColorRole::muted, this))
     , error_(new QuorLabel({}, ThreadMetrics::kOutboxTextSize, QFont::Normal, QuorColorRole::danger, this))
@@ -83,26 +60,36 @@ OutboxStatus::OutboxStatus(const QJsonObject &message, MessageOutbox *outbox, QW
     column->addWidget(label_);
     column->addWidget(error_);
     column->addWidget(buttons_);
-    setMessage(message, outbox);
+    setDelivery(delivery, outbox);
+}
+
+OutboxStatus::OutboxStatus(const QJsonObject &message, MessageOutbox *outbox, QWidget *parent)
+    : OutboxStatus(LocalDelivery::fromJson(message), outbox, parent)
+{
+    message_ = message;
 }
 
 bool OutboxStatus::shows(const QJsonObject &message)
 {
-    const QString status = statusOf(message);
-    return !status.isEmpty() && status != u"sent";
+    return LocalDelivery::fromJson(message).shown();
+}
+
+int OutboxStatus::heightFor(const LocalDelivery &delivery)
+{
+    if (!delivery.shown())
+        return 0;
+    const int line = lineHeight();
+    int height = ThreadMetrics::kOutboxGap + line;
+    if (delivery.failed() && !delivery.error.isEmpty())
+        height += ThreadMetrics::kOutboxGap + line;
+    if (delivery.retryable())
+        height += ThreadMetrics::kOutboxGap + ThreadMetrics::kOutboxButtonHeight;
+    return height;
 }
 
 int OutboxStatus::heightFor(const QJsonObject &message)
 {
-    if (!shows(message))
-        return 0;
-    const int line = lineHeight();
-    int height = ThreadMetrics::kOutboxGap + line;
-    if (showsError(message))
-        height += ThreadMetrics::kOutboxGap + line;
-    if (showsButtons(message))
-        height += ThreadMetrics::kOutboxGap + ThreadMetrics::kOutboxButtonHeight;
-    return height;
+    return heightFor(LocalDelivery::fromJson(message));
 }
 
 QSize OutboxStatus::sizeHint() const
@@ -110,28 +97,34 @@ QSize OutboxStatus::sizeHint() const
     const int width = std::max(
         {label_->sizeHint().width(), error_->sizeHint().width(),
          retry_->sizeHint().width() + cancel_->sizeHint().width() + ThreadMetrics::kOutboxButtonGap});
-    return {width, heightFor(message_)};
+    return {width, heightFor(delivery_)};
 }
 
-void OutboxStatus::setMessage(const QJsonObject &message, MessageOutbox *outbox)
+void OutboxStatus::setDelivery(const LocalDelivery &delivery, MessageOutbox *outbox)
 {
-    message_ = message;
+    delivery_ = delivery;
+    message_ = {};
     outbox_ = outbox;
     render();
 }
 
+void OutboxStatus::setMessage(const QJsonObject &message, MessageOutbox *outbox)
+{
+    setDelivery(LocalDelivery::fromJson(message), outbox);
+    message_ = message;
+}
+
 void OutboxStatus::render()
 {
-    const bool shown = shows(message_);
-    label_->setText(QuorText::literal(shown ? outbox_status::outboxLabel(statusOf(message_)) : QString()));
-    label_->setColorRole(failed(message_) ? QuorColorRole::danger : QuorColorRole::muted);
+    const bool shown = delivery_.shown();
+    label_->setText(QuorText::literal(shown ? outbox_labels::label(*delivery_.status) : QString()));
+    label_->setColorRole(delivery_.failed() ? QuorColorRole::danger : QuorColorRole::muted);
     label_->setAccessibleName(label_->text());
-    const bool error = shown && showsError(message_);
-    error_->setText(QuorText::literal(error ? i18n::errorText(message_.value(QLatin1String("local_error")).toString())
-                                            : QString()));
+    const bool error = shown && delivery_.failed() && !delivery_.error.isEmpty();
+    error_->setText(QuorText::literal(error ? i18n::errorText(delivery_.error) : QString()));
     quorvia_ui::setShown(error_, error);
-    quorvia_ui::setShown(buttons_, shown && showsButtons(message_));
-    setFixedHeight(heightFor(message_));
+    quorvia_ui::setShown(buttons_, shown && delivery_.retryable());
+    setFixedHeight(heightFor(delivery_));
     updateGeometry();
 }
 
@@ -142,14 +135,12 @@ void OutboxStatus::retranslate()
 
 void OutboxStatus::retry()
 {
-    const QString clientId = message_.value(QLatin1String("client_id")).toString();
-    if (outbox_ && !clientId.isEmpty())
-        quiet_task::spawn(outbox_, outbox_->retry(clientId), "Retrying a queued message");
+    if (outbox_ && !delivery_.clientId.isEmpty())
+        quiet_task::spawn(outbox_, outbox_->retry(delivery_.clientId), "Retrying a queued message");
 }
 
 void OutboxStatus::cancel()
 {
-    const QString clientId = message_.value(QLatin1String("client_id")).toString();
-    if (outbox_ && !clientId.isEmpty())
-        quiet_task::spawn(outbox_, outbox_->cancel(clientId), "Cancelling a queued message");
+    if (outbox_ && !delivery_.clientId.isEmpty())
+        quiet_task::spawn(outbox_, outbox_->cancel(delivery_.clientId), "Cancelling a queued message");
 }

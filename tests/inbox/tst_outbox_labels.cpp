@@ -1,6 +1,6 @@
 #include "foundation/i18n/i18n.h"
 #include "inbox/state/confirmed_messages.h"
-#include "inbox/state/outbox_status.h"
+#include "inbox/state/outbox_labels.h"
 #include "inbox_test_util.h"
 
 #include <QJsonArray>
@@ -8,7 +8,7 @@
 #include <QTest>
 
 // The outbox labels and the messages kept after a direct send.
-class OutboxStatusTest : public QObject
+class OutboxLabelsTest : public QObject
 {
     Q_OBJECT
 
@@ -44,21 +44,21 @@ private Q_SLOTS:
     {
         QFETCH(QString, language);
         QFETCH(QStringList, labels);
-        QCOMPARE(outbox_status::outboxLabel("queued", language), labels[0]);
-        QCOMPARE(outbox_status::outboxLabel("sending", language), labels[1]);
-        QCOMPARE(outbox_status::outboxLabel("failed", language), labels[2]);
-        QCOMPARE(outbox_status::outboxLabel("sent", language), labels[3]);
-        QCOMPARE(outbox_status::outboxLabel("anything else", language), labels[0]);
-        QCOMPARE(outbox_status::outboxLabel("", language), labels[0]);
+        QCOMPARE(outbox_labels::label("queued", language), labels[0]);
+        QCOMPARE(outbox_labels::label("sending", language), labels[1]);
+        QCOMPARE(outbox_labels::label("failed", language), labels[2]);
+        QCOMPARE(outbox_labels::label("sent", language), labels[3]);
+        QCOMPARE(outbox_labels::label("anything else", language), labels[0]);
+        QCOMPARE(outbox_labels::label("", language), labels[0]);
     }
 
     void labelsFollowTheInterfaceLanguage()
     {
         i18n::appLanguage().set("pt-BR");
-        QCOMPARE(outbox_status::outboxLabel("failed"), QString::fromUtf8("Não enviado"));
+        QCOMPARE(outbox_labels::label("failed"), QString::fromUtf8("Não enviado"));
         i18n::appLanguage().set("en");
-        QCOMPARE(outbox_status::outboxLabel("queued"), QString::fromUtf8("Queued \u00b7 will retry automatically"));
-        QCOMPARE(outbox_status::outboxLabel("sending"), QString::fromUtf8("Sending\u2026"));
+        QCOMPARE(outbox_labels::label("queued"), QString::fromUtf8("Queued \u00b7 will retry automatically"));
+        QCOMPARE(outbox_labels::label("sending"), QString::fromUtf8("Sending\u2026"));
     }
 
     void confirmedMessagesStayUntilTheServiceHasThem()
@@ -95,5 +95,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVIA_TEST_GUILESS_MAIN(OutboxStatusTest)
-#include "tst_outbox_status.moc"
+QUORVIA_TEST_GUILESS_MAIN(OutboxLabelsTest)
+#include "tst_outbox_labels.moc"

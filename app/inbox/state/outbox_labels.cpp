@@ -1,8 +1,8 @@
-#include "inbox/state/outbox_status.h"
+#include "inbox/state/outbox_labels.h"
 
 #include "foundation/i18n/i18n.h"
 
-namespace outbox_status {
+namespace outbox_labels {
 
 namespace {
 
@@ -38,22 +38,35 @@ const Labels &labelsFor(const QString &language)
 
 } // namespace
 
-QString outboxLabel(const QString &status, const QString &language)
+QString label(OutboxItem::Status status, const QString &language)
 {
     const Labels &labels = labelsFor(language);
-    const char *text = labels.queued;
-    if (status == u"sending")
-        text = labels.sending;
-    else if (status == u"failed")
-        text = labels.failed;
-    else if (status == u"sent")
-        text = labels.sent;
-    return QString::fromUtf8(text);
+    switch (status) {
+    case OutboxItem::Status::Sending:
+        return QString::fromUtf8(labels.sending);
+    case OutboxItem::Status::Failed:
+        return QString::fromUtf8(labels.failed);
+    case OutboxItem::Status::Sent:
+        return QString::fromUtf8(labels.sent);
+    case OutboxItem::Status::Queued:
+        break;
+    }
+    return QString::fromUtf8(labels.queued);
 }
 
-QString outboxLabel(const QString &status)
+QString label(OutboxItem::Status status)
 {
-    return outboxLabel(status, i18n::appLanguage().value());
+    return label(status, i18n::appLanguage().value());
 }
 
-} // namespace outbox_status
+QString label(const QString &status, const QString &language)
+{
+    return label(OutboxItem::statusFromName(status), language);
+}
+
+QString label(const QString &status)
+{
+    return label(OutboxItem::statusFromName(status));
+}
+
+} // namespace outbox_labels

@@ -12,6 +12,7 @@
 // painted by the delegate and have no widgets of their own.
 
 #include "foundation/i18n/i18n.h"
+#include "inbox/state/local_delivery.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -25,18 +26,24 @@ class OutboxStatus : public QWidget, private LocaleUpdates
 {
     Q_OBJECT
 public:
-    explicit OutboxStatus(const QJsonObject &message = {}, MessageOutbox *outbox = nullptr, QWidget *parent = nullptr);
+    explicit OutboxStatus(const LocalDelivery &delivery = {}, MessageOutbox *outbox = nullptr,
+                          QWidget *parent = nullptr);
+    // For a thread entry as MessageOutbox::merge gives it.
+    OutboxStatus(const QJsonObject &message, MessageOutbox *outbox, QWidget *parent = nullptr);
 
-    // A thread entry as MessageOutbox::merge gives it ("client_id",
-    // "local_status", "local_error").
+    void setDelivery(const LocalDelivery &delivery, MessageOutbox *outbox);
+    LocalDelivery delivery() const { return delivery_; }
+    // The same for a thread entry; message() is the entry last set so.
     void setMessage(const QJsonObject &message, MessageOutbox *outbox);
     QJsonObject message() const { return message_; }
 
-    // Whether a message shows a status at all (it has a "local_status"
-    // other than "sent").
+    // Whether a message shows a status at all (it is in the outbox and not
+    // sent yet).
+    static bool shows(const LocalDelivery &delivery) { return delivery.shown(); }
     static bool shows(const QJsonObject &message);
     // The height the status takes under the message (0 when none); the
     // thread's delegate leaves this much room.
+    static int heightFor(const LocalDelivery &delivery);
     static int heightFor(const QJsonObject &message);
 
     QuorLabel *label() const { return label_; }
@@ -54,6 +61,7 @@ private:
     void retry();
     void cancel();
 
+    LocalDelivery delivery_;
     QJsonObject message_;
     QPointer<MessageOutbox> outbox_;
     QuorLabel *label_;
