@@ -93,7 +93,7 @@ private Q_SLOTS:
         const int before = gets_;
         QTRY_VERIFY_WITH_TIMEOUT(gets_ > before, 5000);
         state_ = QStringLiteral("ready");
-        QTRY_VERIFY_WITH_TIMEOUT(panel.state()->status() == QLatin1String("ready"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.state()->runState() == CopilotRecord::State::Ready, 5000);
         QVERIFY(!panel.state()->polling());
         QCOMPARE(panel.draftEditor()->toPlainText(), QStringLiteral("Reply of run-1"));
         QCOMPARE(service_.count("POST", path_), 1);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         routeCopilot();
         int inserted = 0;
         CopilotPanel panel(api(), QStringLiteral("c1"), [&inserted](const QString &, bool) { ++inserted; }, {});
-        QTRY_COMPARE(panel.state()->status(), QStringLiteral("ready"));
+        QTRY_VERIFY(panel.state()->runState() == CopilotRecord::State::Ready);
         runId_ = QStringLiteral("run-2");
         panel.findChild<QuorButton *>(QStringLiteral("copilotInsertReply"))->press();
         QTRY_COMPARE(panel.state()->error(), QStringLiteral("Conversation changed. Refresh the suggestion."));

@@ -214,7 +214,7 @@ private Q_SLOTS:
                                  {"shortcut", "/refund"},
                                  {"content", "Returns within 30 days"},
                                  {"visibility", "personal"}};
-        QCOMPARE(reply_templates::matchesQuery(record, query, visibility), matches);
+        QCOMPARE(reply_templates::matchesQuery(ReplyTemplate::fromJson(record), query, visibility), matches);
     }
 
     void pathsAndInitialSearch()
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QJsonObject reply{{"ready", false}};
         if (!missing.isUndefined())
             reply.insert("missing", missing);
-        QCOMPARE(template_variables::templateMissing(reply), expected);
+        QCOMPARE(template_variables::templateMissing(TemplateResolution::fromJson(reply)), expected);
     }
 
     void readiness()

@@ -228,7 +228,7 @@ private Q_SLOTS:
         page.show();
         QTRY_VERIFY(!page.isLoading());
 
-        quiet_task::spawn(&page, page.choose(templates_.at(0)), "test");
+        quiet_task::spawn(&page, page.choose(ReplyTemplate::fromJson(templates_.at(0))), "test");
         QTRY_VERIFY(page.isEditing());
         QCOMPARE(page.nameField()->text(), QStringLiteral("Alpha"));
         QVERIFY(!page.dirty());
@@ -239,7 +239,7 @@ private Q_SLOTS:
         page.backButton()->press();
         QTRY_VERIFY(!page.isEditing());
 
-        quiet_task::spawn(&page, page.choose(templates_.at(0)), "test");
+        quiet_task::spawn(&page, page.choose(ReplyTemplate::fromJson(templates_.at(0))), "test");
         QTRY_VERIFY(page.isEditing());
         QTest::keyClick(page.nameField()->lineEdit(), Qt::Key_X);
         page.backButton()->press();
@@ -343,7 +343,7 @@ private Q_SLOTS:
         ReplyTemplatesPage page(api(), {}, true);
         page.show();
         QTRY_VERIFY(!page.isLoading());
-        quiet_task::spawn(&page, page.choose(templates_.at(0)), "test");
+        quiet_task::spawn(&page, page.choose(ReplyTemplate::fromJson(templates_.at(0))), "test");
         QTRY_VERIFY(page.isEditing());
         page.replyField()->setText("Changed");
         i18n::appLanguage().set(QStringLiteral("de"));
@@ -353,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(page.errorText(),
                  QStringLiteral("Diese Vorlage wurde geändert. Laden Sie sie vor dem Speichern neu."));
         QCOMPARE(page.replyField()->text(), QStringLiteral("Changed"));
-        QCOMPARE(page.editedTemplate()->value("revision").toInt(), 4);
+        QCOMPARE(page.editedTemplate()->revision.toInt(), 4);
     }
 
     void offeredVariables()
@@ -365,15 +365,17 @@ private Q_SLOTS:
              QJsonArray{
                  QJsonObject{{"channel_id", "mail"}, {"variables", QJsonArray{variable("email"), variable("name")}}},
                  QJsonObject{{"channel_id", "tg"}, {"variables", QJsonArray{variable("handle"), variable("email")}}}}}};
-        const auto keys = [](const QJsonArray &variables) {
+        const auto keys = [](const QList<TemplateVariable> &variables) {
             QStringList out;
-            for (const QJsonValue &value : variables)
-                out.append(value.toObject().value("key").toString());
+            for (const TemplateVariable &variable : variables)
+                out.append(variable.key);
             return out;
         };
-        QCOMPARE(keys(reply_templates::offeredVariables(catalog)), (QStringList{"name", "email", "handle"}));
+        QCOMPARE(keys(reply_templates::offeredVariables(TemplateVariableCatalog::fromJson(catalog))),
+                 (QStringList{"name", "email", "handle"}));
         catalog.insert("selected_channel", "tg");
-        QCOMPARE(keys(reply_templates::offeredVariables(catalog)), (QStringList{"name", "handle", "email"}));
+        QCOMPARE(keys(reply_templates::offeredVariables(TemplateVariableCatalog::fromJson(catalog))),
+                 (QStringList{"name", "handle", "email"}));
         QCOMPARE(reply_templates::snapshot({"a", "/a", "x", "personal", "selected", {"p2", "p1"}}),
                  reply_templates::snapshot({"a", "/a", "x", "personal", "selected", {"p1", "p2"}}));
     }
@@ -403,14 +405,14 @@ private Q_SLOTS:
                                                  {"selection_id", QJsonValue::Null},
                                                  {"updated_at", "10:00"}});
         });
-        QJsonObject published;
+        TemplateVariableCatalog published;
         TemplatePreviewPanel panel(api(), "p1", "Hi {{customer_name}}",
-                                   [&published](const QJsonObject &catalog) { published = catalog; });
+                                   [&published](const TemplateVariableCatalog &catalog) { published = catalog; });
         panel.resize(500, 600);
         panel.show();
-        QTRY_VERIFY(!panel.previewReply().isEmpty());
+        QTRY_VERIFY(panel.previewReply().has_value());
         QCOMPARE(panel.conversationId(), QStringLiteral("c1"));
-        QCOMPARE(published.value("selected_channel").toString(), QStringLiteral("tg"));
+        QCOMPARE(published.selectedChannel, QStringLiteral("tg"));
         const fake::Request sent = service_.requests("POST", "/api/v1/conversations/c1/reply-template").value(0);
         QCOMPARE(sent.json().toObject(), (QJsonObject{{"content", "Hi {{customer_name}}"}, {"selection_id", ""}}));
         QCOMPARE(panel.contentLabel()->text(), QStringLiteral("Hi Ann"));
@@ -437,11 +439,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!panel.isPreviewing());
 
         panel.setContent("Bye {{customer_name}}");
-        QVERIFY(panel.previewReply().isEmpty());
+        QVERIFY(!panel.previewReply().has_value());
         QVERIFY(panel.hintLabel()->isVisible());
         QCOMPARE(panel.hintLabel()->text(), QStringLiteral("Refresh the preview after editing the template."));
         panel.refreshButton()->press();
-        QTRY_VERIFY(!panel.previewReply().isEmpty());
+        QTRY_VERIFY(panel.previewReply().has_value());
         QVERIFY(!panel.hintLabel()->isVisible());
     }
 

@@ -2,23 +2,26 @@
 
 #include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
+#include "foundation/net/api_error.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 namespace contacts {
 
-QList<QJsonObject> crmRows(const QJsonValue &value)
+int dueCount(const QJsonValue &reply)
 {
-    const QJsonArray array = json::requireArray(value, "contact list");
-    QList<QJsonObject> rows;
-    rows.reserve(array.size());
-    for (const QJsonValue &row : array)
-        rows.append(row.toObject());
-    return rows;
+    const QJsonValue due = reply.toObject().value(QLatin1String("due"));
+    if (!due.isDouble())
+        throw FormatException(QStringLiteral("due count expected"));
+    const double count = std::trunc(due.toDouble());
+    return count <= 0 ? 0 : int(std::min<double>(count, std::numeric_limits<int>::max()));
 }
 
 QString crmError(const std::exception &error)
@@ -112,6 +115,18 @@ bool isOverdue(const QString &iso, const QDateTime &now)
     return time.isValid() && time < now;
 }
 
+QString savedContactId(const QJsonValue &reply)
+{
+    return json::text(reply.toObject().value(QLatin1String("id")));
+}
+
+QJsonValue versionOf(const std::optional<Contact> &contact)
+{
+    if (!contact || contact->version.isUndefined())
+        return QJsonValue(QJsonValue::Null);
+    return contact->version;
+}
+
 QString newRequestId()
 {
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
@@ -169,11 +184,6 @@ QJsonObject contactBody(const ContactForm &form, bool complete, bool creating)
             body.insert(QStringLiteral("conversation_id"), form.conversationId);
     }
     return body;
-}
-
-QString rowText(const QJsonObject &row, const char *key)
-{
-    return row.value(QLatin1String(key)).toString();
 }
 
 } // namespace contacts

@@ -5,6 +5,8 @@
 // query, the strict due-date format, the request id of a new contact and the
 // contact body of a save.
 
+#include "reply_tools/state/contact.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QJsonArray>
@@ -30,14 +32,12 @@ inline constexpr int kPollSeconds = 30;
 // The wait after the last keystroke before a search is sent.
 inline constexpr int kSearchDelayMs = 300;
 
-// The value as a new list of objects; FormatException when it is no list
-// (elements that are not objects become empty objects).
-QList<QJsonObject> crmRows(const QJsonValue &value);
+// The number of due contact actions in the summary reply ("due", cut to a
+// whole number, 0 at least); FormatException when it is no number.
+int dueCount(const QJsonValue &reply);
 
 // The message a contact view shows for a failure.
 QString crmError(const std::exception &error);
-// A text field of a contact or conversation row ("" when absent or not text).
-QString rowText(const QJsonObject &row, const char *key);
 
 // A form-encoded query component: everything but letters, digits and
 // "-", ".", "_", "~" percent-encoded as UTF-8, a space as "+".
@@ -67,6 +67,12 @@ QString localDueText(const QString &iso);
 QString laterText(const QDate &today, int days);
 // Whether the service's ISO text is an instant before now.
 bool isOverdue(const QString &iso, const QDateTime &now = QDateTime::currentDateTimeUtc());
+
+// The "id" of a saved contact's reply; empty when it has none.
+QString savedContactId(const QJsonValue &reply);
+// The version a write about the contact carries: the contact's as the
+// service gave it, null when it has none (or for a new contact).
+QJsonValue versionOf(const std::optional<Contact> &contact);
 
 // "contact-<microseconds since the epoch>-<random number below 2^32>".
 QString newRequestId();

@@ -1,6 +1,5 @@
 #include "reply_tools/state/copilot_state.h"
 
-#include "customer/state/visitor_details_state.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/base/request_id.h"
@@ -13,15 +12,6 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QUrl>
-
-namespace {
-
-QString text(const QJsonValue &value)
-{
-    return VisitorDetailsState::displayText(value);
-}
-
-} // namespace
 
 CopilotState::CopilotState(ApiCall api, QString conversationId, Insert insert, QObject *parent)
     : QObject(parent)
@@ -54,37 +44,30 @@ QString CopilotState::path() const
     return QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId_) + QStringLiteral("/copilot");
 }
 
-QString CopilotState::status() const
+CopilotRecord::State CopilotState::runState() const
 {
-    if (!record_)
-        return QStringLiteral("idle");
-    const QJsonValue state = record_->value(QStringLiteral("state"));
-    if (state.isUndefined() || state.isNull())
-        return QStringLiteral("idle");
-    return text(state);
+    return record_ ? record_->state : CopilotRecord::State::Idle;
 }
 
-QJsonObject CopilotState::result() const
+const std::optional<CopilotRecord::Result> &CopilotState::result() const
 {
-    return record_ ? record_->value(QStringLiteral("result")).toObject() : QJsonObject();
+    static const std::optional<CopilotRecord::Result> none;
+    return record_ ? record_->result : none;
 }
 
 bool CopilotState::enabled() const
 {
-    return record_ && record_->value(QStringLiteral("enabled")).isBool()
-        && record_->value(QStringLiteral("enabled")).toBool();
+    return record_ && record_->enabled;
 }
 
 bool CopilotState::available() const
 {
-    return record_ && record_->value(QStringLiteral("available")).isBool()
-        && record_->value(QStringLiteral("available")).toBool();
+    return record_ && record_->available == true;
 }
 
 bool CopilotState::unavailable() const
 {
-    return record_ && record_->value(QStringLiteral("available")).isBool()
-        && !record_->value(QStringLiteral("available")).toBool();
+    return record_ && record_->available == false;
 }
 
 QCoro::Task<> CopilotState::load(bool start)
@@ -96,23 +79,23 @@ QCoro::Task<> CopilotState::load(bool start)
         const QJsonValue reply = co_await call(path(), QStringLiteral("GET"), std::nullopt);
         if (!self || generation != generation_)
             co_return;
-        record_ = json::requireObject(reply, "copilot record");
+        record_ = CopilotRecord::fromJson(json::requireObject(reply, "copilot record"));
         loading_ = false;
         error_.clear();
-        const QString state = status();
-        const QString runId = text(record_->value(QStringLiteral("run_id")));
-        if (state == QLatin1String("ready") && runId != draftRunId_) {
+        const CopilotRecord::State state = record_->state;
+        const QString runId = record_->runId;
+        if (state == CopilotRecord::State::Ready && runId != draftRunId_) {
             draftRunId_ = runId;
-            draft_ = text(result().value(QStringLiteral("reply")));
+            draft_ = record_->result ? record_->result->reply : QString();
             Q_EMIT draftReplaced(draft_);
         }
         Q_EMIT changed();
-        if (state == QLatin1String("running")) {
+        if (state == CopilotRecord::State::Running) {
             poll_.start();
-        } else if (start && state == QLatin1String("idle") && enabled() && available()) {
+        } else if (start && state == CopilotRecord::State::Idle && enabled() && available()) {
             // One start for each state of the record, however often the
             // window's activation changes meanwhile.
-            const QString startKey = runId + QLatin1Char('|') + state;
+            const QString startKey = runId + QStringLiteral("|idle");
             if (startedFor_ != startKey) {
                 startedFor_ = startKey;
                 co_await generate();
@@ -157,7 +140,7 @@ QCoro::Task<> CopilotState::enable()
     loading_ = true;
     Q_EMIT changed();
     const ApiCall call = api_;
-    const QString project = record_ ? text(record_->value(QStringLiteral("project_id"))) : QString();
+    const QString project = record_ ? record_->projectId : QString();
     const QJsonObject body{{QStringLiteral("enabled"), true}};
     try {
         co_await call(QStringLiteral("/projects/") + api_transport::pathSegment(project) + QStringLiteral("/copilot"),
@@ -177,20 +160,19 @@ QCoro::Task<> CopilotState::enable()
 
 QCoro::Task<> CopilotState::insert(bool asNote)
 {
-    if (inserting_ || status() != QLatin1String("ready"))
+    if (inserting_ || runState() != CopilotRecord::State::Ready)
         co_return;
     const QPointer<CopilotState> self(this);
     inserting_ = true;
     Q_EMIT changed();
-    const QString shownRun = record_ ? text(record_->value(QStringLiteral("run_id"))) : QString();
+    const QString shownRun = record_ ? record_->runId : QString();
     const ApiCall call = api_;
     try {
         const QJsonValue reply = co_await call(path(), QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
-        const QJsonObject fresh = json::requireObject(reply, "copilot record");
-        if (text(fresh.value(QStringLiteral("state"))) != QLatin1String("ready")
-            || text(fresh.value(QStringLiteral("run_id"))) != shownRun) {
+        const CopilotRecord fresh = CopilotRecord::fromJson(json::requireObject(reply, "copilot record"));
+        if (fresh.state != CopilotRecord::State::Ready || fresh.runId != shownRun) {
             record_ = fresh;
             error_ = i18n::t(QStringLiteral("Conversation changed. Refresh the suggestion."));
         } else {
@@ -214,28 +196,23 @@ QCoro::Task<> CopilotState::insert(bool asNote)
 
 QString CopilotState::analysisNote() const
 {
-    const QJsonObject shown = result();
     QStringList paragraphs{i18n::t(QStringLiteral("Diagnostic analysis"))};
-    for (const QJsonValue &fact : shown.value(QStringLiteral("facts")).toArray())
-        paragraphs.append(QStringLiteral("• ") + text(fact.toObject().value(QStringLiteral("text"))));
-    const QString hypothesis = text(shown.value(QStringLiteral("hypothesis")));
-    if (!hypothesis.isEmpty())
+    const std::optional<CopilotRecord::Result> &shown = result();
+    if (!shown)
+        return paragraphs.join(QStringLiteral("\n\n"));
+    for (const CopilotRecord::Fact &fact : shown->facts)
+        paragraphs.append(QStringLiteral("• ") + fact.text);
+    if (!shown->hypothesis.isEmpty())
         paragraphs.append(i18n::t(QStringLiteral("Hypothesis · needs verification")) + QStringLiteral(": ")
-                          + hypothesis);
-    const QString nextStep = text(shown.value(QStringLiteral("next_step")));
-    if (!nextStep.isEmpty())
-        paragraphs.append(i18n::t(QStringLiteral("Next step")) + QStringLiteral(": ") + nextStep);
-    for (const QJsonValue &entry : shown.value(QStringLiteral("sources")).toArray()) {
-        const QJsonObject source = entry.toObject();
-        const QString kind = text(source.value(QStringLiteral("kind")));
-        const QJsonValue url = source.value(QStringLiteral("url"));
-        if (kind == QLatin1String("case")) {
-            const QString where = url.isNull() || url.isUndefined()
-                ? text(source.value(QStringLiteral("conversation_id")))
-                : text(url);
+                          + shown->hypothesis);
+    if (!shown->nextStep.isEmpty())
+        paragraphs.append(i18n::t(QStringLiteral("Next step")) + QStringLiteral(": ") + shown->nextStep);
+    for (const CopilotRecord::Source &source : shown->sources) {
+        if (source.kind == CopilotRecord::Source::Kind::Case) {
+            const QString where = source.url.value_or(source.conversationId);
             paragraphs.append(i18n::t(QStringLiteral("Similar conversation")) + QStringLiteral(": ") + where);
-        } else if (kind == QLatin1String("article")) {
-            paragraphs.append(text(source.value(QStringLiteral("title"))) + QStringLiteral(": ") + text(url));
+        } else if (source.kind == CopilotRecord::Source::Kind::Article) {
+            paragraphs.append(source.title + QStringLiteral(": ") + source.url.value_or(QString()));
         }
     }
     return paragraphs.join(QStringLiteral("\n\n"));
@@ -243,10 +220,11 @@ QString CopilotState::analysisNote() const
 
 QString CopilotState::sourceTitle(const QString &sourceId) const
 {
-    for (const QJsonValue &entry : result().value(QStringLiteral("sources")).toArray()) {
-        const QJsonObject source = entry.toObject();
-        if (text(source.value(QStringLiteral("id"))) == sourceId)
-            return text(source.value(QStringLiteral("title")));
+    if (const std::optional<CopilotRecord::Result> &shown = result()) {
+        for (const CopilotRecord::Source &source : shown->sources) {
+            if (source.id == sourceId)
+                return source.title;
+        }
     }
     return {};
 }

@@ -11,8 +11,8 @@
 // state): focus going back and forth alone never starts a second run.
 
 #include "foundation/net/api_session.h"
+#include "reply_tools/state/copilot_record.h"
 
-#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -47,10 +47,11 @@ public:
 
     QString conversationId() const { return conversationId_; }
     QString path() const;
-    const std::optional<QJsonObject> &record() const { return record_; }
-    // The record's "state"; absent or null reads "idle".
-    QString status() const;
-    QJsonObject result() const;
+    const std::optional<CopilotRecord> &record() const { return record_; }
+    // The record's run state; Idle before the record arrived.
+    CopilotRecord::State runState() const;
+    // The ready run's result; none before it.
+    const std::optional<CopilotRecord::Result> &result() const;
     bool enabled() const;
     bool available() const;
     bool unavailable() const; // "available" is exactly false
@@ -77,7 +78,7 @@ private:
     ApiCall api_;
     QString conversationId_;
     Insert insert_;
-    std::optional<QJsonObject> record_;
+    std::optional<CopilotRecord> record_;
     QString draft_;
     QTimer poll_;
     bool loading_ = true;

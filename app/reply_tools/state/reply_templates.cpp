@@ -4,6 +4,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/base/quorvia_exception.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
@@ -90,23 +91,25 @@ QString projectTemplatePath(const QString &templateId, const QString &projectId)
         .arg(encoded(templateId), encoded(projectId));
 }
 
-bool matchesQuery(const QJsonObject &replyTemplate, const QString &query, const QString &visibility)
+bool matchesQuery(const ReplyTemplate &replyTemplate, const QString &query, const QString &visibility)
 {
-    if (visibility != QLatin1String("all")
-        && json::text(replyTemplate.value(QLatin1String("visibility"))) != visibility)
+    if (visibility != QLatin1String("all") && replyTemplate.visibility != visibility)
         return false;
     const QString needle = query.trimmed().toLower();
     if (needle.isEmpty())
         return true;
-    const QString haystack = json::text(replyTemplate.value(QLatin1String("title"))) + u' '
-        + json::text(replyTemplate.value(QLatin1String("shortcut"))) + u' '
-        + json::text(replyTemplate.value(QLatin1String("content")));
+    const QString haystack = replyTemplate.title + u' ' + replyTemplate.shortcut + u' ' + replyTemplate.content;
     return haystack.toLower().contains(needle);
 }
 
 QString initialSearch(const QString &initial)
 {
     return initial == QLatin1String("/") ? QString() : initial;
+}
+
+QString savedTemplateId(const QJsonValue &reply)
+{
+    return json::text(json::requireObject(reply, "saved template").value(QLatin1String("id")));
 }
 
 int pageColumns(int width)
@@ -116,38 +119,34 @@ int pageColumns(int width)
     return width >= kTwoColumnsFrom ? 2 : 1;
 }
 
-bool matchesPage(const QJsonObject &replyTemplate, const QString &query, const QString &visibility,
+bool matchesPage(const ReplyTemplate &replyTemplate, const QString &query, const QString &visibility,
                  const QString &projectFilter)
 {
-    if (json::text(replyTemplate.value(QLatin1String("visibility"))) != visibility
-        || !matchesQuery(replyTemplate, query, QStringLiteral("all")))
+    if (replyTemplate.visibility != visibility || !matchesQuery(replyTemplate, query, QStringLiteral("all")))
         return false;
-    if (projectFilter.isEmpty()
-        || json::text(replyTemplate.value(QLatin1String("project_scope"))) != QLatin1String("selected"))
+    if (projectFilter.isEmpty() || replyTemplate.projectScope != QLatin1String("selected"))
         return true;
-    return replyTemplate.value(QLatin1String("project_ids")).toArray().contains(QJsonValue(projectFilter));
+    return replyTemplate.projectIds.contains(projectFilter);
 }
 
-TemplateDraft draftOf(const QJsonObject &replyTemplate, const QString &visibility)
+TemplateDraft draftOf(const ReplyTemplate &replyTemplate, const QString &visibility)
 {
     TemplateDraft draft;
-    draft.title = json::text(replyTemplate.value(QLatin1String("title")));
-    draft.shortcut = json::text(replyTemplate.value(QLatin1String("shortcut")));
-    draft.content = json::text(replyTemplate.value(QLatin1String("content")));
+    draft.title = replyTemplate.title;
+    draft.shortcut = replyTemplate.shortcut;
+    draft.content = replyTemplate.content;
     draft.visibility = visibility;
-    const QString scope = json::text(replyTemplate.value(QLatin1String("project_scope")));
-    draft.scope = scope.isEmpty() ? QStringLiteral("all") : scope;
-    for (const QJsonValue &id : replyTemplate.value(QLatin1String("project_ids")).toArray())
-        draft.projectIds.append(json::text(id));
+    draft.scope = replyTemplate.projectScope.isEmpty() ? QStringLiteral("all") : replyTemplate.projectScope;
+    draft.projectIds = replyTemplate.projectIds;
     return draft;
 }
 
-QJsonObject templateBody(const TemplateDraft &draft, const std::optional<QJsonObject> &edited)
+QJsonObject templateBody(const TemplateDraft &draft, const std::optional<ReplyTemplate> &edited)
 {
     const bool all = draft.scope != QLatin1String("selected");
     QJsonValue revision(0);
-    if (edited && edited->contains(QLatin1String("revision")) && !edited->value(QLatin1String("revision")).isNull())
-        revision = edited->value(QLatin1String("revision"));
+    if (edited && !edited->revision.isUndefined() && !edited->revision.isNull())
+        revision = edited->revision;
     return QJsonObject{
         {QStringLiteral("title"), draft.title},
         {QStringLiteral("shortcut"), draft.shortcut},
@@ -169,53 +168,45 @@ QString snapshot(const TemplateDraft &draft)
     return QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact));
 }
 
-QString previewProjectFor(const std::optional<QJsonObject> &replyTemplate, const QString &projectFilter,
-                          const QJsonArray &projects)
+QString previewProjectFor(const std::optional<ReplyTemplate> &replyTemplate, const QString &projectFilter,
+                          const QList<TemplateProject> &projects)
 {
-    if (replyTemplate) {
-        const QJsonArray ids = replyTemplate->value(QLatin1String("project_ids")).toArray();
-        if (!ids.isEmpty())
-            return json::text(ids.first());
-    }
+    if (replyTemplate && !replyTemplate->projectIds.isEmpty())
+        return replyTemplate->projectIds.first();
     if (!projectFilter.isEmpty())
         return projectFilter;
-    return projects.isEmpty() ? QString() : json::text(projects.first().toObject().value(QLatin1String("id")));
+    return projects.isEmpty() ? QString() : projects.first().id;
 }
 
-QString projectsText(const QJsonObject &replyTemplate, const QJsonArray &projects)
+QString projectsText(const ReplyTemplate &replyTemplate, const QList<TemplateProject> &projects)
 {
-    if (json::text(replyTemplate.value(QLatin1String("project_scope"))) != QLatin1String("selected"))
+    if (replyTemplate.projectScope != QLatin1String("selected"))
         return i18n::t(QStringLiteral("All available projects"));
-    const QJsonArray ids = replyTemplate.value(QLatin1String("project_ids")).toArray();
     QStringList names;
-    for (const QJsonValue &value : projects) {
-        const QJsonObject project = value.toObject();
-        if (ids.contains(QJsonValue(json::text(project.value(QLatin1String("id"))))))
-            names.append(json::text(project.value(QLatin1String("name"))));
+    for (const TemplateProject &project : projects) {
+        if (replyTemplate.projectIds.contains(project.id))
+            names.append(project.name);
     }
     return names.join(QStringLiteral(" · "));
 }
 
-QJsonArray offeredVariables(const QJsonObject &catalog)
+QList<TemplateVariable> offeredVariables(const TemplateVariableCatalog &catalog)
 {
-    QJsonArray offered;
+    QList<TemplateVariable> offered;
     QSet<QString> seen;
-    const auto offer = [&](const QJsonArray &variables) {
-        for (const QJsonValue &value : variables) {
-            const QString key = json::text(value.toObject().value(QLatin1String("key")));
-            if (seen.contains(key))
+    const auto offer = [&](const QList<TemplateVariable> &variables) {
+        for (const TemplateVariable &variable : variables) {
+            if (seen.contains(variable.key))
                 continue;
-            seen.insert(key);
-            offered.append(value);
+            seen.insert(variable.key);
+            offered.append(variable);
         }
     };
-    offer(catalog.value(QLatin1String("common")).toArray());
-    const QString channel = json::text(catalog.value(QLatin1String("selected_channel")));
-    for (const QJsonValue &value : catalog.value(QLatin1String("sources")).toArray()) {
-        const QJsonObject source = value.toObject();
-        if (!channel.isEmpty() && json::text(source.value(QLatin1String("channel_id"))) != channel)
+    offer(catalog.common);
+    for (const TemplateVariableCatalog::Source &source : catalog.sources) {
+        if (!catalog.selectedChannel.isEmpty() && source.channelId != catalog.selectedChannel)
             continue;
-        offer(source.value(QLatin1String("variables")).toArray());
+        offer(source.variables);
     }
     return offered;
 }

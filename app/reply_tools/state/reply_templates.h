@@ -6,9 +6,12 @@
 // reply_tools/ui/reply_template_picker.h.
 
 #include "foundation/base/editing_value.h"
+#include "reply_tools/state/reply_template.h"
+#include "reply_tools/state/template_project.h"
+#include "reply_tools/state/template_variable_catalog.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -51,15 +54,19 @@ QString projectTemplatesPath(const QString &projectId);
 QString projectTemplatePath(const QString &templateId, const QString &projectId);
 
 // Picker filtering. Visibility filter: "all", "shared" or "personal".
-// A template matches when the filter is "all" or its "visibility", and its
+// A template matches when the filter is "all" or its visibility, and its
 // title + " " + shortcut + " " + content, lower-cased, contains the query
 // (trimmed and lower-cased; empty matches all).
-bool matchesQuery(const QJsonObject &replyTemplate, const QString &query, const QString &visibility);
+bool matchesQuery(const ReplyTemplate &replyTemplate, const QString &query, const QString &visibility);
 
 // The search a picker opened with `initial` starts from ("/" alone: empty).
 QString initialSearch(const QString &initial);
 
 // ---- The reply templates page and its editor ------------------------------
+
+// The "id" of a saved template's reply (an object; FormatException
+// otherwise), empty when it has none.
+QString savedTemplateId(const QJsonValue &reply);
 
 // The limits of the editor's name and shortcut fields, in characters.
 inline constexpr int kNameMaxLength = 100;
@@ -74,8 +81,8 @@ int pageColumns(int width);
 // The list of the page: the template's visibility equals the page's, its
 // title + " " + shortcut + " " + content contains the query (as for the
 // picker), and the project filter is empty, or its scope is "all" (or
-// missing), or its "project_ids" hold the filter.
-bool matchesPage(const QJsonObject &replyTemplate, const QString &query, const QString &visibility,
+// missing), or its project ids hold the filter.
+bool matchesPage(const ReplyTemplate &replyTemplate, const QString &query, const QString &visibility,
                  const QString &projectFilter);
 
 // What the editor holds of a template.
@@ -89,14 +96,14 @@ struct TemplateDraft
     QStringList projectIds;                // in the order chosen
 };
 
-// The draft of a template record ("project_scope" missing: "all"); the
+// The draft of a template record (no project scope: "all"); the
 // visibility is the page's.
-TemplateDraft draftOf(const QJsonObject &replyTemplate, const QString &visibility);
+TemplateDraft draftOf(const ReplyTemplate &replyTemplate, const QString &visibility);
 
 // The body of a create or update: title, shortcut, content, visibility,
 // project_scope, project_ids (empty with scope "all") and revision (the
 // record's, 0 for a new template or a record without one).
-QJsonObject templateBody(const TemplateDraft &draft, const std::optional<QJsonObject> &edited);
+QJsonObject templateBody(const TemplateDraft &draft, const std::optional<ReplyTemplate> &edited);
 
 // The text the unsaved-changes guard compares: title, shortcut, content,
 // scope, the project ids sorted, visibility.
@@ -104,16 +111,16 @@ QString snapshot(const TemplateDraft &draft);
 
 // The project the editor previews against: the template's first project,
 // else the list's project filter, else the first project, else none.
-QString previewProjectFor(const std::optional<QJsonObject> &replyTemplate, const QString &projectFilter,
-                          const QJsonArray &projects);
+QString previewProjectFor(const std::optional<ReplyTemplate> &replyTemplate, const QString &projectFilter,
+                          const QList<TemplateProject> &projects);
 
 // "All available projects" (translated) for scope "all", else the names of
 // the listed projects among its ids, in the list's order, joined by " · ".
-QString projectsText(const QJsonObject &replyTemplate, const QJsonArray &projects);
+QString projectsText(const ReplyTemplate &replyTemplate, const QList<TemplateProject> &projects);
 
-// The variables offered for insertion from a catalog: "common" first, then
-// each source's variables (only the source of "selected_channel" when it is
-// set), the first occurrence of a key winning.
-QJsonArray offeredVariables(const QJsonObject &catalog);
+// The variables offered for insertion from a catalog: the common ones first,
+// then each source's variables (only the source of the selected channel when
+// it is set), the first occurrence of a key winning.
+QList<TemplateVariable> offeredVariables(const TemplateVariableCatalog &catalog);
 
 } // namespace reply_templates

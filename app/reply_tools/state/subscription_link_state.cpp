@@ -1,10 +1,10 @@
 #include "reply_tools/state/subscription_link_state.h"
 
-#include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_transport.h"
+#include "reply_tools/state/template_variables.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -86,28 +86,6 @@ void SubscriptionLinkState::setTarget(const QString &conversationId, const QStri
     quiet_task::spawn(this, load(), "Resolving a template link");
 }
 
-QString SubscriptionLinkState::missingText(const QJsonObject &reply)
-{
-    QStringList unknown;
-    QStringList withoutValue;
-    for (const QJsonValue &entry : reply.value(QStringLiteral("missing")).toArray()) {
-        const QJsonObject item = entry.toObject();
-        const QString tag = QStringLiteral("{{") + json::text(item.value(QStringLiteral("key"))) + QStringLiteral("}}");
-        if (item.value(QStringLiteral("reason")).toString() == QLatin1String("unknown"))
-            unknown.append(tag);
-        else
-            withoutValue.append(tag);
-    }
-    QStringList lines;
-    if (!unknown.isEmpty())
-        lines.append(i18n::t(QStringLiteral("Unknown variables")) + QStringLiteral(": ")
-                     + unknown.join(QStringLiteral(", ")));
-    if (!withoutValue.isEmpty())
-        lines.append(i18n::t(QStringLiteral("Missing values")) + QStringLiteral(": ")
-                     + withoutValue.join(QStringLiteral(", ")));
-    return lines.join(QLatin1Char('\n'));
-}
-
 QCoro::Task<std::optional<QString>> SubscriptionLinkState::load()
 {
     if (!enabled_)
@@ -131,14 +109,14 @@ QCoro::Task<std::optional<QString>> SubscriptionLinkState::load()
         const QJsonValue reply = co_await call(path, QStringLiteral("POST"), QJsonValue(body));
         if (!self || counter != counter_)
             co_return std::nullopt;
-        const QJsonObject answer = reply.toObject();
-        choices_ = answer.value(QStringLiteral("choices")).toArray();
-        const QJsonValue selection = answer.value(QStringLiteral("selection_id"));
-        if (!selection.isNull() && !selection.isUndefined())
-            selectionId_ = json::text(selection);
-        if (answer.value(QStringLiteral("ready")).toBool(false) != true)
-            throw Unresolved(missingText(answer));
-        const QString content = json::text(answer.value(QStringLiteral("content")));
+        // Not an object: nothing is resolved.
+        const TemplateResolution answer = TemplateResolution::fromJson(reply.toObject());
+        choices_ = answer.choices;
+        if (answer.selectionId)
+            selectionId_ = *answer.selectionId;
+        if (!answer.ready)
+            throw Unresolved(template_variables::templateMissing(answer));
+        const QString content = answer.content;
         if (content.isEmpty())
             throw Unresolved(i18n::t(QStringLiteral("Link is unavailable")));
         value_ = content;

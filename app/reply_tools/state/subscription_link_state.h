@@ -6,8 +6,9 @@
 // and insertion, so what leaves the card is always the value of that moment.
 
 #include "foundation/net/api_session.h"
+#include "reply_tools/state/template_resolution.h"
 
-#include <QJsonArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -48,16 +49,13 @@ public:
     QString selectionId() const { return selectionId_; }
     QString error() const { return error_; }
     QString notice() const { return notice_; }
-    const QJsonArray &choices() const { return choices_; }
+    const QList<TemplateResolution::Choice> &choices() const { return choices_; }
     bool loading() const { return loading_; }
     bool revealed() const { return revealed_; }
     bool enabled() const { return enabled_; }
     // "Loading…", "—", the masked or the whole value.
     QString displayValue() const;
     static QString masked(const QString &value);
-
-    // The text of an unresolved reply: unknown variables, then missing values.
-    static QString missingText(const QJsonObject &reply);
 
 Q_SIGNALS:
     void changed();
@@ -76,7 +74,7 @@ private:
     QString selectionId_;
     QString error_;
     QString notice_;
-    QJsonArray choices_;
+    QList<TemplateResolution::Choice> choices_;
     bool loading_ = false;
     bool revealed_ = false;
     quint64 counter_ = 0;

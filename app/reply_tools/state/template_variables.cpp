@@ -21,15 +21,13 @@ bool isReady(const QJsonObject &reply)
     return ready.isBool() && ready.toBool();
 }
 
-QString templateMissing(const QJsonObject &reply)
+QString templateMissing(const TemplateResolution &resolution)
 {
     QStringList unknown;
     QStringList withoutValue;
-    const QJsonArray missing = reply.value(QLatin1String("missing")).toArray();
-    for (const QJsonValue &value : missing) {
-        const QJsonObject entry = value.toObject();
-        const QString tag = QStringLiteral("{{%1}}").arg(json::text(entry.value(QLatin1String("key"))));
-        if (json::text(entry.value(QLatin1String("reason"))) == QLatin1String("unknown"))
+    for (const TemplateResolution::Missing &entry : resolution.missing) {
+        const QString tag = QStringLiteral("{{%1}}").arg(entry.key);
+        if (entry.unknown)
             unknown.append(tag);
         else
             withoutValue.append(tag);
@@ -43,26 +41,26 @@ QString templateMissing(const QJsonObject &reply)
     return lines.join(u'\n');
 }
 
-QCoro::Task<QJsonObject> resolveSaved(ApiCall api, QString conversationId, QJsonObject replyTemplate,
-                                      QString selectionId)
+QCoro::Task<TemplateResolution> resolveSaved(ApiCall api, QString conversationId, ReplyTemplate replyTemplate,
+                                             QString selectionId)
 {
     const QJsonObject body{
-        {QStringLiteral("template_id"), replyTemplate.value(QLatin1String("id"))},
-        {QStringLiteral("revision"), replyTemplate.value(QLatin1String("revision"))},
+        {QStringLiteral("template_id"), replyTemplate.raw.value(QLatin1String("id"))},
+        {QStringLiteral("revision"), replyTemplate.revision},
         {QStringLiteral("selection_id"), selectionId},
     };
     const QJsonValue reply = co_await api(resolvePath(conversationId), QStringLiteral("POST"), QJsonValue(body));
-    co_return json::requireObject(reply, "template resolution");
+    co_return TemplateResolution::fromJson(json::requireObject(reply, "template resolution"));
 }
 
-QCoro::Task<QJsonObject> resolveText(ApiCall api, QString conversationId, QString content, QString selectionId)
+QCoro::Task<TemplateResolution> resolveText(ApiCall api, QString conversationId, QString content, QString selectionId)
 {
     const QJsonObject body{
         {QStringLiteral("content"), content},
         {QStringLiteral("selection_id"), selectionId},
     };
     const QJsonValue reply = co_await api(resolvePath(conversationId), QStringLiteral("POST"), QJsonValue(body));
-    co_return json::requireObject(reply, "template resolution");
+    co_return TemplateResolution::fromJson(json::requireObject(reply, "template resolution"));
 }
 
 QString catalogPath(const QString &projectId, const QString &query)

@@ -6,6 +6,8 @@
 // resolveTemplateForReply, is in reply_tools/ui/template_preview_dialog.h.
 
 #include "foundation/net/api_session.h"
+#include "reply_tools/state/reply_template.h"
+#include "reply_tools/state/template_resolution.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -22,21 +24,21 @@ QString resolvePath(const QString &conversationId);
 // Whether a resolution reply is ready: only "ready": true counts.
 bool isReady(const QJsonObject &reply);
 
-// The lines of what a resolution reply could not fill: "Unknown variables:
+// The lines of what a resolution could not fill: "Unknown variables:
 // {{a}}, {{b}}" (reason "unknown") and "Missing values: {{c}}" (any other
 // reason), translated, each only when it has entries, joined by "\n"; empty
-// when "missing" lists nothing (or is absent).
-QString templateMissing(const QJsonObject &reply);
+// when nothing is missing.
+QString templateMissing(const TemplateResolution &resolution);
 
-// Resolves a saved template (its "id" and "revision" as the record holds
+// Resolves a saved template (its "id" and "revision" as the service gave
 // them) against a conversation with the given selection id. The reply must
-// be an object (FormatException otherwise); failures of the call pass
-// through.
-QCoro::Task<QJsonObject> resolveSaved(ApiCall api, QString conversationId, QJsonObject replyTemplate,
-                                      QString selectionId);
+// be an object of the resolution's shape (FormatException otherwise);
+// failures of the call pass through.
+QCoro::Task<TemplateResolution> resolveSaved(ApiCall api, QString conversationId, ReplyTemplate replyTemplate,
+                                             QString selectionId);
 
 // Resolves a free text against a conversation (the editor's preview).
-QCoro::Task<QJsonObject> resolveText(ApiCall api, QString conversationId, QString content, QString selectionId);
+QCoro::Task<TemplateResolution> resolveText(ApiCall api, QString conversationId, QString content, QString selectionId);
 
 // "/projects/<id>/template-variables?q=<query>": the id percent-encoded, the
 // query trimmed and encoded as a form value (a space as "+").

@@ -1,6 +1,5 @@
 #include "reply_tools/ui/contact_editor.h"
 
-#include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/page_stack.h"
@@ -8,6 +7,7 @@
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/design/snack_bar.h"
 #include "foundation/net/api_transport.h"
+#include "reply_tools/state/contact_details.h"
 #include "reply_tools/state/contacts_api.h"
 #include "reply_tools/ui/contact_metrics.h"
 #include "reply_tools/ui/contact_rows.h"
@@ -21,12 +21,11 @@
 
 namespace {
 
-QList<ContactRowLine> conversationLines(const QJsonObject &row)
+QList<ContactRowLine> conversationLines(const ContactConversation &row)
 {
-    const QString reason = contacts::rowText(row, "reason");
+    const QString &reason = row.reason;
     return {
-        {{{contacts::rowText(row, "channel") + QStringLiteral(" · ") + contacts::rowText(row, "name"),
-           QuorColorRole::foreground}},
+        {{{row.channel + QStringLiteral(" · ") + row.name, QuorColorRole::foreground}},
          ContactMetrics::kRowTitleSize,
          QFont::DemiBold},
         {{{reason.isEmpty() ? QString() : i18n::t(reason), QuorColorRole::muted}},
@@ -60,7 +59,7 @@ QuorField *makeField(const QuorText &label, const QString &name, int maxLength, 
 
 ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
                              std::function<void(const QString &)> openConversation, std::optional<QString> projectId,
-                             std::optional<QJsonObject> conversation, QWidget *parent)
+                             std::optional<ContactConversation> conversation, QWidget *parent)
     : QWidget(parent)
     , api_(std::move(api))
     , openConversation_(std::move(openConversation))
@@ -192,7 +191,7 @@ ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
     noConversations_->setObjectName(QStringLiteral("contactNoConversations"));
     noConversations_->setMaxLines(0);
     conversations->addWidget(noConversations_);
-    conversationModel_ = new ContactRowsModel(&conversationLines, this);
+    conversationModel_ = new ContactRecordsModel<ContactConversation>(&conversationLines, this);
     conversationList_ = new QListView(conversations);
     conversationList_->setObjectName(QStringLiteral("contactConversations"));
     conversationList_->setAccessibleName(i18n::t("Conversations"));
@@ -256,32 +255,29 @@ QCoro::Task<> ContactEditor::load()
                                                       std::nullopt);
         if (!self)
             co_return;
-        const QList<QJsonObject> projects = contacts::crmRows(projectsReply);
-        QJsonObject contact;
-        QList<QJsonObject> conversations;
+        const QList<ContactProject> projects = ContactProject::listFromJson(projectsReply);
+        std::optional<Contact> contact;
+        QList<ContactConversation> conversations;
         if (id) {
             const QString path = QStringLiteral("/crm/contacts/") + api_transport::pathSegment(*id);
             const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
             if (!self)
                 co_return;
-            const QJsonObject object = json::requireObject(reply, "contact reply");
-            contact = json::requireObject(object.value(QStringLiteral("contact")), "contact");
-            const QJsonValue list = object.value(QStringLiteral("conversations"));
-            if (!list.isUndefined() && !list.isNull())
-                conversations = contacts::crmRows(list);
+            const ContactDetails details = ContactDetails::fromJson(reply);
+            contact = details.contact;
+            conversations = details.conversations;
         }
-        QString project = contacts::rowText(contact, "project_id");
+        QString project = contact ? contact->projectId : QString();
         if (project.isEmpty())
-            project = callerProject_.value_or(projects.isEmpty() ? QString()
-                                                                 : contacts::rowText(projects.first(), "id"));
-        QList<QJsonObject> members;
+            project = callerProject_.value_or(projects.isEmpty() ? QString() : projects.first().id);
+        QList<ContactMember> members;
         if (!project.isEmpty()) {
             const QString path = QStringLiteral("/projects/") + api_transport::pathSegment(project)
                 + QStringLiteral("/crm/members");
             const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
             if (!self)
                 co_return;
-            members = contacts::crmRows(json::requireObject(reply, "members").value(QStringLiteral("members")));
+            members = ContactMember::listFromJson(reply);
         }
         projects_ = projects;
         members_ = members;
@@ -300,21 +296,18 @@ QCoro::Task<> ContactEditor::load()
 
 void ContactEditor::fill()
 {
-    QString name = contacts::rowText(contact_, "name");
+    const Contact contact = contact_.value_or(Contact());
+    QString name = contact.name;
     if (name.isEmpty() && conversation_)
-        name = contacts::rowText(*conversation_, "name");
+        name = conversation_->name;
     name_->setText(name);
-    company_->setText(contacts::rowText(contact_, "company"));
-    note_->setText(contacts::rowText(contact_, "note"));
-    nextAction_->setText(contacts::rowText(contact_, "next_action"));
-    QStringList tags;
-    const QJsonArray tagList = contact_.value(QStringLiteral("tags")).toArray();
-    for (const QJsonValue &tag : tagList)
-        tags.append(tag.toString());
-    tags_->setText(tags.join(QLatin1String(", ")));
-    ownerId_ = contacts::rowText(contact_, "owner_id");
-    stage_ = contact_.value(QStringLiteral("stage")).toInt(0);
-    due_->setText(contacts::localDueText(contacts::rowText(contact_, "due_at")));
+    company_->setText(contact.company);
+    note_->setText(contact.note);
+    nextAction_->setText(contact.nextAction);
+    tags_->setText(contact.tags.join(QLatin1String(", ")));
+    ownerId_ = contact.ownerId;
+    stage_ = contact.stage;
+    due_->setText(contacts::localDueText(contact.dueAt));
     conversationModel_->setRows(conversations_);
     if (!conversations_.isEmpty())
         conversationList_->setCurrentIndex(conversationModel_->index(0));
@@ -332,10 +325,10 @@ QCoro::Task<> ContactEditor::save(bool complete)
     form.ownerId = ownerId_;
     form.nextAction = nextAction_->text();
     form.due = due_->text();
-    form.version = contact_.value(QStringLiteral("version")).toDouble(0);
+    form.version = contact_ ? contact_->version.toDouble(0) : 0;
     form.requestId = requestId_;
     if (conversation_)
-        form.conversationId = json::text(conversation_->value(QStringLiteral("id")));
+        form.conversationId = conversation_->id;
 
     switch (contacts::check(form, complete)) {
     case contacts::FormProblem::dueFormat:
@@ -364,7 +357,7 @@ QCoro::Task<> ContactEditor::save(bool complete)
         const QJsonValue reply = co_await api(path, method, body);
         if (!self)
             co_return;
-        const QString id = json::text(reply.toObject().value(QStringLiteral("id")));
+        const QString id = contacts::savedContactId(reply);
         if (!id.isEmpty())
             contactId_ = id;
         co_await load();
@@ -417,10 +410,8 @@ QCoro::Task<> ContactEditor::remove()
         co_return;
     saving_ = true;
     render();
-    const QJsonValue version = contact_.contains(QStringLiteral("version")) ? contact_.value(QStringLiteral("version"))
-                                                                            : QJsonValue(QJsonValue::Null);
     QJsonObject body;
-    body.insert(QStringLiteral("version"), version);
+    body.insert(QStringLiteral("version"), contacts::versionOf(contact_));
     const QString path = QStringLiteral("/crm/contacts/") + api_transport::pathSegment(*contactId_);
     const ApiCall api = api_;
     try {
@@ -440,7 +431,7 @@ QCoro::Task<> ContactEditor::remove()
     render();
 }
 
-QCoro::Task<> ContactEditor::unlink(QJsonObject conversation)
+QCoro::Task<> ContactEditor::unlink(ContactConversation conversation)
 {
     QPointer<ContactEditor> self(this);
     const bool yes = co_await confirm(this, "Unlink conversation?", "The conversation history will remain.", "Unlink",
@@ -450,10 +441,8 @@ QCoro::Task<> ContactEditor::unlink(QJsonObject conversation)
     saving_ = true;
     render();
     QJsonObject body;
-    body.insert(QStringLiteral("conversation_id"), conversation.value(QStringLiteral("id")));
-    body.insert(QStringLiteral("version"),
-                contact_.contains(QStringLiteral("version")) ? contact_.value(QStringLiteral("version"))
-                                                             : QJsonValue(QJsonValue::Null));
+    body.insert(QStringLiteral("conversation_id"), conversation.id);
+    body.insert(QStringLiteral("version"), contacts::versionOf(contact_));
     const QString path = QStringLiteral("/crm/contacts/") + api_transport::pathSegment(*contactId_)
         + QStringLiteral("/unlink");
     const ApiCall api = api_;
@@ -487,7 +476,7 @@ QCoro::Task<> ContactEditor::changeProject(QString projectId)
         const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
-        members_ = contacts::crmRows(json::requireObject(reply, "members").value(QStringLiteral("members")));
+        members_ = ContactMember::listFromJson(reply);
         projectId_ = projectId;
         stage_ = 0;
         ownerId_.clear();
@@ -533,13 +522,12 @@ void ContactEditor::renderOwners()
 {
     QuorSelect::Options owners{{QString(), "Unassigned"}};
     bool known = ownerId_.isEmpty();
-    for (const QJsonObject &member : std::as_const(members_))
-        known = known || json::text(member.value(QStringLiteral("id"))) == ownerId_;
+    for (const ContactMember &member : std::as_const(members_))
+        known = known || member.id == ownerId_;
     if (!known)
         owners.append({ownerId_, "Unavailable team member"});
-    for (const QJsonObject &member : std::as_const(members_))
-        owners.append(
-            {json::text(member.value(QStringLiteral("id"))), QuorText::literal(contacts::rowText(member, "name"))});
+    for (const ContactMember &member : std::as_const(members_))
+        owners.append({member.id, QuorText::literal(member.name)});
     ownerSelect_->setOptions(owners);
     ownerSelect_->setValue(ownerId_);
 }
@@ -560,26 +548,25 @@ void ContactEditor::render()
 
     quorvia_ui::setShown(projectRow_, !existing && !conversation_);
     QuorSelect::Options projects;
-    for (const QJsonObject &project : std::as_const(projects_))
-        projects.append({contacts::rowText(project, "id"), QuorText::literal(contacts::rowText(project, "name"))});
+    for (const ContactProject &project : std::as_const(projects_))
+        projects.append({project.id, QuorText::literal(project.name)});
     projectSelect_->setOptions(projects);
     projectSelect_->setValue(projectId_);
 
-    const QJsonObject *project = nullptr;
-    for (const QJsonObject &candidate : std::as_const(projects_)) {
-        if (contacts::rowText(candidate, "id") == projectId_)
+    const ContactProject *project = nullptr;
+    for (const ContactProject &candidate : std::as_const(projects_)) {
+        if (candidate.id == projectId_)
             project = &candidate;
     }
-    const QJsonArray stages = project ? project->value(QStringLiteral("stages")).toArray() : QJsonArray();
+    const QStringList stages = project ? project->stages : QStringList();
     QuorSelect::Options stageOptions;
     for (qsizetype i = 0; i < stages.size(); ++i)
-        stageOptions.append({int(i), QuorText(stages.at(i).toString())});
+        stageOptions.append({int(i), QuorText(stages.at(i))});
     stageSelect_->setOptions(stageOptions);
     stageSelect_->setValue(stages.isEmpty() ? QVariant() : QVariant(stage_));
     renderOwners();
 
-    const QJsonValue due = contact_.value(QStringLiteral("due_at"));
-    quorvia_ui::setShown(done_, existing && due.isString() && !due.toString().isEmpty());
+    quorvia_ui::setShown(done_, existing && contact_ && !contact_->dueAt.isEmpty());
 
     quorvia_ui::setShown(conversationsSection_, existing);
     const bool haveConversations = !conversations_.isEmpty();
@@ -590,13 +577,12 @@ void ContactEditor::render()
                 * int(std::min<qsizetype>(conversations_.size(), ContactMetrics::kConversationRowsShown))
                           : 0);
     const QModelIndex current = conversationList_->currentIndex();
-    const QJsonObject row = current.isValid() ? current.data(ContactRowsModel::RecordRole).toJsonObject()
-                                              : QJsonObject();
-    const QString rowId = json::text(row.value(QStringLiteral("id")));
+    const ContactConversation row = current.isValid() ? ContactRecordsModel<ContactConversation>::recordOf(current)
+                                                      : ContactConversation();
+    const QString rowId = row.id;
     const bool rowChosen = !busy && !rowId.isEmpty();
-    write_->setOnPressed(rowChosen && row.value(QStringLiteral("can_write")) == QJsonValue(true)
-                             ? QuorAction([this, rowId] { openConversationRow(rowId); })
-                             : QuorAction());
+    write_->setOnPressed(rowChosen && row.canWrite ? QuorAction([this, rowId] { openConversationRow(rowId); })
+                                                   : QuorAction());
     history_->setOnPressed(rowChosen ? QuorAction([this, rowId] { openConversationRow(rowId); }) : QuorAction());
     unlink_->setOnPressed(
         rowChosen ? QuorAction([this, row] { quiet_task::spawn(this, unlink(row), QStringLiteral("Contact unlink")); })

@@ -8,8 +8,11 @@
 
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/net/api_session.h"
+#include "reply_tools/state/contact.h"
+#include "reply_tools/state/contact_conversation.h"
+#include "reply_tools/state/contact_member.h"
+#include "reply_tools/state/contact_project.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -18,7 +21,8 @@
 #include <functional>
 #include <optional>
 
-class ContactRowsModel;
+template<typename Record>
+class ContactRecordsModel;
 class QListView;
 class QProgressBar;
 class QScrollArea;
@@ -31,13 +35,14 @@ class ContactEditor : public QWidget, private LocaleUpdates
     Q_OBJECT
 public:
     ContactEditor(ApiCall api, std::optional<QString> contactId, std::function<void(const QString &)> openConversation,
-                  std::optional<QString> projectId, std::optional<QJsonObject> conversation, QWidget *parent = nullptr);
+                  std::optional<QString> projectId, std::optional<ContactConversation> conversation,
+                  QWidget *parent = nullptr);
 
     QCoro::Task<> load();
     // complete: "Mark action done".
     QCoro::Task<> save(bool complete = false);
     QCoro::Task<> remove();
-    QCoro::Task<> unlink(QJsonObject conversation);
+    QCoro::Task<> unlink(ContactConversation conversation);
     QCoro::Task<> changeProject(QString projectId);
     // Writes the date `days` days from today at 10:00 into the due field.
     void later(int days);
@@ -57,22 +62,21 @@ private:
     void fill();
     void render();
     void renderOwners();
-    QCoro::Task<> runSave(bool complete);
     static QCoro::Task<bool> confirm(QPointer<QWidget> over, QuorText title, QuorText text, QuorText action,
                                      QuorButtonKind kind);
 
     ApiCall api_;
     std::function<void(const QString &)> openConversation_;
     std::optional<QString> callerProject_;
-    std::optional<QJsonObject> conversation_;
+    std::optional<ContactConversation> conversation_;
     QString requestId_;
 
     // state
     std::optional<QString> contactId_;
-    QList<QJsonObject> projects_;
-    QList<QJsonObject> members_;
-    QList<QJsonObject> conversations_;
-    QJsonObject contact_;
+    QList<ContactProject> projects_;
+    QList<ContactMember> members_;
+    QList<ContactConversation> conversations_;
+    std::optional<Contact> contact_; // none for a new contact
     QString projectId_;
     QString ownerId_;
     int stage_ = 0;
@@ -103,7 +107,7 @@ private:
     QuorButton *done_;
     QWidget *conversationsSection_;
     QuorLabel *noConversations_;
-    ContactRowsModel *conversationModel_;
+    ContactRecordsModel<ContactConversation> *conversationModel_;
     QListView *conversationList_;
     QuorButton *write_;
     QuorButton *history_;

@@ -9,33 +9,6 @@
 
 #include <cmath>
 
-ContactRowsModel::ContactRowsModel(Lines lines, QObject *parent) : QAbstractListModel(parent), lines_(std::move(lines))
-{
-}
-
-void ContactRowsModel::setRows(const QList<QJsonObject> &rows)
-{
-    beginResetModel();
-    rows_ = rows;
-    endResetModel();
-}
-
-void ContactRowsModel::appendRows(const QList<QJsonObject> &rows)
-{
-    if (rows.isEmpty())
-        return;
-    beginInsertRows(QModelIndex(), int(rows_.size()), int(rows_.size() + rows.size() - 1));
-    rows_ += rows;
-    endInsertRows();
-}
-
-QList<ContactRowLine> ContactRowsModel::linesAt(int row) const
-{
-    if (row < 0 || row >= rows_.size() || !lines_)
-        return {};
-    return lines_(rows_.at(row));
-}
-
 void ContactRowsModel::refresh()
 {
     Q_EMIT layoutAboutToBeChanged();
@@ -47,20 +20,14 @@ void ContactRowsModel::setEnabledRows(bool enabled)
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
-    if (!rows_.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1));
-}
-
-int ContactRowsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(rows_.size());
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1));
 }
 
 QVariant ContactRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const QJsonObject &row = rows_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: {
@@ -76,9 +43,9 @@ QVariant ContactRowsModel::data(const QModelIndex &index, int role) const
         return role == Qt::DisplayRole ? texts.value(0) : texts.join(QLatin1String(", "));
     }
     case RecordRole:
-        return row;
+        return recordAt(index.row());
     case IdRole:
-        return row.value(QStringLiteral("id")).toString();
+        return idAt(index.row());
     default:
         return {};
     }

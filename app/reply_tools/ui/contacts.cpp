@@ -1,6 +1,5 @@
 #include "reply_tools/ui/contacts.h"
 
-#include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/page_stack.h"
@@ -8,6 +7,7 @@
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/i18n/i18n.h"
+#include "reply_tools/state/contact_list.h"
 #include "reply_tools/state/contacts_api.h"
 #include "reply_tools/ui/contact_editor.h"
 #include "reply_tools/ui/contact_metrics.h"
@@ -42,7 +42,7 @@ namespace contacts {
 
 QCoro::Task<> openContactEditor(QPointer<QWidget> context, ApiCall api, std::optional<QString> contactId,
                                 std::function<void(const QString &)> openConversation, std::optional<QString> projectId,
-                                std::optional<QJsonObject> conversation)
+                                std::optional<ContactConversation> conversation)
 {
     auto *editor = new ContactEditor(std::move(api), std::move(contactId), std::move(openConversation),
                                      std::move(projectId), std::move(conversation));
@@ -92,11 +92,7 @@ QCoro::Task<> ContactReminderButton::load()
         const QJsonValue reply = co_await api(QStringLiteral("/crm/summary"), QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
-        const QJsonValue due = reply.toObject().value(QStringLiteral("due"));
-        if (!due.isDouble())
-            co_return;
-        const double count = std::trunc(due.toDouble());
-        due_ = count <= 0 ? 0 : int(std::min<double>(count, std::numeric_limits<int>::max()));
+        due_ = contacts::dueCount(reply);
         render();
     } catch (...) {
         // Silent: the last count stays.
@@ -113,18 +109,17 @@ void ContactReminderButton::render()
 
 namespace {
 
-QList<ContactRowLine> contactLines(const QJsonObject &row)
+QList<ContactRowLine> contactLines(const Contact &row)
 {
     QStringList subtitle;
-    for (const char *key : {"company", "project"}) {
-        const QString value = contacts::rowText(row, key);
+    for (const QString &value : {row.company, row.project}) {
         if (!value.isEmpty())
             subtitle.append(value);
     }
-    const QString stage = contacts::rowText(row, "stage_name");
-    const QString owner = contacts::rowText(row, "owner_name");
+    const QString &stage = row.stageName;
+    const QString &owner = row.ownerName;
     QList<ContactRowLine> lines{
-        {{{contacts::rowText(row, "name"), QuorColorRole::foreground}}, ContactMetrics::kRowTitleSize, QFont::DemiBold},
+        {{{row.name, QuorColorRole::foreground}}, ContactMetrics::kRowTitleSize, QFont::DemiBold},
         {{{subtitle.join(kSeparator), QuorColorRole::muted}}, ContactMetrics::kRowLineSize, QFont::Normal},
         {{{stage.isEmpty() ? QString() : i18n::t(stage), QuorColorRole::accent},
           {(stage.isEmpty() ? QString() : QStringLiteral("  ")) + (owner.isEmpty() ? i18n::t("Unassigned") : owner),
@@ -132,8 +127,8 @@ QList<ContactRowLine> contactLines(const QJsonObject &row)
          ContactMetrics::kRowLineSize,
          QFont::Normal},
     };
-    const QString action = contacts::rowText(row, "next_action");
-    const QString due = contacts::rowText(row, "due_at");
+    const QString &action = row.nextAction;
+    const QString &due = row.dueAt;
     if (!action.isEmpty() && !due.isEmpty()) {
         QString when;
         try {
@@ -238,7 +233,7 @@ ContactsPage::ContactsPage(ApiCall api, std::function<void(const QString &)> ope
     progress_ = thinProgress(QStringLiteral("contactsProgress"), body);
     column->addWidget(progress_);
 
-    model_ = new ContactRowsModel(&contactLines, this);
+    model_ = new ContactRecordsModel<Contact>(&contactLines, this);
     list_ = new QListView(body);
     list_->setObjectName(QStringLiteral("contactsList"));
     list_->setAccessibleName(i18n::t("Contacts"));
@@ -299,7 +294,7 @@ QCoro::Task<> ContactsPage::loadProjects()
         const QJsonValue reply = co_await api(QStringLiteral("/crm/projects"), QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
-        projects_ = contacts::crmRows(reply);
+        projects_ = ContactProject::listFromJson(reply);
         render();
     } catch (const std::exception &error) {
         if (!self)
@@ -329,13 +324,12 @@ QCoro::Task<> ContactsPage::load(bool append)
         const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
         if (!self || request != requests_)
             co_return;
-        const QJsonObject object = json::requireObject(reply, "contact list");
-        const QList<QJsonObject> items = contacts::crmRows(object.value(QStringLiteral("items")));
+        const ContactList list = ContactList::fromJson(reply);
         if (append)
-            model_->appendRows(items);
+            model_->appendRows(list.items);
         else
-            model_->setRows(items);
-        more_ = object.value(QStringLiteral("more")) == QJsonValue(true);
+            model_->setRows(list.items);
+        more_ = list.more;
     } catch (const std::exception &error) {
         if (!self || request != requests_)
             co_return;
@@ -407,10 +401,10 @@ void ContactsPage::chooseStage(const QString &stage)
     quiet_task::spawn(this, load(false), QStringLiteral("Contacts filter"));
 }
 
-const QJsonObject *ContactsPage::projectById(const QString &id) const
+const ContactProject *ContactsPage::projectById(const QString &id) const
 {
-    for (const QJsonObject &project : projects_) {
-        if (contacts::rowText(project, "id") == id)
+    for (const ContactProject &project : projects_) {
+        if (project.id == id)
             return &project;
     }
     return nullptr;
@@ -426,17 +420,17 @@ void ContactsPage::retranslate()
 void ContactsPage::renderFilters()
 {
     QuorSelect::Options projects{{QString(), "All projects"}};
-    for (const QJsonObject &project : std::as_const(projects_))
-        projects.append({contacts::rowText(project, "id"), QuorText::literal(contacts::rowText(project, "name"))});
+    for (const ContactProject &project : std::as_const(projects_))
+        projects.append({project.id, QuorText::literal(project.name)});
     projectSelect_->setOptions(projects);
     projectSelect_->setValue(projectFilter_);
     viewSelect_->setValue(viewFilter_);
 
-    const QJsonObject *project = projectFilter_.isEmpty() ? nullptr : projectById(projectFilter_);
-    const QJsonArray stages = project ? project->value(QStringLiteral("stages")).toArray() : QJsonArray();
+    const ContactProject *project = projectFilter_.isEmpty() ? nullptr : projectById(projectFilter_);
+    const QStringList stages = project ? project->stages : QStringList();
     QuorSelect::Options stageOptions{{QString(), "All stages"}};
     for (qsizetype i = 0; i < stages.size(); ++i)
-        stageOptions.append({QString::number(i), QuorText(stages.at(i).toString())});
+        stageOptions.append({QString::number(i), QuorText(stages.at(i))});
     stageSelect_->setOptions(stageOptions);
     stageSelect_->setValue(stageFilter_);
     quorvia_ui::setShown(stageSelect_, !stages.isEmpty());

@@ -8,8 +8,11 @@
 #include "foundation/base/foreground_poller.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/net/api_session.h"
+#include "reply_tools/state/contact.h"
+#include "reply_tools/state/contact_conversation.h"
+#include "reply_tools/state/contact_project.h"
+#include "reply_tools/ui/contact_rows.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -19,6 +22,8 @@
 #include <optional>
 
 class ContactRowsModel;
+template<typename Record>
+class ContactRecordsModel;
 class QListView;
 class QProgressBar;
 class QTimer;
@@ -31,11 +36,11 @@ namespace contacts {
 // Opens the contact editor as a page over the screen of `context` (the
 // window's page stack; without one, a window of its own) and completes when
 // it is closed. contactId: none for a new contact; projectId: the project a
-// new contact starts in; conversation: the conversation row a new contact is
+// new contact starts in; conversation: the conversation a new contact is
 // made from (its name fills the name, its id links it).
 QCoro::Task<> openContactEditor(QPointer<QWidget> context, ApiCall api, std::optional<QString> contactId,
                                 std::function<void(const QString &)> openConversation, std::optional<QString> projectId,
-                                std::optional<QJsonObject> conversation = std::nullopt);
+                                std::optional<ContactConversation> conversation = std::nullopt);
 
 } // namespace contacts
 
@@ -88,7 +93,7 @@ public:
     // Whether no page, dialog or menu lies over this page.
     bool isTopmost() const;
 
-    const QList<QJsonObject> &projects() const { return projects_; }
+    const QList<ContactProject> &projects() const { return projects_; }
     ContactRowsModel *model() const { return model_; }
     bool isLoading() const { return loading_; }
     QString errorText() const { return error_; }
@@ -103,7 +108,7 @@ private:
     void chooseProject(const QString &projectId);
     void chooseView(const QString &view);
     void chooseStage(const QString &stage);
-    const QJsonObject *projectById(const QString &id) const;
+    const ContactProject *projectById(const QString &id) const;
     void render();
     void renderFilters();
 
@@ -112,7 +117,7 @@ private:
     std::optional<QString> initialContact_;
 
     // state
-    QList<QJsonObject> projects_;
+    QList<ContactProject> projects_;
     QString projectFilter_;
     QString viewFilter_;
     QString stageFilter_;
@@ -132,7 +137,7 @@ private:
     QuorButton *refresh_;
     QuorLabel *errorLabel_;
     QProgressBar *progress_;
-    ContactRowsModel *model_;
+    ContactRecordsModel<Contact> *model_;
     QListView *list_;
     QuorLabel *empty_;
     QuorButton *loadMore_;

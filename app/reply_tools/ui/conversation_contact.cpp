@@ -1,9 +1,10 @@
 #include "reply_tools/ui/conversation_contact.h"
 
-#include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
+#include "foundation/net/api_error.h"
 #include "foundation/net/api_transport.h"
+#include "reply_tools/state/contact_list.h"
 #include "reply_tools/state/contacts_api.h"
 #include "reply_tools/ui/contact_metrics.h"
 #include "reply_tools/ui/contact_rows.h"
@@ -25,12 +26,23 @@ namespace {
 constexpr QuorIcon kContactPageIcon{0xf22e};
 constexpr QuorIcon kAddPersonIcon{0xe7fe};
 
-QList<ContactRowLine> pickerLines(const QJsonObject &row)
+QList<ContactRowLine> pickerLines(const Contact &row)
 {
     return {
-        {{{contacts::rowText(row, "name"), QuorColorRole::foreground}}, ContactMetrics::kRowTitleSize, QFont::DemiBold},
-        {{{contacts::rowText(row, "company"), QuorColorRole::muted}}, ContactMetrics::kRowLineSize, QFont::Normal},
+        {{{row.name, QuorColorRole::foreground}}, ContactMetrics::kRowTitleSize, QFont::DemiBold},
+        {{{row.company, QuorColorRole::muted}}, ContactMetrics::kRowLineSize, QFont::Normal},
     };
+}
+
+// The inbox's row of the card's conversation; without an id, one whose
+// requests name no conversation.
+ContactConversation cardConversation(const QJsonObject &row)
+{
+    try {
+        return ContactConversation::fromJson(row);
+    } catch (const FormatException &) {
+        return {};
+    }
 }
 
 } // namespace
@@ -41,7 +53,7 @@ ConversationContactCard::ConversationContactCard(ApiCall api, QJsonObject conver
                                                  std::function<void(const QString &)> openConversation, QWidget *parent)
     : QuorSection("Contact", parent)
     , api_(std::move(api))
-    , conversation_(std::move(conversation))
+    , conversation_(cardConversation(conversation))
     , openConversation_(std::move(openConversation))
     , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return load(); })
 {
@@ -100,14 +112,14 @@ QCoro::Task<> ConversationContactCard::load()
         co_return;
     inFlight_ = true;
     QPointer<ConversationContactCard> self(this);
-    const QString path = QStringLiteral("/conversations/")
-        + api_transport::pathSegment(json::text(conversation_.value(QStringLiteral("id")))) + QStringLiteral("/crm");
+    const QString path = QStringLiteral("/conversations/") + api_transport::pathSegment(conversation_.id)
+        + QStringLiteral("/crm");
     const ApiCall api = api_;
     try {
         const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
-        reply_ = json::requireObject(reply, "conversation contact");
+        reply_ = ConversationCrm::fromJson(reply);
         error_.clear();
     } catch (const std::exception &error) {
         if (!self)
@@ -121,10 +133,9 @@ QCoro::Task<> ConversationContactCard::load()
 QCoro::Task<> ConversationContactCard::edit()
 {
     QPointer<ConversationContactCard> self(this);
-    const QJsonObject reply = reply_.value_or(QJsonObject());
-    const QJsonObject contact = reply.value(QStringLiteral("contact")).toObject();
-    const QString contactId = json::text(contact.value(QStringLiteral("id")));
-    const QString projectId = contacts::rowText(reply, "project_id");
+    const ConversationCrm reply = reply_.value_or(ConversationCrm());
+    const QString contactId = reply.contact ? reply.contact->id : QString();
+    const QString projectId = reply.projectId;
     co_await contacts::openContactEditor(
         this, api_, contactId.isEmpty() ? std::nullopt : std::optional<QString>(contactId), openConversation_,
         projectId.isEmpty() ? std::nullopt : std::optional<QString>(projectId), conversation_);
@@ -136,18 +147,18 @@ QCoro::Task<> ConversationContactCard::edit()
 QCoro::Task<> ConversationContactCard::link()
 {
     QPointer<ConversationContactCard> self(this);
-    const QString projectId = contacts::rowText(reply_.value_or(QJsonObject()), "project_id");
-    const std::optional<QJsonObject> chosen = co_await ContactLinkPicker::pick(this, api_, projectId);
+    const QString projectId = reply_ ? reply_->projectId : QString();
+    const std::optional<Contact> chosen = co_await ContactLinkPicker::pick(this, api_, projectId);
     if (!chosen || !self)
         co_return;
     busy_ = true;
     render();
     QJsonObject body;
-    body.insert(QStringLiteral("conversation_id"), conversation_.value(QStringLiteral("id")));
-    body.insert(QStringLiteral("version"), chosen->value(QStringLiteral("version")));
+    body.insert(QStringLiteral("conversation_id"), conversation_.id);
+    body.insert(QStringLiteral("version"), chosen->version);
     const QJsonValue payload(body);
-    const QString path = QStringLiteral("/crm/contacts/")
-        + api_transport::pathSegment(json::text(chosen->value(QStringLiteral("id")))) + QStringLiteral("/link");
+    const QString path = QStringLiteral("/crm/contacts/") + api_transport::pathSegment(chosen->id)
+        + QStringLiteral("/link");
     const ApiCall api = api_;
     try {
         co_await api(path, QStringLiteral("POST"), payload);
@@ -173,20 +184,20 @@ void ConversationContactCard::render()
     quorvia_ui::setShown(errorLabel_, failed);
     quorvia_ui::setShown(retry_, failed);
 
-    const QJsonObject reply = reply_.value_or(QJsonObject());
-    const bool enabled = !failed && reply_ && reply.value(QStringLiteral("enabled")) == QJsonValue(true);
+    const ConversationCrm reply = reply_.value_or(ConversationCrm());
+    const bool enabled = !failed && reply_ && reply.enabled;
     quorvia_ui::setShown(disabled_, !failed && reply_ && !enabled);
 
-    const QJsonObject contact = reply.value(QStringLiteral("contact")).toObject();
-    const bool linked = enabled && reply.value(QStringLiteral("contact")).isObject();
+    const Contact contact = reply.contact.value_or(Contact());
+    const bool linked = enabled && reply.contact.has_value();
     quorvia_ui::setShown(name_, linked);
     quorvia_ui::setShown(details_, linked);
-    const QString due = contacts::rowText(contact, "due_at");
+    const QString due = contact.dueAt;
     quorvia_ui::setShown(action_, linked && !due.isEmpty());
     if (linked) {
-        name_->setText(QuorText::literal(contacts::rowText(contact, "name")));
-        const QString stage = contacts::rowText(contact, "stage_name");
-        const QString owner = contacts::rowText(contact, "owner_name");
+        name_->setText(QuorText::literal(contact.name));
+        const QString &stage = contact.stageName;
+        const QString &owner = contact.ownerName;
         details_->setText(QuorText::literal((stage.isEmpty() ? QString() : i18n::t(stage)) + QStringLiteral(" · ")
                                             + (owner.isEmpty() ? i18n::t("Unassigned") : owner)));
         QString when = due;
@@ -196,7 +207,7 @@ void ConversationContactCard::render()
         } catch (...) {
             when = due;
         }
-        action_->setText(QuorText::literal(contacts::rowText(contact, "next_action") + QStringLiteral(" · ") + when));
+        action_->setText(QuorText::literal(contact.nextAction + QStringLiteral(" · ") + when));
     }
 
     const QuorAction edit = busy_
@@ -245,7 +256,7 @@ ContactLinkPicker::ContactLinkPicker(ApiCall api, QString projectId, QWidget *pa
                            QuorColorRole::muted, body);
     empty_->setObjectName(QStringLiteral("contactLinkEmpty"));
     column->addWidget(empty_);
-    model_ = new ContactRowsModel(&pickerLines, this);
+    model_ = new ContactRecordsModel<Contact>(&pickerLines, this);
     list_ = new QListView(body);
     list_->setObjectName(QStringLiteral("contactLinkList"));
     list_->setAccessibleName(i18n::t("Contacts"));
@@ -277,7 +288,7 @@ ContactLinkPicker::~ContactLinkPicker()
     ++requests_;
 }
 
-QCoro::Task<std::optional<QJsonObject>> ContactLinkPicker::pick(QPointer<QWidget> over, ApiCall api, QString projectId)
+QCoro::Task<std::optional<Contact>> ContactLinkPicker::pick(QPointer<QWidget> over, ApiCall api, QString projectId)
 {
     QWidget *window = over ? over->window() : QApplication::activeWindow();
     if (!window)
@@ -286,12 +297,13 @@ QCoro::Task<std::optional<QJsonObject>> ContactLinkPicker::pick(QPointer<QWidget
     std::function<std::optional<QString>()> choice = [dialog]() -> std::optional<QString> {
         if (dialog->result() != QDialog::Accepted || !dialog->chosen())
             return std::nullopt;
-        return QString::fromUtf8(QJsonDocument(*dialog->chosen()).toJson(QJsonDocument::Compact));
+        // The outcome carries text: the contact travels as the service's object.
+        return QString::fromUtf8(QJsonDocument(dialog->chosen()->raw).toJson(QJsonDocument::Compact));
     };
     const std::optional<QString> chosen = co_await choice_outcome::awaitChoice(dialog, std::move(choice));
     if (!chosen)
         co_return std::nullopt;
-    co_return QJsonDocument::fromJson(chosen->toUtf8()).object();
+    co_return Contact::fromJson(QJsonDocument::fromJson(chosen->toUtf8()).object());
 }
 
 QCoro::Task<> ContactLinkPicker::load()
@@ -306,7 +318,7 @@ QCoro::Task<> ContactLinkPicker::load()
         const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
         if (!self || request != requests_)
             co_return;
-        model_->setRows(contacts::crmRows(json::requireObject(reply, "contact list").value(QStringLiteral("items"))));
+        model_->setRows(ContactList::fromJson(reply).items);
         error_.clear();
     } catch (const std::exception &error) {
         if (!self || request != requests_)
@@ -321,7 +333,7 @@ void ContactLinkPicker::choose(const QModelIndex &index)
 {
     if (loading_ || !index.isValid())
         return;
-    chosen_ = index.data(ContactRowsModel::RecordRole).toJsonObject();
+    chosen_ = ContactRecordsModel<Contact>::recordOf(index);
     accept();
 }
 

@@ -8,6 +8,10 @@
 #include "foundation/base/foreground_poller.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/net/api_session.h"
+#include "reply_tools/state/contact.h"
+#include "reply_tools/state/contact_conversation.h"
+#include "reply_tools/state/conversation_crm.h"
+#include "reply_tools/ui/contact_rows.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -18,6 +22,8 @@
 #include <optional>
 
 class ContactRowsModel;
+template<typename Record>
+class ContactRecordsModel;
 class QListView;
 class QProgressBar;
 class QTimer;
@@ -42,17 +48,17 @@ public:
     QCoro::Task<> link();
 
     QString errorText() const { return error_; }
-    std::optional<QJsonObject> reply() const { return reply_; }
+    std::optional<ConversationCrm> reply() const { return reply_; }
 
 private:
     void render();
 
     ApiCall api_;
-    QJsonObject conversation_;
+    ContactConversation conversation_;
     std::function<void(const QString &)> openConversation_;
 
     // state
-    std::optional<QJsonObject> reply_;
+    std::optional<ConversationCrm> reply_;
     QString error_;
     bool busy_ = false;
     bool inFlight_ = false;
@@ -79,10 +85,10 @@ public:
     ~ContactLinkPicker() override;
 
     // Shows the picker over `over`'s window; the chosen row, or nothing.
-    static QCoro::Task<std::optional<QJsonObject>> pick(QPointer<QWidget> over, ApiCall api, QString projectId);
+    static QCoro::Task<std::optional<Contact>> pick(QPointer<QWidget> over, ApiCall api, QString projectId);
 
     QCoro::Task<> load();
-    std::optional<QJsonObject> chosen() const { return chosen_; }
+    std::optional<Contact> chosen() const { return chosen_; }
     ContactRowsModel *model() const { return model_; }
     QListView *list() const { return list_; }
 
@@ -95,13 +101,13 @@ private:
     QString error_;
     bool loading_ = true;
     quint64 requests_ = 0;
-    std::optional<QJsonObject> chosen_;
+    std::optional<Contact> chosen_;
 
     QuorField *search_;
     QProgressBar *progress_;
     QuorLabel *errorLabel_;
     QuorLabel *empty_;
-    ContactRowsModel *model_;
+    ContactRecordsModel<Contact> *model_;
     QListView *list_;
     QTimer *searchTimer_;
 };

@@ -1,6 +1,5 @@
 #include "reply_tools/ui/copilot_panel.h"
 
-#include "customer/state/visitor_details_state.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_theme.h"
 #include "reply_tools/ui/reply_tools_metrics.h"
@@ -8,7 +7,6 @@
 #include "customer/ui/panel_rows.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -22,11 +20,6 @@ using panel_rows::cleared;
 namespace {
 
 constexpr QuorIcon kWandIcon{0xe663}; // auto_fix_high
-
-QString copilotText(const QJsonValue &value)
-{
-    return VisitorDetailsState::displayText(value);
-}
 
 // A rounded box on the warning surface (warnings) or the accent's soft tint
 // (information) around a wrapping text.
@@ -208,8 +201,8 @@ void CopilotPanel::render()
 {
     const CopilotState &s = *state_;
     const QPointer<CopilotState> state(state_);
-    const QString status = s.status();
-    const bool running = status == QLatin1String("running");
+    const CopilotRecord::State status = s.runState();
+    const bool running = status == CopilotRecord::State::Running;
 
     const bool offered = s.enabled() && s.available();
     quorvia_ui::setShown(refresh_, offered);
@@ -239,7 +232,7 @@ void CopilotPanel::render()
             new NoticeBox("Copilot searches the project's published articles and resolved conversations. Sanitized "
                           "text is processed by the outside knowledge-search provider.",
                           false, QStringLiteral("copilotInformation")));
-        if (s.record()->value(QStringLiteral("owner")).toBool(false)) {
+        if (s.record()->owner) {
             auto *enable = new QuorButton("Enable copilot for this project", QuorButtonKind::primary, [state] {
                 if (state)
                     quiet_task::spawn(state, state->enable(), "Enabling the copilot");
@@ -251,8 +244,8 @@ void CopilotPanel::render()
                                     QStringLiteral("copilotAskAdministrator")));
         }
     }
-    if (status == QLatin1String("stale") || status == QLatin1String("failed")) {
-        column->addWidget(new NoticeBox(status == QLatin1String("stale")
+    if (status == CopilotRecord::State::Stale || status == CopilotRecord::State::Failed) {
+        column->addWidget(new NoticeBox(status == CopilotRecord::State::Stale
                                             ? QuorText("Conversation changed. Refresh the suggestion.")
                                             : QuorText("Could not generate a reply. Try again."),
                                         true, QStringLiteral("copilotStateWarning")));
@@ -265,7 +258,7 @@ void CopilotPanel::render()
         column->addWidget(again, 0, Qt::AlignLeft);
     }
 
-    const bool ready = status == QLatin1String("ready") && !s.result().isEmpty();
+    const bool ready = status == CopilotRecord::State::Ready && s.result().has_value();
     if (ready)
         renderResult(column);
     quorvia_ui::setShown(reply_, ready);
@@ -282,51 +275,47 @@ void CopilotPanel::render()
 
 void CopilotPanel::renderResult(QVBoxLayout *column)
 {
-    const QJsonObject result = state_->result();
+    const CopilotRecord::Result &result = *state_->result();
     column->addWidget(new NoticeBox("AI proposes a draft. Check the evidence before sending.", false,
                                     QStringLiteral("copilotDraftInformation")));
-    if (copilotText(result.value(QStringLiteral("search_mode"))) == QLatin1String("keyword"))
+    if (result.keywordSearch)
         column->addWidget(new NoticeBox("Semantic search is temporarily unavailable. Using exact-word search.", true,
                                         QStringLiteral("copilotKeywordSearch")));
-    const QJsonValue indexed = result.value(QStringLiteral("indexed"));
-    if (indexed.isDouble() && indexed.toDouble() == 0)
+    if (result.indexEmpty)
         column->addWidget(new NoticeBox("The project index is being prepared. Only available sources are used.", false,
                                         QStringLiteral("copilotIndexing")));
 
     column->addWidget(caption("Diagnostic analysis"));
-    const QJsonArray files = result.value(QStringLiteral("files")).toArray();
-    if (!files.isEmpty()) {
+    if (!result.files.isEmpty()) {
         auto *chips = new QWidget;
         auto *flow = new QuorFlowLayout(chips, QuorMetrics::kActionBarGap, Qt::AlignLeft);
-        for (const QJsonValue &file : files) {
-            auto *chip = new QuorLabel(QuorText::literal(copilotText(file)), ReplyToolsMetrics::kCopilotSmallSize);
+        for (const QString &file : result.files) {
+            auto *chip = new QuorLabel(QuorText::literal(file), ReplyToolsMetrics::kCopilotSmallSize);
             chip->setContentsMargins(QuorMetrics::kCompactMenuPadding);
             quorvia_style::setRole(chip, QStringLiteral("card"));
             flow->addWidget(chip);
         }
         column->addWidget(chips);
     }
-    for (const QJsonValue &entry : result.value(QStringLiteral("facts")).toArray()) {
-        const QJsonObject fact = entry.toObject();
-        auto *factLabel = new QuorLabel(QuorText::literal(QStringLiteral("• ")
-                                                          + copilotText(fact.value(QStringLiteral("text")))),
+    for (const CopilotRecord::Fact &fact : result.facts) {
+        auto *factLabel = new QuorLabel(QuorText::literal(QStringLiteral("• ") + fact.text),
                                         QuorMetrics::kControlTextSize);
         factLabel->setObjectName(QStringLiteral("copilotFact"));
         factLabel->setMaxLines(0);
         column->addWidget(factLabel);
         QStringList titles;
-        for (const QJsonValue &id : fact.value(QStringLiteral("sources")).toArray())
-            titles.append(state_->sourceTitle(copilotText(id)));
+        for (const QString &id : fact.sourceIds)
+            titles.append(state_->sourceTitle(id));
         if (!titles.isEmpty())
             column->addWidget(
                 muted(QuorText::literal(titles.join(QStringLiteral(" · "))), QStringLiteral("copilotFactSources")));
     }
-    const QString hypothesis = copilotText(result.value(QStringLiteral("hypothesis")));
+    const QString &hypothesis = result.hypothesis;
     if (!hypothesis.isEmpty()) {
         column->addWidget(muted("Hypothesis · needs verification"));
         column->addWidget(new NoticeBox(QuorText::literal(hypothesis), true, QStringLiteral("copilotHypothesis")));
     }
-    const QString nextStep = copilotText(result.value(QStringLiteral("next_step")));
+    const QString &nextStep = result.nextStep;
     if (!nextStep.isEmpty()) {
         column->addWidget(muted("Next step"));
         auto *step = new QuorLabel(QuorText::literal(nextStep), QuorMetrics::kControlTextSize);
@@ -334,9 +323,7 @@ void CopilotPanel::renderResult(QVBoxLayout *column)
         step->setMaxLines(0);
         column->addWidget(step);
     }
-    QStringList skipped;
-    for (const QJsonValue &file : result.value(QStringLiteral("skipped_files")).toArray())
-        skipped.append(copilotText(file));
+    const QStringList &skipped = result.skippedFiles;
     if (!skipped.isEmpty())
         column->addWidget(
             muted(QuorText::literal(i18n::t(QStringLiteral("Files not analyzed (text and JSON diagnostics only)"))
@@ -350,10 +337,10 @@ void CopilotPanel::renderResult(QVBoxLayout *column)
         sideColumn->setContentsMargins(0, 0, 0, 0);
         sideColumn->addWidget(caption(cases ? QuorText("Similar conversations") : QuorText("Articles")));
         int count = 0;
-        for (const QJsonValue &entry : result.value(QStringLiteral("sources")).toArray()) {
-            const QJsonObject source = entry.toObject();
-            if (copilotText(source.value(QStringLiteral("kind")))
-                != (cases ? QLatin1String("case") : QLatin1String("article")))
+        const CopilotRecord::Source::Kind kind = cases ? CopilotRecord::Source::Kind::Case
+                                                       : CopilotRecord::Source::Kind::Article;
+        for (const CopilotRecord::Source &source : result.sources) {
+            if (source.kind != kind)
                 continue;
             sideColumn->addWidget(sourceCard(source));
             ++count;
@@ -366,9 +353,9 @@ void CopilotPanel::renderResult(QVBoxLayout *column)
     column->addWidget(columns);
 }
 
-QWidget *CopilotPanel::sourceCard(const QJsonObject &source)
+QWidget *CopilotPanel::sourceCard(const CopilotRecord::Source &source)
 {
-    const bool isCase = copilotText(source.value(QStringLiteral("kind"))) == QLatin1String("case");
+    const bool isCase = source.kind == CopilotRecord::Source::Kind::Case;
     auto *card = new QWidget;
     card->setObjectName(isCase ? QStringLiteral("copilotCase") : QStringLiteral("copilotArticle"));
     quorvia_style::setRole(card, QStringLiteral("card"));
@@ -377,7 +364,7 @@ QWidget *CopilotPanel::sourceCard(const QJsonObject &source)
                                ReplyToolsMetrics::kCopilotBoxPadding, ReplyToolsMetrics::kCopilotBoxPadding);
     if (isCase) {
         column->addWidget(caption("Resolved conversation"));
-        const QString confirmation = copilotText(source.value(QStringLiteral("confirmation")));
+        const QString &confirmation = source.confirmation;
         if (!confirmation.isEmpty()) {
             auto *quote = new QuorLabel(QuorText::literal(QStringLiteral("«") + confirmation + QStringLiteral("»")),
                                         ReplyToolsMetrics::kCopilotSmallSize);
@@ -386,20 +373,20 @@ QWidget *CopilotPanel::sourceCard(const QJsonObject &source)
         }
         column->addWidget(muted("Resolved status does not confirm a successful solution."));
     } else {
-        column->addWidget(caption(QuorText::literal(copilotText(source.value(QStringLiteral("title"))))));
+        column->addWidget(caption(QuorText::literal(source.title)));
     }
-    auto *content = muted(QuorText::literal(copilotText(source.value(QStringLiteral("content")))));
+    auto *content = muted(QuorText::literal(source.content));
     content->setMaxLines(ReplyToolsMetrics::kCopilotSourceLines);
     column->addWidget(content);
     QuorAction open;
     if (isCase) {
-        const QString id = copilotText(source.value(QStringLiteral("conversation_id")));
+        const QString id = source.conversationId;
         if (openConversation_) {
             const OpenConversation callback = openConversation_;
             open = [callback, id] { callback(id); };
         }
     } else {
-        const QString url = copilotText(source.value(QStringLiteral("url")));
+        const QString url = source.url.value_or(QString());
         open = [url] { CopilotState::openArticle(url); };
     }
     auto *button = new QuorButton(isCase ? QuorText("Open conversation") : QuorText("Open article"),

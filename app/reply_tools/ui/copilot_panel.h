@@ -36,7 +36,7 @@ protected:
 private:
     void render();
     void renderResult(QVBoxLayout *column);
-    QWidget *sourceCard(const QJsonObject &source);
+    QWidget *sourceCard(const CopilotRecord::Source &source);
 
     CopilotState *state_;
     OpenConversation openConversation_;

@@ -30,11 +30,6 @@ const QString kAll = QStringLiteral("all");
 const QString kShared = QStringLiteral("shared");
 const QString kPersonal = QStringLiteral("personal");
 
-QString field(const QJsonObject &object, const char *key)
-{
-    return json::text(object.value(QLatin1String(key)));
-}
-
 QString visibilityText(const QString &visibility)
 {
     return i18n::t(visibility == kPersonal ? QStringLiteral("Personal template") : QStringLiteral("Shared template"));
@@ -50,10 +45,10 @@ QCoro::Task<std::optional<QJsonObject>> showReplyTemplatePicker(ApiCall api, QSt
                                            QApplication::activeWindow());
     // The outcome carries text: the chosen record travels as its JSON.
     std::function<std::optional<QString>()> choice = [picker]() -> std::optional<QString> {
-        const std::optional<QJsonObject> chosen = picker->result();
+        const std::optional<ReplyTemplate> chosen = picker->result();
         if (!chosen)
             return std::nullopt;
-        return QString::fromUtf8(json::encode(*chosen));
+        return QString::fromUtf8(json::encode(chosen->raw));
     };
     const std::optional<QString> chosen = co_await choice_outcome::awaitChoice(picker, std::move(choice));
     if (!chosen)
@@ -65,7 +60,7 @@ QCoro::Task<std::optional<QJsonObject>> showReplyTemplatePicker(ApiCall api, QSt
 
 // ---- ReplyTemplateListModel -------------------------------------------------
 
-void ReplyTemplateListModel::setTemplates(QList<QJsonObject> templates)
+void ReplyTemplateListModel::setTemplates(QList<ReplyTemplate> templates)
 {
     beginResetModel();
     templates_ = std::move(templates);
@@ -81,26 +76,23 @@ QVariant ReplyTemplateListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= templates_.size())
         return {};
-    const QJsonObject &record = templates_.at(index.row());
+    const ReplyTemplate &record = templates_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: {
-        const QString shortcut = field(record, "shortcut");
-        const QString title = field(record, "title");
-        return shortcut.isEmpty() ? title : title + u' ' + shortcut;
-    }
+    case Qt::AccessibleTextRole:
+        return record.shortcut.isEmpty() ? record.title : record.title + u' ' + record.shortcut;
     case Qt::AccessibleDescriptionRole:
-        return visibilityText(field(record, "visibility"));
+        return visibilityText(record.visibility);
     case IdRole:
-        return field(record, "id");
+        return record.id;
     case TitleRole:
-        return field(record, "title");
+        return record.title;
     case ShortcutRole:
-        return field(record, "shortcut");
+        return record.shortcut;
     case VisibilityRole:
-        return field(record, "visibility");
+        return record.visibility;
     case ContentRole:
-        return field(record, "content");
+        return record.content;
     default:
         return {};
     }
@@ -315,7 +307,7 @@ QStringList ReplyTemplatePicker::shownIds() const
     if (loading_)
         return ids;
     for (int row = 0; row < model_->rowCount(); ++row)
-        ids.append(field(model_->templateAt(row), "id"));
+        ids.append(model_->templateAt(row).id);
     return ids;
 }
 
@@ -330,14 +322,11 @@ QCoro::Task<> ReplyTemplatePicker::load()
     const quint64 generation = ++loadGeneration_;
     QPointer<ReplyTemplatePicker> self(this);
     std::optional<QString> failure;
-    QList<QJsonObject> loaded;
+    QList<ReplyTemplate> loaded;
     try {
         const QJsonValue reply = co_await api_(reply_templates::projectTemplatesPath(projectId_), QStringLiteral("GET"),
                                                std::nullopt);
-        for (const QJsonValue &item : json::requireArray(reply, "reply templates")) {
-            if (item.isObject())
-                loaded.append(item.toObject());
-        }
+        loaded = ReplyTemplate::listFromJson(reply);
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
@@ -361,11 +350,11 @@ QCoro::Task<> ReplyTemplatePicker::pick(QString templateId)
     picking_ = true;
     render();
     std::optional<QString> failure;
-    QJsonObject chosen;
+    std::optional<ReplyTemplate> chosen;
     try {
         const QJsonValue reply = co_await api_(reply_templates::projectTemplatePath(templateId, projectId_),
                                                QStringLiteral("GET"), std::nullopt);
-        chosen = json::requireObject(reply, "reply template");
+        chosen = ReplyTemplate::fromJson(json::requireObject(reply, "reply template"));
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
@@ -388,15 +377,15 @@ QCoro::Task<> ReplyTemplatePicker::pick(QString templateId)
 void ReplyTemplatePicker::refilter()
 {
     const QString keep = currentId();
-    QList<QJsonObject> shown;
-    for (const QJsonObject &record : std::as_const(templates_)) {
+    QList<ReplyTemplate> shown;
+    for (const ReplyTemplate &record : std::as_const(templates_)) {
         if (reply_templates::matchesQuery(record, search_->text(), visibility_))
             shown.append(record);
     }
     model_->setTemplates(std::move(shown));
     int row = 0;
     for (int i = 0; i < model_->rowCount(); ++i) {
-        if (!keep.isEmpty() && field(model_->templateAt(i), "id") == keep)
+        if (!keep.isEmpty() && model_->templateAt(i).id == keep)
             row = i;
     }
     if (model_->rowCount() > 0)

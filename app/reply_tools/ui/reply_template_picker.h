@@ -8,6 +8,7 @@
 
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/net/api_session.h"
+#include "reply_tools/state/reply_template.h"
 
 #include <QAbstractListModel>
 #include <QJsonObject>
@@ -41,15 +42,15 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setTemplates(QList<QJsonObject> templates);
-    QJsonObject templateAt(int row) const { return templates_.value(row); }
+    void setTemplates(QList<ReplyTemplate> templates);
+    ReplyTemplate templateAt(int row) const { return templates_.value(row); }
     int rowCount(const QModelIndex &parent = {}) const override;
     // DisplayRole and AccessibleTextRole: title and shortcut, for assistive
     // technology; the delegate paints the roles above.
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    QList<QJsonObject> templates_;
+    QList<ReplyTemplate> templates_;
 };
 
 // Paints a template row: the title (bold) and its shortcut (accent) on one
@@ -72,7 +73,7 @@ public:
     ~ReplyTemplatePicker() override;
 
     // The whole chosen template once chosen.
-    std::optional<QJsonObject> result() const { return result_; }
+    std::optional<ReplyTemplate> result() const { return result_; }
 
     QString searchText() const;
     void setSearchText(const QString &text);
@@ -122,12 +123,12 @@ private:
     quint64 loadGeneration_ = 0;
 
     // state
-    QList<QJsonObject> templates_;
+    QList<ReplyTemplate> templates_;
     QString visibility_ = QStringLiteral("all");
     QString error_;
     bool loading_ = true;
     bool picking_ = false;
-    std::optional<QJsonObject> result_;
+    std::optional<ReplyTemplate> result_;
 
     QuorField *search_ = nullptr;
     QWidget *filters_ = nullptr;

@@ -1,7 +1,6 @@
 #include "reply_tools/ui/reply_templates_page.h"
 
 #include "reply_tools/ui/template_card_text.h"
-#include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_style.h"
@@ -33,11 +32,6 @@ const QString kPageShared = QStringLiteral("shared");
 const QString kPagePersonal = QStringLiteral("personal");
 const QString kPageAll = QStringLiteral("all");
 const QString kSelected = QStringLiteral("selected");
-
-QString templateField(const QJsonObject &object, const char *key)
-{
-    return json::text(object.value(QLatin1String(key)));
-}
 
 QuorLabel *caption(const QuorText &text, QWidget *parent)
 {
@@ -84,7 +78,7 @@ QCoro::Task<bool> confirm(QWidget *page, QuorText title, QuorText text, QuorText
 
 // ---- ReplyTemplateCardModel --------------------------------------------------
 
-void ReplyTemplateCardModel::setTemplates(QList<QJsonObject> templates, QJsonArray projects)
+void ReplyTemplateCardModel::setTemplates(QList<ReplyTemplate> templates, QList<TemplateProject> projects)
 {
     beginResetModel();
     templates_ = std::move(templates);
@@ -107,24 +101,22 @@ QVariant ReplyTemplateCardModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= templates_.size())
         return {};
-    const QJsonObject &record = templates_.at(index.row());
+    const ReplyTemplate &record = templates_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: {
-        const QString shortcut = templateField(record, "shortcut");
-        return shortcut.isEmpty() ? templateField(record, "title") : templateField(record, "title") + u' ' + shortcut;
-    }
+    case Qt::AccessibleTextRole:
+        return record.shortcut.isEmpty() ? record.title : record.title + u' ' + record.shortcut;
     case Qt::AccessibleDescriptionRole:
     case ProjectsRole:
         return reply_templates::projectsText(record, projects_);
     case IdRole:
-        return templateField(record, "id");
+        return record.id;
     case TitleRole:
-        return templateField(record, "title");
+        return record.title;
     case ShortcutRole:
-        return templateField(record, "shortcut");
+        return record.shortcut;
     case ContentRole:
-        return templateField(record, "content");
+        return record.content;
     default:
         return {};
     }
@@ -211,7 +203,7 @@ void ReplyTemplateCardDelegate::paint(QPainter *painter, const QStyleOptionViewI
 
 // ---- Variables ---------------------------------------------------------------
 
-void TemplateVariableModel::setVariables(QJsonArray variables)
+void TemplateVariableModel::setVariables(QList<TemplateVariable> variables)
 {
     beginResetModel();
     variables_ = std::move(variables);
@@ -227,18 +219,17 @@ QVariant TemplateVariableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= variables_.size())
         return {};
-    const QJsonObject variable = variables_.at(index.row()).toObject();
-    const QString key = templateField(variable, "key");
+    const TemplateVariable &variable = variables_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return QStringLiteral("{{%1}} · %2").arg(key, i18n::t(templateField(variable, "label")));
+        return QStringLiteral("{{%1}} · %2").arg(variable.key, i18n::t(variable.label));
     case KeyRole:
-        return key;
+        return variable.key;
     case LabelRole:
-        return i18n::t(templateField(variable, "label"));
+        return i18n::t(variable.label);
     case SensitiveRole:
-        return variable.value(QLatin1String("sensitive")).toBool();
+        return variable.sensitive;
     default:
         return {};
     }
@@ -541,7 +532,7 @@ QWidget *ReplyTemplatesPage::buildEditor()
 
     preview_ = new TemplatePreviewPanel(
         api_, QString(), QString(),
-        [this](const QJsonObject &catalog) {
+        [this](const TemplateVariableCatalog &catalog) {
             catalog_ = catalog;
             renderEditor();
         },
@@ -570,7 +561,7 @@ bool ReplyTemplatesPage::dirty() const
     return editing_ && reply_templates::snapshot(draft()) != baseline_;
 }
 
-QJsonArray ReplyTemplatesPage::variables() const
+QList<TemplateVariable> ReplyTemplatesPage::variables() const
 {
     return reply_templates::offeredVariables(catalog_);
 }
@@ -584,7 +575,7 @@ QStringList ReplyTemplatesPage::shownIds() const
 {
     QStringList ids;
     for (int row = 0; row < cardModel_->rowCount(); ++row)
-        ids.append(templateField(cardModel_->templateAt(row), "id"));
+        ids.append(cardModel_->templateAt(row).id);
     return ids;
 }
 
@@ -607,16 +598,11 @@ QCoro::Task<> ReplyTemplatesPage::load()
     QCoro::Task<QJsonValue> projects = api_(QStringLiteral("/reply-templates/projects"), QStringLiteral("GET"),
                                             std::nullopt);
     std::optional<QString> failure;
-    std::optional<QList<QJsonObject>> loaded;
-    std::optional<QJsonArray> loadedProjects;
+    std::optional<QList<ReplyTemplate>> loaded;
+    std::optional<QList<TemplateProject>> loadedProjects;
     try {
         const QJsonValue templateReply = co_await std::move(templates);
-        QList<QJsonObject> rows;
-        for (const QJsonValue &item : json::requireArray(templateReply, "reply templates")) {
-            if (item.isObject())
-                rows.append(item.toObject());
-        }
-        loaded = std::move(rows);
+        loaded = ReplyTemplate::listFromJson(templateReply);
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
@@ -626,7 +612,7 @@ QCoro::Task<> ReplyTemplatesPage::load()
         co_return;
     try {
         const QJsonValue projectReply = co_await std::move(projects);
-        loadedProjects = json::requireArray(projectReply, "projects");
+        loadedProjects = TemplateProject::listFromJson(projectReply);
     } catch (const std::exception &error) {
         if (!failure)
             failure = reply_templates::templateError(error);
@@ -655,7 +641,7 @@ QCoro::Task<bool> ReplyTemplatesPage::canLeave()
                                QStringLiteral("reply-templates-unsaved"));
 }
 
-QCoro::Task<> ReplyTemplatesPage::choose(std::optional<QJsonObject> replyTemplate)
+QCoro::Task<> ReplyTemplatesPage::choose(std::optional<ReplyTemplate> replyTemplate)
 {
     if (saving_)
         co_return;
@@ -706,12 +692,13 @@ QCoro::Task<> ReplyTemplatesPage::switchTab(QString visibility)
     render();
 }
 
-void ReplyTemplatesPage::fill(std::optional<QJsonObject> replyTemplate)
+void ReplyTemplatesPage::fill(std::optional<ReplyTemplate> replyTemplate)
 {
     edited_ = std::move(replyTemplate);
     catalog_ = {};
     previewProject_ = reply_templates::previewProjectFor(edited_, filter_, projects_);
-    const reply_templates::TemplateDraft draft = reply_templates::draftOf(edited_.value_or(QJsonObject()), visibility_);
+    const reply_templates::TemplateDraft draft = reply_templates::draftOf(edited_.value_or(ReplyTemplate()),
+                                                                          visibility_);
     name_->setText(draft.title);
     shortcut_->setText(draft.shortcut);
     reply_->setText(draft.content);
@@ -745,15 +732,15 @@ QCoro::Task<> ReplyTemplatesPage::save()
     notice_.clear();
     render();
     const QJsonObject body = reply_templates::templateBody(draft(), edited_);
-    const QString path = edited_ ? QStringLiteral("/reply-templates/")
-            + QString::fromLatin1(QUrl::toPercentEncoding(templateField(*edited_, "id")))
-                                 : QStringLiteral("/reply-templates");
+    const QString path = edited_
+        ? QStringLiteral("/reply-templates/") + QString::fromLatin1(QUrl::toPercentEncoding(edited_->id))
+        : QStringLiteral("/reply-templates");
     const QString method = edited_ ? QStringLiteral("PUT") : QStringLiteral("POST");
     std::optional<QString> failure;
     QString savedId;
     try {
         const QJsonValue reply = co_await api_(path, method, QJsonValue(body));
-        savedId = templateField(json::requireObject(reply, "saved template"), "id");
+        savedId = reply_templates::savedTemplateId(reply);
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
@@ -767,8 +754,8 @@ QCoro::Task<> ReplyTemplatesPage::save()
         co_await load();
         if (!self)
             co_return;
-        for (const QJsonObject &record : std::as_const(templates_)) {
-            if (templateField(record, "id") == savedId) {
+        for (const ReplyTemplate &record : std::as_const(templates_)) {
+            if (record.id == savedId) {
                 fill(record);
                 notice_ = i18n::t(QStringLiteral("Saved"));
                 break;
@@ -784,22 +771,19 @@ QCoro::Task<> ReplyTemplatesPage::remove()
     if (!edited_ || saving_)
         co_return;
     QPointer<ReplyTemplatesPage> self(this);
-    const QJsonObject target = *edited_;
-    const bool confirmed = co_await confirm(this, QuorText("Delete reply template?"),
-                                            QuorText::literal(templateField(target, "title")), QuorText("Delete"),
-                                            QuorButtonKind::danger, QStringLiteral("reply-template-delete-confirm"));
+    const ReplyTemplate target = *edited_;
+    const bool confirmed = co_await confirm(this, QuorText("Delete reply template?"), QuorText::literal(target.title),
+                                            QuorText("Delete"), QuorButtonKind::danger,
+                                            QStringLiteral("reply-template-delete-confirm"));
     if (!self || !confirmed)
         co_return;
     saving_ = true;
     render();
-    const QJsonObject body{{QStringLiteral("revision"),
-                            target.value(QLatin1String("revision")).isUndefined()
-                                ? QJsonValue(QJsonValue::Null)
-                                : target.value(QLatin1String("revision"))}};
+    const QJsonObject body{
+        {QStringLiteral("revision"), target.revision.isUndefined() ? QJsonValue(QJsonValue::Null) : target.revision}};
     std::optional<QString> failure;
     try {
-        co_await api_(QStringLiteral("/reply-templates/")
-                          + QString::fromLatin1(QUrl::toPercentEncoding(templateField(target, "id"))),
+        co_await api_(QStringLiteral("/reply-templates/") + QString::fromLatin1(QUrl::toPercentEncoding(target.id)),
                       QStringLiteral("DELETE"), QJsonValue(body));
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
@@ -853,22 +837,20 @@ QCoro::Task<> ReplyTemplatesPage::insertVariable()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     auto chosen = std::make_shared<QString>();
-    const QJsonArray offered = variables();
+    const QList<TemplateVariable> offered = variables();
     if (offered.isEmpty()) {
         auto *none = new QuorLabel(QuorText("Select a project to preview variables."), QuorMetrics::kControlTextSize,
                                    QFont::Normal, QuorColorRole::muted, body);
         none->setMaxLines(0);
         column->addWidget(none);
     }
-    for (const QJsonValue &value : offered) {
-        const QJsonObject variable = value.toObject();
-        const QString key = templateField(variable, "key");
-        auto *row = new QuorButton(
-            QuorText::literal(QStringLiteral("{{%1}} · %2").arg(key, i18n::t(templateField(variable, "label")))),
-            QuorButtonKind::quiet, [dialog, chosen, key] {
-                *chosen = key;
-                dialog->accept();
-            });
+    for (const TemplateVariable &variable : offered) {
+        const QString key = variable.key;
+        auto *row = new QuorButton(QuorText::literal(QStringLiteral("{{%1}} · %2").arg(key, i18n::t(variable.label))),
+                                   QuorButtonKind::quiet, [dialog, chosen, key] {
+                                       *chosen = key;
+                                       dialog->accept();
+                                   });
         row->setObjectName(QStringLiteral("reply-template-variable-") + key);
         column->addWidget(row);
     }
@@ -902,11 +884,9 @@ QCoro::Task<> ReplyTemplatesPage::editApplicability()
     auto *apply = new QuorButton(QuorText("Apply"), QuorButtonKind::primary);
     apply->setObjectName(QStringLiteral("reply-template-access-apply"));
     const auto update = std::make_shared<std::function<void()>>();
-    for (const QJsonValue &value : std::as_const(projects_)) {
-        const QJsonObject project = value.toObject();
-        const QString id = templateField(project, "id");
-        auto *check = new QuorCheck(QuorText::literal(templateField(project, "name")), copy->ids.contains(id), {},
-                                    body);
+    for (const TemplateProject &project : std::as_const(projects_)) {
+        const QString id = project.id;
+        auto *check = new QuorCheck(QuorText::literal(project.name), copy->ids.contains(id), {}, body);
         check->setObjectName(QStringLiteral("reply-template-access-") + id);
         check->setOnChanged([copy, check, id, update](bool on) {
             if (on && !copy->ids.contains(id))
@@ -959,8 +939,8 @@ void ReplyTemplatesPage::setProjectFilter(const QString &projectId)
 
 void ReplyTemplatesPage::refilter()
 {
-    QList<QJsonObject> shown;
-    for (const QJsonObject &record : std::as_const(templates_)) {
+    QList<ReplyTemplate> shown;
+    for (const ReplyTemplate &record : std::as_const(templates_)) {
         if (reply_templates::matchesPage(record, search_->text(), visibility_, filter_))
             shown.append(record);
     }
@@ -1000,10 +980,8 @@ void ReplyTemplatesPage::render()
     stack_->setCurrentIndex(editing_ ? 2 : 1);
 
     QuorSelect::Options filters{{QVariant(QString()), QuorText("All available projects")}};
-    for (const QJsonValue &value : std::as_const(projects_)) {
-        const QJsonObject project = value.toObject();
-        filters.append({QVariant(templateField(project, "id")), QuorText::literal(templateField(project, "name"))});
-    }
+    for (const TemplateProject &project : std::as_const(projects_))
+        filters.append({QVariant(project.id), QuorText::literal(project.name)});
     projectFilter_->setOptions(filters);
     projectFilter_->setValue(QVariant(filter_));
     cards_->setEnabled(enabled);
@@ -1021,11 +999,10 @@ void ReplyTemplatesPage::renderEditor()
     reply_->setEnabled(enabled);
 
     QuorSelect::Options options{{QVariant(QString()), QuorText("Select a project")}};
-    for (const QJsonValue &value : std::as_const(projects_)) {
-        const QJsonObject project = value.toObject();
-        if (scope_ == kSelected && !projectIds_.contains(templateField(project, "id")))
+    for (const TemplateProject &project : std::as_const(projects_)) {
+        if (scope_ == kSelected && !projectIds_.contains(project.id))
             continue;
-        options.append({QVariant(templateField(project, "id")), QuorText::literal(templateField(project, "name"))});
+        options.append({QVariant(project.id), QuorText::literal(project.name)});
     }
     previewSelect_->setOptions(options);
     previewSelect_->setValue(QVariant(previewProject_));

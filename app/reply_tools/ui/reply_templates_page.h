@@ -11,8 +11,6 @@
 #include "reply_tools/state/reply_templates.h"
 
 #include <QAbstractListModel>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -39,16 +37,16 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setTemplates(QList<QJsonObject> templates, QJsonArray projects);
-    QJsonObject templateAt(int row) const { return templates_.value(row); }
+    void setTemplates(QList<ReplyTemplate> templates, QList<TemplateProject> projects);
+    ReplyTemplate templateAt(int row) const { return templates_.value(row); }
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     // The cards' width changed: the view lays them out again.
     void relayout();
 
 private:
-    QList<QJsonObject> templates_;
-    QJsonArray projects_;
+    QList<ReplyTemplate> templates_;
+    QList<TemplateProject> projects_;
 };
 
 // Paints a template card: title (bold) and shortcut (accent), two lines of
@@ -73,12 +71,12 @@ class TemplateVariableModel : public QAbstractListModel
 public:
     enum Role { KeyRole = Qt::UserRole + 1, LabelRole, SensitiveRole };
     using QAbstractListModel::QAbstractListModel;
-    void setVariables(QJsonArray variables);
+    void setVariables(QList<TemplateVariable> variables);
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    QJsonArray variables_;
+    QList<TemplateVariable> variables_;
 };
 
 class TemplateVariableDelegate : public QStyledItemDelegate
@@ -109,10 +107,10 @@ public:
     QString visibility() const { return visibility_; }
     QString errorText() const { return error_; }
     QString noticeText() const { return notice_; }
-    std::optional<QJsonObject> editedTemplate() const { return edited_; }
+    std::optional<ReplyTemplate> editedTemplate() const { return edited_; }
     QString previewProjectId() const { return previewProject_; }
-    QJsonObject variableCatalog() const { return catalog_; }
-    QJsonArray variables() const;
+    TemplateVariableCatalog variableCatalog() const { return catalog_; }
+    QList<TemplateVariable> variables() const;
     reply_templates::TemplateDraft draft() const;
     // The editor holds changes since it was filled.
     bool dirty() const;
@@ -147,7 +145,7 @@ public:
     // True when nothing would be lost, or the operator chose "Discard changes".
     QCoro::Task<bool> canLeave();
     // Opens the editor on a card's template, or on a new one.
-    QCoro::Task<> choose(std::optional<QJsonObject> replyTemplate);
+    QCoro::Task<> choose(std::optional<ReplyTemplate> replyTemplate);
     QCoro::Task<> back();
     QCoro::Task<> cancelEdit();
     QCoro::Task<> switchTab(QString visibility);
@@ -169,7 +167,7 @@ protected:
     void retranslate() override;
 
 private:
-    void fill(std::optional<QJsonObject> replyTemplate);
+    void fill(std::optional<ReplyTemplate> replyTemplate);
     void refilter();
     void render();
     void renderEditor();
@@ -183,9 +181,9 @@ private:
     bool personal_;
 
     // state
-    QList<QJsonObject> templates_;
-    QJsonArray projects_;
-    std::optional<QJsonObject> edited_;
+    QList<ReplyTemplate> templates_;
+    QList<TemplateProject> projects_;
+    std::optional<ReplyTemplate> edited_;
     QString visibility_;
     QString scope_ = QStringLiteral("all");
     QStringList projectIds_;
@@ -197,7 +195,7 @@ private:
     bool saving_ = false;
     bool editing_ = false;
     QString previewProject_;
-    QJsonObject catalog_;
+    TemplateVariableCatalog catalog_;
 
     QWidget *column_ = nullptr;
     QuorButton *back_ = nullptr;

@@ -1,6 +1,5 @@
 #include "reply_tools/ui/subscription_link.h"
 
-#include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "reply_tools/ui/reply_tools_metrics.h"
@@ -96,11 +95,8 @@ void SubscriptionLinkCard::render()
     title_->setText(QuorText::literal(s.title()));
 
     QuorSelect::Options options;
-    for (const QJsonValue &entry : s.choices()) {
-        const QJsonObject choice = entry.toObject();
-        options.append({json::text(choice.value(QStringLiteral("id"))),
-                        QuorText::literal(json::text(choice.value(QStringLiteral("label"))))});
-    }
+    for (const TemplateResolution::Choice &choice : s.choices())
+        options.append({choice.id, QuorText::literal(choice.label)});
     select_->setOptions(options);
     select_->setValue(s.selectionId());
     select_->setEnabled(!s.loading() && s.enabled());

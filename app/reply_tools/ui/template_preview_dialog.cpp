@@ -1,6 +1,5 @@
 #include "reply_tools/ui/template_preview_dialog.h"
 
-#include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_ui_menus.h"
@@ -8,7 +7,6 @@
 #include "reply_tools/state/template_variables.h"
 
 #include <QApplication>
-#include <QJsonArray>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,32 +25,34 @@ namespace template_variables {
 QCoro::Task<std::optional<QString>> resolveTemplateForReply(ApiCall api, QJsonObject replyTemplate,
                                                             QString conversationId, std::function<bool()> stillCurrent)
 {
-    const bool hasTags = json::text(replyTemplate.value(QLatin1String("content"))).contains(QLatin1String("{{"));
-    const QJsonObject reply = co_await resolveSaved(api, conversationId, replyTemplate, QString());
+    ReplyTemplate chosen = ReplyTemplate::fromJson(replyTemplate);
+    const bool hasTags = chosen.content.contains(QLatin1String("{{"));
+    const TemplateResolution reply = co_await resolveSaved(api, conversationId, chosen, QString());
     if (!stillHolds(stillCurrent))
         co_return std::nullopt;
     if (hasTags) {
-        auto *dialog = new TemplatePreviewDialog(std::move(api), std::move(conversationId), std::move(replyTemplate),
-                                                 reply, std::move(stillCurrent), QApplication::activeWindow());
+        auto *dialog = new TemplatePreviewDialog(std::move(api), std::move(conversationId), std::move(chosen), reply,
+                                                 std::move(stillCurrent), QApplication::activeWindow());
         std::function<std::optional<QString>()> choice = [dialog] { return dialog->result(); };
         co_return co_await choice_outcome::awaitChoice(dialog, std::move(choice));
     }
-    if (isReady(reply))
-        co_return json::text(reply.value(QLatin1String("content")));
+    if (reply.ready)
+        co_return reply.content;
     throw FormatException(templateMissing(reply));
 }
 
 } // namespace template_variables
 
-TemplatePreviewDialog::TemplatePreviewDialog(ApiCall api, QString conversationId, QJsonObject replyTemplate,
-                                             QJsonObject reply, std::function<bool()> stillCurrent, QWidget *parent)
+TemplatePreviewDialog::TemplatePreviewDialog(ApiCall api, QString conversationId, ReplyTemplate replyTemplate,
+                                             TemplateResolution reply, std::function<bool()> stillCurrent,
+                                             QWidget *parent)
     : QuorDialog(QuorText("Template preview"), parent)
     , api_(std::move(api))
     , conversationId_(std::move(conversationId))
     , template_(std::move(replyTemplate))
     , stillCurrent_(std::move(stillCurrent))
     , reply_(std::move(reply))
-    , selectionId_(json::text(reply_.value(QLatin1String("selection_id"))))
+    , selectionId_(reply_.selectionId.value_or(QString()))
 {
     setObjectName(QStringLiteral("template-preview"));
     closeButton()->setAccessibleLabel(QuorText("Close"));
@@ -106,12 +106,10 @@ QCoro::Task<> TemplatePreviewDialog::chooseObject(QString selectionId)
     QPointer<TemplatePreviewDialog> self(this);
     selectionId_ = selectionId;
     busy_ = true;
-    QJsonObject shown = reply_;
-    shown.insert(QStringLiteral("ready"), false);
-    reply_ = shown;
+    reply_.ready = false;
     error_.clear();
     render();
-    std::optional<QJsonObject> resolved;
+    std::optional<TemplateResolution> resolved;
     bool failed = false;
     try {
         resolved = co_await template_variables::resolveSaved(api_, conversationId_, template_, selectionId);
@@ -134,23 +132,19 @@ void TemplatePreviewDialog::insert()
         reject();
         return;
     }
-    result_ = json::text(reply_.value(QLatin1String("content")));
+    result_ = reply_.content;
     accept();
 }
 
 void TemplatePreviewDialog::render()
 {
-    const QJsonArray choices = reply_.value(QLatin1String("choices")).toArray();
-    const bool hasChoices = !choices.isEmpty();
+    const bool hasChoices = !reply_.choices.isEmpty();
     quorvia_ui::setShown(caption_, hasChoices);
     quorvia_ui::setShown(select_, hasChoices);
     if (hasChoices) {
         QuorSelect::Options options{{QVariant(QString()), QuorText("Select an object")}};
-        for (const QJsonValue &value : choices) {
-            const QJsonObject choice = value.toObject();
-            options.append({QVariant(json::text(choice.value(QLatin1String("id")))),
-                            QuorText::literal(json::text(choice.value(QLatin1String("label"))))});
-        }
+        for (const TemplateResolution::Choice &choice : std::as_const(reply_.choices))
+            options.append({QVariant(choice.id), QuorText::literal(choice.label)});
         select_->setOptions(options);
         select_->setValue(QVariant(selectionId_));
     }
@@ -159,9 +153,8 @@ void TemplatePreviewDialog::render()
     errorLabel_->setText(QuorText::literal(error_));
     quorvia_ui::setShown(errorLabel_, !error_.isEmpty());
 
-    const bool ready = template_variables::isReady(reply_);
-    if (ready) {
-        content_->setText(QuorText::literal(json::text(reply_.value(QLatin1String("content")))));
+    if (reply_.ready) {
+        content_->setText(QuorText::literal(reply_.content));
         content_->setColorRole(QuorColorRole::ink);
     } else {
         content_->setText(QuorText::literal(template_variables::templateMissing(reply_)));
@@ -186,7 +179,7 @@ void TemplatePreviewDialog::refreshActions()
         setClosable();
         cancel_->setOnPressed([this] { reject(); });
     }
-    if (!busy_ && template_variables::isReady(reply_))
+    if (!busy_ && reply_.ready)
         insert_->setOnPressed([this] { insert(); });
     else
         insert_->setOnPressed({});

@@ -7,6 +7,8 @@
 
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/net/api_session.h"
+#include "reply_tools/state/reply_template.h"
+#include "reply_tools/state/template_resolution.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -22,11 +24,11 @@ namespace template_variables {
 
 // The template's text with its variables filled, for the reply of that
 // conversation: none when the operator cancels the preview or stillCurrent()
-// answers false. A template whose "content" holds "{{" always goes through
+// answers false. A template whose content holds "{{" always goes through
 // the preview dialog (over the active window); any other is the service's
 // text when it reports it ready, else a FormatException whose message is
 // templateMissing() of the reply. Failures of the first request reach the
-// caller.
+// caller, and a template without an id is a FormatException.
 QCoro::Task<std::optional<QString>> resolveTemplateForReply(ApiCall api, QJsonObject replyTemplate,
                                                             QString conversationId, std::function<bool()> stillCurrent);
 
@@ -36,16 +38,16 @@ class TemplatePreviewDialog : public QuorDialog
 {
     Q_OBJECT
 public:
-    // reply: the service's first resolution, whose "selection_id" becomes the
+    // reply: the service's first resolution, whose selection id becomes the
     // selected object.
-    TemplatePreviewDialog(ApiCall api, QString conversationId, QJsonObject replyTemplate, QJsonObject reply,
+    TemplatePreviewDialog(ApiCall api, QString conversationId, ReplyTemplate replyTemplate, TemplateResolution reply,
                           std::function<bool()> stillCurrent, QWidget *parent = nullptr);
     ~TemplatePreviewDialog() override;
 
     // The text to insert once "Insert into reply" closed the dialog.
     std::optional<QString> result() const { return result_; }
 
-    QJsonObject currentReply() const { return reply_; }
+    TemplateResolution currentReply() const { return reply_; }
     QString selectionId() const { return selectionId_; }
     bool isBusy() const { return busy_; }
     QString errorText() const { return error_; }
@@ -70,11 +72,11 @@ private:
 
     ApiCall api_;
     QString conversationId_;
-    QJsonObject template_;
+    ReplyTemplate template_;
     std::function<bool()> stillCurrent_;
 
     // state
-    QJsonObject reply_;
+    TemplateResolution reply_;
     QString selectionId_;
     bool busy_ = false;
     QString error_;

@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
-#include <QJsonArray>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -20,11 +19,6 @@ namespace {
 
 namespace TemplatesPageMetrics = QuorMetrics::ReplyTemplatesPage;
 
-QString previewField(const QJsonObject &object, const char *key)
-{
-    return json::text(object.value(QLatin1String(key)));
-}
-
 QuorLabel *note(const QuorText &text, QuorColorRole role, QWidget *parent)
 {
     auto *label = new QuorLabel(text, QuorMetrics::kSmallTextSize, QFont::Normal, role, parent);
@@ -33,13 +27,12 @@ QuorLabel *note(const QuorText &text, QuorColorRole role, QWidget *parent)
 }
 
 // "name · @username · title", the username only when there is one.
-QString conversationLabel(const QJsonObject &conversation)
+QString conversationLabel(const TemplateVariableCatalog::Conversation &conversation)
 {
-    QString label = previewField(conversation, "name");
-    const QString username = previewField(conversation, "username");
-    if (!username.isEmpty())
-        label += QStringLiteral(" · @") + username;
-    return label + QStringLiteral(" · ") + previewField(conversation, "title");
+    QString label = conversation.name;
+    if (!conversation.username.isEmpty())
+        label += QStringLiteral(" · @") + conversation.username;
+    return label + QStringLiteral(" · ") + conversation.title;
 }
 
 } // namespace
@@ -204,7 +197,7 @@ void TemplatePreviewPanel::setProjectId(const QString &projectId)
     conversationId_.clear();
     selectionId_.clear();
     catalog_ = {};
-    reply_ = {};
+    reply_.reset();
     if (started_)
         quiet_task::spawn(this, load(), "Loading template variables");
     else
@@ -218,7 +211,7 @@ void TemplatePreviewPanel::setContent(const QString &content)
     contentText_ = content;
     ++previewGeneration_;
     previewing_ = false;
-    reply_ = {};
+    reply_.reset();
     render();
 }
 
@@ -241,15 +234,14 @@ QCoro::Task<> TemplatePreviewPanel::load()
                                                QStringLiteral("GET"), std::nullopt);
         if (!self || generation != catalogGeneration_)
             co_return;
-        catalog_ = json::requireObject(reply, "template variables");
+        catalog_ = TemplateVariableCatalog::fromJson(json::requireObject(reply, "template variables"));
         error_.clear();
-        const QJsonArray conversations = catalog_.value(QLatin1String("conversations")).toArray();
+        const QList<TemplateVariableCatalog::Conversation> &conversations = catalog_.conversations;
         bool found = false;
-        for (const QJsonValue &value : conversations)
-            found = found || previewField(value.toObject(), "id") == conversationId_;
+        for (const TemplateVariableCatalog::Conversation &conversation : conversations)
+            found = found || conversation.id == conversationId_;
         if (!found) {
-            conversationId_ = conversations.isEmpty() ? QString()
-                                                      : previewField(conversations.first().toObject(), "id");
+            conversationId_ = conversations.isEmpty() ? QString() : conversations.first().id;
             selectionId_.clear();
         }
         loading_ = false;
@@ -274,10 +266,10 @@ QCoro::Task<> TemplatePreviewPanel::refresh()
     const quint64 generation = ++previewGeneration_;
     QPointer<TemplatePreviewPanel> self(this);
     previewing_ = true;
-    reply_ = {};
+    reply_.reset();
     error_.clear();
     render();
-    std::optional<QJsonObject> reply;
+    std::optional<TemplateResolution> reply;
     try {
         reply = co_await template_variables::resolveText(api_, conversationId_, contentText_, selectionId_);
     } catch (...) {
@@ -286,10 +278,9 @@ QCoro::Task<> TemplatePreviewPanel::refresh()
     if (!self || generation != previewGeneration_)
         co_return;
     if (reply) {
-        reply_ = *reply;
-        const QJsonValue selection = reply_.value(QLatin1String("selection_id"));
-        if (!selection.isNull() && !selection.isUndefined())
-            selectionId_ = json::text(selection);
+        reply_ = reply;
+        if (reply->selectionId)
+            selectionId_ = *reply->selectionId;
     } else {
         error_ = i18n::t(QStringLiteral("Could not resolve template variables"));
     }
@@ -301,7 +292,7 @@ void TemplatePreviewPanel::chooseConversation(const QString &conversationId)
 {
     conversationId_ = conversationId;
     selectionId_.clear();
-    reply_ = {};
+    reply_.reset();
     publishCatalog();
     quiet_task::spawn(this, refresh(), "Previewing a template");
 }
@@ -314,14 +305,12 @@ void TemplatePreviewPanel::chooseObject(const QString &selectionId)
 
 void TemplatePreviewPanel::publishCatalog()
 {
-    QString channel;
-    for (const QJsonValue &value : catalog_.value(QLatin1String("conversations")).toArray()) {
-        const QJsonObject conversation = value.toObject();
-        if (previewField(conversation, "id") == conversationId_)
-            channel = previewField(conversation, "channel_id");
+    TemplateVariableCatalog published = catalog_;
+    published.selectedChannel.clear();
+    for (const TemplateVariableCatalog::Conversation &conversation : std::as_const(catalog_.conversations)) {
+        if (conversation.id == conversationId_)
+            published.selectedChannel = conversation.channelId;
     }
-    QJsonObject published = catalog_;
-    published.insert(QStringLiteral("selected_channel"), channel);
     if (onCatalog_)
         onCatalog_(published);
 }
@@ -341,29 +330,23 @@ void TemplatePreviewPanel::render()
         return;
 
     quorvia_ui::setShown(search_, searchOpen_);
-    const QJsonArray conversations = catalog_.value(QLatin1String("conversations")).toArray();
+    const QList<TemplateVariableCatalog::Conversation> &conversations = catalog_.conversations;
     quorvia_ui::setShown(noConversations_, conversations.isEmpty());
     quorvia_ui::setShown(conversations_, !conversations.isEmpty());
     QuorSelect::Options options;
-    for (const QJsonValue &value : conversations) {
-        const QJsonObject conversation = value.toObject();
-        options.append(
-            {QVariant(previewField(conversation, "id")), QuorText::literal(conversationLabel(conversation))});
-    }
+    for (const TemplateVariableCatalog::Conversation &conversation : conversations)
+        options.append({QVariant(conversation.id), QuorText::literal(conversationLabel(conversation))});
     conversations_->setOptions(options);
     conversations_->setValue(QVariant(conversationId_));
     conversations_->setEnabled(!previewing_);
 
-    const QJsonArray choices = reply_.value(QLatin1String("choices")).toArray();
+    const QList<TemplateResolution::Choice> choices = reply_ ? reply_->choices : QList<TemplateResolution::Choice>();
     quorvia_ui::setShown(objectCaption_, !choices.isEmpty());
     quorvia_ui::setShown(objects_, !choices.isEmpty());
     if (!choices.isEmpty()) {
         QuorSelect::Options objectOptions{{QVariant(QString()), QuorText("Select an object")}};
-        for (const QJsonValue &value : choices) {
-            const QJsonObject choice = value.toObject();
-            objectOptions.append(
-                {QVariant(previewField(choice, "id")), QuorText::literal(previewField(choice, "label"))});
-        }
+        for (const TemplateResolution::Choice &choice : choices)
+            objectOptions.append({QVariant(choice.id), QuorText::literal(choice.label)});
         objects_->setOptions(objectOptions);
         objects_->setValue(QVariant(selectionId_));
     }
@@ -378,21 +361,21 @@ void TemplatePreviewPanel::render()
     errorLabel_->setText(QuorText::literal(error_));
     quorvia_ui::setShown(errorLabel_, !error_.isEmpty());
 
-    const bool ready = template_variables::isReady(reply_);
+    const bool ready = reply_ && reply_->ready;
     quorvia_ui::setShown(status_, ready);
-    quorvia_ui::setShown(content_, ready || !reply_.isEmpty());
-    quorvia_ui::setShown(retrieved_, ready && !previewField(reply_, "updated_at").isEmpty());
-    quorvia_ui::setShown(hint_, !ready && reply_.isEmpty() && !conversationId_.isEmpty() && !previewing_);
+    quorvia_ui::setShown(content_, reply_.has_value());
+    quorvia_ui::setShown(retrieved_, ready && !reply_->updatedAt.isEmpty());
+    quorvia_ui::setShown(hint_, !reply_ && !conversationId_.isEmpty() && !previewing_);
     if (ready) {
         status_->setText(QuorText::literal(i18n::t(QStringLiteral("Variables filled")) + QStringLiteral(": ")
-                                           + previewField(reply_, "variable_count")));
-        content_->setText(QuorText::literal(previewField(reply_, "content")));
+                                           + reply_->variableCount));
+        content_->setText(QuorText::literal(reply_->content));
         content_->setColorRole(QuorColorRole::ink);
-        retrieved_->setText(QuorText::literal(i18n::t(QStringLiteral("Data retrieved at")) + QStringLiteral(": ")
-                                              + previewField(reply_, "updated_at")));
-    } else if (!reply_.isEmpty()) {
+        retrieved_->setText(
+            QuorText::literal(i18n::t(QStringLiteral("Data retrieved at")) + QStringLiteral(": ") + reply_->updatedAt));
+    } else if (reply_) {
         content_->setText(QuorText::literal(i18n::t(QStringLiteral("Choose an object or refresh the source data."))
-                                            + u'\n' + template_variables::templateMissing(reply_)));
+                                            + u'\n' + template_variables::templateMissing(*reply_)));
         content_->setColorRole(QuorColorRole::danger);
     }
 }

@@ -7,8 +7,9 @@
 
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/net/api_session.h"
+#include "reply_tools/state/template_resolution.h"
+#include "reply_tools/state/template_variable_catalog.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -18,6 +19,7 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <optional>
 
 class QPlainTextEdit;
 class QuorSelect;
@@ -51,9 +53,9 @@ class TemplatePreviewPanel : public QuorSection
 {
     Q_OBJECT
 public:
-    // catalog: the catalog reply plus "selected_channel" (the channel of the
-    // conversation previewed, or empty), each time it changes.
-    using CatalogCallback = std::function<void(const QJsonObject &)>;
+    // catalog: the catalog with the channel of the conversation previewed
+    // (or none) as its selected channel, each time it changes.
+    using CatalogCallback = std::function<void(const TemplateVariableCatalog &)>;
 
     TemplatePreviewPanel(ApiCall api, QString projectId, QString content, CatalogCallback onCatalog,
                          QWidget *parent = nullptr);
@@ -68,7 +70,7 @@ public:
     QString projectId() const { return projectId_; }
     QString conversationId() const { return conversationId_; }
     QString selectionId() const { return selectionId_; }
-    QJsonObject previewReply() const { return reply_; }
+    std::optional<TemplateResolution> previewReply() const { return reply_; }
     QString errorText() const { return error_; }
     bool isLoading() const { return loading_; }
     bool isPreviewing() const { return previewing_; }
@@ -105,8 +107,8 @@ private:
     bool started_ = false;
 
     // state
-    QJsonObject catalog_;
-    QJsonObject reply_;
+    TemplateVariableCatalog catalog_;
+    std::optional<TemplateResolution> reply_;
     QString conversationId_;
     QString selectionId_;
     QString error_;
