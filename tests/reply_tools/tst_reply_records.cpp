@@ -1,4 +1,4 @@
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "reply_tools/state/contact_details.h"
 #include "reply_tools/state/contact_list.h"
 #include "reply_tools/state/contact_member.h"

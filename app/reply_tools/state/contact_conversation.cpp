@@ -1,7 +1,7 @@
 #include "reply_tools/state/contact_conversation.h"
 
 #include "foundation/base/json_util.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 
 ContactConversation ContactConversation::fromJson(const QJsonObject &json)
 {

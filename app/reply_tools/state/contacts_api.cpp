@@ -2,7 +2,7 @@
 
 #include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "customer/state/visitor_details_state.h"
 #include "foundation/base/json_util.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 
 #include <QJsonArray>
 

@@ -5,7 +5,7 @@
 // or that Record::fromJson rejects is left out, the others keep their order.
 
 #include "foundation/base/json_util.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 
 #include <QJsonArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "reply_tools/state/template_project.h"
 
 #include "foundation/base/json_util.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "reply_tools/state/record_list.h"
 
 #include <QJsonArray>

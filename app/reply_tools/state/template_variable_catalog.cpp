@@ -1,7 +1,7 @@
 #include "reply_tools/state/template_variable_catalog.h"
 
 #include "foundation/base/json_util.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 
 #include <QJsonArray>
 

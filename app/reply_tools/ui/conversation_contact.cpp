@@ -2,7 +2,7 @@
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
-#include "foundation/net/api_error.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_transport.h"
 #include "reply_tools/state/contact_list.h"
 #include "reply_tools/state/contacts_api.h"
