@@ -4,6 +4,7 @@
 #include "foundation/ui/email_confirmation_banner.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
+#include "foundation/state/notification_targets.h"
 #include "foundation/ui/more_navigation.h"
 #include "shell/page_slot.h"
 #include "foundation/design/page_stack.h"
@@ -818,13 +819,12 @@ QWidget *ConsoleShell::makeContactsPage()
     if (!state)
         return nullptr;
     auto openConversation = [state](const QString &conversationId) {
-        if (!state || !state->openCustomerSource)
+        if (!state || !notification_targets::installed(*state))
             return;
         const QJsonObject source{{QStringLiteral("conversation_id"), conversationId},
                                  {QStringLiteral("org_id"), state->orgId()}};
-        const auto open = state->openCustomerSource;
-        quiet_task::spawn(
-            state, [open, source] { return open(source); }, QStringLiteral("Opening a contact's conversation"));
+        quiet_task::spawn(state, notification_targets::openCustomerSource(state, source),
+                          QStringLiteral("Opening a contact's conversation"));
     };
     auto *page = new ContactsPage(state->api(), std::move(openConversation),
                                   shell_ ? shell_->contactTarget() : std::nullopt);
@@ -839,13 +839,12 @@ QWidget *ConsoleShell::makeAnalyticsPage()
     if (!state)
         return nullptr;
     auto openConversation = [state](const QString &conversationId) {
-        if (!state || !state->openCustomerSource)
+        if (!state || !notification_targets::installed(*state))
             return;
         const QJsonObject source{{QStringLiteral("conversation_id"), conversationId},
                                  {QStringLiteral("org_id"), state->orgId()}};
-        const auto open = state->openCustomerSource;
-        quiet_task::spawn(
-            state, [open, source] { return open(source); }, QStringLiteral("Opening a rated conversation"));
+        quiet_task::spawn(state, notification_targets::openCustomerSource(state, source),
+                          QStringLiteral("Opening a rated conversation"));
     };
     // The customer ratings stand in for the analytics page until it comes.
     return new CustomerRatingsHost(state->api(), std::move(openConversation));
@@ -1112,10 +1111,9 @@ QCoro::Task<> ConsoleShell::chooseWorkspaceHere(QPointer<ConsoleShell> self)
 
 QCoro::Task<> ConsoleShell::refreshHere(QPointer<ConsoleShell> self)
 {
-    if (!self || !self->state_ || !self->state_->refresh)
+    if (!self || !self->state_)
         co_return;
-    const auto refresh = self->state_->refresh;
-    co_await refresh();
+    co_await self->state_->refresh();
 }
 
 QCoro::Task<> ConsoleShell::openSidePanel(QPointer<ConsoleShell> self, SidePanel open)

@@ -130,7 +130,7 @@ MessageAttachmentPresenter::MessageAttachmentPresenter(QJsonObject record, ApiCa
                                                        QWidget *context, QObject *parent)
     : QObject(parent)
     , record_(std::move(record))
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , apiBase_(std::move(apiBase))
     , inBubble_(inBubble)
     , context_(context)

@@ -1,6 +1,7 @@
 #include "foundation/state/deep_links.h"
 
 #include "foundation/state/inbox_state.h"
+#include "foundation/state/notification_targets.h"
 #include "foundation/state/region.h"
 
 #include <QDebug>
@@ -112,9 +113,9 @@ QCoro::Task<bool> didPushRouteInformation(QPointer<InboxState> state, QUrl link)
         state->setPendingLink(source);
         co_return true;
     }
-    if (const std::function<QCoro::Task<>(QJsonObject)> open = state->openCustomerSource) {
+    if (notification_targets::installed(*state)) {
         try {
-            co_await open(*source);
+            co_await notification_targets::openCustomerSource(state, *source);
         } catch (const std::exception &error) {
             qDebug().noquote() << "Opening a conversation link failed:" << error.what();
         } catch (...) {

@@ -2,8 +2,8 @@
 
 // What the composer uses of later subsystems: the reply-template helpers and
 // picker, the attachment chooser, the translation review and the composer's
-// own dialogs. The composition root installs them once at start
-// (console_wiring::installServices); until then every hook is empty and the
+// own dialogs. The shell gives them to each session's state
+// (console_wiring::wireSession); without them every hook is empty and the
 // composer behaves as if the operator had cancelled (no template, no file,
 // no dialog result), and a text value has no shortcut.
 //
@@ -21,6 +21,8 @@
 
 #include <functional>
 #include <optional>
+
+class InboxState;
 
 namespace composer_services {
 
@@ -67,8 +69,10 @@ struct Services
     std::function<QCoro::Task<bool>(QString title)> confirmOriginal;
 };
 
-// Replaces the installed services (tests install their own).
-void install(Services services);
-const Services &services();
+// Gives a session's state its composer services (replacing any before;
+// tests install their own).
+void install(InboxState &state, Services services);
+// The state's composer services; empty ones when none were installed.
+const Services &of(const InboxState &state);
 
 } // namespace composer_services

@@ -12,6 +12,7 @@
 #include "foundation/net/operator_realtime.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
+#include "foundation/state/notification_targets.h"
 #include "inbox/state/composer_services.h"
 #include "inbox/state/conversation_history.h"
 #include "inbox/state/inbox_stores.h"
@@ -71,6 +72,15 @@ ComposerState *ComposerState::install(InboxState &state, ShellState &shell, Comp
     return composer;
 }
 
+const composer_services::Services &ComposerState::services() const
+{
+    if (!state_) {
+        static const composer_services::Services none;
+        return none;
+    }
+    return composer_services::of(*state_);
+}
+
 ComposerState *ComposerState::of(const InboxState &state)
 {
     return state.extension<ComposerState>();
@@ -88,10 +98,6 @@ ComposerState::ComposerState(InboxState &state, ShellState &shell, ComposerTimin
     connect(&typingTimer_, &QTimer::timeout, this, [this] { notifyTyping(false); });
 
     const QPointer<ComposerState> self(this);
-    state.notifyTyping = [self](bool active) {
-        if (self)
-            self->notifyTyping(active);
-    };
     const auto leave = shell.leaveInput;
     shell.leaveInput = [leave, self] {
         if (leave)
@@ -169,7 +175,7 @@ bool ComposerState::pendingEdit() const
 
 std::optional<QString> ComposerState::replyShortcut() const
 {
-    const auto &query = composer_services::services().replyShortcutQuery;
+    const auto &query = services().replyShortcutQuery;
     return query ? query(value_) : std::nullopt;
 }
 
@@ -407,7 +413,7 @@ void ComposerState::insertCustomerValue(const QString &value, const QString &con
 {
     if (conversationId.isEmpty() || conversationId != this->conversationId() || sending_ || editing())
         return;
-    const auto &insert = composer_services::services().insertReplyTemplate;
+    const auto &insert = services().insertReplyTemplate;
     if (!insert)
         return;
     try {
@@ -458,7 +464,7 @@ QCoro::Task<bool> ComposerState::confirmOriginal(QString title)
 {
     if (!state_ || !state_->attached())
         co_return false;
-    const auto confirm = composer_services::services().confirmOriginal;
+    const auto confirm = services().confirmOriginal;
     if (!confirm)
         co_return false;
     co_return co_await confirm(std::move(title));
@@ -499,11 +505,8 @@ void ComposerState::finishSend(quint64 generation)
     const std::optional<QJsonObject> deferred = state_->deferredPush();
     if (deferred) {
         state_->setDeferredPush(std::nullopt);
-        if (state_->openPushConversation) {
-            const auto open = state_->openPushConversation;
-            quiet_task::spawn(
-                state_, [open, target = *deferred] { return open(target); }, "Opening a deferred notification");
-        }
+        quiet_task::spawn(state_, notification_targets::openPushConversation(state_, *deferred),
+                          "Opening a deferred notification");
     }
 }
 
@@ -571,7 +574,7 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
                            && conversation_fields::text(*reply, "source") == language.section(u'-', 0, 0)) {
                     // Already in the customer's language.
                 } else {
-                    const auto review = composer_services::services().reviewTranslation;
+                    const auto review = self->services().reviewTranslation;
                     std::optional<QString> reviewed;
                     if (review)
                         reviewed = co_await review(text, conversation_fields::text(*reply, "content"), language);
@@ -642,8 +645,7 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
         }
         if (!failure && unchanged()) {
             self->cancelMessageEdit();
-            if (state->refresh)
-                co_await state->refresh();
+            co_await state->refresh();
         }
     } else if (outbox) {
         const QPointer<MessageOutbox> guardedOutbox(outbox);
@@ -705,8 +707,7 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
                 }
             }
             self->dropSentDrafts(id, note);
-            if (state->refresh)
-                co_await state->refresh();
+            co_await state->refresh();
             if (self && self->conversationId() == id)
                 Q_EMIT self->jumpToLatest();
         }
@@ -717,8 +718,7 @@ QCoro::Task<> ComposerState::runSend(QPointer<ComposerState> self)
             + i18n::t(QStringLiteral("Your draft is saved — press Send to retry."));
         if (editing) {
             // The refresh comes first: a successful one clears the notice.
-            if (state->refresh)
-                co_await state->refresh();
+            co_await state->refresh();
             // The service may hold an edit of its own now: Save resubmits it.
             if (self && self->editingMessage_
                 && conversation_fields::text(*self->editingMessage_, "id") == conversation_fields::text(*editing, "id")
@@ -780,7 +780,7 @@ QCoro::Task<> ComposerState::runAttach(QPointer<ComposerState> self, std::option
         if (!file) {
             const QString channel = conversation_fields::text(*row, "channel_kind");
             const bool allowVoice = channel == u"whatsapp" || channel == u"messenger" || channel == u"instagram";
-            const auto pick = composer_services::services().pickChatAttachment;
+            const auto pick = self->services().pickChatAttachment;
             if (pick)
                 file = co_await pick(allowVoice);
             if (!unchanged())
@@ -903,7 +903,7 @@ QCoro::Task<> ComposerState::runChooseTemplate(QPointer<ComposerState> self)
         return self && state && state->attached() && state->sessionGeneration() == generation
             && state->orgId() == workspace && self->conversationId() == id;
     };
-    const composer_services::Services &services = composer_services::services();
+    const composer_services::Services &services = self->services();
     try {
         std::optional<QJsonObject> chosen;
         if (services.showReplyTemplatePicker)

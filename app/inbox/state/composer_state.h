@@ -30,6 +30,7 @@
 #include "foundation/net/api_session.h"
 #include "foundation/state/session_extension.h"
 #include "inbox/base/chat_file.h"
+#include "inbox/state/composer_services.h"
 #include "inbox/store/outbox_media_io.h"
 
 #include <QDateTime>
@@ -61,7 +62,7 @@ struct ComposerTimings
     std::chrono::milliseconds uploadTimeout{90000};
 };
 
-class ComposerState : public QObject, public SessionExtension
+class ComposerState : public QObject, public SessionExtension, public TypingNotifier
 {
     Q_OBJECT
 public:
@@ -70,11 +71,13 @@ public:
     static constexpr qint64 kMaxFileBytes = 20971520;
 
     // Joins the state (as its child and session extension) and the shell
-    // (its leaveInput and cancelMessageEdit hooks, the state's notifyTyping
-    // hook, the open conversation's sending test).
+    // (its leaveInput and cancelMessageEdit hooks, the open conversation's
+    // sending test); the session's typing signal comes here.
     static ComposerState *install(InboxState &state, ShellState &shell, ComposerTimings timings = {});
     // The composer of a state, or nothing when none joined it.
     static ComposerState *of(const InboxState &state);
+    // The services of later subsystems the composer uses (the session's).
+    const composer_services::Services &services() const;
 
     ~ComposerState() override;
 
@@ -145,7 +148,7 @@ public:
     void useNoteMode();
     void startMessageEdit(const QJsonObject &message);
     void cancelMessageEdit();
-    void notifyTyping(bool active);
+    void notifyTyping(bool active) override;
     void leaveInput();
     QCoro::Task<> setReplyLanguage(QString code);
     QCoro::Task<bool> confirmOriginal(QString title);

@@ -2,6 +2,7 @@
 
 #include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
+#include "foundation/state/session_services.h"
 #include "inbox/state/outbox_status.h"
 
 #include <QDateTime>
@@ -14,8 +15,6 @@
 namespace message_display {
 
 namespace {
-
-QString (*languageNames)(const QString &) = nullptr;
 
 QString str(const QJsonObject &entry, const char *key)
 {
@@ -39,18 +38,14 @@ int dayOf(const QDateTime &time)
 
 } // namespace
 
-void setLanguageNames(QString (*name)(const QString &code))
+void install(InboxState &state, Services services)
 {
-    languageNames = name;
+    SessionServices<Services>::install(state, std::move(services));
 }
 
-namespace {
-EmailText (*emailSplitter)(const QString &text) = nullptr;
-} // namespace
-
-void setEmailSplitter(EmailText (*split)(const QString &text))
+const Services &of(const InboxState *state)
 {
-    emailSplitter = split;
+    return SessionServices<Services>::of(state);
 }
 
 bool isSystem(const QJsonObject &entry)
@@ -247,7 +242,7 @@ QString pageCaption(const QJsonObject &entry)
     return i18n::t(QStringLiteral("Sent from {page}"), {{QStringLiteral("page"), shown}});
 }
 
-std::optional<Translated> translatedOf(const QJsonObject &entry)
+std::optional<Translated> translatedOf(const QJsonObject &entry, const Services &services)
 {
     const bool received = entry.contains(QLatin1String("translation"));
     if (!received && !entry.contains(QLatin1String("original_content")))
@@ -259,14 +254,14 @@ std::optional<Translated> translatedOf(const QJsonObject &entry)
     result.caption = i18n::t(received ? QStringLiteral("Translated") : QStringLiteral("Sent translation"));
     const QString code = str(entry, received ? "translation_source" : "translated_language");
     if (!code.isEmpty())
-        result.caption += QStringLiteral(" · ") + (languageNames ? languageNames(code) : code);
+        result.caption += QStringLiteral(" · ") + (services.languageName ? services.languageName(code) : code);
     return result;
 }
 
-EmailText splitEmail(const QString &text)
+EmailText splitEmail(const QString &text, const Services &services)
 {
-    if (emailSplitter)
-        return emailSplitter(text);
+    if (services.splitEmail)
+        return services.splitEmail(text);
     // The first line that begins a quote ("> ...", "On ... wrote:", a
     // forwarded or original message) or a signature ("-- ").
     static const QRegularExpression start(

@@ -140,30 +140,6 @@ QString attachmentSize(const QJsonObject &attachment)
 
 } // namespace
 
-namespace bubble_attachment {
-
-namespace {
-
-Services &installedViews()
-{
-    static Services instance;
-    return instance;
-}
-
-} // namespace
-
-void install(Services services)
-{
-    installedViews() = std::move(services);
-}
-
-const Services &services()
-{
-    return installedViews();
-}
-
-} // namespace bubble_attachment
-
 // Where everything of one row stands, relative to the row's top left.
 struct ChatBubble::Shape
 {
@@ -258,9 +234,19 @@ void ChatBubble::setAttachmentAccess(ApiCall api, const QString &apiBase)
     attachmentApiBase_ = apiBase;
 }
 
+void ChatBubble::setAttachmentViews(bubble_attachment::Services views)
+{
+    attachmentViewMaker_ = std::move(views);
+}
+
+void ChatBubble::setDisplayServices(message_display::Services services)
+{
+    displayServices_ = std::move(services);
+}
+
 bool ChatBubble::attachmentViewsOn() const
 {
-    return attachmentApi_ && bubble_attachment::services().make;
+    return attachmentApi_ && attachmentViewMaker_.make;
 }
 
 QString ChatBubble::attachmentKey(const QString &message, const QJsonObject &attachment, qsizetype which)
@@ -280,9 +266,9 @@ ChatBubble::AttachmentSlot *ChatBubble::attachmentSlot(const QModelIndex &index,
     if (!slot) {
         if (!create)
             return nullptr;
-        std::unique_ptr<BubbleAttachment> made = bubble_attachment::services().make(attachment, attachmentApi_,
-                                                                                    attachmentApiBase_,
-                                                                                    view_ ? view_.data() : nullptr);
+        std::unique_ptr<BubbleAttachment> made = attachmentViewMaker_.make(attachment, attachmentApi_,
+                                                                           attachmentApiBase_,
+                                                                           view_ ? view_.data() : nullptr);
         if (!made)
             return nullptr;
         slot = new AttachmentSlot;
@@ -514,13 +500,13 @@ QString ChatBubble::shownText(const QJsonObject &entry) const
     if (!message_display::showChatText(content, attachmentsOf(entry)))
         return {};
     QString text = content;
-    if (const auto translated = message_display::translatedOf(entry))
+    if (const auto translated = message_display::translatedOf(entry, displayServices_))
         text = showsAlternate(entry) ? translated->original : translated->translation;
     // An e-mail folds its quote and signature (a translated one keeps its
     // toggle for the translation).
-    if (channelKind_ == u"email" && !message_display::isNote(entry) && !message_display::translatedOf(entry)
-        && !showsAlternate(entry))
-        text = message_display::splitEmail(text).body;
+    if (channelKind_ == u"email" && !message_display::isNote(entry)
+        && !message_display::translatedOf(entry, displayServices_) && !showsAlternate(entry))
+        text = message_display::splitEmail(text, displayServices_).body;
     return text;
 }
 
@@ -729,7 +715,7 @@ ChatBubble::Shape ChatBubble::shapeOf(const QModelIndex &index, const QJsonObjec
             y += shape.more.height();
         }
         const QString content = str(entry, "content");
-        if (const auto translated = message_display::translatedOf(entry)) {
+        if (const auto translated = message_display::translatedOf(entry, displayServices_)) {
             y += TM::kNoteCaptionGap;
             shape.captionText = translated->caption;
             shape.toggleText = i18n::t(showsAlternate(entry) ? QStringLiteral("Translation")
@@ -739,7 +725,8 @@ ChatBubble::Shape ChatBubble::shapeOf(const QModelIndex &index, const QJsonObjec
                                  toggleMetrics.horizontalAdvance(shape.toggleText), lineHeightOf(toggleFont));
             contentWidth = std::max(contentWidth, std::min(limit, shape.toggle.right() + 1));
             y += lineHeightOf(toggleFont);
-        } else if (channelKind_ == u"email" && !note && !message_display::splitEmail(content).quote.isEmpty()) {
+        } else if (channelKind_ == u"email" && !note
+                   && !message_display::splitEmail(content, displayServices_).quote.isEmpty()) {
             y += TM::kNoteCaptionGap;
             shape.toggleText = i18n::t(showsAlternate(entry) ? QStringLiteral("Hide quote and signature")
                                                              : QStringLiteral("Show quote and signature"));

@@ -617,7 +617,7 @@ MobileComposer::MobileComposer(ComposerState *state, QWidget *parent) : QWidget(
             if (field_->hasFocus())
                 field_->clearFocus();
         });
-        if (const auto &paste = composer_services::services().installPasteRegion) {
+        if (const auto &paste = state_->services().installPasteRegion) {
             const QPointer<ComposerState> guarded = state_;
             paste(
                 field_, [guarded](ChatFile file) { return attachPasted(guarded, std::move(file)); },

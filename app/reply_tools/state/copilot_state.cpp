@@ -25,7 +25,7 @@ QString text(const QJsonValue &value)
 
 CopilotState::CopilotState(ApiCall api, QString conversationId, Insert insert, QObject *parent)
     : QObject(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversationId_(std::move(conversationId))
     , insert_(std::move(insert))
 {

@@ -47,7 +47,7 @@ QCoro::Task<std::optional<QString>> resolveTemplateForReply(ApiCall api, QJsonOb
 TemplatePreviewDialog::TemplatePreviewDialog(ApiCall api, QString conversationId, QJsonObject replyTemplate,
                                              QJsonObject reply, std::function<bool()> stillCurrent, QWidget *parent)
     : QuorDialog(QuorText("Template preview"), parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversationId_(std::move(conversationId))
     , template_(std::move(replyTemplate))
     , stillCurrent_(std::move(stillCurrent))
