@@ -426,10 +426,14 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     // The composer's "AI suggestion" opens the copilot beside the
     // conversation or as a page of its own.
     const QPointer<ConsoleShell> console(this);
-    MobileComposer::setOpenCopilot([console](const QString &) {
-        if (console)
-            quiet_task::spawn(console, openSidePanel(console, &side_panels::openCopilot), "Copilot");
-    });
+    if (state) {
+        composer_services::Services composer = composer_services::of(*state);
+        composer.openCopilot = [console](const QString &) {
+            if (console)
+                quiet_task::spawn(console, openSidePanel(console, &side_panels::openCopilot), "Copilot");
+        };
+        composer_services::install(*state, std::move(composer));
+    }
     // A press on an empty spot takes the focus from the fields, and back
     // requests still reach the shell.
     setFocusPolicy(Qt::ClickFocus);

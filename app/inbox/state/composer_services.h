@@ -67,6 +67,11 @@ struct Services
     // "Back to reply" / "Send original" under a title (already translated):
     // true only for "Send original".
     std::function<QCoro::Task<bool>(QString title)> confirmOriginal;
+
+    // ---- The reply tools around the composer ---------------------------------
+    // The "AI suggestion" entry opens the copilot of the conversation; the
+    // console shell sets it when it has one. Empty: the entry is disabled.
+    std::function<void(const QString &conversationId)> openCopilot;
 };
 
 // Gives a session's state its composer services (replacing any before;

@@ -34,12 +34,6 @@ constexpr QuorIcon kMagicWand{0xe663};
 constexpr QuorIcon kHourglass{0xe88b};
 constexpr QuorIcon kArrowUpward{0xe5d8};
 
-std::function<void(const QString &)> &copilotOpener()
-{
-    static std::function<void(const QString &)> open;
-    return open;
-}
-
 // The rounded box: the surface with the line colour, or the note colours.
 class ComposerBox : public QWidget
 {
@@ -428,11 +422,6 @@ void ComposerSendButton::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------------------
 // MobileComposer
-
-void MobileComposer::setOpenCopilot(std::function<void(const QString &conversationId)> open)
-{
-    copilotOpener() = std::move(open);
-}
 
 MobileComposer::MobileComposer(ComposerState *state, QWidget *parent) : QWidget(parent), state_(state)
 {
@@ -832,10 +821,12 @@ void MobileComposer::render()
                               },
                               kBolt};
         QuorMenuAction copilot{"AI suggestion", {}, kMagicWand};
-        if (copilotOpener()) {
+        if (state_ && state_->services().openCopilot) {
             copilot.onSelected = [this] {
-                if (state_ && copilotOpener())
-                    copilotOpener()(state_->conversationId());
+                if (!state_)
+                    return;
+                if (const auto &open = state_->services().openCopilot)
+                    open(state_->conversationId());
             };
         } else {
             copilot.enabled = false;
