@@ -109,7 +109,7 @@ int typingCost()
     service.route("GET", "/api/v1/conversations/c1/scenario", fake::Reply::json(200, QJsonObject{}));
     service.route("POST", "/api/v1/conversations/c1/read", fake::Reply::json(200, QJsonObject{}));
 
-    console_wiring::installServices();
+    console_wiring::installUploadFormat();
     InboxState state;
     state.initState();
     runUntil([&] { return !state.starting(); }, 5000);

@@ -133,7 +133,6 @@ int main(int argc, char **argv)
     // The views as the console installs them.
     bubble_attachment::Services views;
     views.make = &message_attachment::bubbleAttachment;
-    bubble_attachment::install(std::move(views));
 
     QJsonArray entries;
     for (int i = 0; i < kMessages; ++i) {
@@ -152,6 +151,7 @@ int main(int argc, char **argv)
     ConversationHistory history;
     history.resize(720, 900);
     history.bubble()->setAttachmentAccess(rest::bind(&session), base);
+    history.bubble()->setAttachmentViews(views);
     history.show();
     QApplication::processEvents();
     history.setContent({QStringLiteral("photos"), thread_entries::read(entries), {}, std::nullopt});

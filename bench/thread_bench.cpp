@@ -167,13 +167,13 @@ int main(int argc, char **argv)
 
     bubble_attachment::Services views;
     views.make = &message_attachment::bubbleAttachment;
-    bubble_attachment::install(std::move(views));
     ApiSession session;
     session.apiBase = QStringLiteral("http://127.0.0.1:9");
 
     ConversationHistory history;
     history.resize(720, 800);
     history.bubble()->setAttachmentAccess(rest::bind(&session), session.apiBase);
+    history.bubble()->setAttachmentViews(views);
     history.show();
     QApplication::processEvents();
 

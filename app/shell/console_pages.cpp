@@ -1,5 +1,7 @@
 #include "shell/console_pages.h"
 
+#include "foundation/state/notification_targets.h"
+
 #include "customer/ui/customer_ratings.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_ui_base.h"
@@ -23,13 +25,11 @@ using shell_layout::Page;
 std::function<void(const QString &)> conversationOpener(QPointer<InboxState> state, QString what)
 {
     return [state, what](const QString &conversationId) {
-        if (!state || !state->openCustomerSource)
+        if (!state || !notification_targets::installed(*state))
             return;
         const QJsonObject source{{QStringLiteral("conversation_id"), conversationId},
                                  {QStringLiteral("org_id"), state->orgId()}};
-        const auto open = state->openCustomerSource;
-        quiet_task::spawn(
-            state, [open, source] { return open(source); }, what, shellLog());
+        quiet_task::spawn(state, notification_targets::openCustomerSource(state, source), what, shellLog());
     };
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/ui/email_confirmation_banner.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
+#include "foundation/state/notification_targets.h"
 #include "foundation/ui/more_navigation.h"
 #include "shell/console_pages.h"
 #include "shell/page_slot.h"
@@ -136,10 +137,14 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     // The composer's "AI suggestion" opens the copilot beside the
     // conversation or as a page of its own.
     const QPointer<ConsoleShell> console(this);
-    MobileComposer::setOpenCopilot([console](const QString &) {
-        if (console)
-            quiet_task::spawn(console, openSidePanel(console, &side_panels::openCopilot), "Copilot", shellLog());
-    });
+    if (state) {
+        composer_services::Services composer = composer_services::of(*state);
+        composer.openCopilot = [console](const QString &) {
+            if (console)
+                quiet_task::spawn(console, openSidePanel(console, &side_panels::openCopilot), "Copilot", shellLog());
+        };
+        composer_services::install(*state, std::move(composer));
+    }
     // A press on an empty spot takes the focus from the fields, and back
     // requests still reach the shell.
     setFocusPolicy(Qt::ClickFocus);
@@ -696,10 +701,9 @@ QCoro::Task<> ConsoleShell::chooseWorkspaceHere(QPointer<ConsoleShell> self)
 
 QCoro::Task<> ConsoleShell::refreshHere(QPointer<ConsoleShell> self)
 {
-    if (!self || !self->state_ || !self->state_->refresh)
+    if (!self || !self->state_)
         co_return;
-    const auto refresh = self->state_->refresh;
-    co_await refresh();
+    co_await self->state_->refresh();
 }
 
 QCoro::Task<> ConsoleShell::openSidePanel(QPointer<ConsoleShell> self, SidePanel open)

@@ -70,9 +70,9 @@ QCoro::Task<QJsonObject> uploadStaged(QPointer<ApiSession> session, QString apiB
     co_return co_await attachment_upload::send(std::move(request), std::move(session), timeout);
 }
 
-void installComposerMedia()
+composer_services::Services composerServices()
 {
-    composer_services::Services services = composer_services::services();
+    composer_services::Services services;
     services.pickChatAttachment = [](bool allowVoice) {
         return attachment_picker::pickChatAttachment(quorvia_ui::dialogHost(), allowVoice);
     };
@@ -84,26 +84,73 @@ void installComposerMedia()
                                      std::function<bool()> enabled) {
         media_clipboard::installPasteRegion(field, std::move(onFile), std::move(enabled));
     };
-    composer_services::install(std::move(services));
+    // The composer's reply templates.
+    services.replyShortcutQuery = &reply_templates::replyShortcutQuery;
+    services.insertReplyTemplate = &reply_templates::insertReplyTemplate;
+    services.showReplyTemplatePicker = &reply_templates::showReplyTemplatePicker;
+    services.resolveTemplateForReply = &template_variables::resolveTemplateForReply;
+    services.confirmOriginal = &composer_dialogs::confirmOriginal;
+    return services;
+}
 
+message_actions::Services messageActionServices()
+{
+    message_actions::Services actions;
     // An attachment chip of the thread opens the attachment: a ready image in
     // the viewer, anything else in a dialog with its view.
-    message_actions::Services actions = message_actions::services();
     actions.openMessageAttachment = &message_attachment::openAttachment;
     // "Forward" opens the dialog that forwards into a team chat.
     actions.forwardToTeam = &ForwardToTeamDialog::forward;
-    message_actions::install(std::move(actions));
-    // The thread's bubbles draw each attachment with its full view.
-    bubble_attachment::Services views;
-    views.make = &message_attachment::bubbleAttachment;
-    bubble_attachment::install(std::move(views));
+    return actions;
 }
 
-// The customer panel's places for later parts: the contact card (left empty
-// here until the reply tools' conversation contact card fills it), the
-// project events page (a placeholder page until the integrations' events
-// page takes its place) and the subscription link cards.
-void installCustomerPanel()
+conversation_pane_parts::Factories paneParts()
+{
+    conversation_pane_parts::Factories parts;
+    parts.rating = [](const QJsonObject &rating, QWidget *parent) -> QWidget * {
+        return new ConversationRating(rating, parent);
+    };
+    parts.replyLanguageSelector = [](InboxState *state, QWidget *parent) -> QWidget * {
+        return new ReplyLanguageSelector(state, parent);
+    };
+    parts.emailSubject = [](ApiCall api, const QString &conversationId, QWidget *parent) -> QWidget * {
+        return new EmailSubject(std::move(api), conversationId, parent);
+    };
+    parts.scenarioSummary = [](const QJsonObject &scenario, ApiCall api, const QString &apiBase,
+                               std::function<void()> takeOver, const QString &operatorGroup,
+                               QWidget *parent) -> QWidget * {
+        return new ScenarioSummary(scenario, std::move(api), apiBase, std::move(takeOver), operatorGroup, parent);
+    };
+    parts.supportStatus = [](ApiCall api, const QString &conversationId, bool website,
+                             std::function<QCoro::Task<>()> onChanged, QWidget *parent) -> QWidget * {
+        return new SupportConversationStatus(std::move(api), conversationId, website, std::move(onChanged), parent);
+    };
+    return parts;
+}
+
+// The header's actions: the block confirmation, the colleague choice,
+// service mail, remote assistance and the conversation link.
+conversation_actions::Services conversationActionServices()
+{
+    conversation_actions::Services actions;
+    actions.confirmCustomerBlock = [](QString name, bool blocked, std::function<QCoro::Task<>()> request) {
+        return CustomerBlockDialog::confirm(quorvia_ui::dialogHost(), std::move(name), blocked, std::move(request));
+    };
+    actions.chooseColleague = &AssignDialog::choose;
+    actions.moveToServiceMail = [](bool owner, ApiCall api, QString conversationId) {
+        return service_mail_settings::moveToServiceMail(quorvia_ui::dialogHost(), owner, std::move(api),
+                                                        std::move(conversationId));
+    };
+    actions.assistanceSupported = &desktop_assistance::desktopAssistanceSupported;
+    actions.conversationLink = &team_chats_page::customerSourceURL;
+    return actions;
+}
+
+// The customer panel's places for later parts: the contact card (the reply
+// tools' conversation contact card), the project events page (a placeholder
+// page until the integrations' events page takes its place) and the
+// subscription link cards.
+visitor_details::Services customerPanelServices()
 {
     visitor_details::Services details;
     details.contactCard = [](ApiCall api, QJsonObject conversation,
@@ -117,19 +164,16 @@ void installCustomerPanel()
         page->setOnBack(std::move(close));
         return page;
     };
-    visitor_details::install(std::move(details));
-
-    integration_customer::LinkCards cards;
-    cards.make = [](ApiCall api, QString conversationId, QString key, QString label,
-                    integration_customer::Insert insert, bool enabled) -> QWidget * {
+    details.linkCards.make = [](ApiCall api, QString conversationId, QString key, QString label,
+                                integration_customer::Insert insert, bool enabled) -> QWidget * {
         return new SubscriptionLinkCard(std::move(api), std::move(conversationId), std::move(key), std::move(label),
                                         std::move(insert), enabled);
     };
-    cards.setEnabled = [](QWidget *card, bool enabled) {
+    details.linkCards.setEnabled = [](QWidget *card, bool enabled) {
         if (auto *link = qobject_cast<SubscriptionLinkCard *>(card))
             link->setTarget(link->state()->conversationId(), link->state()->key(), enabled);
     };
-    integration_customer::install(std::move(cards));
+    return details;
 }
 
 // Opens another conversation of the customer when the session that made the
@@ -138,15 +182,14 @@ std::function<void(const QString &)> customerSourceOpener(QPointer<InboxState> s
                                                           std::function<void()> before = {})
 {
     return [state, generation, before](const QString &conversationId) {
-        if (!state || state->sessionGeneration() != generation || !state->openCustomerSource)
+        if (!state || state->sessionGeneration() != generation || !notification_targets::installed(*state))
             return;
         if (before)
             before();
         const QJsonObject source{{QStringLiteral("conversation_id"), conversationId},
                                  {QStringLiteral("org_id"), state->orgId()}};
-        const auto open = state->openCustomerSource;
-        quiet_task::spawn(
-            state, [open, source] { return open(source); }, "Opening a customer's conversation");
+        quiet_task::spawn(state, notification_targets::openCustomerSource(state, source),
+                          "Opening a customer's conversation");
     };
 }
 
@@ -179,6 +222,7 @@ ConsoleShell::Panels customerPanels(QPointer<InboxState> state, QPointer<ShellSt
         if (ComposerState *composer = ComposerState::of(*state))
             args.onInsert = composer->insertionForConversation(id);
         args.onOpenConversation = customerSourceOpener(state, state->sessionGeneration());
+        args.services = customerPanelServices();
         return new VisitorDetails(std::move(args));
     };
     // Narrow windows: pages of their own.
@@ -215,6 +259,7 @@ ConsoleShell::Panels customerPanels(QPointer<InboxState> state, QPointer<ShellSt
                 composer->insertCustomerValue(value, id);
         };
         args.onOpenConversation = customerSourceOpener(state, state->sessionGeneration(), closePage);
+        args.services = customerPanelServices();
         return new VisitorDetails(std::move(args));
     };
     return panels;
@@ -222,13 +267,13 @@ ConsoleShell::Panels customerPanels(QPointer<InboxState> state, QPointer<ShellSt
 
 } // namespace
 
-void installServices()
+void installUploadFormat()
 {
-    installComposerMedia();
-    installCustomerPanel();
     outbox_media_io::setUploadFormat({&attachment_upload::uploadKind, &uploadStaged});
-    auth_screen::setLegalOpener(&account_settings::openLegal);
+}
 
+notification_targets::DesktopBinding desktopNotifications()
+{
     notification_targets::DesktopBinding desktop;
     desktop.attachAll = [](QList<SavedAccount> accounts, notification_targets::AccountRequestFactory factory) {
         windows_desktop::windowsDesktop().attachAll(std::move(accounts), std::move(factory));
@@ -239,68 +284,38 @@ void installServices()
         windows.onOpenConversation = std::move(open);
         windows.onForegroundPush = std::move(inForeground);
     };
-    notification_targets::bindDesktop(std::move(desktop));
-
-    // The composer's reply templates; the other services stay as installed.
-    composer_services::Services composer = composer_services::services();
-    composer.replyShortcutQuery = &reply_templates::replyShortcutQuery;
-    composer.insertReplyTemplate = &reply_templates::insertReplyTemplate;
-    composer.showReplyTemplatePicker = &reply_templates::showReplyTemplatePicker;
-    composer.resolveTemplateForReply = &template_variables::resolveTemplateForReply;
-    composer.confirmOriginal = &composer_dialogs::confirmOriginal;
-    composer_services::install(std::move(composer));
-
-    conversation_pane_parts::Factories parts;
-    parts.rating = [](const QJsonObject &rating, QWidget *parent) -> QWidget * {
-        return new ConversationRating(rating, parent);
-    };
-    parts.replyLanguageSelector = [](InboxState *state, QWidget *parent) -> QWidget * {
-        return new ReplyLanguageSelector(state, parent);
-    };
-    parts.emailSubject = [](ApiCall api, const QString &conversationId, QWidget *parent) -> QWidget * {
-        return new EmailSubject(std::move(api), conversationId, parent);
-    };
-    parts.scenarioSummary = [](const QJsonObject &scenario, ApiCall api, const QString &apiBase,
-                               std::function<void()> takeOver, const QString &operatorGroup,
-                               QWidget *parent) -> QWidget * {
-        return new ScenarioSummary(scenario, std::move(api), apiBase, std::move(takeOver), operatorGroup, parent);
-    };
-    parts.supportStatus = [](ApiCall api, const QString &conversationId, bool website,
-                             std::function<QCoro::Task<>()> onChanged, QWidget *parent) -> QWidget * {
-        return new SupportConversationStatus(std::move(api), conversationId, website, std::move(onChanged), parent);
-    };
-    conversation_pane_parts::install(std::move(parts));
-
-    // The header's actions: the block confirmation, the colleague choice,
-    // service mail, remote assistance and the conversation link.
-    conversation_actions::Services actions = conversation_actions::services();
-    actions.confirmCustomerBlock = [](QString name, bool blocked, std::function<QCoro::Task<>()> request) {
-        return CustomerBlockDialog::confirm(quorvia_ui::dialogHost(), std::move(name), blocked, std::move(request));
-    };
-    actions.chooseColleague = &AssignDialog::choose;
-    actions.moveToServiceMail = [](bool owner, ApiCall api, QString conversationId) {
-        return service_mail_settings::moveToServiceMail(quorvia_ui::dialogHost(), owner, std::move(api),
-                                                        std::move(conversationId));
-    };
-    actions.assistanceSupported = &desktop_assistance::desktopAssistanceSupported;
-    actions.conversationLink = &team_chats_page::customerSourceURL;
-    conversation_actions::install(std::move(actions));
-    // The thread names the language of a translated message.
-    message_display::setLanguageNames(&conversation_translation::messageLanguageName);
-    // E-mail bodies fold at their quote or signature by the e-mail rules.
-    message_display::setEmailSplitter([](const QString &text) -> message_display::EmailText {
-        const email_conversation::Fold fold = email_conversation::foldEmail(text);
-        if (!fold.foldable)
-            return {text, {}};
-        return {fold.folded, text.mid(fold.cut)};
-    });
+    return desktop;
 }
 
 void wireSession(InboxState &state)
 {
+    installSessionServices(state);
     InboxStores::install(state);
     QObject::connect(&state, &InboxState::synced, &state,
                      [] { telegram_notifications::telegramNotificationChanges().increment(); });
+}
+
+void installSessionServices(InboxState &state)
+{
+    // The thread names the language of a translated message and folds
+    // e-mail bodies at their quote or signature by the e-mail rules.
+    message_display::Services display;
+    display.languageName = &conversation_translation::messageLanguageName;
+    display.splitEmail = [](const QString &text) -> message_display::EmailText {
+        const email_conversation::Fold fold = email_conversation::foldEmail(text);
+        if (!fold.foldable)
+            return {text, {}};
+        return {fold.folded, text.mid(fold.cut)};
+    };
+    message_display::install(state, std::move(display));
+    composer_services::install(state, composerServices());
+    message_actions::install(state, messageActionServices());
+    // The thread's bubbles draw each attachment with its full view.
+    bubble_attachment::Services views;
+    views.make = &message_attachment::bubbleAttachment;
+    bubble_attachment::install(state, std::move(views));
+    conversation_pane_parts::install(state, paneParts());
+    conversation_actions::install(state, conversationActionServices());
 }
 
 void wireShell(InboxState &state, ShellState &shell)
@@ -345,13 +360,12 @@ void placeInbox(ConsoleShell &console)
         return new SupportNotificationBell(
             guardedState->api(),
             [guardedState](const QString &conversationId) {
-                if (!guardedState || !guardedState->openPushConversation)
+                if (!guardedState || !notification_targets::installed(*guardedState))
                     return;
                 const QJsonObject target{{QStringLiteral("conversation_id"), conversationId},
                                          {QStringLiteral("org_id"), guardedState->orgId()}};
-                const auto open = guardedState->openPushConversation;
-                quiet_task::spawn(
-                    guardedState, [open, target] { return open(target); }, "Opening a notification");
+                quiet_task::spawn(guardedState, notification_targets::openPushConversation(guardedState, target),
+                                  "Opening a notification");
             },
             parent);
     };

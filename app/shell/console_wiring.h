@@ -1,7 +1,10 @@
 #pragma once
 
 // Where the console's subsystems are put together: earlier subsystems reach
-// later ones only through the hooks installed here.
+// later ones only through the services built here and handed to each
+// session's state.
+
+#include "foundation/state/notification_targets.h"
 
 class ConsoleShell;
 class InboxState;
@@ -9,13 +12,23 @@ class ShellState;
 
 namespace console_wiring {
 
-// Process-wide services that earlier subsystems call: the attachment upload
-// of the outbox, the legal documents of the sign-in screen, the desktop
-// notifications of the notification targets. Once at start; again is harmless.
-void installServices();
+// How the outbox classifies and uploads staged files: the attachments
+// code's format. Once at start; again is harmless.
+void installUploadFormat();
 
-// Joins the later subsystems' per-session state to a session: the inbox's
-// stores (chat cache, outbox) and the messenger-alert counter of "sync" events.
+// The desktop notifications, as notification_targets::install() takes them.
+notification_targets::DesktopBinding desktopNotifications();
+
+// The services later subsystems give a session's pieces (the composer's
+// dialogs and templates, the thread's attachment views, language names and
+// e-mail folding, the pane's parts, the header's actions): one plain struct
+// per subsystem, added to the state (session_services.h). wireSession()
+// does it; a test that builds its state alone may call it.
+void installSessionServices(InboxState &state);
+
+// Joins the later subsystems' per-session state to a session: their
+// services (installSessionServices()), the inbox's stores (chat cache,
+// outbox) and the messenger-alert counter of "sync" events.
 void wireSession(InboxState &state);
 
 // Joins what later subsystems keep about the shown conversation to the

@@ -25,6 +25,7 @@
 #include "foundation/state/workspace_switching.h"
 #include "calls/state/native_calls.h"
 #include "calls/state/windows_desktop.h"
+#include "settings/state/account_settings.h"
 #include "inbox/ui/conversation_header.h"
 #include "inbox/ui/conversation_view.h"
 
@@ -108,7 +109,7 @@ Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timi
     notification_targets::Hooks targets;
     targets.shell = shell_;
     targets.switchNativeAccount = [self](SavedAccount account) { return switchAccount(self, std::move(account)); };
-    notification_targets::install(*state_, std::move(targets));
+    notification_targets::install(*state_, std::move(targets), console_wiring::desktopNotifications());
     windows_desktop::windowsDesktop().onExit = [] { return endCallsBeforeExit(); };
 
     // The sign-in screen's accounts row.
@@ -299,6 +300,7 @@ QWidget *Inbox::buildSignIn()
         return selectRegion(state, &region);
     };
     callbacks.accounts = accounts_;
+    callbacks.openLegal = &account_settings::openLegal;
     // Made inside its shell, which is made inside the Inbox: the screen
     // never changes parent, so it is styled once.
     AuthScreen *auth = nullptr;

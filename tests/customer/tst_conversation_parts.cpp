@@ -60,7 +60,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         inboxtest::isolate();
-        console_wiring::installServices();
         QVERIFY(session_.start());
         service().route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray()));
         service().route("GET", "/api/v1/conversations/unread", fake::Reply::json(200, QJsonObject()));

@@ -236,7 +236,7 @@ private Q_SLOTS:
     void failedReloadKeepsTheLastRecord()
     {
         routeVisitor(QJsonObject{{QStringLiteral("page_url"), QStringLiteral("https://shop.example/a")}});
-        VisitorDetails details({QString(), false, api(), {}, row(QStringLiteral("website")), {}});
+        VisitorDetails details({QString(), false, api(), {}, row(QStringLiteral("website")), {}, {}});
         VisitorDetailsState *state = details.state();
         QTRY_VERIFY(!state->loading());
         QCOMPARE(state->poller().interval(), std::chrono::milliseconds(15000));
@@ -259,7 +259,7 @@ private Q_SLOTS:
     {
         routeVisitor(QJsonObject{{QStringLiteral("name"), QStringLiteral("Ann")},
                                  {QStringLiteral("email"), QStringLiteral("ann@example.com")}});
-        VisitorDetails details({QString(), true, api(), {}, row(QStringLiteral("email")), {}});
+        VisitorDetails details({QString(), true, api(), {}, row(QStringLiteral("email")), {}, {}});
         details.resize(1920, 900);
         details.show();
         QVERIFY(QTest::qWaitForWindowExposed(&details));
@@ -296,7 +296,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         routeVisitor(
             QJsonObject{{QStringLiteral("page_url"), address}, {QStringLiteral("page_title"), QStringLiteral("Cart")}});
-        VisitorDetails details({QString(), false, api(), {}, row(QStringLiteral("website")), {}});
+        VisitorDetails details({QString(), false, api(), {}, row(QStringLiteral("website")), {}, {}});
         QTRY_VERIFY(!details.state()->loading());
         auto *page = details.findChild<QWidget *>(QStringLiteral("visitorPage"));
         QVERIFY(page);

@@ -88,6 +88,9 @@ class ThreadAttachmentsTest : public QObject
         auto history = std::make_unique<ConversationHistory>();
         history->resize(700, 600);
         history->bubble()->setAttachmentAccess(rest::bind(session_.get()), service_.baseUrl());
+        bubble_attachment::Services views;
+        views.make = &message_attachment::bubbleAttachment;
+        history->bubble()->setAttachmentViews(views);
         history->show();
         if (!QTest::qWaitForWindowExposed(history.get()))
             return nullptr;
@@ -132,7 +135,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         testenv::isolateProfile();
-        console_wiring::installServices();
         QVERIFY(service_.start());
         session_ = std::make_unique<ApiSession>();
         session_->apiBase = service_.baseUrl();

@@ -41,7 +41,6 @@ public:
     std::unique_ptr<InboxState> makeState()
     {
         auto state = std::make_unique<InboxState>();
-        state->refresh = []() -> QCoro::Task<> { co_return; };
         state->initState();
         InboxState *started = state.get();
         [started] { QTRY_VERIFY_WITH_TIMEOUT(!started->starting(), 5000); }();

@@ -157,7 +157,6 @@ private:
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{},
                                               InboxStateTimings{std::chrono::milliseconds(2000),
                                                                 std::chrono::milliseconds(60000)});
-        state_->refresh = []() -> QCoro::Task<> { co_return; };
         return *state_;
     }
 

@@ -1,4 +1,3 @@
-#include "shell/console_wiring.h"
 #include "foundation/ui/auth_screen.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/design/quorvia_style.h"
@@ -74,6 +73,7 @@ private:
         if (withAccounts)
             callbacks.accounts = [this] { ++accountsOpened_; };
         callbacks.showMessage = [this](const QString &key) { messages_.append(key); };
+        callbacks.openLegal = &account_settings::openLegal;
         screen_ = new AuthScreen(std::move(callbacks), window_.get());
         layout->addWidget(screen_);
         window_->resize(900, 1000);
@@ -114,7 +114,6 @@ private slots:
     void initTestCase()
     {
         testenv::isolateProfile();
-        console_wiring::installServices();
         qunsetenv("QUORVIA_SERVICE_GLOBAL");
         qunsetenv("QUORVIA_SERVICE_RU");
         QuorviaStyle::instance().install();

@@ -57,7 +57,6 @@ private Q_SLOTS:
     {
         ::umask(022);
         testenv::isolateProfile();
-        console_wiring::installServices();
         fake::Service service;
         QVERIFY(service.start());
         testenv::serveRegionsFrom(service.baseUrl());

@@ -395,7 +395,6 @@ private slots:
     void tabFollowsTheScreen()
     {
         // The customer panel's cards of later parts.
-        console_wiring::installServices();
         const QJsonObject row{{"id", "c1"},         {"name", "Hannah Becker"}, {"channel_kind", "api"},
                               {"status", "open"},   {"is_mine", true},         {"agent_id", 42},
                               {"preview", "Hello"}, {"can_take", false}};

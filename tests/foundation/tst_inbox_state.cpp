@@ -35,6 +35,28 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The list's refresh and the typing of a session, as the test records them.
+class RecordedRoles final : public QObject,
+                            public SessionExtension,
+                            public InboxRefresher,
+                            public TypingReceiver,
+                            public TypingNotifier
+{
+public:
+    explicit RecordedRoles(InboxState &state) : QObject(&state) { state.addExtension(this); }
+
+    std::function<QCoro::Task<>()> onRefresh;
+    std::function<void(const QJsonObject &)> onTyping;
+    std::function<void(bool)> onNotifyTyping;
+
+    QCoro::Task<> refresh() override { return onRefresh(); }
+    void receiveTyping(const QJsonObject &event) override { onTyping(event); }
+    void notifyTyping(bool active) override { onNotifyTyping(active); }
+    bool enterSession(const SessionEntry &) override { return false; }
+    void sessionEnded(bool, bool) override {}
+    void disposeSession() override {}
+};
+
 const QString kStateSessionEnded = QStringLiteral(
     "Your session has ended. Notifications for this account are paused. Sign in again to resume them.");
 
@@ -235,12 +257,13 @@ private:
             timings.refreshInterval = 60s;
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{}, timings);
         console_wiring::wireSession(*state_);
-        state_->refresh = [this] {
+        auto *roles = new RecordedRoles(*state_);
+        roles->onRefresh = [this] {
             ++refreshes_;
             return testenv::nothing();
         };
-        state_->receiveTyping = [this](const QJsonObject &event) { typing_.append(event); };
-        state_->notifyTyping = [this](bool active) { typingSignals_.append(active); };
+        roles->onTyping = [this](const QJsonObject &event) { typing_.append(event); };
+        roles->onNotifyTyping = [this](bool active) { typingSignals_.append(active); };
         return *state_;
     }
 
@@ -281,7 +304,6 @@ private:
 private slots:
     void initTestCase()
     {
-        console_wiring::installServices();
         testenv::isolateProfile();
         QVERIFY(service_.start());
         testenv::serveRegionsFrom(service_.baseUrl());

@@ -126,9 +126,8 @@ private:
         state_ = std::make_unique<InboxState>(realtime_channel::ChannelOpener{},
                                               InboxStateTimings{std::chrono::milliseconds(2000),
                                                                 std::chrono::milliseconds(60000)});
-        state_->refresh = []() -> QCoro::Task<> { co_return; };
         shell_ = std::make_unique<ShellState>(state_.get());
-        notification_targets::install(*state_, hooks());
+        notification_targets::install(*state_, hooks(), console_wiring::desktopNotifications());
         state_->initState();
         [&] { QTRY_VERIFY(!state_->starting()); }();
         return *state_;
@@ -186,7 +185,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        console_wiring::installServices();
         testenv::isolateProfile();
         QVERIFY(service_.start());
         QVERIFY(ruService_.start());
@@ -804,9 +802,9 @@ private Q_SLOTS:
         QCOMPARE(ruService_.requests("GET", "/api/v1/notifications").last().header("Authorization"),
                  QByteArray("Bearer R1"));
 
-        // The state's hook does the same (entering a session started it already).
+        // The state's sync does the same (entering a session started it already).
         desktop.attachAll({}, {});
-        QVERIFY(finished(state.syncAccountPushes()));
+        QVERIFY(finished(notification_targets::syncAccountPushes(&state)));
         QCOMPARE(desktop.attachedAccounts().size(), 2);
     }
 

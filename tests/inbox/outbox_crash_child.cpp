@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Quorvia"));
     QCoreApplication::setOrganizationName(QStringLiteral("Morvex"));
     QStandardPaths::setTestModeEnabled(true);
-    console_wiring::installServices();
+    console_wiring::installUploadFormat();
 
     const QStringList args = app.arguments();
     if (args.size() < 4)

@@ -71,7 +71,6 @@ private:
     QJsonValue translation_ = QJsonValue::Null;
     int posted_ = 0;
     int socketsBefore_ = 0;
-    composer_services::Services installed_;
     int framesBefore_ = 0;
 
     fake::Service &service() { return session_.service(); }
@@ -140,8 +139,7 @@ private Q_SLOTS:
     {
         inboxtest::isolate();
         QVERIFY(session_.start());
-        console_wiring::installServices();
-        installed_ = composer_services::services();
+        console_wiring::installUploadFormat();
         service().route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray()));
     }
 
@@ -150,17 +148,16 @@ private Q_SLOTS:
         dialogs_ = std::make_shared<Dialogs>();
         translation_ = QJsonValue::Null;
         posted_ = 0;
+        state_ = session_.makeState();
+        console_wiring::wireSession(*state_);
         // The real template helpers; the dialogs answer as the test says.
-        composer_services::Services services = installed_;
+        composer_services::Services services = composer_services::of(*state_);
         const std::shared_ptr<Dialogs> dialogs = dialogs_;
         services.confirmOriginal = [dialogs](QString title) { return answerConfirm(dialogs, title); };
         services.reviewTranslation = [dialogs](QString, QString translation, QString) {
             return answerReview(dialogs, translation);
         };
-        composer_services::install(services);
-
-        state_ = session_.makeState();
-        console_wiring::wireSession(*state_);
+        composer_services::install(*state_, services);
         shell_ = std::make_unique<ShellState>(state_.get());
         console_wiring::wireShell(*state_, *shell_);
         // The outbox sends only for a session with a token.
@@ -181,7 +178,6 @@ private Q_SLOTS:
         service().reset();
         shell_.reset();
         state_.reset();
-        composer_services::install({});
         service().route("POST", "/api/v1/auth/logout", fake::Reply::json(200, QJsonObject{}));
         service().route("GET", "/api/v1/me", fake::Reply::json(200, SignedInSession::profile()));
         service().route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray()));
@@ -552,7 +548,7 @@ private Q_SLOTS:
         QFETCH(bool, inserted);
 
         const QString content(length, QLatin1Char('t'));
-        composer_services::Services services = composer_services::services();
+        composer_services::Services services = composer_services::of(*state_);
         auto searched = std::make_shared<QString>();
         services.showReplyTemplatePicker = [searched, content](ApiCall, QString, QString initial) {
             *searched = initial;
@@ -565,7 +561,7 @@ private Q_SLOTS:
                 co_return text;
             }(chosen.value("content").toString());
         };
-        composer_services::install(services);
+        composer_services::install(*state_, services);
 
         open("c1", channel);
         composer().switchReplyMode(note);

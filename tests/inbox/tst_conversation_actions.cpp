@@ -128,7 +128,6 @@ private Q_SLOTS:
     {
         inboxtest::isolate();
         QVERIFY(session_.start());
-        console_wiring::installServices();
     }
 
     void init()
@@ -345,19 +344,17 @@ private Q_SLOTS:
     {
         // The link's address comes from the team chats' service; the inbox
         // hands it the conversation, no message and the workspace.
-        const conversation_actions::Services installed = conversation_actions::services();
+        auto view = open(baseRow());
+        QVERIFY(view);
         auto source = std::make_shared<QJsonObject>();
-        conversation_actions::Services services = installed;
+        conversation_actions::Services services = conversation_actions::of(*view->state);
         services.conversationLink = [source](const QJsonObject &given) {
             *source = given;
             return QStringLiteral("https://app.example/#conversation=c1&message=&workspace=org-1");
         };
-        conversation_actions::install(services);
-        auto view = open(baseRow());
-        QVERIFY(view);
+        conversation_actions::install(*view->state, services);
         QSignalSpy messages(view->state.get(), &InboxState::message);
         view->actions()->trigger(ConversationActions::Action::CopyLink);
-        conversation_actions::install(installed);
         QCOMPARE(*source, (QJsonObject{{"conversation_id", "c1"}, {"message_id", ""}, {"org_id", "org-1"}}));
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("https://app.example/#conversation=c1&message=&workspace=org-1"));

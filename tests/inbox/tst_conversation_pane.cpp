@@ -21,7 +21,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListView>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -109,7 +108,6 @@ private Q_SLOTS:
     {
         inboxtest::isolate();
         QVERIFY(session_.start());
-        console_wiring::installServices();
         service().route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray()));
         service().route("GET", "/api/v1/conversations/unread", fake::Reply::json(200, QJsonObject()));
         service().route("GET", "/api/v1/conversations/c1/messages",
@@ -232,14 +230,12 @@ private Q_SLOTS:
         QCOMPARE(paneIds(pane->view->forwardSelectionEntries()), (QStringList{"1", "4"}));
 
         // Forwarding through a recording dialog.
-        const message_actions::Services installed = message_actions::services();
-        const auto restore = qScopeGuard([installed] { message_actions::install(installed); });
         auto seen = std::make_shared<QJsonArray>();
-        message_actions::Services recording = installed;
+        message_actions::Services recording = message_actions::of(*pane->state);
         recording.forwardToTeam = [seen](QWidget *, ApiCall, QJsonArray messages, QString, QString) {
             return recordPaneForward(std::move(messages), seen);
         };
-        message_actions::install(recording);
+        message_actions::install(*pane->state, recording);
         QTest::mouseClick(bar->forwardButton(), Qt::LeftButton);
         QTRY_COMPARE(paneIds(*seen), (QStringList{"1", "4"}));
         QTRY_VERIFY(!conversation->forwardSelecting());

@@ -20,7 +20,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListView>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -123,7 +122,6 @@ private Q_SLOTS:
     {
         inboxtest::isolate();
         QVERIFY(session_.start());
-        console_wiring::installServices();
         service().route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray()));
         service().route("GET", "/api/v1/conversations/unread", fake::Reply::json(200, QJsonObject()));
         service().route("GET", kActionMessages, fake::Reply::json(200, sampleThread()));
@@ -216,13 +214,11 @@ private Q_SLOTS:
     // forwarding; a click on another message's mark adds it.
     void forwardSelects()
     {
-        const message_actions::Services installed = message_actions::services();
-        message_actions::Services withoutDialog = installed;
-        withoutDialog.forwardToTeam = nullptr;
-        message_actions::install(withoutDialog);
-        const auto restore = qScopeGuard([installed] { message_actions::install(installed); });
         const std::unique_ptr<ActionsThreadView> open = this->open();
         QVERIFY(open);
+        message_actions::Services withoutDialog = message_actions::of(*open->state);
+        withoutDialog.forwardToTeam = nullptr;
+        message_actions::install(*open->state, withoutDialog);
         OpenConversation *conversation = OpenConversation::of(*open->state);
         open->actions().forwardMessages({ThreadEntry::fromJson(sampleThread().at(2).toObject())});
         QTRY_VERIFY(conversation->forwardSelecting());

@@ -164,7 +164,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         isolate();
-        console_wiring::installServices();
+        console_wiring::installUploadFormat();
         QVERIFY(service_.start());
         i18n::appLanguage().set("de");
     }

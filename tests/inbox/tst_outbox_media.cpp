@@ -66,7 +66,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         root_ = isolate();
-        console_wiring::installServices();
+        console_wiring::installUploadFormat();
         QVERIFY(service_.start());
         // A write cut short by an earlier run left its ".tmp" file beside a
         // finished one; the first use of the folder removes only the former.

@@ -244,7 +244,9 @@ struct Service::Impl
     {
         QPointer<QTcpSocket> socket;
         bool headDone = false;
-        bool done = false; // the request is complete; nothing more is read
+        bool done = false;     // the request is complete; nothing more is read
+        bool answered = false; // the server sent its reply or closed the connection itself
+        RouteKey route;        // the complete request's method and path
         Request request;
         qint64 contentLength = 0;
         bool chunked = false;
@@ -277,6 +279,7 @@ struct Service::Impl
     QList<PrefixRoute> prefixRoutes;
 
     QList<Request> log;
+    QList<RouteKey> closedBeforeReply;
     std::unordered_map<QTcpSocket *, Connection> connections;
     QList<Socket> sockets;
     QStringList allFrames;
@@ -305,6 +308,11 @@ void Service::Impl::onNewConnection()
         connections.emplace(socket, std::move(c));
         QObject::connect(socket, &QTcpSocket::readyRead, q, [this, socket] { onReadyRead(socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, q, [this, socket] {
+            if (const auto it = connections.find(socket); it != connections.end()) {
+                const Connection &c = it->second;
+                if (c.done && !c.answered && !c.route.first.isEmpty())
+                    closedBeforeReply.append(c.route);
+            }
             connections.erase(socket);
             socket->deleteLater();
         });
@@ -373,6 +381,7 @@ void Service::Impl::onReadyRead(QTcpSocket *socket)
     }
     c.done = true;
     c.raw.clear();
+    c.route = {c.request.method, c.request.path};
     Request request = std::move(c.request);
     // `c` may be gone after dispatch (handlers run test code).
     dispatch(socket, std::move(request));
@@ -447,6 +456,8 @@ void Service::Impl::dispatch(QTcpSocket *socket, Request request)
     case Reply::Mode::Hang:
         return;
     case Reply::Mode::CloseAtOnce:
+        if (const auto it = connections.find(guard.data()); it != connections.end())
+            it->second.answered = true;
         guard->disconnectFromHost();
         return;
     case Reply::Mode::Normal:
@@ -493,6 +504,8 @@ void Service::Impl::send(const QPointer<QTcpSocket> &socket, const Reply &reply,
 {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
+    if (const auto it = connections.find(socket.data()); it != connections.end())
+        it->second.answered = true;
 
     QByteArray body = reply.body;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
@@ -708,6 +721,17 @@ int Service::count(const QByteArray &method, const QString &path) const
 void Service::clearLog()
 {
     d->log.clear();
+    d->closedBeforeReply.clear();
+}
+
+int Service::closedBeforeReply(const QByteArray &method, const QString &path) const
+{
+    return int(d->closedBeforeReply.count(RouteKey{method, path}));
+}
+
+bool Service::waitForClosedBeforeReply(const QByteArray &method, const QString &path, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return closedBeforeReply(method, path) > 0; }, timeoutMs);
 }
 
 void Service::reset()

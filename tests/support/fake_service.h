@@ -99,6 +99,10 @@ public:
     // Spins the event loop until a matching request arrives (counting those
     // already logged: waits until at least n exist). False on time-out.
     bool waitForRequests(const QByteArray &method, const QString &path, int n = 1, int timeoutMs = 5000);
+    // Requests whose connection the client closed before the reply was sent
+    // (an aborted request), and a wait for the first such one.
+    int closedBeforeReply(const QByteArray &method, const QString &path) const;
+    bool waitForClosedBeforeReply(const QByteArray &method, const QString &path, int timeoutMs = 5000);
 
     // WebSocket: connections are accepted on every path; socketPaths() tells
     // which were asked for. Frames received are logged per connection.

@@ -4,7 +4,7 @@ SupportNotificationBell::SupportNotificationBell(ApiCall api,
                                                  std::function<void(const QString &conversationId)> openConversation,
                                                  QWidget *parent)
     : QuorButton(QuorButtonKind::quiet, parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , openConversation_(std::move(openConversation))
 {
     setObjectName(QStringLiteral("supportNotifications"));

@@ -14,7 +14,7 @@
 
 IntegrationCustomerState::IntegrationCustomerState(ApiCall api, QString conversationId, QObject *parent)
     : QObject(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversationId_(std::move(conversationId))
 {
     quiet_task::spawn(this, load(), "Loading the integration card");

@@ -10,7 +10,7 @@
 
 VisitorDetailsState::VisitorDetailsState(ApiCall api, QJsonObject conversation, QObject *parent)
     : QObject(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversation_(std::move(conversation))
 {
     quiet_task::spawn(this, load(), "Loading the visitor details");

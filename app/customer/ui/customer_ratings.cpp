@@ -75,7 +75,7 @@ QString reviewTime(const QString &answeredAt)
 CustomerRatings::CustomerRatings(ApiCall api, QString projectId, int days, OpenConversation openConversation,
                                  QWidget *parent)
     : QuorSection("Customer ratings", parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , projectId_(std::move(projectId))
     , days_(days)
     , openConversation_(std::move(openConversation))
@@ -242,7 +242,7 @@ void CustomerRatings::retranslate()
 CustomerRatingsHost::CustomerRatingsHost(ApiCall api, CustomerRatings::OpenConversation openConversation,
                                          QWidget *parent)
     : QWidget(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , openConversation_(std::move(openConversation))
 {
     setObjectName(QStringLiteral("customerRatingsHost"));

@@ -14,7 +14,7 @@
 
 EmailSubject::EmailSubject(ApiCall api, QString conversationId, QWidget *parent, std::chrono::milliseconds pollInterval)
     : QWidget(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversationId_(std::move(conversationId))
     , pollInterval_(pollInterval)
 {

@@ -17,28 +17,6 @@
 using panel_rows::box;
 using panel_rows::cleared;
 
-namespace integration_customer {
-
-namespace {
-LinkCards &installed()
-{
-    static LinkCards cards;
-    return cards;
-}
-} // namespace
-
-void install(LinkCards cards)
-{
-    installed() = std::move(cards);
-}
-
-const LinkCards &linkCards()
-{
-    return installed();
-}
-
-} // namespace integration_customer
-
 namespace {
 
 QString text(const QJsonValue &value)
@@ -61,11 +39,12 @@ QuorIcon kHealthIcon{0xe1d5}; // monitor_heart
 IntegrationCustomerCard::IntegrationCustomerCard(ApiCall api, QString conversationId,
                                                  integration_customer::Insert onInsert,
                                                  integration_customer::OpenConversation onOpenConversation,
-                                                 QWidget *parent)
+                                                 integration_customer::LinkCards linkCards, QWidget *parent)
     : QWidget(parent)
-    , api_(api)
+    , api_(api.boundTo(this))
     , onInsert_(std::move(onInsert))
     , onOpenConversation_(std::move(onOpenConversation))
+    , makeLinkCards_(std::move(linkCards))
 {
     setObjectName(QStringLiteral("integrationCustomerCard"));
     setProperty("key", conversationId);
@@ -375,7 +354,7 @@ void IntegrationCustomerCard::render()
 
 void IntegrationCustomerCard::renderLinks()
 {
-    const auto &cards = integration_customer::linkCards();
+    const auto &cards = makeLinkCards_;
     const bool enabled = state_->enabled();
     QStringList keys;
     QList<QPair<QString, QString>> wanted;

@@ -24,7 +24,8 @@ using Insert = std::function<void(const QString &value)>;
 using OpenConversation = std::function<void(const QString &conversationId)>;
 
 // The link cards of "template_links" (the reply tools' subscription link
-// card), installed once at start; without them the links are not shown.
+// card), as the shell hands them to the customer panel; without them the
+// links are not shown.
 struct LinkCards
 {
     std::function<QWidget *(ApiCall api, QString conversationId, QString key, QString label, Insert insert,
@@ -32,8 +33,6 @@ struct LinkCards
         make;
     std::function<void(QWidget *card, bool enabled)> setEnabled;
 };
-void install(LinkCards cards);
-const LinkCards &linkCards();
 
 } // namespace integration_customer
 
@@ -42,7 +41,8 @@ class IntegrationCustomerCard : public QWidget, private LocaleUpdates
     Q_OBJECT
 public:
     IntegrationCustomerCard(ApiCall api, QString conversationId, integration_customer::Insert onInsert,
-                            integration_customer::OpenConversation onOpenConversation, QWidget *parent = nullptr);
+                            integration_customer::OpenConversation onOpenConversation,
+                            integration_customer::LinkCards linkCards = {}, QWidget *parent = nullptr);
 
     IntegrationCustomerState *state() const { return state_; }
     // The link cards shown now, by key.
@@ -64,6 +64,7 @@ private:
     ApiCall api_;
     integration_customer::Insert onInsert_;
     integration_customer::OpenConversation onOpenConversation_;
+    integration_customer::LinkCards makeLinkCards_;
     IntegrationCustomerState *state_;
     QWidget *top_;
     QWidget *links_;

@@ -124,7 +124,7 @@ MessageAttachmentPresenter::MessageAttachmentPresenter(ThreadAttachment record, 
                                                        bool inBubble, QWidget *context, QObject *parent)
     : QObject(parent)
     , record_(std::move(record))
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , apiBase_(std::move(apiBase))
     , inBubble_(inBubble)
     , context_(context)

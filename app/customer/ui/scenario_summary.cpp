@@ -60,7 +60,7 @@ ScenarioSummary::ScenarioSummary(const QJsonObject &scenario, ApiCall api, QStri
     : QWidget(parent)
     , scenario_(scenario)
     , runId_(json::text(scenario.value(QLatin1String("id"))))
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , apiBase_(std::move(apiBase))
     , operatorGroup_(std::move(operatorGroup))
     , expanded_(expandedRuns().contains(runId_))

@@ -23,28 +23,6 @@
 using panel_rows::box;
 using panel_rows::cleared;
 
-namespace visitor_details {
-
-namespace {
-Services &installed()
-{
-    static Services services;
-    return services;
-}
-} // namespace
-
-void install(Services services)
-{
-    installed() = std::move(services);
-}
-
-const Services &services()
-{
-    return installed();
-}
-
-} // namespace visitor_details
-
 namespace {
 
 // Selectable plain text from the service or the visitor.
@@ -102,7 +80,7 @@ VisitorDetails::VisitorDetails(Args args, QWidget *parent) : QWidget(parent), ar
 
     events_ = box(content);
     column->addWidget(events_);
-    const auto &hooks = visitor_details::services();
+    const auto &hooks = args_.services;
     const auto makeContactCard = [this, &hooks]() -> QWidget * {
         if (!hooks.contactCard)
             return nullptr;
@@ -130,7 +108,7 @@ VisitorDetails::VisitorDetails(Args args, QWidget *parent) : QWidget(parent), ar
     column->addWidget(email_);
     if (state_->channelKind() == QLatin1String("api")) {
         integration_ = new IntegrationCustomerCard(args_.api, state_->conversationId(), args_.onInsert,
-                                                   args_.onOpenConversation, content);
+                                                   args_.onOpenConversation, args_.services.linkCards, content);
         column->addWidget(integration_);
     }
     visit_ = box(content);
@@ -341,7 +319,7 @@ void VisitorDetails::copy(const QString &text)
 
 void VisitorDetails::openEvent(const QString &eventId)
 {
-    const auto &make = visitor_details::services().projectEventPage;
+    const auto &make = args_.services.projectEventPage;
     PageStack *pages = PageStack::of(this);
     if (!make || !pages)
         return;

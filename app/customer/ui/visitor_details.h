@@ -10,6 +10,7 @@
 // the visitor sent is shown as plain text.
 
 #include "customer/state/visitor_details_state.h"
+#include "customer/ui/integration_customer.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/net/api_session.h"
 
@@ -29,9 +30,9 @@ namespace visitor_details {
 using Insert = std::function<void(const QString &value)>;
 using OpenConversation = std::function<void(const QString &conversationId)>;
 
-// What later parts of the console put into the details. Installed once at
-// start (console_wiring::installServices); an empty member leaves its place
-// empty.
+// What later parts of the console put into the details, as the shell hands
+// them to each details view (VisitorDetails::Args); an empty member leaves
+// its place empty.
 struct Services
 {
     // The conversation contact card (reply tools), shown above the header in
@@ -40,9 +41,9 @@ struct Services
     std::function<QWidget *(ApiCall api, QJsonObject conversation, OpenConversation open)> contactCard;
     // The project events page opened on one event; close closes the page.
     std::function<QWidget *(ApiCall api, QString eventId, QuorAction close)> projectEventPage;
+    // The link cards of a connected application's card.
+    integration_customer::LinkCards linkCards;
 };
-void install(Services services);
-const Services &services();
 
 // The link to the IP-geolocation provider under an approximate location.
 inline constexpr char kGeolocationProvider[] = "https://db-ip.com";
@@ -61,6 +62,7 @@ public:
         visitor_details::Insert onInsert;
         QJsonObject conversation;
         visitor_details::OpenConversation onOpenConversation;
+        visitor_details::Services services;
     };
 
     explicit VisitorDetails(Args args, QWidget *parent = nullptr);

@@ -15,7 +15,7 @@
 // nobody awaits.
 //
 //     quiet_task::spawn(this, reload(), "Conversation list reload", inboxLog());
-//     quiet_task::spawn(state, state->refresh, "Inbox refresh");
+//     quiet_task::spawn(state, state->refresh(), "Inbox refresh");
 //
 // - Every task whose result is not awaited goes through spawn(); a task is
 //   never simply dropped (an exception in a dropped task is lost, one that

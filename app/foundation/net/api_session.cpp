@@ -83,10 +83,42 @@ QCoro::Task<QJsonValue> callOrdered(QPointer<ApiSession> session, QString path, 
 
 ApiCall bind(ApiSession *session, api_transport::Owner owner)
 {
-    return
-        [session = QPointer<ApiSession>(session), owner](QString path, QString method, std::optional<QJsonValue> body) {
-            return call(session, std::move(path), std::move(method), std::move(body), owner);
-        };
+    ApiCall api;
+    api.viaSession_ = true;
+    api.session_ = session;
+    api.owner_ = std::move(owner);
+    return api;
 }
 
 } // namespace rest
+
+namespace {
+
+// A function helper's request for an owner: not started once it is gone.
+QCoro::Task<QJsonValue> callForOwner(ApiCall::Function function, QPointer<QObject> owner, QString path, QString method,
+                                     std::optional<QJsonValue> body)
+{
+    if (!owner)
+        throw TransportException(TransportException::Kind::Cancelled, QStringLiteral("the request's owner is gone"));
+    co_return co_await function(std::move(path), std::move(method), std::move(body));
+}
+
+} // namespace
+
+QCoro::Task<QJsonValue> ApiCall::operator()(QString path, QString method, std::optional<QJsonValue> body) const
+{
+    if (viaSession_)
+        return rest::call(session_, std::move(path), std::move(method), std::move(body), owner_);
+    if (!function_)
+        throw std::bad_function_call();
+    if (owner_)
+        return callForOwner(function_, *owner_, std::move(path), std::move(method), std::move(body));
+    return function_(std::move(path), std::move(method), std::move(body));
+}
+
+ApiCall ApiCall::boundTo(QObject *owner) const
+{
+    ApiCall bound = *this;
+    bound.owner_ = QPointer<QObject>(owner);
+    return bound;
+}

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 // What the REST helper needs of the signed-in session: the API base, the
 // bearer token, the session generation and what to do on a 401.
@@ -33,9 +34,52 @@ public:
     std::function<void(bool expired)> onUnauthorized;
 };
 
-// The signature pages receive: path (may carry a query), method, optional
-// JSON body; returns the decoded JSON reply.
-using ApiCall = std::function<QCoro::Task<QJsonValue>(QString path, QString method, std::optional<QJsonValue> body)>;
+class ApiCall;
+namespace rest {
+ApiCall bind(ApiSession *session, api_transport::Owner owner);
+} // namespace rest
+
+// What an ApiCall may be made from: a function of the same call (not an
+// ApiCall itself, which is copied).
+template<typename F>
+concept ApiReply = std::is_invocable_r_v<QCoro::Task<QJsonValue>, F &, QString, QString, std::optional<QJsonValue>>;
+template<typename F>
+concept ApiFunction = ApiReply<F> && !std::is_same_v<std::decay_t<F>, ApiCall>;
+
+// The REST helper pages and state objects receive: called with a path (may
+// carry a query), a method and an optional JSON body, it returns the decoded
+// JSON reply. One made by rest::bind() sends through a session; one made
+// from a function (a test's, a signed-out screen's) runs that function.
+//
+// boundTo(owner) gives the same helper for one owner: a session request is
+// aborted as soon as the owner is destroyed (TransportException, Cancelled),
+// and no request starts once it is gone. Every page and state object keeps
+// the helper it was given bound to itself:
+//     api_(api.boundTo(this))
+class ApiCall
+{
+public:
+    using Function =
+        std::function<QCoro::Task<QJsonValue>(QString path, QString method, std::optional<QJsonValue> body)>;
+
+    ApiCall() = default;
+    template<ApiFunction F>
+    ApiCall(F function) : function_(std::move(function))
+    {
+    }
+
+    QCoro::Task<QJsonValue> operator()(QString path, QString method, std::optional<QJsonValue> body) const;
+    explicit operator bool() const { return viaSession_ || function_; }
+    ApiCall boundTo(QObject *owner) const;
+
+private:
+    friend ApiCall rest::bind(ApiSession *session, api_transport::Owner owner);
+
+    bool viaSession_ = false; // a session helper (rest::bind)
+    QPointer<ApiSession> session_;
+    Function function_; // or a function
+    api_transport::Owner owner_;
+};
 
 namespace rest {
 

@@ -2,6 +2,7 @@
 
 #include "foundation/base/foundation_log.h"
 
+#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QTimer>
@@ -109,21 +110,28 @@ void OperatorRealtime::onFrame(OwnedChannel *channel, const QString &frame)
 {
     if (!running_ || channel != channel_.get())
         return;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(frame.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return;
+    const QJsonObject event = document.object();
+    const QString type = event.value(QStringLiteral("type")).toString();
+    if (type != QLatin1String("sync") && type != QLatin1String("typing"))
+        return; // not a sign of life
+    watchdog_->stop();
+    if (onStatus)
+        onStatus(true);
+    if (!onEvent)
+        return;
+    // The event's consumers (InboxState::onRealtimeEvent) handle their own
+    // failures; one that escapes still must not unwind through the socket's
+    // signal, so it is dropped here with its reason.
     try {
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(frame.toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
-            return;
-        const QJsonObject event = document.object();
-        const QString type = event.value(QStringLiteral("type")).toString();
-        if (type != QLatin1String("sync") && type != QLatin1String("typing"))
-            return; // not a sign of life
-        watchdog_->stop();
-        if (onStatus)
-            onStatus(true);
-        if (onEvent)
-            onEvent(event);
+        onEvent(event);
+    } catch (const std::exception &failure) {
+        qCDebug(foundationLog).noquote() << "A realtime" << type << "event was dropped:" << QString::fromUtf8(failure.what());
     } catch (...) {
+        qCDebug(foundationLog).noquote() << "A realtime" << type << "event was dropped: an unknown failure";
     }
 }
 

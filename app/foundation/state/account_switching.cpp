@@ -3,6 +3,7 @@
 #include "foundation/base/foundation_log.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
+#include "foundation/state/notification_targets.h"
 #include "foundation/base/json_util.h"
 #include "foundation/state/current_region.h"
 #include "foundation/store/session_store.h"
@@ -38,12 +39,11 @@ QCoro::Task<> drain(QPointer<InboxState> state, Hooks hooks)
 {
     if (!state)
         co_return;
-    const std::function<QCoro::Task<>()> run = hooks.drainDeferredPush ? hooks.drainDeferredPush
-                                                                       : state->drainDeferredPush;
-    if (!run)
-        co_return;
     try {
-        co_await run();
+        if (hooks.drainDeferredPush)
+            co_await hooks.drainDeferredPush();
+        else
+            co_await notification_targets::drainDeferredPush(state);
     } catch (const std::exception &error) {
         qCDebug(foundationLog).noquote() << "Opening a deferred notification failed:"
                                          << QString::fromUtf8(error.what());
@@ -136,7 +136,7 @@ QCoro::Task<> switchNativeAccount(QPointer<InboxState> self, SavedAccount accoun
         if (stillOnScreen(self, hooks)) {
             self->setApiBaseAndToken(account.region().api(), account.token());
             const quint64 generation = self->sessionGeneration();
-            const ApiCall api = self->api();
+            const ApiCall api = self->api(self);
             const QJsonValue reply = co_await api(QStringLiteral("/me"), QStringLiteral("GET"), std::nullopt);
             if (stillOnScreen(self, hooks) && self->sessionGeneration() == generation) {
                 const QJsonObject profile = json::requireObject(reply, "profile");

@@ -3,6 +3,7 @@
 #include "foundation/base/foundation_log.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/current_region.h"
+#include "foundation/state/notification_targets.h"
 
 #include <QDebug>
 #include <QHash>
@@ -113,9 +114,9 @@ QCoro::Task<bool> didPushRouteInformation(QPointer<InboxState> state, QUrl link)
         state->setPendingLink(source);
         co_return true;
     }
-    if (const std::function<QCoro::Task<>(QJsonObject)> open = state->openCustomerSource) {
+    if (notification_targets::installed(*state)) {
         try {
-            co_await open(*source);
+            co_await notification_targets::openCustomerSource(state, *source);
         } catch (const std::exception &error) {
             qCDebug(foundationLog).noquote() << "Opening a conversation link failed:" << error.what();
         } catch (...) {

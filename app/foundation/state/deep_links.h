@@ -34,7 +34,7 @@ bool isValidId(const QString &id);
 std::optional<QJsonObject> conversationSource(const QUrl &link, const QuorviaRegion &region);
 
 // The platform handed the console a link: a link it takes opens the
-// conversation while signed in (the state's openCustomerSource hook), or is
+// conversation while signed in (notification_targets::openCustomerSource), or is
 // kept as the pending link until the next sign-in. Returns whether the link
 // was taken. Never fails.
 QCoro::Task<bool> didPushRouteInformation(QPointer<InboxState> state, QUrl link);

@@ -11,6 +11,7 @@
 #include "foundation/store/preferences.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/state/current_region.h"
+#include "foundation/state/notification_targets.h"
 #include "foundation/store/saved_account.h"
 #include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
@@ -71,18 +72,17 @@ QCoro::Task<> clearStoredSession(QPointer<InboxState> state, bool expired)
     } catch (...) {
         co_return;
     }
-    if (state && state->syncAccountPushes)
-        quiet_task::spawn(state, state->syncAccountPushes, "Notification sync");
+    if (state && notification_targets::installed(*state))
+        quiet_task::spawn(state, notification_targets::syncAccountPushes(state), "Notification sync");
 }
 
 // The refresh that enter() and the poller wait for; a failure is only noted.
 QCoro::Task<> refreshQuietly(QPointer<InboxState> state)
 {
-    if (!state || !state->refresh)
+    if (!state)
         co_return;
-    const std::function<QCoro::Task<>()> refresh = state->refresh;
     try {
-        co_await refresh();
+        co_await state->refresh();
     } catch (const std::exception &error) {
         qCDebug(foundationLog).noquote() << "Inbox refresh failed:" << QString::fromUtf8(error.what());
     } catch (...) {
@@ -204,9 +204,14 @@ void InboxState::announceKeychainLoss()
         i18n::t(QStringLiteral("The system keychain is not available. This sign-in will not be remembered.")));
 }
 
-ApiCall InboxState::api()
+ApiCall InboxState::api() const
 {
     return rest::bind(session_);
+}
+
+ApiCall InboxState::api(QObject *owner) const
+{
+    return rest::bind(session_, QPointer<QObject>(owner));
 }
 
 void InboxState::setNotice(const QString &notice)
@@ -358,7 +363,7 @@ QCoro::Task<> InboxState::restoreNative()
             co_return;
         }
         setApiBase(region::current().api());
-        quiet_task::spawn(this, syncAccountPushes, "Notification sync");
+        startAccountPushSync();
         setToken(storedToken.value_or(QString()));
 
         if (!token().isEmpty()) {
@@ -468,9 +473,9 @@ QCoro::Task<> InboxState::authenticate(bool registerFlag, QString email, QString
     if (attached())
         signingIn_ = false;
     Q_EMIT changed();
-    if (const std::function<QCoro::Task<>()> drain = drainDeferredPush) {
+    if (notification_targets::installed(*this)) {
         try {
-            co_await drain();
+            co_await notification_targets::drainDeferredPush(this);
         } catch (const std::exception &error) {
             qCDebug(foundationLog).noquote() << "Deferred notification failed:" << QString::fromUtf8(error.what());
         } catch (...) {
@@ -551,7 +556,7 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
 
     for (SessionExtension *extension : QList(extensions_))
         extension->sessionStarted();
-    quiet_task::spawn(this, syncAccountPushes, "Notification sync");
+    startAccountPushSync();
     Q_EMIT pagesClosed();
 
     if (!cachedInboxShown || pendingLink_) {
@@ -568,12 +573,12 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
         const quint64 before = sessionGeneration();
         const bool pushTarget = hasTarget(link, "event_id") || hasTarget(link, "team_chat_id")
             || hasTarget(link, "contact_id");
-        const auto &opener = pushTarget ? openPushConversation : openCustomerSource;
-        if (opener) {
-            // Named: g++ 12 destroys a closure built inside co_await twice.
-            const std::function<QCoro::Task<>()> openLink = [open = opener, link] { return open(link); };
+        if (notification_targets::installed(*this)) {
             try {
-                co_await openLink();
+                if (pushTarget)
+                    co_await notification_targets::openPushConversation(self, link);
+                else
+                    co_await notification_targets::openCustomerSource(self, link);
             } catch (const std::exception &error) {
                 qCDebug(foundationLog).noquote() << "Opening a link failed:" << QString::fromUtf8(error.what());
             } catch (...) {
@@ -606,8 +611,7 @@ void InboxState::clearSession(bool expired, bool forget)
     if (forget)
         quiet_task::spawn(this, clearStoredSession(QPointer<InboxState>(this), expired), "Forgetting the session");
     i18n::onLanguageChosen = nullptr;
-    if (notifyTyping)
-        notifyTyping(false);
+    notifyTyping(false);
     Q_EMIT connectionLost();
 
     signedIn_ = false;
@@ -745,8 +749,7 @@ void InboxState::didChangeAppLifecycleState(Qt::ApplicationState state)
         return;
     resumed_ = state == Qt::ApplicationActive;
     if (!resumed_) {
-        if (notifyTyping)
-            notifyTyping(false);
+        notifyTyping(false);
         Q_EMIT changed();
         return;
     }
@@ -757,15 +760,13 @@ void InboxState::didChangeAppLifecycleState(Qt::ApplicationState state)
             quiet_task::spawn(this, checkEmailConfirmation(), "Email confirmation check");
         connect();
         startRefresh();
-        quiet_task::spawn(this, syncAccountPushes, "Notification sync");
+        startAccountPushSync();
         if (deferredPush_) {
             const QJsonObject target = *deferredPush_;
             deferredPush_.reset();
-            if (openPushConversation) {
-                const auto open = openPushConversation;
-                quiet_task::spawn(
-                    this, [open, target] { return open(target); }, "Opening a notification");
-            }
+            if (notification_targets::installed(*this))
+                quiet_task::spawn(this, notification_targets::openPushConversation(this, target),
+                                  "Opening a notification");
         }
     }
     Q_EMIT changed();
@@ -777,8 +778,7 @@ void InboxState::dispose()
         return;
     for (SessionExtension *extension : QList(extensions_))
         extension->disposeSession();
-    if (notifyTyping)
-        notifyTyping(false);
+    notifyTyping(false);
     QObject::disconnect(lifecycleConnection_);
     signedIn_ = false;
     refreshPoller_.reset();
@@ -799,23 +799,45 @@ void InboxState::onRealtimeStatus(bool live)
     }
 }
 
+// Every consumer of a realtime event, in one place: "typing" goes to the open
+// conversation's typing indicator; "sync" goes to whoever follows synced()
+// (the messenger-alert counter) and then to the conversation list.
 void InboxState::onRealtimeEvent(const QJsonObject &event)
 {
     if (!attached() || !signedIn_)
         return;
     const QString type = event.value(QLatin1String("type")).toString();
     if (type == QLatin1String("typing")) {
-        if (receiveTyping)
-            receiveTyping(event);
+        if (TypingReceiver *typing = extension<TypingReceiver>())
+            typing->receiveTyping(event);
     } else if (type == QLatin1String("sync")) {
         Q_EMIT synced();
         startRefresh();
     }
 }
 
+QCoro::Task<> InboxState::refresh()
+{
+    if (InboxRefresher *list = extension<InboxRefresher>())
+        return list->refresh();
+    return []() -> QCoro::Task<> { co_return; }();
+}
+
+void InboxState::notifyTyping(bool active)
+{
+    if (TypingNotifier *composer = extension<TypingNotifier>())
+        composer->notifyTyping(active);
+}
+
+void InboxState::startAccountPushSync()
+{
+    if (notification_targets::installed(*this))
+        quiet_task::spawn(this, notification_targets::syncAccountPushes(this), "Notification sync");
+}
+
 void InboxState::startRefresh()
 {
-    quiet_task::spawn(this, refresh, "Inbox refresh");
+    quiet_task::spawn(this, refresh(), "Inbox refresh");
 }
 
 void InboxState::startRefreshPoller()

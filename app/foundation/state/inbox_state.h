@@ -43,12 +43,14 @@ struct InboxStateTimings
 // operations. The state is "attached" from construction until dispose() (or
 // its destruction); every operation re-checks that after each wait.
 //
-// Later parts of the console plug in through the public hook members
-// (refresh, receiveTyping, ...) and the signals below; empty hooks do nothing.
-// What they keep per session (the inbox's stores, the list, the open
+// Later parts of the console plug in as extensions and through the signals
+// below. What they keep per session (the inbox's stores, the list, the open
 // conversation, the composer) lives in objects of their own that the
 // composition root adds with addExtension(); the session tells each of them
-// when a session is entered, shown, ended or torn down.
+// when a session is entered, shown, ended or torn down, and reaches the ones
+// that play a role of session_extension.h (the list's refresh, the typing
+// indicator, the composer's typing signal). The services of later
+// subsystems are extensions too (session_services.h).
 //
 // Work nobody awaits (a hook, a clean-up) is started with quiet_task::spawn
 // (foundation/base/quiet_task.h) with the state as its owner; coroutines of
@@ -114,8 +116,12 @@ public:
 
     // ---- REST helper ----------------------------------------------------
     // The session's REST helper: path, method, optional body; a 401 to the
-    // current session's token ends the session as expired.
-    ApiCall api();
+    // current session's token ends the session as expired. A state object
+    // takes it bound to itself (api(this)): its requests are aborted as soon
+    // as it is destroyed. api() is the helper the shell hands to a page,
+    // which keeps it bound to itself (ApiCall::boundTo).
+    ApiCall api() const;
+    ApiCall api(QObject *owner) const;
     ApiSession *apiSession() const { return session_; }
 
     // ---- Small setters for the screens and other parts ------------------
@@ -200,20 +206,13 @@ public:
         return nullptr;
     }
 
-    // ---- Hooks of later parts (empty: nothing happens) -------------------
-    // Reloads the conversation list.
-    std::function<QCoro::Task<>()> refresh;
-    // Attaches the saved accounts to the desktop notifications.
-    std::function<QCoro::Task<>()> syncAccountPushes;
-    // Opens a notification target deferred while the sign-in ran.
-    std::function<QCoro::Task<>()> drainDeferredPush;
-    // Opens a notification target / a conversation of another page.
-    std::function<QCoro::Task<>(QJsonObject target)> openPushConversation;
-    std::function<QCoro::Task<>(QJsonObject source)> openCustomerSource;
-    // A customer's "typing" event.
-    std::function<void(const QJsonObject &event)> receiveTyping;
-    // Starts or stops the outgoing typing signal.
-    std::function<void(bool active)> notifyTyping;
+    // ---- What the session asks of its later parts --------------------------
+    // Reloads the conversation list (the extension that is an InboxRefresher;
+    // without one, nothing happens). Failures reach the caller.
+    QCoro::Task<> refresh();
+    // Starts or stops the outgoing typing signal (the extension that is a
+    // TypingNotifier; without one, nothing happens).
+    void notifyTyping(bool active);
 
 Q_SIGNALS:
     // Any field above changed; screens re-render.
@@ -230,7 +229,8 @@ Q_SIGNALS:
     void accountSettingsClosed();
     // The realtime connection is being made or was lost: typing state resets.
     void connectionLost();
-    // A realtime "sync" event: something changed on the service.
+    // A realtime "sync" event: something changed on the service (the
+    // conversation list is refreshed besides).
     void synced();
     // A short message for the snack bar ("Your account has been deleted.").
     void message(const QString &text);
@@ -248,6 +248,9 @@ private:
     void advanceSession();
     void startRefreshPoller();
     void startRefresh();
+    // Hands the saved accounts to the desktop notifications (when the
+    // notification targets were installed).
+    void startAccountPushSync();
 
     Timings timings_;
     realtime_channel::ChannelOpener openChannel_;

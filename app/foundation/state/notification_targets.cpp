@@ -10,6 +10,7 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/base/json_util.h"
 #include "foundation/state/current_region.h"
+#include "foundation/state/session_services.h"
 #include "foundation/store/session_store.h"
 #include "foundation/state/shell_state.h"
 #include "foundation/state/workspace_switching.h"
@@ -170,7 +171,7 @@ QCoro::Task<> openTarget(QPointer<InboxState> state, QJsonObject target, Hooks h
     }
 
     const quint64 generation = state->sessionGeneration();
-    const ApiCall api = state->api();
+    const ApiCall api = state->api(state);
     const QJsonValue reply = co_await api(QStringLiteral("/conversations"), QStringLiteral("GET"), std::nullopt);
     if (!onScreen(state, hooks) || !state->signedIn() || state->sessionGeneration() != generation)
         co_return;
@@ -196,7 +197,7 @@ QCoro::Task<> openSource(QPointer<InboxState> state, QJsonObject source, Hooks h
     const QString conversationId = textOf(source.value(QLatin1String("conversation_id"))).value_or(QString());
     if (!deep_links::isValidId(conversationId))
         throw FormatException(QStringLiteral("conversation id"));
-    const ApiCall api = state->api();
+    const ApiCall api = state->api(state);
     const QJsonValue reply = co_await api(QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId)
                                               + QStringLiteral("/source"),
                                           QStringLiteral("GET"), std::nullopt);
@@ -229,10 +230,22 @@ QCoro::Task<QJsonValue> sendAccountRequest(QString apiBase, QString token, std::
     co_return json::decode(reply.body);
 }
 
-DesktopBinding &desktop()
+// What install() gave a state.
+struct InstalledTargets
 {
-    static DesktopBinding binding;
-    return binding;
+    bool installed = false;
+    Hooks hooks;
+    DesktopBinding desktop;
+};
+
+const InstalledTargets &installedTargets(const InboxState &state)
+{
+    return SessionServices<InstalledTargets>::of(state);
+}
+
+QCoro::Task<> nothingToOpen()
+{
+    co_return;
 }
 
 } // namespace
@@ -288,10 +301,10 @@ QCoro::Task<> syncAccountPushes(QPointer<InboxState> state)
         co_return;
     try {
         QList<SavedAccount> accounts = co_await SessionStore::accounts();
-        if (desktop().attachAll) {
-            desktop().attachAll(std::move(accounts),
-                                [](const SavedAccount &account) { return accountPushAPI(account); });
-        }
+        if (!state)
+            co_return;
+        if (const auto &attachAll = installedTargets(*state).desktop.attachAll)
+            attachAll(std::move(accounts), [](const SavedAccount &account) { return accountPushAPI(account); });
     } catch (const std::exception &error) {
         qCDebug(foundationLog).noquote() << "Saved accounts not attached to the desktop notifications:"
                                          << QString::fromUtf8(error.what());
@@ -321,30 +334,44 @@ bool onForegroundPush(const InboxState &state, const ShellState &shell, const QJ
     return conversationId && shell.selected() && !conversationId->isEmpty() && *conversationId == shell.selectedId();
 }
 
-void install(InboxState &state, Hooks hooks)
+void install(InboxState &state, Hooks hooks, DesktopBinding desktop)
 {
     const QPointer<InboxState> self(&state);
-    state.openPushConversation = [self, hooks](QJsonObject target) {
-        return openPushConversation(self, std::move(target), hooks);
-    };
-    state.openCustomerSource = [self, hooks](QJsonObject source) {
-        return openCustomerSource(self, std::move(source), hooks);
-    };
-    state.drainDeferredPush = [self, hooks] { return drainDeferredPush(self, hooks); };
-    state.syncAccountPushes = [self] { return syncAccountPushes(self); };
-
-    if (!desktop().route)
-        return;
     const QPointer<ShellState> shell = hooks.shell;
-    desktop().route([self, hooks](QJsonObject target) { return openPushConversation(self, std::move(target), hooks); },
-                    [self, shell](const QJsonObject &target) {
-                        return self && shell && onForegroundPush(*self, *shell, target);
-                    });
+    if (desktop.route) {
+        desktop.route([self,
+                       hooks](QJsonObject target) { return openPushConversation(self, std::move(target), hooks); },
+                      [self, shell](const QJsonObject &target) {
+                          return self && shell && onForegroundPush(*self, *shell, target);
+                      });
+    }
+    SessionServices<InstalledTargets>::install(state, {true, std::move(hooks), std::move(desktop)});
 }
 
-void bindDesktop(DesktopBinding binding)
+bool installed(const InboxState &state)
 {
-    desktop() = std::move(binding);
+    return installedTargets(state).installed;
+}
+
+QCoro::Task<> openPushConversation(QPointer<InboxState> state, QJsonObject target)
+{
+    if (!state || !installed(*state))
+        return nothingToOpen();
+    return openPushConversation(state, std::move(target), installedTargets(*state).hooks);
+}
+
+QCoro::Task<> openCustomerSource(QPointer<InboxState> state, QJsonObject source)
+{
+    if (!state || !installed(*state))
+        return nothingToOpen();
+    return openCustomerSource(state, std::move(source), installedTargets(*state).hooks);
+}
+
+QCoro::Task<> drainDeferredPush(QPointer<InboxState> state)
+{
+    if (!state || !installed(*state))
+        return nothingToOpen();
+    return drainDeferredPush(state, installedTargets(*state).hooks);
 }
 
 } // namespace notification_targets

@@ -37,7 +37,7 @@ using AccountRequest =
 // Makes the request function of one saved account.
 using AccountRequestFactory = std::function<AccountRequest(const SavedAccount &account)>;
 
-// The desktop notifications as the console binds them at start (empty
+// The desktop notifications as the shell hands them to install() (empty
 // members: there are none, and nothing is handed to them).
 struct DesktopBinding
 {
@@ -50,8 +50,6 @@ struct DesktopBinding
                        std::function<bool(const QJsonObject &target)> inForeground)>
         route;
 };
-// Binds the desktop notifications for the whole run.
-void bindDesktop(DesktopBinding binding);
 
 // What the openers need from the rest of the console.
 struct Hooks
@@ -97,7 +95,8 @@ QCoro::Task<> drainDeferredPush(QPointer<InboxState> state, Hooks hooks);
 QCoro::Task<> openCustomerSource(QPointer<InboxState> state, QJsonObject source, Hooks hooks);
 
 // Hands the saved accounts, with accountPushAPI as the factory of their
-// request functions, to the desktop notifications. Never fails.
+// request functions, to the desktop notifications install() gave the state.
+// Never fails.
 QCoro::Task<> syncAccountPushes(QPointer<InboxState> state);
 
 // A request function bound to one saved account: its region's API address
@@ -115,9 +114,17 @@ AccountRequest accountPushAPI(const SavedAccount &account,
 // current region, the current workspace and the open conversation.
 bool onForegroundPush(const InboxState &state, const ShellState &shell, const QJsonObject &target);
 
-// Plugs the functions above into the state's hooks (openPushConversation,
-// openCustomerSource, drainDeferredPush, syncAccountPushes) and routes the
-// bound desktop notifications' clicks and foreground test to them.
-void install(InboxState &state, Hooks hooks);
+// Gives the state its hooks and desktop notifications, and routes the
+// notifications' clicks and foreground test to the state. Once per state
+// (again replaces them).
+void install(InboxState &state, Hooks hooks, DesktopBinding desktop = {});
+// Whether install() gave the state its hooks.
+bool installed(const InboxState &state);
+
+// The openers above with the hooks install() gave the state; without them
+// nothing is opened.
+QCoro::Task<> openPushConversation(QPointer<InboxState> state, QJsonObject target);
+QCoro::Task<> openCustomerSource(QPointer<InboxState> state, QJsonObject source);
+QCoro::Task<> drainDeferredPush(QPointer<InboxState> state);
 
 } // namespace notification_targets

@@ -6,8 +6,11 @@
 // the InboxState, and the session tells each of them when a session is
 // entered, shown, ended or torn down. Foundation code never names them.
 
+#include <QJsonObject>
 #include <QString>
 #include <QtGlobal>
+
+#include <QCoroTask>
 
 // The account a session is being entered for.
 struct SessionEntry
@@ -34,4 +37,35 @@ public:
     virtual void sessionEnded(bool forget, bool expired) = 0;
     // The state is torn down (the console closes).
     virtual void disposeSession() = 0;
+};
+
+// What the session asks of its later parts, each implemented by one of its
+// extensions (InboxState finds it; without one, nothing happens).
+
+// The session's conversation list: reloaded after a realtime "sync" event,
+// by the refresh poller, when a session is entered and after an action
+// changed a conversation (InboxState::refresh()).
+class InboxRefresher
+{
+public:
+    virtual ~InboxRefresher() = default;
+    virtual QCoro::Task<> refresh() = 0;
+};
+
+// The open conversation's typing indicator: a customer's realtime "typing"
+// event.
+class TypingReceiver
+{
+public:
+    virtual ~TypingReceiver() = default;
+    virtual void receiveTyping(const QJsonObject &event) = 0;
+};
+
+// The composer's outgoing typing signal: started or stopped
+// (InboxState::notifyTyping()).
+class TypingNotifier
+{
+public:
+    virtual ~TypingNotifier() = default;
+    virtual void notifyTyping(bool active) = 0;
 };

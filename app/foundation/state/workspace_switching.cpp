@@ -40,7 +40,7 @@ QCoro::Task<> enterWorkspace(InboxState &state, QString orgId)
     QPointer<InboxState> self(&state);
     QJsonObject body;
     body.insert(QStringLiteral("org_id"), orgId);
-    const ApiCall api = state.api();
+    const ApiCall api = state.api(&state);
     const QJsonValue reply = co_await api(QStringLiteral("/auth/workspace"), QStringLiteral("POST"), QJsonValue(body));
     if (!self || !self->attached())
         co_return;
@@ -67,7 +67,7 @@ QCoro::Task<> chooseCurrentWorkspace(QPointer<InboxState> self, Hooks hooks)
     const quint64 generation = self->sessionGeneration();
     std::optional<QString> failure;
     try {
-        const std::optional<QString> choice = co_await hooks.pick(self->orgId(), workspaceLoader(self->api()));
+        const std::optional<QString> choice = co_await hooks.pick(self->orgId(), workspaceLoader(self->api(self)));
         if (!stillOnScreen(self, hooks) || self->sessionGeneration() != generation)
             co_return;
         if (choice == kAccounts) {

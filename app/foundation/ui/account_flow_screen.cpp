@@ -21,7 +21,7 @@ const char *const kSentNotice = "If an account exists, we will send a reset link
 AccountFlowScreen::AccountFlowScreen(QString kind, ApiCall api, QuorAction back, QWidget *parent)
     : QWidget(parent)
     , kind_(std::move(kind))
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , back_(std::move(back))
 {
     setObjectName(QStringLiteral("accountFlowScreen"));

@@ -47,25 +47,6 @@ QString emailError(const QString &value)
     return pattern.match(value.trimmed()).hasMatch() ? QString() : QStringLiteral("Enter a valid email");
 }
 
-namespace {
-std::function<void(const QString &)> &legalOpener()
-{
-    static std::function<void(const QString &)> opener;
-    return opener;
-}
-} // namespace
-
-void setLegalOpener(std::function<void(const QString &document)> opener)
-{
-    legalOpener() = std::move(opener);
-}
-
-void openLegal(const QString &document)
-{
-    if (legalOpener())
-        legalOpener()(document);
-}
-
 } // namespace auth_screen
 
 AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), callbacks_(std::move(callbacks))
@@ -147,11 +128,11 @@ AuthScreen::AuthScreen(Callbacks callbacks, QWidget *parent) : QWidget(parent), 
     auto *legalFlow = new QuorFlowLayout(legal, ScreenMetrics::kLegalLinkGap, Qt::AlignHCenter);
     legalFlow->setContentsMargins(0, 0, 0, 0);
     auto *terms = new AuthLinkButton(
-        "Terms of Service", [] { auth_screen::openLegal(QStringLiteral("terms")); }, legal);
+        "Terms of Service", [this] { openLegal(QStringLiteral("terms")); }, legal);
     terms->setObjectName(QStringLiteral("authTerms"));
     legalFlow->addWidget(terms);
     auto *privacy = new AuthLinkButton(
-        "Privacy Policy", [] { auth_screen::openLegal(QStringLiteral("privacy")); }, legal);
+        "Privacy Policy", [this] { openLegal(QStringLiteral("privacy")); }, legal);
     privacy->setObjectName(QStringLiteral("authPrivacy"));
     legalFlow->addWidget(privacy);
     column->addWidget(legal);
@@ -273,6 +254,12 @@ QCoro::Task<> AuthScreen::submit()
     } catch (...) {
         qCDebug(foundationLog) << "Sign-in failed";
     }
+}
+
+void AuthScreen::openLegal(const QString &document)
+{
+    if (callbacks_.openLegal)
+        callbacks_.openLegal(document);
 }
 
 void AuthScreen::togglePassword()

@@ -38,6 +38,9 @@ public:
         // Saved accounts and regions; empty leaves that row disabled.
         QuorAction accounts;
         ShowMessage showMessage;
+        // Opens a legal document ("terms" or "privacy") in the browser;
+        // empty: the links do nothing.
+        std::function<void(const QString &document)> openLegal;
     };
 
     static constexpr int kCardWidth = QuorMetrics::AuthScreen::kCardWidth;
@@ -81,6 +84,7 @@ private:
     void chooseRegion(const QVariant &code);
     void showCurrentRegion();
     void togglePassword();
+    void openLegal(const QString &document);
     void createWorkspace();
     void render();
 
@@ -108,9 +112,4 @@ namespace auth_screen {
 // after it ("Enter a valid email"). Both return an English key or "".
 QString requiredError(const QString &value);
 QString emailError(const QString &value);
-
-// Opens a legal document ("terms" or "privacy") in the browser. The console
-// installs the account settings' opener at start; unset, the links do nothing.
-void setLegalOpener(std::function<void(const QString &document)> opener);
-void openLegal(const QString &document);
 } // namespace auth_screen

@@ -1,25 +1,17 @@
 #include "inbox/state/composer_services.h"
 
+#include "foundation/state/session_services.h"
+
 namespace composer_services {
 
-namespace {
-
-Services &installed()
+void install(InboxState &state, Services services)
 {
-    static Services services;
-    return services;
+    SessionServices<Services>::install(state, std::move(services));
 }
 
-} // namespace
-
-void install(Services services)
+const Services &of(const InboxState &state)
 {
-    installed() = std::move(services);
-}
-
-const Services &services()
-{
-    return installed();
+    return SessionServices<Services>::of(state);
 }
 
 } // namespace composer_services

@@ -2,8 +2,8 @@
 
 // What the composer uses of later subsystems: the reply-template helpers and
 // picker, the attachment chooser, the translation review and the composer's
-// own dialogs. The composition root installs them once at start
-// (console_wiring::installServices); until then every hook is empty and the
+// own dialogs. The shell gives them to each session's state
+// (console_wiring::wireSession); without them every hook is empty and the
 // composer behaves as if the operator had cancelled (no template, no file,
 // no dialog result), and a text value has no shortcut.
 //
@@ -21,6 +21,8 @@
 
 #include <functional>
 #include <optional>
+
+class InboxState;
 
 namespace composer_services {
 
@@ -65,10 +67,17 @@ struct Services
     // "Back to reply" / "Send original" under a title (already translated):
     // true only for "Send original".
     std::function<QCoro::Task<bool>(QString title)> confirmOriginal;
+
+    // ---- The reply tools around the composer ---------------------------------
+    // The "AI suggestion" entry opens the copilot of the conversation; the
+    // console shell sets it when it has one. Empty: the entry is disabled.
+    std::function<void(const QString &conversationId)> openCopilot;
 };
 
-// Replaces the installed services (tests install their own).
-void install(Services services);
-const Services &services();
+// Gives a session's state its composer services (replacing any before;
+// tests install their own).
+void install(InboxState &state, Services services);
+// The state's composer services; empty ones when none were installed.
+const Services &of(const InboxState &state);
 
 } // namespace composer_services

@@ -1,5 +1,7 @@
 #include "inbox/state/composer_state.h"
 
+#include "foundation/state/notification_targets.h"
+
 #include "inbox/state/conversation_fields.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/ordered_json.h"
@@ -87,10 +89,6 @@ ComposerState::ComposerState(InboxState &state, ShellState &shell, ComposerTimin
     connect(&typingTimer_, &QTimer::timeout, this, [this] { notifyTyping(false); });
 
     const QPointer<ComposerState> self(this);
-    state.notifyTyping = [self](bool active) {
-        if (self)
-            self->notifyTyping(active);
-    };
     const auto leave = shell.leaveInput;
     shell.leaveInput = [leave, self] {
         if (leave)
@@ -181,7 +179,7 @@ bool ComposerState::pendingEdit() const
 
 std::optional<QString> ComposerState::replyShortcut() const
 {
-    const auto &query = composer_services::services().replyShortcutQuery;
+    const auto &query = services().replyShortcutQuery;
     return query ? query(value_) : std::nullopt;
 }
 
@@ -427,7 +425,7 @@ void ComposerState::insertCustomerValue(const QString &value, const QString &con
 {
     if (conversationId.isEmpty() || conversationId != this->conversationId() || sending_ || editing())
         return;
-    const auto &insert = composer_services::services().insertReplyTemplate;
+    const auto &insert = services().insertReplyTemplate;
     if (!insert)
         return;
     try {
@@ -479,7 +477,7 @@ QCoro::Task<bool> ComposerState::confirmOriginal(QString title)
 {
     if (!state_ || !state_->attached())
         co_return false;
-    const auto confirm = composer_services::services().confirmOriginal;
+    const auto confirm = services().confirmOriginal;
     if (!confirm)
         co_return false;
     co_return co_await confirm(std::move(title));
@@ -515,11 +513,8 @@ void ComposerState::finishSend(quint64 generation)
     const std::optional<QJsonObject> deferred = state_->deferredPush();
     if (deferred) {
         state_->setDeferredPush(std::nullopt);
-        if (state_->openPushConversation) {
-            const auto open = state_->openPushConversation;
-            quiet_task::spawn(
-                state_, [open, target = *deferred] { return open(target); }, "Opening a deferred notification");
-        }
+        quiet_task::spawn(state_, notification_targets::openPushConversation(state_, *deferred),
+                          "Opening a deferred notification");
     }
 }
 
@@ -605,6 +600,15 @@ QCoro::Task<> ComposerState::send()
     finishSend(out.generation);
 }
 
+const composer_services::Services &ComposerState::services() const
+{
+    if (!state_) {
+        static const composer_services::Services none;
+        return none;
+    }
+    return composer_services::of(*state_);
+}
+
 bool ComposerState::sameSession(quint64 generation) const
 {
     return state_ && state_->attached() && state_->sessionGeneration() == generation;
@@ -653,7 +657,7 @@ QCoro::Task<ComposerState::ReplyText> ComposerState::translateReply(Outgoing out
     if (conversation_fields::text(*reply, "content") == text
         && conversation_fields::text(*reply, "source") == result.language.section(u'-', 0, 0))
         co_return result; // Already in the customer's language.
-    const auto review = composer_services::services().reviewTranslation;
+    const auto review = services().reviewTranslation;
     std::optional<QString> reviewed;
     if (review)
         reviewed = co_await review(text, conversation_fields::text(*reply, "content"), result.language);
@@ -700,8 +704,7 @@ QCoro::Task<ComposerState::Delivered> ComposerState::saveEdit(Outgoing out, QJso
         co_return Delivered{failure};
     if (!failure && sameSession(out.generation)) {
         cancelMessageEdit();
-        if (state->refresh)
-            co_await state->refresh();
+        co_await state->refresh();
     }
     co_return Delivered{failure};
 }
@@ -773,8 +776,7 @@ QCoro::Task<ComposerState::Delivered> ComposerState::postReply(Outgoing out, QJs
         }
     }
     dropSentDrafts(id, out.note);
-    if (state->refresh)
-        co_await state->refresh();
+    co_await state->refresh();
     if (!self)
         co_return Delivered{failure};
     if (conversationId() == id)
@@ -791,8 +793,7 @@ QCoro::Task<> ComposerState::reportSendFailure(Outgoing out, std::optional<QJson
         + i18n::t(QStringLiteral("Your draft is saved — press Send to retry."));
     if (editing) {
         // The refresh comes first: a successful one clears the notice.
-        if (state->refresh)
-            co_await state->refresh();
+        co_await state->refresh();
         if (!self)
             co_return;
         // The service may hold an edit of its own now: Save resubmits it.
@@ -843,7 +844,7 @@ QCoro::Task<> ComposerState::attachFile(std::optional<ChatFile> file, std::optio
         if (!file) {
             const QString channel = conversation_fields::text(*row, "channel_kind");
             const bool allowVoice = channel == u"whatsapp" || channel == u"messenger" || channel == u"instagram";
-            const auto pick = composer_services::services().pickChatAttachment;
+            const auto pick = services().pickChatAttachment;
             if (pick)
                 file = co_await pick(allowVoice);
             if (!self || !sameSession(generation))
@@ -962,7 +963,7 @@ QCoro::Task<> ComposerState::chooseReplyTemplate()
         return self && state && state->attached() && state->sessionGeneration() == generation
             && state->orgId() == workspace && self->conversationId() == id;
     };
-    const composer_services::Services &services = composer_services::services();
+    const composer_services::Services &services = this->services();
     try {
         std::optional<QJsonObject> chosen;
         if (services.showReplyTemplatePicker)

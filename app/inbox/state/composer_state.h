@@ -31,6 +31,7 @@
 #include "foundation/state/session_extension.h"
 #include "inbox/base/chat_file.h"
 #include "inbox/state/attachment_draft.h"
+#include "inbox/state/composer_services.h"
 #include "inbox/state/outbox_media_io.h"
 
 #include <QDateTime>
@@ -65,7 +66,7 @@ struct ComposerTimings
     std::chrono::milliseconds uploadTimeout{90000};
 };
 
-class ComposerState : public QObject, public SessionExtension
+class ComposerState : public QObject, public SessionExtension, public TypingNotifier
 {
     Q_OBJECT
 public:
@@ -74,8 +75,8 @@ public:
     static constexpr qint64 kMaxFileBytes = 20971520;
 
     // Joins the state (as its child and session extension) and the shell
-    // (its leaveInput and cancelMessageEdit hooks, the state's notifyTyping
-    // hook, the open conversation's sending test).
+    // (its leaveInput and cancelMessageEdit hooks, the open conversation's
+    // sending test); the session's typing signal comes here.
     static ComposerState *install(InboxState &state, ShellState &shell, ComposerTimings timings = {});
     // The composer of a state, or nothing when none joined it.
     static ComposerState *of(const InboxState &state);
@@ -156,7 +157,9 @@ public:
     void useNoteMode();
     void startMessageEdit(const QJsonObject &message);
     void cancelMessageEdit();
-    void notifyTyping(bool active);
+    void notifyTyping(bool active) override;
+    // The services of later subsystems the composer uses (the session's).
+    const composer_services::Services &services() const;
     void leaveInput();
     QCoro::Task<> setReplyLanguage(QString code);
     QCoro::Task<bool> confirmOriginal(QString title);

@@ -6,6 +6,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/state/inbox_state.h"
+#include "foundation/state/session_services.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/state/typing_indicator.h"
@@ -17,24 +18,14 @@
 
 namespace conversation_actions {
 
-namespace {
-
-Services &installedServices()
+void install(InboxState &state, Services services)
 {
-    static Services installed;
-    return installed;
+    SessionServices<Services>::install(state, std::move(services));
 }
 
-} // namespace
-
-void install(Services services)
+const Services &of(const InboxState &state)
 {
-    installedServices() = std::move(services);
-}
-
-const Services &services()
-{
-    return installedServices();
+    return SessionServices<Services>::of(state);
 }
 
 } // namespace conversation_actions
@@ -60,19 +51,16 @@ QString failureText(const std::exception &error)
 
 QCoro::Task<> awaitRefresh(QPointer<InboxState> state)
 {
-    if (state && state->refresh)
+    if (state)
         co_await state->refresh();
 }
 
 // The block dialog's request: PATCH ".../block" {"blocked": value}.
-QCoro::Task<> sendBlock(QPointer<InboxState> state, QString conversationId, bool blocked)
+QCoro::Task<> sendBlock(ApiCall api, QString conversationId, bool blocked)
 {
-    if (!state)
-        throw std::runtime_error("The console has closed");
     QJsonObject body;
     body.insert(QStringLiteral("blocked"), blocked);
-    co_await state->api()(conversation_fields::path(conversationId, QStringLiteral("block")), QStringLiteral("PATCH"),
-                          body);
+    co_await api(conversation_fields::path(conversationId, QStringLiteral("block")), QStringLiteral("PATCH"), body);
 }
 
 } // namespace
@@ -109,6 +97,15 @@ bool ConversationActions::owner() const
     return state_ && state_->role() == u"owner";
 }
 
+const conversation_actions::Services &ConversationActions::services() const
+{
+    if (!state_) {
+        static const conversation_actions::Services none;
+        return none;
+    }
+    return conversation_actions::of(*state_);
+}
+
 bool ConversationActions::live() const
 {
     return !disposed_ && state_ && state_->attached();
@@ -130,7 +127,7 @@ QList<ConversationActions::Entry> ConversationActions::entries(const QJsonObject
     const QString kind = conversation_fields::text(row, "channel_kind");
     QList<Entry> list;
 
-    const auto &supported = conversation_actions::services().assistanceSupported;
+    const auto &supported = services().assistanceSupported;
     const bool channelEnabled = row.value(QLatin1String("channel_enabled")).toBool(true);
     if (supported && supported() && kind == u"website" && !resolved && !blocked && !archived && channelEnabled) {
         const bool busy = assistanceBusy && assistanceBusy();
@@ -214,55 +211,53 @@ void ConversationActions::trigger(Action action)
 
 QCoro::Task<> ConversationActions::takeConversation()
 {
-    return runTake(this);
-}
-
-QCoro::Task<> ConversationActions::runTake(QPointer<ConversationActions> self)
-{
-    if (!self || !self->live() || !self->shell_ || self->assigning_)
+    const QPointer self(this);
+    if (!live() || !shell_ || assigning_)
         co_return;
-    const QString id = self->shell_->selectedId();
+    const QString id = shell_->selectedId();
     if (id.isEmpty())
         co_return;
-    const QPointer<InboxState> state = self->state_;
-    self->setAssigning(true);
+    const QPointer<InboxState> state = state_;
+    setAssigning(true);
     try {
-        co_await state->api()(conversation_fields::path(id, QStringLiteral("take")), QStringLiteral("POST"), {});
-        if (self && self->live())
+        co_await state->api(this)(conversation_fields::path(id, QStringLiteral("take")), QStringLiteral("POST"), {});
+        if (!self)
+            co_return;
+        if (live())
             co_await awaitRefresh(state);
     } catch (const std::exception &error) {
-        if (self && self->live())
+        if (!self)
+            co_return;
+        if (live())
             state->setNotice(failureText(error));
     }
-    if (self)
-        self->setAssigning(false);
+    if (!self)
+        co_return;
+    setAssigning(false);
 }
 
 QCoro::Task<> ConversationActions::assignConversation()
 {
-    return runAssign(this);
-}
-
-QCoro::Task<> ConversationActions::runAssign(QPointer<ConversationActions> self)
-{
-    if (!self || !self->live() || !self->shell_ || self->assigning_ || !self->owner())
+    const QPointer self(this);
+    if (!live() || !shell_ || assigning_ || !owner())
         co_return;
-    const std::optional<QJsonObject> row = self->shell_->selected();
-    const QString id = self->shell_->selectedId();
+    const std::optional<QJsonObject> row = shell_->selected();
+    const QString id = shell_->selectedId();
     if (!row || id.isEmpty())
         co_return;
-    const QPointer<InboxState> state = self->state_;
+    const QPointer<InboxState> state = state_;
     const quint64 generation = state->sessionGeneration();
     const auto current = [self, state, generation] {
         return self && self->live() && state->signedIn() && state->sessionGeneration() == generation;
     };
-    self->setAssigning(true);
+    setAssigning(true);
     try {
-        const QJsonValue reply = co_await state->api()(teamPath(conversation_fields::text(*row, "project_id")),
-                                                       QStringLiteral("GET"), {});
+        const QJsonValue reply = co_await state->api(this)(teamPath(conversation_fields::text(*row, "project_id")),
+                                                           QStringLiteral("GET"), {});
+        if (!self)
+            co_return;
         if (!current()) {
-            if (self)
-                self->setAssigning(false);
+            setAssigning(false);
             co_return;
         }
         QList<QPair<QString, QString>> members;
@@ -271,90 +266,96 @@ QCoro::Task<> ConversationActions::runAssign(QPointer<ConversationActions> self)
             const QJsonObject object = member.toObject();
             members.append({json::text(object.value(QLatin1String("id"))), conversation_fields::text(object, "name")});
         }
-        const auto &choose = conversation_actions::services().chooseColleague;
+        const auto choose = services().chooseColleague;
         std::optional<QString> chosen;
-        if (choose)
+        if (choose) {
             chosen = co_await choose(std::move(members));
+            if (!self)
+                co_return;
+        }
         if (chosen && current()) {
             QJsonObject body;
             body.insert(QStringLiteral("user_id"), *chosen);
-            co_await state->api()(conversation_fields::path(id, QStringLiteral("assign")), QStringLiteral("POST"),
-                                  body);
-            if (self && self->live())
+            co_await state->api(this)(conversation_fields::path(id, QStringLiteral("assign")), QStringLiteral("POST"),
+                                      body);
+            if (!self)
+                co_return;
+            if (live())
                 co_await awaitRefresh(state);
         }
     } catch (const std::exception &error) {
-        if (self && self->live())
+        if (!self)
+            co_return;
+        if (live())
             state->setNotice(failureText(error));
     }
-    if (self)
-        self->setAssigning(false);
+    if (!self)
+        co_return;
+    setAssigning(false);
 }
 
 // ---- Resolve, block, automatic closure ------------------------------------------
 
 QCoro::Task<> ConversationActions::resolve()
 {
-    return runResolve(this);
-}
-
-QCoro::Task<> ConversationActions::runResolve(QPointer<ConversationActions> self)
-{
-    if (!self || !self->live() || !self->shell_)
+    const QPointer self(this);
+    if (!live() || !shell_)
         co_return;
-    const QPointer<InboxState> state = self->state_;
+    const QPointer<InboxState> state = state_;
     try {
         // A shared screen or remote control ends before the status changes.
-        if (self->stopAssistance) {
-            co_await self->stopAssistance();
-            if (!self || !self->live() || !self->shell_)
+        if (stopAssistance) {
+            co_await stopAssistance();
+            if (!self || !live() || !shell_)
                 co_return;
         }
-        const std::optional<QJsonObject> row = self->shell_->selected();
-        const QString id = self->shell_->selectedId();
+        const std::optional<QJsonObject> row = shell_->selected();
+        const QString id = shell_->selectedId();
         if (!row || id.isEmpty())
             co_return;
         QJsonObject body;
         body.insert(QStringLiteral("status"),
                     conversation_fields::text(*row, "status") == u"resolved" ? QStringLiteral("open")
                                                                              : QStringLiteral("resolved"));
-        co_await state->api()(conversation_fields::path(id), QStringLiteral("PATCH"), body);
-        if (self && self->live())
+        co_await state->api(this)(conversation_fields::path(id), QStringLiteral("PATCH"), body);
+        if (!self)
+            co_return;
+        if (live())
             co_await awaitRefresh(state);
     } catch (const std::exception &error) {
-        if (self && self->live())
+        if (!self)
+            co_return;
+        if (live())
             state->setNotice(QString::fromUtf8(error.what()));
     }
 }
 
 QCoro::Task<> ConversationActions::changeCustomerBlock()
 {
-    return runBlock(this);
-}
-
-QCoro::Task<> ConversationActions::runBlock(QPointer<ConversationActions> self)
-{
-    if (!self || !self->live() || !self->shell_)
+    const QPointer self(this);
+    if (!live() || !shell_)
         co_return;
-    const std::optional<QJsonObject> row = self->shell_->selected();
-    const QString id = self->shell_->selectedId();
-    const auto &confirm = conversation_actions::services().confirmCustomerBlock;
+    const std::optional<QJsonObject> row = shell_->selected();
+    const QString id = shell_->selectedId();
+    const auto confirm = services().confirmCustomerBlock;
     if (!row || id.isEmpty() || !confirm)
         co_return;
-    const QPointer<InboxState> state = self->state_;
+    const QPointer<InboxState> state = state_;
     const quint64 generation = state->sessionGeneration();
     const bool blocked = conversation_fields::flag(*row, "blocked");
-    std::function<QCoro::Task<>()> request = [state, id, blocked] { return sendBlock(state, id, !blocked); };
+    std::function<QCoro::Task<>()> request = [api = state->api(this), id, blocked] {
+        return sendBlock(api, id, !blocked);
+    };
     const bool done = co_await confirm(i18n::visitorName(conversation_fields::text(*row, "name")), blocked,
                                        std::move(request));
-    if (!done || !self || !self->live() || !self->shell_ || !state->signedIn()
-        || state->sessionGeneration() != generation)
+    if (!self)
         co_return;
-    if (state->notifyTyping)
-        state->notifyTyping(false);
+    if (!done || !live() || !shell_ || !state->signedIn() || state->sessionGeneration() != generation)
+        co_return;
+    state->notifyTyping(false);
     OpenConversation *open = OpenConversation::of(*state);
-    const std::optional<QJsonObject> current = self->shell_->selected();
-    if (open && current && self->shell_->selectedId() == id) {
+    const std::optional<QJsonObject> current = shell_->selected();
+    if (open && current && shell_->selectedId() == id) {
         // The header, the banner and the composer follow at once; the
         // refresh then brings the service's row.
         QJsonObject flipped = *current;
@@ -371,30 +372,30 @@ QCoro::Task<> ConversationActions::runBlock(QPointer<ConversationActions> self)
 
 QCoro::Task<> ConversationActions::toggleAutoClose()
 {
-    return runAutoClose(this);
-}
-
-QCoro::Task<> ConversationActions::runAutoClose(QPointer<ConversationActions> self)
-{
-    if (!self || !self->live() || !self->shell_)
+    const QPointer self(this);
+    if (!live() || !shell_)
         co_return;
-    const QString id = self->shell_->selectedId();
+    const QString id = shell_->selectedId();
     if (id.isEmpty())
         co_return;
-    if (self->shell_->leaveInput)
-        self->shell_->leaveInput();
-    const QPointer<InboxState> state = self->state_;
+    if (shell_->leaveInput)
+        shell_->leaveInput();
+    const QPointer<InboxState> state = state_;
     OpenConversation *open = OpenConversation::of(*state);
     const QJsonObject autoClose = open ? open->currentAutoClose().value_or(QJsonObject()) : QJsonObject();
     try {
         QJsonObject body;
         body.insert(QStringLiteral("hold"), !conversation_fields::flag(autoClose, "hold"));
-        co_await state->api()(conversation_fields::path(id, QStringLiteral("auto-close")), QStringLiteral("PATCH"),
-                              body);
-        if (self && self->live())
+        co_await state->api(this)(conversation_fields::path(id, QStringLiteral("auto-close")), QStringLiteral("PATCH"),
+                                  body);
+        if (!self)
+            co_return;
+        if (live())
             co_await awaitRefresh(state);
     } catch (const std::exception &error) {
-        if (self && self->live())
+        if (!self)
+            co_return;
+        if (live())
             state->setNotice(i18n::errorText(error));
     }
 }
@@ -403,28 +404,28 @@ QCoro::Task<> ConversationActions::runAutoClose(QPointer<ConversationActions> se
 
 QCoro::Task<> ConversationActions::moveToServiceMail()
 {
-    return runServiceMail(this);
-}
-
-QCoro::Task<> ConversationActions::runServiceMail(QPointer<ConversationActions> self)
-{
-    if (!self || !self->live() || !self->shell_)
+    const QPointer self(this);
+    if (!live() || !shell_)
         co_return;
-    const QString id = self->shell_->selectedId();
-    const auto &move = conversation_actions::services().moveToServiceMail;
+    const QString id = shell_->selectedId();
+    const auto move = services().moveToServiceMail;
     if (id.isEmpty() || !move)
         co_return;
-    if (self->shell_->leaveInput)
-        self->shell_->leaveInput();
-    const QPointer<InboxState> state = self->state_;
+    if (shell_->leaveInput)
+        shell_->leaveInput();
+    const QPointer<InboxState> state = state_;
     try {
-        const bool moved = co_await move(self->owner(), state->api(), id);
-        if (!moved || !self || !self->live() || !self->shell_)
+        const bool moved = co_await move(owner(), state->api(this), id);
+        if (!self)
             co_return;
-        self->shell_->showInbox();
+        if (!moved || !live() || !shell_)
+            co_return;
+        shell_->showInbox();
         co_await awaitRefresh(state);
     } catch (const std::exception &error) {
-        if (self && self->live())
+        if (!self)
+            co_return;
+        if (live())
             state->setNotice(failureText(error));
     }
 }
@@ -434,7 +435,7 @@ void ConversationActions::copyCustomerLink()
     if (!live() || !shell_)
         return;
     const QString id = shell_->selectedId();
-    const auto &link = conversation_actions::services().conversationLink;
+    const auto &link = services().conversationLink;
     if (id.isEmpty() || !link)
         return;
     QJsonObject source;

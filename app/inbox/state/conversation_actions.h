@@ -14,10 +14,10 @@
 // shell's notice; block failures stay inside the block dialog.
 //
 // The dialogs and links of later subsystems are reached through the
-// services that the composition root installs at start
-// (console_wiring::installServices); with an empty service the action does
+// session's services (install() below; the shell gives them in
+// console_wiring::wireSession); with an empty service the action does
 // nothing (no dialog result, no link). One ConversationActions joins each
-// InboxState and its ShellState (see install()).
+// InboxState and its ShellState (see ConversationActions::install()).
 
 #include "foundation/net/api_session.h"
 #include "foundation/state/session_extension.h"
@@ -61,9 +61,11 @@ struct Services
     std::function<bool()> assistanceSupported;
 };
 
-// Replaces the installed services (tests install their own).
-void install(Services services);
-const Services &services();
+// Gives a session's state its services (replacing any before; tests
+// install their own).
+void install(InboxState &state, Services services);
+// The state's services; empty ones when none were installed.
+const Services &of(const InboxState &state);
 
 } // namespace conversation_actions
 
@@ -145,12 +147,7 @@ private:
     void setAssigning(bool assigning);
     bool live() const;
 
-    static QCoro::Task<> runTake(QPointer<ConversationActions> self);
-    static QCoro::Task<> runAssign(QPointer<ConversationActions> self);
-    static QCoro::Task<> runResolve(QPointer<ConversationActions> self);
-    static QCoro::Task<> runBlock(QPointer<ConversationActions> self);
-    static QCoro::Task<> runAutoClose(QPointer<ConversationActions> self);
-    static QCoro::Task<> runServiceMail(QPointer<ConversationActions> self);
+    const conversation_actions::Services &services() const;
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

@@ -20,12 +20,6 @@ namespace {
 
 const QString kCacheEntry = QStringLiteral("inbox");
 
-QCoro::Task<> refreshOf(QPointer<InboxList> list)
-{
-    if (list)
-        co_await list->refresh();
-}
-
 // The rows of a reply that must be a list of conversation rows.
 QList<QJsonObject> rowsOf(const QJsonValue &reply, const char *what)
 {
@@ -50,7 +44,7 @@ QCoro::Task<QList<QJsonObject>> searchConversations(QPointer<InboxState> state, 
 {
     if (!state)
         throw std::runtime_error("The console has closed");
-    const ApiCall api = state->api();
+    const ApiCall api = state->api(state);
     const QJsonValue reply = co_await api(InboxSearch::searchPath(query), QStringLiteral("GET"), std::nullopt);
     co_return rowsOf(reply, "search results");
 }
@@ -87,7 +81,6 @@ InboxList::InboxList(InboxState &state, ShellState &shell) : QObject(&state), st
     model_ = new InboxListModel(this);
 
     const QPointer<InboxList> self(this);
-    state.refresh = [self] { return refreshOf(self); };
     if (InboxStores *stores = InboxStores::of(state)) {
         stores->showCachedInbox = [self](ChatCache &cache) { return self && self->showCached(cache); };
     }
@@ -111,10 +104,8 @@ ShellState *InboxList::shell() const
 
 InboxList::~InboxList()
 {
-    if (state_) {
+    if (state_)
         state_->removeExtension(this);
-        state_->refresh = nullptr;
-    }
 }
 
 bool InboxList::live() const
@@ -283,7 +274,7 @@ QCoro::Task<> InboxList::runRefresh()
     const quint64 session = state->sessionGeneration();
     OpenConversation *open = OpenConversation::of(*state);
     const QString opened = open ? open->selectedId() : QString();
-    const ApiCall api = state->api();
+    const ApiCall api = state->api(this);
     // Still the view this run began for.
     const auto current = [&self, &state, view, session] {
         return self && state && self->live() && state->viewGeneration() == view

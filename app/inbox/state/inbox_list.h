@@ -7,7 +7,7 @@
 // It holds the session's items, unread, folder, refreshing, refreshAgain,
 // inboxLoaded and inboxFailed members, the conversation search, and the model
 // of the rows shown (the chosen folder, or the search results while a query
-// is set). It answers the session's refresh hook (the 15-second poller,
+// is set). It is the session's InboxRefresher (the 15-second poller,
 // realtime "sync" events, the notice's "Retry", the list's own refresh) and
 // shows the chat cache's "inbox" entry at session entry. One InboxList joins
 // each InboxState and its ShellState (see install()).
@@ -29,7 +29,7 @@ class InboxSearch;
 class InboxState;
 class ShellState;
 
-class InboxList : public QObject, public SessionExtension
+class InboxList : public QObject, public SessionExtension, public InboxRefresher
 {
     Q_OBJECT
 public:
@@ -37,8 +37,8 @@ public:
     // the stored values and the chips' translation keys.
     static const QStringList &folders();
 
-    // Joins the state (as its child and session extension, answering its
-    // refresh hook) and follows the shell's search text and open conversation.
+    // Joins the state (as its child and session extension, its refresh) and
+    // follows the shell's search text and open conversation.
     static InboxList *install(InboxState &state, ShellState &shell);
     // The list of a state, or nothing when none joined it.
     static InboxList *of(const InboxState &state);
@@ -78,8 +78,9 @@ public:
 
     // Reloads the list (and the open conversation's thread). Single flight:
     // calls made while one runs make it run once more afterwards. Never
-    // fails; failures become the notice.
-    QCoro::Task<> refresh();
+    // fails; failures become the notice. The session's refresh
+    // (InboxState::refresh()) comes here.
+    QCoro::Task<> refresh() override;
 
     bool enterSession(const SessionEntry &entry) override;
     void sessionEnded(bool forget, bool expired) override;

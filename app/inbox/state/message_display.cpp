@@ -1,6 +1,7 @@
 #include "inbox/state/message_display.h"
 
 #include "foundation/i18n/i18n.h"
+#include "foundation/state/session_services.h"
 #include "inbox/state/outbox_labels.h"
 
 #include <QDateTime>
@@ -13,8 +14,6 @@
 namespace message_display {
 
 namespace {
-
-QString (*languageNames)(const QString &) = nullptr;
 
 QDateTime parsed(const QString &iso)
 {
@@ -33,18 +32,14 @@ int dayOf(const QDateTime &time)
 
 } // namespace
 
-void setLanguageNames(QString (*name)(const QString &code))
+void install(InboxState &state, Services services)
 {
-    languageNames = name;
+    SessionServices<Services>::install(state, std::move(services));
 }
 
-namespace {
-EmailText (*emailSplitter)(const QString &text) = nullptr;
-} // namespace
-
-void setEmailSplitter(EmailText (*split)(const QString &text))
+const Services &of(const InboxState *state)
 {
-    emailSplitter = split;
+    return SessionServices<Services>::of(state);
 }
 
 bool isSystem(const ThreadEntry &entry)
@@ -240,7 +235,7 @@ QString pageCaption(const ThreadEntry &entry)
     return i18n::t(QStringLiteral("Sent from {page}"), {{QStringLiteral("page"), shown}});
 }
 
-std::optional<Translated> translatedOf(const ThreadEntry &entry)
+std::optional<Translated> translatedOf(const ThreadEntry &entry, const Services &services)
 {
     const bool received = entry.hasTranslation;
     if (!received && !entry.hasOriginal)
@@ -251,14 +246,14 @@ std::optional<Translated> translatedOf(const ThreadEntry &entry)
     result.caption = i18n::t(received ? QStringLiteral("Translated") : QStringLiteral("Sent translation"));
     const QString &code = received ? entry.translationSource : entry.translatedLanguage;
     if (!code.isEmpty())
-        result.caption += QStringLiteral(" · ") + (languageNames ? languageNames(code) : code);
+        result.caption += QStringLiteral(" · ") + (services.languageName ? services.languageName(code) : code);
     return result;
 }
 
-EmailText splitEmail(const QString &text)
+EmailText splitEmail(const QString &text, const Services &services)
 {
-    if (emailSplitter)
-        return emailSplitter(text);
+    if (services.splitEmail)
+        return services.splitEmail(text);
     // The first line that begins a quote ("> ...", "On ... wrote:", a
     // forwarded or original message) or a signature ("-- ").
     static const QRegularExpression start(

@@ -10,7 +10,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class InboxState;
 
 namespace message_display {
 
@@ -78,9 +81,6 @@ struct Translated
     QString translation;
     QString caption;
 };
-// Nothing for a message without translation data.
-std::optional<Translated> translatedOf(const ThreadEntry &entry);
-
 // An e-mail body cut where its quoted part or signature begins; the quote
 // is "" when there is none.
 struct EmailText
@@ -88,17 +88,26 @@ struct EmailText
     QString body;
     QString quote;
 };
-EmailText splitEmail(const QString &text);
 
-} // namespace message_display
+// What the thread's texts use of later subsystems; the shell gives them to
+// each session's state (console_wiring::wireSession).
+struct Services
+{
+    // The language's own name for a code ("de" -> "Deutsch"), from the
+    // translation code. Empty: the code itself.
+    std::function<QString(const QString &code)> languageName;
+    // Where an e-mail body's quote or signature begins, by the e-mail code.
+    // Empty: a built-in rule for the usual quote lines.
+    std::function<EmailText(const QString &text)> splitEmail;
+};
+// Gives a session's state its services (replacing any before).
+void install(InboxState &state, Services services);
+// The state's services; empty ones when none were installed or without a
+// state.
+const Services &of(const InboxState *state);
 
-namespace message_display {
-
-// The language's own name for a code ("de" -> "Deutsch"); installed at
-// start by the translation code. Default: the code itself.
-void setLanguageNames(QString (*name)(const QString &code));
-// Where an e-mail body's quote or signature begins: installed at start by
-// the e-mail code. Default: a built-in rule for the usual quote lines.
-void setEmailSplitter(EmailText (*split)(const QString &text));
+// Nothing for a message without translation data.
+std::optional<Translated> translatedOf(const ThreadEntry &entry, const Services &services = {});
+EmailText splitEmail(const QString &text, const Services &services = {});
 
 } // namespace message_display

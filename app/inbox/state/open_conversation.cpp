@@ -97,15 +97,15 @@ OpenConversation::OpenConversation(InboxState &state, ShellState &shell)
         Q_EMIT threadChanged();
     });
 
-    const QPointer<TypingPeers> typing = typing_;
-    state.receiveTyping = [typing](const QJsonObject &event) {
-        if (typing)
-            typing->receive(event);
-    };
     connect(&state, &InboxState::connectionLost, typing_, &TypingPeers::clear);
     // Entering or ending a session: read marks start afresh.
     connect(&state, &InboxState::sessionReset, this, [this] { acknowledgedUpTo_.clear(); });
     followOutbox();
+}
+
+void OpenConversation::receiveTyping(const QJsonObject &event)
+{
+    typing_->receive(event);
 }
 
 OpenConversation::~OpenConversation()
@@ -207,8 +207,7 @@ QCoro::Task<> OpenConversation::choose(QJsonObject row)
     // Leave what the operator was doing in the conversation being left.
     if (shell_->cancelMessageEdit)
         shell_->cancelMessageEdit();
-    if (state_->notifyTyping)
-        state_->notifyTyping(false);
+    state_->notifyTyping(false);
     if (shell_->leaveInput)
         shell_->leaveInput();
     if (!self || !shell_ || !state_)
@@ -274,7 +273,7 @@ QCoro::Task<QJsonArray> OpenConversation::loadTimeline(QString conversationId)
     const QPointer<InboxState> state = state_;
     const quint64 session = state->sessionGeneration();
     const quint64 view = state->viewGeneration();
-    const ApiCall api = state->api();
+    const ApiCall api = state->api(this);
     const auto unchanged = [&state, session, view] {
         return state && state->attached() && state->sessionGeneration() == session && state->viewGeneration() == view;
     };
@@ -360,7 +359,7 @@ void OpenConversation::forgetConversation(const QString &conversationId)
 {
     if (ChatCache *cache = cacheOf(state_))
         cache->remove(cacheName(conversationId));
-    if (state_ && state_->notifyTyping)
+    if (state_)
         state_->notifyTyping(false);
     typing_->remove(conversationId);
     acknowledgedUpTo_.remove(conversationId);
@@ -408,7 +407,7 @@ QCoro::Task<> OpenConversation::acknowledgeVisibleConversation()
     const QPointer<OpenConversation> self(this);
     const QPointer<InboxState> state = state_;
     const quint64 session = state->sessionGeneration();
-    const ApiCall api = state->api();
+    const ApiCall api = state->api(this);
     acknowledging_.insert(id);
     bool acknowledged = false;
     QJsonObject mark;
@@ -429,7 +428,7 @@ QCoro::Task<> OpenConversation::acknowledgeVisibleConversation()
     if (!acknowledged || !state || !state->attached() || state->sessionGeneration() != session)
         co_return;
     acknowledgedUpTo_.insert(id, *newest);
-    quiet_task::spawn(state, state->refresh, "Inbox refresh");
+    quiet_task::spawn(state, state->refresh(), "Inbox refresh");
 }
 
 void OpenConversation::followOutbox()

@@ -39,7 +39,7 @@ class InboxState;
 class ShellState;
 class TypingPeers;
 
-class OpenConversation : public QObject, public SessionExtension
+class OpenConversation : public QObject, public SessionExtension, public TypingReceiver
 {
     Q_OBJECT
 public:
@@ -47,7 +47,7 @@ public:
     static constexpr int kCachedEntries = 200;
 
     // Joins the state (as its child and session extension) and the shell
-    // (its choose hook). Also takes the state's receiveTyping hook.
+    // (its choose hook). The session's typing events come here too.
     static OpenConversation *install(InboxState &state, ShellState &shell);
     // The open conversation of a state, or nothing when none joined it.
     static OpenConversation *of(const InboxState &state);
@@ -136,6 +136,8 @@ public:
     bool enterSession(const SessionEntry &entry) override;
     void sessionEnded(bool forget, bool expired) override;
     void disposeSession() override;
+    // A customer's realtime "typing" event, for the typing indicator.
+    void receiveTyping(const QJsonObject &event) override;
 
 Q_SIGNALS:
     // The open conversation changed (opened, closed, or its row replaced).

@@ -3,9 +3,10 @@
 // The view of one attachment inside a thread's bubble, as the bubble's
 // delegate draws it: a photo's thumbnail, a voice note's player, a file's
 // card. The views themselves come later (the customer media code); the shell
-// installs the maker at start (console_wiring::installServices). Without it
-// the bubble paints a plain chip per attachment that opens the attachment
-// (message_actions::Services::openMessageAttachment).
+// gives the maker to each session's state (console_wiring::wireSession) and
+// the thread hands it to its bubbles (ChatBubble::setAttachmentViews).
+// Without it the bubble paints a plain chip per attachment that opens the
+// attachment (message_actions::Services::openMessageAttachment).
 //
 // A view's actions are small numbers of its own (0: none); the delegate only
 // hit-tests, focuses and activates them.
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+class InboxState;
 class QPainter;
 class QWidget;
 
@@ -81,8 +83,9 @@ struct Services
         make;
 };
 
-// Installs the services (replacing any before).
-void install(Services services);
-const Services &services();
+// Gives a session's state its services (replacing any before).
+void install(InboxState &state, Services services);
+// The state's services; empty ones when none were installed.
+const Services &of(const InboxState &state);
 
 } // namespace bubble_attachment

@@ -90,13 +90,13 @@ QString BubbleLayout::shownText(const ThreadEntry &entry) const
     if (!message_display::showChatText(entry.content, entry.attachments.size()))
         return {};
     QString text = entry.content;
-    if (const auto translated = message_display::translatedOf(entry))
+    if (const auto translated = message_display::translatedOf(entry, displayServices_))
         text = showsAlternate(entry) ? translated->original : translated->translation;
     // An e-mail folds its quote and signature (a translated one keeps its
     // toggle for the translation).
-    if (channelKind_ == u"email" && !message_display::isNote(entry) && !message_display::translatedOf(entry)
+    if (channelKind_ == u"email" && !message_display::isNote(entry) && !message_display::translatedOf(entry, displayServices_)
         && !showsAlternate(entry))
-        text = message_display::splitEmail(text).body;
+        text = message_display::splitEmail(text, displayServices_).body;
     return text;
 }
 
@@ -298,7 +298,7 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
             y += shape.more.height();
         }
         const QString &content = entry.content;
-        if (const auto translated = message_display::translatedOf(entry)) {
+        if (const auto translated = message_display::translatedOf(entry, displayServices_)) {
             y += BLM::kNoteCaptionGap;
             shape.captionText = translated->caption;
             shape.toggleText = i18n::t(showsAlternate(entry) ? QStringLiteral("Translation")
@@ -308,7 +308,7 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
                                  toggleMetrics.horizontalAdvance(shape.toggleText), lineHeightOf(toggleFont));
             contentWidth = std::max(contentWidth, std::min(limit, shape.toggle.right() + 1));
             y += lineHeightOf(toggleFont);
-        } else if (channelKind_ == u"email" && !note && !message_display::splitEmail(content).quote.isEmpty()) {
+        } else if (channelKind_ == u"email" && !note && !message_display::splitEmail(content, displayServices_).quote.isEmpty()) {
             y += BLM::kNoteCaptionGap;
             shape.toggleText = i18n::t(showsAlternate(entry) ? QStringLiteral("Hide quote and signature")
                                                              : QStringLiteral("Show quote and signature"));

@@ -82,6 +82,8 @@ public:
 
     // Space left and right of the entries.
     void setPadding(int padding) { padding_ = padding; }
+    // The language names and e-mail folding the texts use (the session's).
+    void setDisplayServices(message_display::Services services) { displayServices_ = std::move(services); }
     int padding() const { return padding_; }
     void setChannelKind(const QString &kind) { channelKind_ = kind; }
     QString channelKind() const { return channelKind_; }
@@ -123,6 +125,7 @@ public:
     static QString attachmentSizeText(const ThreadAttachment &attachment);
 
 private:
+    message_display::Services displayServices_;
     int padding_;
     QString channelKind_;
     bool forwardSelecting_ = false;

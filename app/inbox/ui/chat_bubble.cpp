@@ -22,30 +22,6 @@ constexpr qsizetype kKeptAttachmentViews = 300;
 
 } // namespace
 
-namespace bubble_attachment {
-
-namespace {
-
-Services &installedViews()
-{
-    static Services instance;
-    return instance;
-}
-
-} // namespace
-
-void install(Services services)
-{
-    installedViews() = std::move(services);
-}
-
-const Services &services()
-{
-    return installedViews();
-}
-
-} // namespace bubble_attachment
-
 ChatBubble::ChatBubble(QObject *parent) : QStyledItemDelegate(parent), interaction_(new BubbleInteraction(this))
 {
     attachmentViews_.setMaxCost(kKeptAttachmentViews);
@@ -102,9 +78,19 @@ void ChatBubble::setAttachmentAccess(ApiCall api, const QString &apiBase)
     attachmentApiBase_ = apiBase;
 }
 
+void ChatBubble::setAttachmentViews(bubble_attachment::Services views)
+{
+    attachmentViewMaker_ = std::move(views);
+}
+
+void ChatBubble::setDisplayServices(message_display::Services services)
+{
+    layout_.setDisplayServices(std::move(services));
+}
+
 bool ChatBubble::attachmentViewsOn() const
 {
-    return attachmentApi_ && bubble_attachment::services().make;
+    return attachmentApi_ && attachmentViewMaker_.make;
 }
 
 QString ChatBubble::attachmentKey(const QString &message, const ThreadAttachment &attachment, qsizetype which)
@@ -124,7 +110,7 @@ ChatBubble::AttachmentSlot *ChatBubble::attachmentSlot(const QModelIndex &index,
     if (!slot) {
         if (!create)
             return nullptr;
-        std::unique_ptr<BubbleAttachment> made = bubble_attachment::services().make(attachment, attachmentApi_,
+        std::unique_ptr<BubbleAttachment> made = attachmentViewMaker_.make(attachment, attachmentApi_,
                                                                                     attachmentApiBase_, view());
         if (!made)
             return nullptr;

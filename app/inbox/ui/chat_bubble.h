@@ -109,6 +109,10 @@ public:
     // The REST helper and API address the attachments' views ask their links
     // with. Without them, or without installed views, attachments are chips.
     void setAttachmentAccess(ApiCall api, const QString &apiBase);
+    // The attachment views (the session's; empty: attachments are chips).
+    void setAttachmentViews(bubble_attachment::Services views);
+    // The language names and e-mail folding the texts use (the session's).
+    void setDisplayServices(message_display::Services services);
     // The view of attachment `which` of a row, made when missing; nullptr
     // when attachments are chips.
     BubbleAttachment *attachmentView(const QModelIndex &index, int which) const;
@@ -246,6 +250,7 @@ private:
     // The attachments' views, by message and attachment id (the latest few
     // hundred).
     ApiCall attachmentApi_;
+    bubble_attachment::Services attachmentViewMaker_;
     QString attachmentApiBase_;
     mutable QCache<QString, AttachmentSlot> attachmentViews_;
     QSet<QString> updatedViews_;

@@ -1,25 +1,17 @@
 #include "inbox/ui/conversation_pane_parts.h"
 
+#include "foundation/state/session_services.h"
+
 namespace conversation_pane_parts {
 
-namespace {
-
-Factories &installedPaneParts()
+void install(InboxState &state, Factories factories)
 {
-    static Factories installed;
-    return installed;
+    SessionServices<Factories>::install(state, std::move(factories));
 }
 
-} // namespace
-
-void install(Factories factories)
+const Factories &of(const InboxState *state)
 {
-    installedPaneParts() = std::move(factories);
-}
-
-const Factories &factories()
-{
-    return installedPaneParts();
+    return SessionServices<Factories>::of(state);
 }
 
 } // namespace conversation_pane_parts

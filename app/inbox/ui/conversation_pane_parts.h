@@ -2,8 +2,9 @@
 
 // The pieces of the conversation pane that later parts of the console own:
 // the customer's rating, the reply-language selector, the e-mail subject
-// line, the bot scenario card and the support status strip. The shell installs their factories at start
-// (console_wiring::installServices); an empty factory leaves its piece out.
+// line, the bot scenario card and the support status strip. The shell gives
+// their factories to each session's state (console_wiring::wireSession); an
+// empty factory leaves its piece out.
 // Each factory makes a new widget for the pane to own.
 
 #include "foundation/net/api_session.h"
@@ -43,9 +44,10 @@ struct Factories
         supportStatus;
 };
 
-// Installs the factories (replacing any before).
-void install(Factories factories);
-// The installed factories; empty ones when none were installed.
-const Factories &factories();
+// Gives a session's state its factories (replacing any before).
+void install(InboxState &state, Factories factories);
+// The state's factories; empty ones when none were installed or without a
+// state.
+const Factories &of(const InboxState *state);
 
 } // namespace conversation_pane_parts

@@ -52,7 +52,7 @@ QString paneKeyValue(const QJsonValue &value)
 // The status strip's change callback: the inbox refresh.
 QCoro::Task<> runPaneRefresh(QPointer<InboxState> state)
 {
-    if (state && state->refresh)
+    if (state)
         co_await state->refresh();
 }
 
@@ -287,7 +287,7 @@ void ConversationView::renderTyping()
 void ConversationView::renderParts()
 {
     const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
-    const conversation_pane_parts::Factories &factories = conversation_pane_parts::factories();
+    const conversation_pane_parts::Factories &factories = conversation_pane_parts::of(state_);
     QString keys[PartCount];
     if (row && state_) {
         const QString id = conversation_->selectedId();
@@ -402,7 +402,7 @@ QList<ThreadEntry> ConversationView::forwardSelectionEntries() const
 
 QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
 {
-    const conversation_pane_parts::Factories &factories = conversation_pane_parts::factories();
+    const conversation_pane_parts::Factories &factories = conversation_pane_parts::of(state_);
     const QString id = conversation_->selectedId();
     switch (which) {
     case RatingPart:

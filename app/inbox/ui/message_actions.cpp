@@ -10,10 +10,12 @@
 #include "foundation/net/api_transport.h"
 #include "foundation/platform/url_opener.h"
 #include "foundation/state/inbox_state.h"
+#include "foundation/state/session_services.h"
 #include "foundation/state/shell_state.h"
 #include "inbox/state/composer_state.h"
 #include "inbox/state/message_display.h"
 #include "inbox/state/open_conversation.h"
+#include "inbox/ui/bubble_attachment.h"
 #include "inbox/ui/chat_bubble.h"
 #include "inbox/ui/conversation_history.h"
 
@@ -24,24 +26,14 @@
 
 namespace message_actions {
 
-namespace {
-
-Services &installed()
+void install(InboxState &state, Services services)
 {
-    static Services instance;
-    return instance;
+    SessionServices<Services>::install(state, std::move(services));
 }
 
-} // namespace
-
-void install(Services services)
+const Services &of(const InboxState &state)
 {
-    installed() = std::move(services);
-}
-
-const Services &services()
-{
-    return installed();
+    return SessionServices<Services>::of(state);
 }
 
 } // namespace message_actions
@@ -78,10 +70,10 @@ MessageActions::MessageActions(InboxState *state, ConversationHistory *history, 
     });
     connect(bubble, &ChatBubble::attachmentActivated, this, [this, entryOf](const QModelIndex &index, int which) {
         const QList<ThreadAttachment> attachments = entryOf(index).attachments;
-        if (which < 0 || which >= attachments.size())
+        if (which < 0 || which >= attachments.size() || !state_ || !history_)
             return;
-        const message_actions::Services &services = message_actions::services();
-        if (services.openMessageAttachment && state_ && history_)
+        const message_actions::Services &services = message_actions::of(*state_);
+        if (services.openMessageAttachment)
             services.openMessageAttachment(history_->window(), attachments.at(which), state_->api(), state_->apiBase());
     });
     connect(bubble, &ChatBubble::forwardToggled, this, [this, entryOf](const QModelIndex &index) {
@@ -106,8 +98,11 @@ void MessageActions::follow()
     const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
     bubble->setChannelKind(row ? row->value(QLatin1String("channel_kind")).toString() : QString());
     // The attachments' views ask their links through the session's helper.
-    if (state_)
+    if (state_) {
         bubble->setAttachmentAccess(state_->api(), state_->apiBase());
+        bubble->setAttachmentViews(bubble_attachment::of(*state_));
+        bubble->setDisplayServices(message_display::of(state_));
+    }
     if (conversation_)
         bubble->setForwardSelection(conversation_->forwardSelecting(), conversation_->forwardSelection());
     else
@@ -234,7 +229,7 @@ QCoro::Task<> MessageActions::forward(QList<ThreadEntry> messages)
         co_return;
     if (ComposerState *composer = ComposerState::of(*state_))
         composer->leaveInput();
-    const message_actions::Services &services = message_actions::services();
+    const message_actions::Services &services = message_actions::of(*state_);
     QPointer<OpenConversation> conversation = conversation_;
     if (!services.forwardToTeam) {
         // Without the forward dialog: the messages become the forward
@@ -316,8 +311,7 @@ QCoro::Task<> MessageActions::retryEmailMessage(ThreadEntry message)
         co_await api(path, QStringLiteral("POST"), QJsonValue(body));
         if (!self || !state)
             co_return;
-        if (state->refresh)
-            co_await state->refresh();
+        co_await state->refresh();
     } catch (const std::exception &error) {
         if (self && state)
             state->setNotice(i18n::withoutExceptionPrefix(QString::fromUtf8(error.what())));

@@ -9,8 +9,8 @@
 // conversation's channel kind and the forward selection.
 //
 // The team chats and the media viewer come later: the forward dialog and
-// the attachment view are reached through the services installed at start
-// (console_wiring::installServices).
+// the attachment view are reached through the session's services, which
+// the shell gives to the state (console_wiring::wireSession).
 
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
@@ -52,9 +52,10 @@ struct Services
         openMessageAttachment;
 };
 
-// Installs the services (replacing any before).
-void install(Services services);
-const Services &services();
+// Gives a session's state its services (replacing any before).
+void install(InboxState &state, Services services);
+// The state's services; empty ones when none were installed.
+const Services &of(const InboxState &state);
 
 } // namespace message_actions
 

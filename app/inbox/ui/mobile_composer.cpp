@@ -31,12 +31,6 @@ constexpr QuorIcon kMagicWand{0xe663};
 constexpr QuorIcon kHourglass{0xe88b};
 constexpr QuorIcon kArrowUpward{0xe5d8};
 
-std::function<void(const QString &)> &copilotOpener()
-{
-    static std::function<void(const QString &)> open;
-    return open;
-}
-
 // The rounded box: the surface with the line colour, or the note colours.
 class ComposerBox : public QWidget
 {
@@ -426,11 +420,6 @@ void ComposerSendButton::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------
 // MobileComposer
 
-void MobileComposer::setOpenCopilot(std::function<void(const QString &conversationId)> open)
-{
-    copilotOpener() = std::move(open);
-}
-
 MobileComposer::MobileComposer(ComposerState *state, QWidget *parent) : QWidget(parent), state_(state)
 {
     setObjectName(QStringLiteral("mobileComposer"));
@@ -614,7 +603,7 @@ MobileComposer::MobileComposer(ComposerState *state, QWidget *parent) : QWidget(
             if (field_->hasFocus())
                 field_->clearFocus();
         });
-        if (const auto &paste = composer_services::services().installPasteRegion) {
+        if (const auto &paste = state_->services().installPasteRegion) {
             const QPointer<ComposerState> guarded = state_;
             paste(
                 field_, [guarded](ChatFile file) { return attachPasted(guarded, std::move(file)); },
@@ -827,10 +816,12 @@ void MobileComposer::render()
                               },
                               kBolt};
         QuorMenuAction copilot{"AI suggestion", {}, kMagicWand};
-        if (copilotOpener()) {
+        if (state_ && state_->services().openCopilot) {
             copilot.onSelected = [this] {
-                if (state_ && copilotOpener())
-                    copilotOpener()(state_->conversationId());
+                if (!state_)
+                    return;
+                if (const auto &open = state_->services().openCopilot)
+                    open(state_->conversationId());
             };
         } else {
             copilot.enabled = false;

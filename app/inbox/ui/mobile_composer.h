@@ -144,11 +144,6 @@ public:
     explicit MobileComposer(ComposerState *state, QWidget *parent = nullptr);
     ~MobileComposer() override;
 
-    // The "AI suggestion" of the reply tools opens the copilot of the open
-    // conversation; the shell sets this when it has one. Unset, the entry is
-    // shown disabled.
-    static void setOpenCopilot(std::function<void(const QString &conversationId)> open);
-
     ComposerState *state() const;
     ComposerField *field() const { return field_; }
     MobileComposerTabs *tabs() const { return tabs_; }

@@ -15,7 +15,7 @@
 
 CopilotState::CopilotState(ApiCall api, QString conversationId, Insert insert, QObject *parent)
     : QObject(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversationId_(std::move(conversationId))
     , insert_(std::move(insert))
 {

@@ -32,7 +32,7 @@ private:
 SubscriptionLinkState::SubscriptionLinkState(ApiCall api, QString conversationId, QString key, QString label,
                                              Insert insert, bool enabled, QObject *parent)
     : QObject(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversationId_(std::move(conversationId))
     , key_(std::move(key))
     , label_(std::move(label))

@@ -61,7 +61,7 @@ ContactEditor::ContactEditor(ApiCall api, std::optional<QString> contactId,
                              std::function<void(const QString &)> openConversation, std::optional<QString> projectId,
                              std::optional<ContactConversation> conversation, QWidget *parent)
     : QWidget(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , openConversation_(std::move(openConversation))
     , callerProject_(std::move(projectId))
     , conversation_(std::move(conversation))

@@ -69,7 +69,7 @@ QCoro::Task<> openContactEditor(QPointer<QWidget> context, ApiCall api, std::opt
 
 ContactReminderButton::ContactReminderButton(ApiCall api, QuorAction openContacts, QWidget *parent)
     : QuorButton(QuorButtonKind::quiet, parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , badge_(new UnreadBadge(0))
     , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return load(); })
 {
@@ -159,7 +159,7 @@ QProgressBar *thinProgress(const QString &name, QWidget *parent)
 ContactsPage::ContactsPage(ApiCall api, std::function<void(const QString &)> openConversation,
                            std::optional<QString> contactId, QWidget *parent)
     : QWidget(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , openConversation_(std::move(openConversation))
     , initialContact_(std::move(contactId))
     , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return pollTick(); })

@@ -52,7 +52,7 @@ ContactConversation cardConversation(const QJsonObject &row)
 ConversationContactCard::ConversationContactCard(ApiCall api, QJsonObject conversation,
                                                  std::function<void(const QString &)> openConversation, QWidget *parent)
     : QuorSection("Contact", parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversation_(cardConversation(conversation))
     , openConversation_(std::move(openConversation))
     , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return load(); })
@@ -227,7 +227,7 @@ void ConversationContactCard::render()
 
 ContactLinkPicker::ContactLinkPicker(ApiCall api, QString projectId, QWidget *parent)
     : QuorDialog("Link existing contact", parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , projectId_(std::move(projectId))
 {
     setObjectName(QStringLiteral("contactLinkPicker"));

@@ -180,7 +180,7 @@ void ReplyTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
 
 ReplyTemplatePicker::ReplyTemplatePicker(ApiCall api, QString projectId, const QString &initialSearch, QWidget *parent)
     : QuorDialog(QuorText("Reply templates"), parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , projectId_(std::move(projectId))
 {
     setObjectName(QStringLiteral("reply-template-picker"));

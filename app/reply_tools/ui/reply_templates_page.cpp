@@ -275,7 +275,7 @@ void TemplateVariableDelegate::paint(QPainter *painter, const QStyleOptionViewIt
 
 ReplyTemplatesPage::ReplyTemplatesPage(ApiCall api, std::function<void()> onClose, bool personal, QWidget *parent)
     : QWidget(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , onClose_(std::move(onClose))
     , personal_(personal)
     , visibility_(personal ? kPagePersonal : kPageShared)

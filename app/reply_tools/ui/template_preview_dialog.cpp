@@ -47,7 +47,7 @@ TemplatePreviewDialog::TemplatePreviewDialog(ApiCall api, QString conversationId
                                              TemplateResolution reply, std::function<bool()> stillCurrent,
                                              QWidget *parent)
     : QuorDialog(QuorText("Template preview"), parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversationId_(std::move(conversationId))
     , template_(std::move(replyTemplate))
     , stillCurrent_(std::move(stillCurrent))

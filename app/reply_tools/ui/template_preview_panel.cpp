@@ -86,7 +86,7 @@ void TemplateTextController::rehighlight()
 TemplatePreviewPanel::TemplatePreviewPanel(ApiCall api, QString projectId, QString content, CatalogCallback onCatalog,
                                            QWidget *parent)
     : QuorSection(QuorText("Preview"), parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , projectId_(std::move(projectId))
     , contentText_(std::move(content))
     , onCatalog_(std::move(onCatalog))

@@ -24,7 +24,7 @@ QString conversationPath(const QString &conversationId, const QString &leaf)
 MoveToServiceMailDialog::MoveToServiceMailDialog(ApiCall api, QString conversationId, bool owner, const QString &sender,
                                                  QWidget *parent)
     : QuorDialog("Move correspondence?", parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversationId_(std::move(conversationId))
 {
     setObjectName(QStringLiteral("service-mail-dialog"));

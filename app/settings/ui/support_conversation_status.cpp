@@ -50,7 +50,7 @@ SupportConversationStatus::SupportConversationStatus(ApiCall api, QString conver
                                                      Changed onChanged, QWidget *parent,
                                                      std::chrono::milliseconds pollInterval)
     : QWidget(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , conversationId_(std::move(conversationId))
     , showPresence_(showPresence)
     , onChanged_(std::move(onChanged))

@@ -11,7 +11,7 @@
 
 ForwardToTeamDialogState::ForwardToTeamDialogState(ApiCall api, QJsonArray messages, QObject *parent)
     : QObject(parent)
-    , api_(std::move(api))
+    , api_(api.boundTo(this))
     , messages_(std::move(messages))
     , clientId_(makeClientId(&clientMicros_))
 {
