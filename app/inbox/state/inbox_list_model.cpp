@@ -1,6 +1,5 @@
 #include "inbox/state/inbox_list_model.h"
 
-#include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
 #include "inbox/state/inbox_time.h"
 
@@ -21,40 +20,31 @@ QString ConversationTile::metaLine() const
 
 namespace inbox_rows {
 
-QString idOf(const QJsonObject &row)
-{
-    return json::text(row.value(QLatin1String("id")));
-}
-
-ConversationTile tile(const QJsonObject &row, const QString &selectedId)
+ConversationTile tile(const ConversationRow &row, const QString &selectedId)
 {
     ConversationTile tile;
-    tile.id = idOf(row);
+    tile.id = row.id;
     tile.selected = !selectedId.isEmpty() && tile.id == selectedId;
-    const QJsonValue unread = row.value(QLatin1String("unread"));
-    tile.unread = unread.isDouble() ? int(unread.toDouble()) : 0;
-    tile.name = i18n::visitorName(json::text(row.value(QLatin1String("name"))));
+    tile.unread = row.unread;
+    tile.name = i18n::visitorName(row.name);
     // One line: the lines of a multi-line preview are read as one.
-    tile.preview = json::text(row.value(QLatin1String("preview"))).simplified();
+    tile.preview = row.preview.simplified();
     if (tile.preview.isEmpty())
         tile.preview = i18n::t(QStringLiteral("New conversation"));
-    tile.time = inboxTime(row.value(QLatin1String("updated_at")));
-    tile.project = json::text(row.value(QLatin1String("project")));
-    const QJsonValue kind = row.value(QLatin1String("channel_kind"));
-    tile.hasChannelKind = !kind.isUndefined() && !kind.isNull();
-    tile.channelKind = tile.hasChannelKind ? json::text(kind) : QString();
+    tile.time = inboxTime(row.updatedAt);
+    tile.project = row.project;
+    tile.hasChannelKind = row.channelKind.has_value();
+    tile.channelKind = row.channelKind.value_or(QString());
 
-    const QString agent = json::text(row.value(QLatin1String("agent_name")));
-    if (!agent.isEmpty() && row.value(QLatin1String("is_mine")) != QJsonValue(true))
-        tile.tags.append(agent);
-    if (row.value(QLatin1String("automation")) == QJsonValue(true))
+    if (!row.agentName.isEmpty() && !row.isMine)
+        tile.tags.append(row.agentName);
+    if (row.automation)
         tile.tags.append(i18n::t(QStringLiteral("Assistant")));
-    const QString group = json::text(row.value(QLatin1String("operator_group")));
-    if (!group.isEmpty())
-        tile.tags.append(group);
-    if (row.value(QLatin1String("blocked")) == QJsonValue(true))
+    if (!row.operatorGroup.isEmpty())
+        tile.tags.append(row.operatorGroup);
+    if (row.blocked)
         tile.tags.append(i18n::t(QStringLiteral("Customer blocked")));
-    tile.avatarUrl = json::text(row.value(QLatin1String("avatar_url")));
+    tile.avatarUrl = row.avatarUrl;
     return tile;
 }
 
@@ -74,13 +64,13 @@ QVariant InboxListModel::data(const QModelIndex &index, int role) const
     const Entry &entry = entries_.at(index.row());
     switch (role) {
     case RowRole:
-        return entry.row;
+        return QVariant::fromValue(entry.row);
     case IdRole:
-        return entry.id;
+        return entry.row.id;
     case RevisionRole:
         return entry.revision;
     case SelectedRole:
-        return !selectedId_.isEmpty() && entry.id == selectedId_;
+        return !selectedId_.isEmpty() && entry.row.id == selectedId_;
     default:
         break;
     }
@@ -136,24 +126,24 @@ QHash<int, QByteArray> InboxListModel::roleNames() const
     return names;
 }
 
-QList<QJsonObject> InboxListModel::rows() const
+QList<ConversationRow> InboxListModel::rows() const
 {
-    QList<QJsonObject> rows;
+    QList<ConversationRow> rows;
     rows.reserve(entries_.size());
     for (const Entry &entry : entries_)
         rows.append(entry.row);
     return rows;
 }
 
-QJsonObject InboxListModel::rowAt(int index) const
+ConversationRow InboxListModel::rowAt(int index) const
 {
-    return index >= 0 && index < entries_.size() ? entries_.at(index).row : QJsonObject();
+    return index >= 0 && index < entries_.size() ? entries_.at(index).row : ConversationRow();
 }
 
 int InboxListModel::indexOfId(const QString &id) const
 {
     for (int i = 0; i < entries_.size(); ++i) {
-        if (entries_.at(i).id == id)
+        if (entries_.at(i).row.id == id)
             return i;
     }
     return -1;
@@ -165,7 +155,7 @@ void InboxListModel::changedAt(int index)
     Q_EMIT dataChanged(at, at);
 }
 
-void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
+void InboxListModel::setRows(const QList<ConversationRow> &rows, bool reset)
 {
     if (reset || entries_.isEmpty() || rows.isEmpty()) {
         if (entries_.isEmpty() && rows.isEmpty())
@@ -173,8 +163,8 @@ void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
         beginResetModel();
         entries_.clear();
         entries_.reserve(rows.size());
-        for (const QJsonObject &row : rows)
-            entries_.append({inbox_rows::idOf(row), row, nextRevision_++});
+        for (const ConversationRow &row : rows)
+            entries_.append({row, nextRevision_++});
         endResetModel();
         return;
     }
@@ -183,11 +173,11 @@ void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
     // stay), removed in runs from the end so indexes stay valid.
     QHash<QString, int> wanted;
     wanted.reserve(rows.size());
-    for (const QJsonObject &row : rows)
-        wanted[inbox_rows::idOf(row)] += 1;
+    for (const ConversationRow &row : rows)
+        wanted[row.id] += 1;
     QList<bool> keep(entries_.size(), false);
     for (int i = 0; i < entries_.size(); ++i) {
-        int &left = wanted[entries_.at(i).id];
+        int &left = wanted[entries_.at(i).row.id];
         if (left > 0) {
             keep[i] = true;
             --left;
@@ -208,10 +198,10 @@ void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
     // 2. In the new order: a row in place is updated, one further down is
     // moved up, a new one is inserted.
     for (int i = 0; i < rows.size(); ++i) {
-        const QJsonObject &row = rows.at(i);
-        const QString id = inbox_rows::idOf(row);
-        if (i < entries_.size() && entries_.at(i).id == id) {
-            if (entries_.at(i).row != row) {
+        const ConversationRow &row = rows.at(i);
+        const QString &id = row.id;
+        if (i < entries_.size() && entries_.at(i).row.id == id) {
+            if (entries_.at(i).row.raw != row.raw) {
                 entries_[i].row = row;
                 entries_[i].revision = nextRevision_++;
                 changedAt(i);
@@ -224,7 +214,7 @@ void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
         }
         int from = -1;
         for (int j = i + 1; j < entries_.size(); ++j) {
-            if (entries_.at(j).id == id) {
+            if (entries_.at(j).row.id == id) {
                 from = j;
                 break;
             }
@@ -233,7 +223,7 @@ void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
             beginMoveRows({}, from, from, {}, i);
             entries_.move(from, i);
             endMoveRows();
-            if (entries_.at(i).row != row) {
+            if (entries_.at(i).row.raw != row.raw) {
                 entries_[i].row = row;
                 entries_[i].revision = nextRevision_++;
                 changedAt(i);
@@ -242,7 +232,7 @@ void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
             }
         } else {
             beginInsertRows({}, i, i);
-            entries_.insert(i, {id, row, nextRevision_++});
+            entries_.insert(i, {row, nextRevision_++});
             endInsertRows();
         }
     }
@@ -260,7 +250,7 @@ void InboxListModel::setSelectedId(const QString &id)
     const QString before = selectedId_;
     selectedId_ = id;
     for (int i = 0; i < entries_.size(); ++i) {
-        const QString &rowId = entries_.at(i).id;
+        const QString &rowId = entries_.at(i).row.id;
         if (!rowId.isEmpty() && (rowId == before || rowId == id)) {
             entries_[i].revision = nextRevision_++;
             changedAt(i);
