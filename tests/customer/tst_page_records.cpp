@@ -40,13 +40,21 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(FormatException, ProjectEvent::fromJson(json));
         QVERIFY_THROWS_EXCEPTION(FormatException, RatingsProject::fromJson(json));
         QVERIFY_THROWS_EXCEPTION(FormatException, TeamChat::fromJson(json));
-        QVERIFY_THROWS_EXCEPTION(FormatException, Workspace::fromJson(json));
         // In a list, such an entry is left out.
         const QJsonArray list{json, QJsonObject{{"id", 5}, {"name", "Kept"}}};
         QCOMPARE(ProjectEvent::listFromJson(list).size(), 1);
         QCOMPARE(RatingsProject::listFromJson(list).size(), 1);
-        QCOMPARE(Workspace::listFromJson(list).size(), 1);
-        QCOMPARE(Workspace::listFromJson(list).constFirst().id, QStringLiteral("5"));
+    }
+
+    void readsEveryWorkspace()
+    {
+        const QList<Workspace> workspaces = Workspace::listFromJson(
+            {QJsonObject{{"id", 5}, {"name", 42}}, QJsonObject{{"name", "No id"}}, 7});
+        QCOMPARE(workspaces.size(), 3);
+        QCOMPARE(workspaces.at(0).id, QStringLiteral("5"));
+        QCOMPARE(workspaces.at(0).name, QStringLiteral("42"));
+        QCOMPARE(workspaces.at(1).id, QString());
+        QCOMPARE(workspaces.at(2).name, QString());
     }
 
     void projectsMustBeAList()

@@ -13,10 +13,10 @@ struct Workspace
     QString id;
     QString name;
 
-    // FormatException when "id" is missing or neither a text nor a number;
-    // the name reads as text, absent as "".
+    // Both fields read as text (numbers as their decimal text), absent or
+    // of another type as "": the picker lists whatever the service sends.
     static Workspace fromJson(const QJsonObject &json);
-    // The workspaces of a list in its order; entries that do not read are
-    // left out.
+    // The workspaces of a list in its order; an entry that is not an object
+    // reads as an empty workspace.
     static QList<Workspace> listFromJson(const QJsonArray &json);
 };
