@@ -54,27 +54,27 @@ InboxListModel::InboxListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 int InboxListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(entries_.size());
+    return parent.isValid() ? 0 : int(rows_.size());
 }
 
 QVariant InboxListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= entries_.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= rows_.size())
         return {};
-    const Entry &entry = entries_.at(index.row());
+    const ConversationRow &row = rows_.at(index.row());
     switch (role) {
     case RowRole:
-        return QVariant::fromValue(entry.row);
+        return QVariant::fromValue(row);
     case IdRole:
-        return entry.row.id;
+        return row.id;
     case RevisionRole:
-        return entry.revision;
+        return revisions_.at(index.row());
     case SelectedRole:
-        return !selectedId_.isEmpty() && entry.row.id == selectedId_;
+        return !selectedId_.isEmpty() && row.id == selectedId_;
     default:
         break;
     }
-    const ConversationTile tile = inbox_rows::tile(entry.row, selectedId_);
+    const ConversationTile tile = inbox_rows::tile(row, selectedId_);
     switch (role) {
     case Qt::DisplayRole:
     case NameRole:
@@ -128,22 +128,18 @@ QHash<int, QByteArray> InboxListModel::roleNames() const
 
 QList<ConversationRow> InboxListModel::rows() const
 {
-    QList<ConversationRow> rows;
-    rows.reserve(entries_.size());
-    for (const Entry &entry : entries_)
-        rows.append(entry.row);
-    return rows;
+    return rows_;
 }
 
 ConversationRow InboxListModel::rowAt(int index) const
 {
-    return index >= 0 && index < entries_.size() ? entries_.at(index).row : ConversationRow();
+    return index >= 0 && index < rows_.size() ? rows_.at(index) : ConversationRow();
 }
 
 int InboxListModel::indexOfId(const QString &id) const
 {
-    for (int i = 0; i < entries_.size(); ++i) {
-        if (entries_.at(i).row.id == id)
+    for (int i = 0; i < rows_.size(); ++i) {
+        if (rows_.at(i).id == id)
             return i;
     }
     return -1;
@@ -157,14 +153,14 @@ void InboxListModel::changedAt(int index)
 
 void InboxListModel::setRows(const QList<ConversationRow> &rows, bool reset)
 {
-    if (reset || entries_.isEmpty() || rows.isEmpty()) {
-        if (entries_.isEmpty() && rows.isEmpty())
+    if (reset || rows_.isEmpty() || rows.isEmpty()) {
+        if (rows_.isEmpty() && rows.isEmpty())
             return;
         beginResetModel();
-        entries_.clear();
-        entries_.reserve(rows.size());
-        for (const ConversationRow &row : rows)
-            entries_.append({row, nextRevision_++});
+        rows_ = rows;
+        revisions_.resize(rows.size());
+        for (quint64 &revision : revisions_)
+            revision = nextRevision_++;
         endResetModel();
         return;
     }
@@ -175,22 +171,23 @@ void InboxListModel::setRows(const QList<ConversationRow> &rows, bool reset)
     wanted.reserve(rows.size());
     for (const ConversationRow &row : rows)
         wanted[row.id] += 1;
-    QList<bool> keep(entries_.size(), false);
-    for (int i = 0; i < entries_.size(); ++i) {
-        int &left = wanted[entries_.at(i).row.id];
+    QList<bool> keep(rows_.size(), false);
+    for (int i = 0; i < rows_.size(); ++i) {
+        int &left = wanted[rows_.at(i).id];
         if (left > 0) {
             keep[i] = true;
             --left;
         }
     }
-    for (int last = int(entries_.size()) - 1; last >= 0; --last) {
+    for (int last = int(rows_.size()) - 1; last >= 0; --last) {
         if (keep.at(last))
             continue;
         int first = last;
         while (first > 0 && !keep.at(first - 1))
             --first;
         beginRemoveRows({}, first, last);
-        entries_.remove(first, last - first + 1);
+        rows_.remove(first, last - first + 1);
+        revisions_.remove(first, last - first + 1);
         endRemoveRows();
         last = first;
     }
@@ -200,45 +197,48 @@ void InboxListModel::setRows(const QList<ConversationRow> &rows, bool reset)
     for (int i = 0; i < rows.size(); ++i) {
         const ConversationRow &row = rows.at(i);
         const QString &id = row.id;
-        if (i < entries_.size() && entries_.at(i).row.id == id) {
-            if (entries_.at(i).row.raw != row.raw) {
-                entries_[i].row = row;
-                entries_[i].revision = nextRevision_++;
+        if (i < rows_.size() && rows_.at(i).id == id) {
+            if (rows_.at(i).raw != row.raw) {
+                rows_[i] = row;
+                revisions_[i] = nextRevision_++;
                 changedAt(i);
             } else {
                 // Equal: the new copy is kept, so the previous reply is
                 // released instead of living on beside it.
-                entries_[i].row = row;
+                rows_[i] = row;
             }
             continue;
         }
         int from = -1;
-        for (int j = i + 1; j < entries_.size(); ++j) {
-            if (entries_.at(j).row.id == id) {
+        for (int j = i + 1; j < rows_.size(); ++j) {
+            if (rows_.at(j).id == id) {
                 from = j;
                 break;
             }
         }
         if (from >= 0) {
             beginMoveRows({}, from, from, {}, i);
-            entries_.move(from, i);
+            rows_.move(from, i);
+            revisions_.move(from, i);
             endMoveRows();
-            if (entries_.at(i).row.raw != row.raw) {
-                entries_[i].row = row;
-                entries_[i].revision = nextRevision_++;
+            if (rows_.at(i).raw != row.raw) {
+                rows_[i] = row;
+                revisions_[i] = nextRevision_++;
                 changedAt(i);
             } else {
-                entries_[i].row = row;
+                rows_[i] = row;
             }
         } else {
             beginInsertRows({}, i, i);
-            entries_.insert(i, {row, nextRevision_++});
+            rows_.insert(i, row);
+            revisions_.insert(i, nextRevision_++);
             endInsertRows();
         }
     }
-    if (entries_.size() > rows.size()) {
-        beginRemoveRows({}, int(rows.size()), int(entries_.size()) - 1);
-        entries_.resize(rows.size());
+    if (rows_.size() > rows.size()) {
+        beginRemoveRows({}, int(rows.size()), int(rows_.size()) - 1);
+        rows_.resize(rows.size());
+        revisions_.resize(rows.size());
         endRemoveRows();
     }
 }
@@ -249,10 +249,10 @@ void InboxListModel::setSelectedId(const QString &id)
         return;
     const QString before = selectedId_;
     selectedId_ = id;
-    for (int i = 0; i < entries_.size(); ++i) {
-        const QString &rowId = entries_.at(i).row.id;
+    for (int i = 0; i < rows_.size(); ++i) {
+        const QString &rowId = rows_.at(i).id;
         if (!rowId.isEmpty() && (rowId == before || rowId == id)) {
-            entries_[i].revision = nextRevision_++;
+            revisions_[i] = nextRevision_++;
             changedAt(i);
         }
     }
@@ -260,9 +260,9 @@ void InboxListModel::setSelectedId(const QString &id)
 
 void InboxListModel::refreshTexts()
 {
-    if (entries_.isEmpty())
+    if (rows_.isEmpty())
         return;
-    for (Entry &entry : entries_)
-        entry.revision = nextRevision_++;
-    Q_EMIT dataChanged(index(0), index(int(entries_.size()) - 1));
+    for (quint64 &revision : revisions_)
+        revision = nextRevision_++;
+    Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1));
 }

@@ -81,14 +81,12 @@ public:
     void refreshTexts();
 
 private:
-    struct Entry
-    {
-        ConversationRow row;
-        quint64 revision = 0;
-    };
     void changedAt(int index);
 
-    QList<Entry> entries_;
+    // The shown rows (shared with the list that gave them until one
+    // changes) and, beside them, each row's revision.
+    QList<ConversationRow> rows_;
+    QList<quint64> revisions_;
     QString selectedId_;
     quint64 nextRevision_ = 1;
 };
