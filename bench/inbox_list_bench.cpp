@@ -4,6 +4,7 @@
 // frame), and the process's resident memory. Prints the figures.
 
 #include "foundation/design/quorvia_style.h"
+#include "inbox/state/conversation_row.h"
 #include "inbox/state/inbox_list_model.h"
 #include "inbox/ui/conversation_tile_delegate.h"
 #include "inbox/ui/inbox_list_pane.h"
@@ -24,11 +25,11 @@
 
 namespace {
 
-QList<QJsonObject> conversations(int count)
+QList<ConversationRow> conversations(int count)
 {
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     const char *kinds[] = {"website", "telegram", "email", "whatsapp", "sdk", "vk"};
-    QList<QJsonObject> rows;
+    QList<ConversationRow> rows;
     rows.reserve(count);
     for (int i = 0; i < count; ++i) {
         QJsonObject row{{"id", QStringLiteral("c%1").arg(i)},
@@ -44,7 +45,7 @@ QList<QJsonObject> conversations(int count)
             row.insert("project", "Sales");
             row.insert("agent_name", "Bob");
         }
-        rows.append(row);
+        rows.append(ConversationRow::fromJson(row));
     }
     return rows;
 }
@@ -94,7 +95,7 @@ int main(int argc, char **argv)
     PaintWatch watch;
     view.viewport()->installEventFilter(&watch);
 
-    const QList<QJsonObject> rows = conversations(10000);
+    const QList<ConversationRow> rows = conversations(10000);
     QElapsedTimer clock;
     clock.start();
     model.setRows(rows, true);

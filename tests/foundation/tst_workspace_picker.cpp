@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(picker.searchText(), search);
         QCOMPARE(picker.shownIds(), shown);
         QCOMPARE(picker.body(), shown.isEmpty() ? WorkspacePicker::Body::empty : WorkspacePicker::Body::list);
-        QCOMPARE(workspace_picker::filter(kWorkspaces, search).size(), shown.size());
+        QCOMPARE(workspace_picker::filter(Workspace::listFromJson(kWorkspaces), search).size(), shown.size());
     }
 
     // "No results" has no translation: it reads the same in every language.

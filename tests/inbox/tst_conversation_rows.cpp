@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QJsonObject, row);
         i18n::appLanguage().set(language);
-        const ConversationTile tile = inbox_rows::tile(row, QStringLiteral("c1"));
+        const ConversationTile tile = inbox_rows::tile(ConversationRow::fromJson(row), QStringLiteral("c1"));
         QTEST(tile.name, "name");
         QTEST(tile.preview, "preview");
         QTEST(tile.unread, "unread");

@@ -317,7 +317,7 @@ private Q_SLOTS:
         ConversationHeader header;
         header.resize(900, 80);
         header.setCompact(compact);
-        header.setConversation(QJsonObject{{"id", "c1"}, {"name", name}, {"channel_kind", "email"}});
+        header.setConversation(ConversationRow::fromJson({{"id", "c1"}, {"name", name}, {"channel_kind", "email"}}));
         header.show();
         QVERIFY(QTest::qWaitForWindowExposed(&header));
         const int edge = ThreadMetrics::kHeaderPadding.left();

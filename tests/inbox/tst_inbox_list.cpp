@@ -57,11 +57,11 @@ QJsonObject profile(const QString &role = QStringLiteral("owner"))
                        {"role", role},  {"org_id", "org-1"},           {"email_verified", true}, {"language", "en"}};
 }
 
-QStringList idsOf(const QList<QJsonObject> &rows)
+QStringList idsOf(const QList<ConversationRow> &rows)
 {
     QStringList ids;
-    for (const QJsonObject &row : rows)
-        ids.append(inbox_rows::idOf(row));
+    for (const ConversationRow &row : rows)
+        ids.append(row.id);
     return ids;
 }
 

@@ -604,15 +604,15 @@ QWidget *scriptsPage()
     auto *list = new ConversationListView;
     auto *model = new InboxListModel(list);
     const auto row = [&at](const char *id, const QString &name, const QString &preview, int unread) {
-        return QJsonObject{{"id", id},
-                           {"name", name},
-                           {"preview", preview},
-                           {"unread", unread},
-                           {"updated_at", at},
-                           {"status", "open"},
-                           {"channel_kind", "website"},
-                           {"channel", "Website"},
-                           {"project", "Northwind"}};
+        return ConversationRow::fromJson(QJsonObject{{"id", id},
+                                                     {"name", name},
+                                                     {"preview", preview},
+                                                     {"unread", unread},
+                                                     {"updated_at", at},
+                                                     {"status", "open"},
+                                                     {"channel_kind", "website"},
+                                                     {"channel", "Website"},
+                                                     {"project", "Northwind"}});
     };
     model->setRows({row("c-1", QStringLiteral("王小明"), chinese, 2),
                     row("c-2", QStringLiteral("佐藤 花子"), japanese, 0),

@@ -22,13 +22,12 @@ IntegrationCustomerState::IntegrationCustomerState(ApiCall api, QString conversa
 
 bool IntegrationCustomerState::available() const
 {
-    const QJsonValue available = record_.value(QStringLiteral("available"));
-    return available.isBool() && available.toBool();
+    return record_.available;
 }
 
 bool IntegrationCustomerState::enabled() const
 {
-    return record_.value(QStringLiteral("enabled")).isBool() && record_.value(QStringLiteral("enabled")).toBool();
+    return record_.enabled;
 }
 
 QCoro::Task<> IntegrationCustomerState::load()
@@ -44,7 +43,7 @@ QCoro::Task<> IntegrationCustomerState::load()
         const QJsonValue reply = co_await call(path, QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
-        record_ = json::requireObject(reply, "integration record");
+        record_ = IntegrationRecord::fromJson(json::requireObject(reply, "integration record"));
         error_.clear();
     } catch (...) {
         if (!self)
@@ -56,30 +55,21 @@ QCoro::Task<> IntegrationCustomerState::load()
     Q_EMIT changed();
 }
 
-bool IntegrationCustomerState::actionEnabled(const QJsonObject &action) const
+bool IntegrationCustomerState::actionEnabled(const IntegrationRecord::Action &action) const
 {
     if (acting_ || !enabled())
         return false;
-    const QJsonValue context = action.value(QStringLiteral("confirmation_context"));
-    const QJsonValue revision = action.value(QStringLiteral("confirmation_revision"));
-    const bool contextEmpty = context.isUndefined() || context.isNull()
-        || (context.isString() && context.toString().isEmpty());
-    const bool revisionPresent = !revision.isUndefined() && !revision.isNull()
-        && !(revision.isString() && revision.toString().isEmpty());
-    if (!contextEmpty && !revisionPresent)
+    if (action.hasContext && !action.hasRevision())
         return false;
-    const QString id = VisitorDetailsState::displayText(action.value(QStringLiteral("id")));
-    for (const QJsonValue &value : record_.value(QStringLiteral("requests")).toArray()) {
-        const QJsonObject request = value.toObject();
-        const QString state = request.value(QStringLiteral("state")).toString();
-        if (VisitorDetailsState::displayText(request.value(QStringLiteral("action_id"))) == id
-            && (state == QLatin1String("pending") || state == QLatin1String("unknown")))
+    for (const IntegrationRecord::Request &request : record_.requests) {
+        if (request.actionId == action.id
+            && (request.state == QLatin1String("pending") || request.state == QLatin1String("unknown")))
             return false;
     }
     return true;
 }
 
-QCoro::Task<> IntegrationCustomerState::runAction(QJsonObject action)
+QCoro::Task<> IntegrationCustomerState::runAction(IntegrationRecord::Action action)
 {
     if (acting_)
         co_return;
@@ -87,14 +77,14 @@ QCoro::Task<> IntegrationCustomerState::runAction(QJsonObject action)
     acting_ = true;
     error_.clear();
     Q_EMIT changed();
-    const QString actionId = VisitorDetailsState::displayText(action.value(QStringLiteral("id")));
+    const QString actionId = action.id;
     QString requestId = requestIds_.value(actionId);
     if (requestId.isEmpty()) {
         requestId = request_id::hex(kRequestIdDigits);
         requestIds_.insert(actionId, requestId);
     }
     QJsonObject body{{QStringLiteral("request_id"), requestId}, {QStringLiteral("confirmed"), true}};
-    const QJsonValue revision = action.value(QStringLiteral("confirmation_revision"));
+    const QJsonValue &revision = action.revision;
     if (!revision.isUndefined() && !revision.isNull())
         body.insert(QStringLiteral("confirmation_revision"), revision);
     const QString path = QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId_)
@@ -108,12 +98,7 @@ QCoro::Task<> IntegrationCustomerState::runAction(QJsonObject action)
         const QJsonObject answer = reply.toObject();
         const QJsonValue newId = answer.value(QStringLiteral("id"));
         if (!newId.isUndefined() && !newId.isNull()) {
-            QJsonArray requests = record_.value(QStringLiteral("requests")).toArray();
-            requests.prepend(QJsonObject{{QStringLiteral("id"), newId},
-                                         {QStringLiteral("action_id"), actionId},
-                                         {QStringLiteral("state"), QStringLiteral("pending")},
-                                         {QStringLiteral("result"), QJsonObject()}});
-            record_.insert(QStringLiteral("requests"), requests);
+            record_.requests.prepend({actionId, QStringLiteral("pending"), QString()});
             Q_EMIT changed();
         }
         const QJsonValue url = answer.value(QStringLiteral("url"));
@@ -181,25 +166,20 @@ QCoro::Task<> IntegrationCustomerState::attachment(QString attachmentId)
 
 QList<IntegrationCustomerState::ResultLine> IntegrationCustomerState::resultLines() const
 {
-    const QJsonArray actions = record_.value(QStringLiteral("actions")).toArray();
     QList<ResultLine> lines;
-    for (const QJsonValue &value : record_.value(QStringLiteral("requests")).toArray()) {
+    for (const IntegrationRecord::Request &request : record_.requests) {
         if (lines.size() == kShownResults)
             break;
-        const QJsonObject request = value.toObject();
-        const QString actionId = VisitorDetailsState::displayText(request.value(QStringLiteral("action_id")));
-        QString label = actionId;
-        for (const QJsonValue &candidate : actions) {
-            const QJsonObject action = candidate.toObject();
-            if (VisitorDetailsState::displayText(action.value(QStringLiteral("id"))) == actionId) {
-                label = VisitorDetailsState::displayText(action.value(QStringLiteral("label")));
+        QString label = request.actionId;
+        for (const IntegrationRecord::Action &action : record_.actions) {
+            if (action.id == request.actionId) {
+                label = action.label;
                 break;
             }
         }
-        const QString state = VisitorDetailsState::displayText(request.value(QStringLiteral("state")));
+        const QString &state = request.state;
         lines.append({label + QStringLiteral(" · ") + (state.isEmpty() ? QStringLiteral("—") : i18n::t(state)),
-                      VisitorDetailsState::displayText(
-                          request.value(QStringLiteral("result")).toObject().value(QStringLiteral("message")))});
+                      request.message});
     }
     return lines;
 }

@@ -6,11 +6,11 @@
 // request id (32 hex digits) stays the same for every retry after a
 // failure and is new after a success.
 
+#include "customer/state/integration_record.h"
 #include "foundation/base/foreground_poller.h"
 #include "foundation/net/api_session.h"
 
 #include <QHash>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -36,14 +36,14 @@ public:
     QCoro::Task<> load();
     // Sends the action (already confirmed by the operator when it asks for
     // it); one at a time. Never fails: the failure's text becomes the error.
-    QCoro::Task<> runAction(QJsonObject action);
+    QCoro::Task<> runAction(IntegrationRecord::Action action);
     // Opens an https address with a host; anything else is ignored.
     void open(const QString &address);
     // The access links of an attachment; opens its download address.
     QCoro::Task<> attachment(QString attachmentId);
 
     QString conversationId() const { return conversationId_; }
-    const QJsonObject &record() const { return record_; }
+    const IntegrationRecord &record() const { return record_; }
     QString error() const { return error_; }
     bool loading() const { return loading_; }
     bool busy() const { return busy_; }
@@ -54,7 +54,7 @@ public:
     // The stored request id of an action that has not succeeded yet.
     QString requestIdFor(const QString &actionId) const { return requestIds_.value(actionId); }
 
-    bool actionEnabled(const QJsonObject &action) const;
+    bool actionEnabled(const IntegrationRecord::Action &action) const;
     // The lines of "Action results": the first five requests.
     struct ResultLine
     {
@@ -74,7 +74,7 @@ Q_SIGNALS:
 private:
     ApiCall api_;
     QString conversationId_;
-    QJsonObject record_;
+    IntegrationRecord record_;
     QString error_;
     bool loading_ = true;
     bool busy_ = false;

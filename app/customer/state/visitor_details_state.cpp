@@ -2,33 +2,49 @@
 
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_transport.h"
 
 #include <QJsonDocument>
 #include <QPointer>
 #include <QRegularExpression>
 
+namespace {
+
+ConversationRow detailsRow(const QJsonObject &conversation)
+{
+    try {
+        return ConversationRow::fromJson(conversation);
+    } catch (const FormatException &) {
+        ConversationRow row;
+        row.raw = conversation;
+        return row;
+    }
+}
+
+} // namespace
+
 VisitorDetailsState::VisitorDetailsState(ApiCall api, QJsonObject conversation, QObject *parent)
     : QObject(parent)
     , api_(api.boundTo(this))
-    , conversation_(std::move(conversation))
+    , conversation_(detailsRow(conversation))
 {
     quiet_task::spawn(this, load(), "Loading the visitor details");
 }
 
 QString VisitorDetailsState::conversationId() const
 {
-    return json::text(conversation_.value(QStringLiteral("id")));
+    return conversation_.id;
 }
 
 QString VisitorDetailsState::channelKind() const
 {
-    return json::text(conversation_.value(QStringLiteral("channel_kind")));
+    return conversation_.channelKind.value_or(QString());
 }
 
 QString VisitorDetailsState::value(const QString &key) const
 {
-    return displayText(record_.value(key));
+    return displayText(recordJson_.value(key));
 }
 
 QCoro::Task<> VisitorDetailsState::load()
@@ -46,16 +62,16 @@ QCoro::Task<> VisitorDetailsState::load()
                                                QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
-        QJsonArray events;
+        QList<ProjectEvent> events;
         if (api || reply.toObject().value(QStringLiteral("customer")).isObject()) {
             const QJsonValue list = co_await call(base + QStringLiteral("/project-events"), QStringLiteral("GET"),
                                                   std::nullopt);
             if (!self)
                 co_return;
-            if (list.isArray())
-                events = list.toArray();
+            events = ProjectEvent::listFromJson(list);
         }
-        record_ = json::requireObject(reply, "visitor record");
+        recordJson_ = json::requireObject(reply, "visitor record");
+        record_ = VisitorRecord::fromJson(recordJson_);
         events_ = events;
         failed_ = false;
     } catch (...) {
@@ -118,41 +134,6 @@ QString VisitorDetailsState::osName(const QString &userAgent)
     if (has("Linux"))
         return QStringLiteral("Linux");
     return {};
-}
-
-QString VisitorDetailsState::geoName(const QJsonValue &names, const QString &language)
-{
-    if (!names.isObject())
-        return {};
-    const QJsonObject map = names.toObject();
-    const QString base = language.section(QLatin1Char('-'), 0, 0);
-    for (const QString &key : {language, base, QStringLiteral("en")}) {
-        const QJsonValue name = map.value(key);
-        if (!name.isNull() && !name.isUndefined())
-            return displayText(name);
-    }
-    return {};
-}
-
-std::optional<VisitorDetailsState::Messenger> VisitorDetailsState::messenger(const QJsonObject &record)
-{
-    static const struct
-    {
-        const char *key;
-        const char *name;
-        const char *label;
-    } kMessengers[] = {
-        {"vk", "VK", "VK user ID"},
-        {"max", "MAX", "MAX user ID"},
-        {"wwchat", "WWChat", "WWChat user ID"},
-        {"telegram", "Telegram", "Telegram user ID"},
-    };
-    for (const auto &entry : kMessengers) {
-        const QJsonValue identity = record.value(QLatin1String(entry.key));
-        if (identity.isObject())
-            return Messenger{QLatin1String(entry.name), QLatin1String(entry.label), identity.toObject()};
-    }
-    return std::nullopt;
 }
 
 std::optional<QUrl> VisitorDetailsState::webAddress(const QString &address)

@@ -5,11 +5,14 @@
 // the project events linked to the conversation. Loaded at once, again every
 // 15 seconds and on request; a failed load keeps the last good copy.
 
+#include "customer/state/project_event.h"
+#include "customer/state/visitor_record.h"
 #include "foundation/base/foreground_poller.h"
 #include "foundation/net/api_session.h"
+#include "inbox/state/conversation_row.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -31,17 +34,19 @@ public:
     // Single flight: a call while one runs returns at once. Never fails.
     QCoro::Task<> load();
 
-    const QJsonObject &conversation() const { return conversation_; }
+    // The conversation's row; an unreadable one reads as empty.
+    const ConversationRow &conversation() const { return conversation_; }
     QString conversationId() const;
     QString channelKind() const;
-    const QJsonObject &record() const { return record_; }
-    const QJsonArray &events() const { return events_; }
+    const VisitorRecord &record() const { return record_; }
+    const QList<ProjectEvent> &events() const { return events_; }
     bool loading() const { return loading_; }
     bool failed() const { return failed_; }
     bool busy() const { return busy_; }
     const ForegroundPoller &poller() const { return poller_; }
 
-    // The record's value under a key as text (absent and null: empty).
+    // The record's value under a key as text (absent and null: empty), as
+    // the service sent it.
     QString value(const QString &key) const;
 
     // ---- Derived values ---------------------------------------------------------
@@ -51,17 +56,6 @@ public:
     // The browser and operating system a user agent names; empty when none.
     static QString browserName(const QString &userAgent);
     static QString osName(const QString &userAgent);
-    // A place name of "geo": the interface language, its base language, then
-    // English; empty when none.
-    static QString geoName(const QJsonValue &names, const QString &language);
-    struct Messenger
-    {
-        QString name;    // "VK", "MAX", "WWChat", "Telegram"
-        QString idLabel; // "VK user ID", ...
-        QJsonObject identity;
-    };
-    // The first of "vk", "max", "wwchat", "telegram" that is an object.
-    static std::optional<Messenger> messenger(const QJsonObject &record);
     // An http or https address with a host, else nothing.
     static std::optional<QUrl> webAddress(const QString &address);
     // The address without its leading "http://" or "https://".
@@ -72,9 +66,10 @@ Q_SIGNALS:
 
 private:
     ApiCall api_;
-    QJsonObject conversation_;
-    QJsonObject record_;
-    QJsonArray events_;
+    ConversationRow conversation_;
+    QJsonObject recordJson_;
+    VisitorRecord record_;
+    QList<ProjectEvent> events_;
     bool loading_ = true;
     bool failed_ = false;
     bool busy_ = false;

@@ -1,5 +1,6 @@
 #include "customer/ui/customer_ratings.h"
 
+#include "customer/net/ratings_project.h"
 #include "customer/ui/conversation_parts_metrics.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
@@ -7,7 +8,6 @@
 
 #include <QDateTime>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -22,21 +22,6 @@ namespace {
 // Material glyphs "thumb_up" and "thumb_down".
 constexpr QuorIcon kThumbUp{0xe8dc};
 constexpr QuorIcon kThumbDown{0xe8db};
-
-// A count of the reply: fractions dropped, anything else 0.
-qint64 countOf(const QJsonObject &reply, const char *key)
-{
-    const QJsonValue value = reply.value(QLatin1String(key));
-    if (!value.isDouble())
-        return 0;
-    const double number = std::trunc(value.toDouble());
-    return std::isfinite(number) && number > 0 ? qint64(number) : 0;
-}
-
-bool isGood(const QJsonValue &score)
-{
-    return score.isDouble() && score.toDouble() == 1;
-}
 
 } // namespace
 
@@ -117,7 +102,7 @@ QCoro::Task<> CustomerRatings::load()
         const QJsonValue reply = co_await api_(path, QStringLiteral("GET"), std::nullopt);
         if (!self || generation != generation_)
             co_return;
-        reply_ = json::requireObject(reply, "customer ratings");
+        reply_ = CustomerRatingsReply::fromJson(json::requireObject(reply, "customer ratings"));
     } catch (const std::exception &e) {
         if (!self || generation != generation_)
             co_return;
@@ -159,33 +144,31 @@ void CustomerRatings::render()
     };
 
     column_->addWidget(line(QStringLiteral("customerRatingsHeadline"),
-                            customer_ratings::headline(countOf(*reply_, "positive"), countOf(*reply_, "negative")),
-                            QuorMetrics::kCardTitleSize, QFont::DemiBold, QuorColorRole::ink, content_));
+                            customer_ratings::headline(reply_->positive, reply_->negative), QuorMetrics::kCardTitleSize,
+                            QFont::DemiBold, QuorColorRole::ink, content_));
     column_->addWidget(line(QStringLiteral("customerRatingsNote"),
                             i18n::t(QStringLiteral("Only submitted ratings are counted")), QuorMetrics::kSmallTextSize,
                             QFont::Normal, QuorColorRole::muted, content_));
 
-    const QJsonArray reviews = reply_->value(QLatin1String("reviews")).toArray();
-    for (const QJsonValue &value : reviews) {
-        const QJsonObject review = value.toObject();
+    const QList<CustomerRatingsReply::Review> &reviews = reply_->reviews;
+    for (const CustomerRatingsReply::Review &review : reviews) {
         column_->addSpacing(M::kReviewGap - M::kLineGap);
         auto *row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(M::kReviewRowGap);
-        const bool good = isGood(review.value(QLatin1String("score")));
+        const bool good = review.good;
         auto *thumb = new QuorIconView(good ? kThumbUp : kThumbDown, M::kIconSize,
                                        good ? QuorColorRole::accent : QuorColorRole::danger, content_);
         thumb->setObjectName(QStringLiteral("customerRatingsThumb"));
         thumb->setAccessibleName(
             i18n::t(good ? QStringLiteral("Customer rating: good") : QStringLiteral("Customer rating: bad")));
         row->addWidget(thumb);
-        row->addWidget(line(QStringLiteral("customerRatingsName"), json::text(review.value(QLatin1String("name"))),
-                            QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::ink, content_),
+        row->addWidget(line(QStringLiteral("customerRatingsName"), review.name, QuorMetrics::kControlTextSize,
+                            QFont::DemiBold, QuorColorRole::ink, content_),
                        1);
-        row->addWidget(line(QStringLiteral("customerRatingsTime"),
-                            customer_ratings::reviewTime(json::text(review.value(QLatin1String("answered_at")))),
+        row->addWidget(line(QStringLiteral("customerRatingsTime"), customer_ratings::reviewTime(review.answeredAt),
                             QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, content_));
-        const QString conversationId = json::text(review.value(QLatin1String("conversation_id")));
+        const QString conversationId = review.conversationId;
         auto *open = new QuorButton(
             "Open conversation", QuorButtonKind::secondary,
             [this, conversationId] {
@@ -198,7 +181,7 @@ void CustomerRatings::render()
         row->addWidget(open);
         column_->addLayout(row);
 
-        const QString comment = json::text(review.value(QLatin1String("comment")));
+        const QString &comment = review.comment;
         if (!comment.isEmpty()) {
             auto *label = new QLabel(content_);
             label->setObjectName(QStringLiteral("customerRatingsComment"));
@@ -281,12 +264,8 @@ QCoro::Task<> CustomerRatingsHost::loadProjects()
         const QJsonValue reply = co_await api_(QStringLiteral("/crm/projects"), QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
-        for (const QJsonValue &value : json::requireArray(reply, "projects")) {
-            const QJsonObject project = value.toObject();
-            const QString id = json::text(project.value(QLatin1String("id")));
-            if (!id.isEmpty())
-                options.append({id, QuorText::literal(json::text(project.value(QLatin1String("name"))))});
-        }
+        for (const RatingsProject &project : RatingsProject::listFromJson(reply))
+            options.append({project.id, QuorText::literal(project.name)});
     } catch (const std::exception &e) {
         if (!self)
             co_return;

@@ -8,11 +8,10 @@
 // failure shows the error with "Retry". The host makes a new view for
 // another project, period or load.
 
+#include "customer/net/customer_ratings_reply.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/net/api_session.h"
-
-#include <QJsonObject>
 
 #include <functional>
 #include <optional>
@@ -69,7 +68,7 @@ private:
     quint64 generation_ = 0;
 
     // state
-    std::optional<QJsonObject> reply_;
+    std::optional<CustomerRatingsReply> reply_;
     QString error_;
 
     QProgressBar *progress_;

@@ -70,7 +70,7 @@ QCoro::Task<> EmailSubject::reload()
         const QJsonValue reply = co_await api_(path, QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
-        email_ = json::requireObject(reply, "e-mail details");
+        email_ = EmailDetails::fromJson(json::requireObject(reply, "e-mail details"));
         render();
     } catch (const std::exception &) {
         // The last state stays; the next tick tries again.
@@ -82,19 +82,19 @@ QCoro::Task<> EmailSubject::reload()
 void EmailSubject::render()
 {
     // Without details the strip takes no space.
-    const bool empty = !email_ || email_->isEmpty();
+    const bool empty = !email_ || email_->empty;
     layout()->setContentsMargins(empty ? QMargins() : ConversationPartsMetrics::kLinePadding);
     if (empty) {
         quorvia_ui::setShown(subject_, false);
         quorvia_ui::setShown(destination_, false);
         return;
     }
-    const QString subject = json::text(email_->value(QLatin1String("subject")));
+    const QString &subject = email_->subject;
     subject_->setText(QuorText::literal(i18n::t(QStringLiteral("Subject")) + QStringLiteral(": ")
                                         + (subject.isEmpty() ? i18n::t(QStringLiteral("No subject")) : subject)));
     quorvia_ui::setShown(subject_, true);
-    const QString sender = json::text(email_->value(QLatin1String("sender")));
-    const QString recipient = json::text(email_->value(QLatin1String("recipient")));
+    const QString &sender = email_->sender;
+    const QString &recipient = email_->recipient;
     const bool differs = sender != recipient;
     if (differs)
         destination_->setText(
@@ -105,7 +105,7 @@ void EmailSubject::render()
 void EmailSubject::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
-    if (!email_ || email_->isEmpty())
+    if (!email_ || email_->empty)
         return;
     // A thin line under the strip.
     QPainter painter(this);

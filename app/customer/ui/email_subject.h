@@ -7,11 +7,11 @@
 // when first shown and again every 15 seconds while it exists; a failed load
 // leaves what it showed.
 
+#include "customer/net/email_details.h"
 #include "foundation/base/foreground_poller.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
 
-#include <QJsonObject>
 #include <QWidget>
 
 #include <chrono>
@@ -51,7 +51,7 @@ private:
     bool loading_ = false;
 
     // state: the last reply that loaded, none before the first.
-    std::optional<QJsonObject> email_;
+    std::optional<EmailDetails> email_;
 
     QuorLabel *subject_;
     QuorLabel *destination_;

@@ -1,6 +1,5 @@
 #include "customer/ui/integration_customer.h"
 
-#include "customer/state/visitor_details_state.h"
 #include "customer/ui/customer_metrics.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
@@ -18,11 +17,6 @@ using panel_rows::box;
 using panel_rows::cleared;
 
 namespace {
-
-QString text(const QJsonValue &value)
-{
-    return VisitorDetailsState::displayText(value);
-}
 
 QuorLabel *small(const QString &shown, QuorColorRole role = QuorColorRole::foreground)
 {
@@ -114,15 +108,15 @@ void IntegrationCustomerCard::divider(QVBoxLayout *into) const
     into->addWidget(line);
 }
 
-void IntegrationCustomerCard::field(QVBoxLayout *into, const QJsonObject &definition, const QJsonValue &value)
+void IntegrationCustomerCard::field(QVBoxLayout *into, const IntegrationRecord::Field &field)
 {
-    const QString type = text(definition.value(QStringLiteral("type")));
-    const QString label = text(definition.value(QStringLiteral("label")));
+    const QString &type = field.type;
+    const QString &label = field.label;
     const QPointer<IntegrationCustomerState> state(state_);
     if (type == QLatin1String("link")) {
         QuorAction open;
-        if (!value.isNull() && !value.isUndefined()) {
-            const QString address = text(value);
+        if (field.link) {
+            const QString address = *field.link;
             open = [state, address] {
                 if (state)
                     state->open(address);
@@ -134,9 +128,9 @@ void IntegrationCustomerCard::field(QVBoxLayout *into, const QJsonObject &defini
         return;
     }
     if (type == QLatin1String("object") || type == QLatin1String("diagnostic")) {
-        if (!value.isObject())
+        if (!field.card)
             return;
-        const QJsonObject object = value.toObject();
+        const IntegrationRecord::FieldCard &object = *field.card;
         const bool diagnostic = type == QLatin1String("diagnostic");
         into->addSpacing(CustomerMetrics::kFieldCardAbove);
         auto *card = new QWidget;
@@ -149,33 +143,21 @@ void IntegrationCustomerCard::field(QVBoxLayout *into, const QJsonObject &defini
         auto *title = new QHBoxLayout;
         title->addWidget(new QuorIconView(diagnostic ? kHealthIcon : kLinkIcon, CustomerMetrics::kFieldIconSize,
                                           QuorColorRole::accent));
-        const QJsonValue ownTitle = object.value(QStringLiteral("title"));
-        auto *titleLabel = new QuorLabel(QuorText::literal(
-                                             ownTitle.isNull() || ownTitle.isUndefined() ? label : text(ownTitle)),
-                                         CustomerMetrics::kValueSize, QFont::DemiBold, QuorColorRole::ink);
+        auto *titleLabel = new QuorLabel(QuorText::literal(object.title.value_or(label)), CustomerMetrics::kValueSize,
+                                         QFont::DemiBold, QuorColorRole::ink);
         titleLabel->setMaxLines(0);
         title->addWidget(titleLabel, 1);
         column->addLayout(title);
-        const QString status = text(object.value(QStringLiteral("status")));
-        if (!status.isEmpty())
-            column->addWidget(small(status, QuorColorRole::accent));
-        const QString summary = text(object.value(QStringLiteral("summary")));
-        if (!summary.isEmpty())
-            column->addWidget(small(summary));
-        for (const QJsonValue &entry : object.value(QStringLiteral("fields")).toArray())
-            pair(column, text(entry.toObject().value(QStringLiteral("label"))),
-                 text(entry.toObject().value(QStringLiteral("value"))));
-        for (const QJsonValue &entry : object.value(QStringLiteral("events")).toArray()) {
-            QStringList parts;
-            for (const char *key : {"label", "value", "at"}) {
-                const QString part = text(entry.toObject().value(QLatin1String(key)));
-                if (!part.isEmpty())
-                    parts.append(part);
-            }
-            column->addWidget(small(parts.join(QStringLiteral(" · ")), QuorColorRole::muted));
-        }
-        if (object.contains(QStringLiteral("url"))) {
-            const QString address = text(object.value(QStringLiteral("url")));
+        if (!object.status.isEmpty())
+            column->addWidget(small(object.status, QuorColorRole::accent));
+        if (!object.summary.isEmpty())
+            column->addWidget(small(object.summary));
+        for (const auto &[pairLabel, pairValue] : object.pairs)
+            pair(column, pairLabel, pairValue);
+        for (const QString &event : object.events)
+            column->addWidget(small(event, QuorColorRole::muted));
+        if (object.url) {
+            const QString address = *object.url;
             auto *open = new QuorButton(diagnostic ? "Open report" : "Open in application", QuorButtonKind::quiet,
                                         [state, address] {
                                             if (state)
@@ -184,8 +166,8 @@ void IntegrationCustomerCard::field(QVBoxLayout *into, const QJsonObject &defini
             open->setObjectName(QStringLiteral("integrationOpen"));
             column->addWidget(open, 0, Qt::AlignLeft);
         }
-        if (object.contains(QStringLiteral("attachment_id"))) {
-            const QString id = text(object.value(QStringLiteral("attachment_id")));
+        if (object.attachmentId) {
+            const QString id = *object.attachmentId;
             auto *download = new QuorButton("Download report", QuorButtonKind::quiet, [state, id] {
                 if (state)
                     quiet_task::spawn(state, state->attachment(id), "Downloading a report");
@@ -196,7 +178,7 @@ void IntegrationCustomerCard::field(QVBoxLayout *into, const QJsonObject &defini
         into->addWidget(card);
         return;
     }
-    pair(into, label, IntegrationCustomerState::display(value, type), QStringLiteral("integrationField"));
+    pair(into, label, IntegrationCustomerState::display(field.value, type), QStringLiteral("integrationField"));
 }
 
 void IntegrationCustomerCard::render()
@@ -228,43 +210,31 @@ void IntegrationCustomerCard::render()
         return;
     }
 
-    const QJsonObject &record = state_->record();
-    const QJsonObject customer = record.value(QStringLiteral("customer")).toObject();
-    const QJsonObject data = customer.value(QStringLiteral("data")).toObject();
-    const QJsonObject context = record.value(QStringLiteral("context")).toObject();
-    const QJsonArray fields = record.value(QStringLiteral("fields")).toArray();
+    const IntegrationRecord &record = state_->record();
 
     heading(top, QStringLiteral("Customer"));
-    const QString name = text(customer.value(QStringLiteral("name")));
+    const QString &name = record.customerName;
     if (!name.isEmpty()) {
         auto *nameLabel = new QuorLabel(QuorText::literal(name), CustomerMetrics::kValueSize, QFont::DemiBold,
                                         QuorColorRole::ink);
         nameLabel->setObjectName(QStringLiteral("integrationCustomerName"));
         top->addWidget(nameLabel);
     }
-    pair(top, i18n::t(QStringLiteral("Customer ID")), text(customer.value(QStringLiteral("id"))),
-         QStringLiteral("integrationCustomerId"));
-    for (const char *key : {"email", "language"}) {
-        const QString value = text(customer.value(QLatin1String(key)));
-        if (!value.isEmpty())
-            pair(top,
-                 i18n::t(QLatin1String(key) == QLatin1String("email") ? QStringLiteral("Email")
-                                                                      : QStringLiteral("Language")),
-                 value);
-    }
+    pair(top, i18n::t(QStringLiteral("Customer ID")), record.customerId, QStringLiteral("integrationCustomerId"));
+    if (!record.customerEmail.isEmpty())
+        pair(top, i18n::t(QStringLiteral("Email")), record.customerEmail);
+    if (!record.customerLanguage.isEmpty())
+        pair(top, i18n::t(QStringLiteral("Language")), record.customerLanguage);
     for (const QString &scope : {QStringLiteral("customer"), QStringLiteral("conversation")}) {
         if (scope == QLatin1String("conversation")) {
             divider(top);
             heading(top, QStringLiteral("Current conversation"));
-            pair(top, i18n::t(QStringLiteral("External conversation ID")),
-                 text(record.value(QStringLiteral("external_id"))), QStringLiteral("integrationExternalId"));
+            pair(top, i18n::t(QStringLiteral("External conversation ID")), record.externalId,
+                 QStringLiteral("integrationExternalId"));
         }
-        for (const QJsonValue &entry : fields) {
-            const QJsonObject definition = entry.toObject();
-            if (text(definition.value(QStringLiteral("scope"))) != scope)
-                continue;
-            const QString key = text(definition.value(QStringLiteral("key")));
-            field(top, definition, scope == QLatin1String("customer") ? data.value(key) : context.value(key));
+        for (const IntegrationRecord::Field &definition : record.fields) {
+            if (definition.scope == scope)
+                field(top, definition);
         }
     }
 
@@ -272,7 +242,7 @@ void IntegrationCustomerCard::render()
 
     // Updated at, refresh.
     auto *updated = new QHBoxLayout;
-    const QDateTime at = QDateTime::fromString(text(record.value(QStringLiteral("updated_at"))), Qt::ISODateWithMs);
+    const QDateTime at = QDateTime::fromString(record.updatedAt, Qt::ISODateWithMs);
     const QString time = at.isValid()
         ? i18n::interfaceLocale().toString(at.toLocalTime().time(), QStringLiteral("HH:mm"))
         : QString();
@@ -287,13 +257,12 @@ void IntegrationCustomerCard::render()
     updated->addWidget(refresh);
     bottom->addLayout(updated);
 
-    const QJsonArray actions = record.value(QStringLiteral("actions")).toArray();
+    const QList<IntegrationRecord::Action> &actions = record.actions;
     if (!actions.isEmpty()) {
         divider(bottom);
         heading(bottom, QStringLiteral("Operator actions"));
         const QPointer<IntegrationCustomerCard> self(this);
-        for (const QJsonValue &entry : actions) {
-            const QJsonObject action = entry.toObject();
+        for (const IntegrationRecord::Action &action : actions) {
             QuorAction run;
             if (state_->actionEnabled(action)) {
                 run = [self, action] {
@@ -301,10 +270,9 @@ void IntegrationCustomerCard::render()
                         quiet_task::spawn(self, self->confirmAndRun(action), "An integration action");
                 };
             }
-            auto *button = new QuorButton(QuorText::literal(text(action.value(QStringLiteral("label")))),
-                                          QuorButtonKind::secondary, std::move(run));
+            auto *button = new QuorButton(QuorText::literal(action.label), QuorButtonKind::secondary, std::move(run));
             button->setObjectName(QStringLiteral("integrationAction"));
-            button->setProperty("actionId", text(action.value(QStringLiteral("id"))));
+            button->setProperty("actionId", action.id);
             bottom->addWidget(button, 0, Qt::AlignLeft);
             bottom->addSpacing(CustomerMetrics::kRowGap);
         }
@@ -333,17 +301,16 @@ void IntegrationCustomerCard::render()
 
     divider(bottom);
     heading(bottom, QStringLiteral("All conversations"));
-    for (const QJsonValue &entry : record.value(QStringLiteral("conversations")).toArray()) {
-        const QJsonObject conversation = entry.toObject();
-        const QString id = text(conversation.value(QStringLiteral("id")));
-        const bool resolved = text(conversation.value(QStringLiteral("status"))) == QLatin1String("resolved");
+    for (const IntegrationRecord::Conversation &conversation : record.conversations) {
+        const QString id = conversation.id;
+        const bool resolved = conversation.resolved;
         QuorAction open;
         if (id != state_->conversationId() && onOpenConversation_) {
             const auto callback = onOpenConversation_;
             open = [callback, id] { callback(id); };
         }
         auto *button = new QuorButton(QuorText::literal(
-                                          text(conversation.value(QStringLiteral("name"))) + QStringLiteral(" · ")
+                                          conversation.name + QStringLiteral(" · ")
                                           + i18n::t(resolved ? QStringLiteral("Resolved") : QStringLiteral("Open"))),
                                       QuorButtonKind::quiet, std::move(open));
         button->setObjectName(QStringLiteral("integrationConversation"));
@@ -358,10 +325,9 @@ void IntegrationCustomerCard::renderLinks()
     const bool enabled = state_->enabled();
     QStringList keys;
     QList<QPair<QString, QString>> wanted;
-    for (const QJsonValue &entry : state_->record().value(QStringLiteral("template_links")).toArray()) {
-        const QString key = text(entry.toObject().value(QStringLiteral("key")));
-        wanted.append({key, text(entry.toObject().value(QStringLiteral("label")))});
-        keys.append(key);
+    for (const IntegrationRecord::TemplateLink &link : state_->record().templateLinks) {
+        wanted.append({link.key, link.label});
+        keys.append(link.key);
     }
     QStringList shown;
     for (const auto &entry : linkCards_)
@@ -389,19 +355,18 @@ void IntegrationCustomerCard::renderLinks()
     }
 }
 
-QCoro::Task<> IntegrationCustomerCard::confirmAndRun(QJsonObject action)
+QCoro::Task<> IntegrationCustomerCard::confirmAndRun(IntegrationRecord::Action action)
 {
     const QPointer<IntegrationCustomerCard> self(this);
     if (state_->acting())
         co_return;
-    if (action.value(QStringLiteral("confirmation")).toBool(false)) {
-        auto *dialog = new QuorDialog(QuorText::literal(text(action.value(QStringLiteral("label")))), window());
+    if (action.confirmation) {
+        auto *dialog = new QuorDialog(QuorText::literal(action.label), window());
         dialog->setObjectName(QStringLiteral("integrationConfirmation"));
         dialog->setMaxWidth(QuorMetrics::kDialogMaxWidth);
-        const QJsonValue message = action.value(QStringLiteral("confirmation_message"));
-        auto *body = new QuorLabel(message.isUndefined() || message.isNull()
-                                       ? QuorText("Send this action request to the connected application?")
-                                       : QuorText::literal(text(message)),
+        auto *body = new QuorLabel(action.confirmationMessage
+                                       ? QuorText::literal(*action.confirmationMessage)
+                                       : QuorText("Send this action request to the connected application?"),
                                    CustomerMetrics::kValueSize);
         body->setMaxLines(0);
         dialog->setBody(body);

@@ -54,11 +54,11 @@ protected:
 private:
     void render();
     void renderLinks();
-    QCoro::Task<> confirmAndRun(QJsonObject action);
+    QCoro::Task<> confirmAndRun(IntegrationRecord::Action action);
 
     void heading(QVBoxLayout *into, const QString &key) const;
     void pair(QVBoxLayout *into, const QString &label, const QString &value, const QString &name = {}) const;
-    void field(QVBoxLayout *into, const QJsonObject &definition, const QJsonValue &value);
+    void field(QVBoxLayout *into, const IntegrationRecord::Field &field);
     void divider(QVBoxLayout *into) const;
 
     ApiCall api_;

@@ -1,7 +1,6 @@
 #include "customer/ui/reply_language_selector.h"
 
 #include "customer/ui/conversation_translation.h"
-#include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/state/inbox_state.h"
 #include "inbox/state/composer_state.h"
@@ -10,10 +9,10 @@
 
 #include <QHBoxLayout>
 
-QuorSelect::Options ReplyLanguageSelector::optionsFor(const QJsonObject &translation)
+QuorSelect::Options ReplyLanguageSelector::optionsFor(const ReplyTranslation &translation)
 {
-    const QString detected = json::text(translation.value(QLatin1String("reply_language")));
-    const QString manual = json::text(translation.value(QLatin1String("manual_language")));
+    const QString &detected = translation.replyLanguage;
+    const QString &manual = translation.manualLanguage;
     QString automatic = i18n::t(QStringLiteral("Automatic"));
     if (!detected.isEmpty())
         automatic += QStringLiteral(" · ") + conversation_translation::messageLanguageName(detected);
@@ -51,10 +50,11 @@ ReplyLanguageSelector::ReplyLanguageSelector(InboxState *state, QWidget *parent)
 
 void ReplyLanguageSelector::render()
 {
-    const QJsonObject translation = conversation_ ? conversation_->currentTranslation().value_or(QJsonObject())
-                                                  : QJsonObject();
+    const ReplyTranslation translation = conversation_
+        ? ReplyTranslation::fromJson(conversation_->currentTranslation().value_or(QJsonObject()))
+        : ReplyTranslation();
     select_->setOptions(optionsFor(translation));
-    select_->setValue(json::text(translation.value(QLatin1String("manual_language"))));
+    select_->setValue(translation.manualLanguage);
     select_->setEnabled(!composer_ || !composer_->sending());
 }
 

@@ -9,8 +9,8 @@
 
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/i18n/i18n.h"
+#include "inbox/state/reply_translation.h"
 
-#include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -26,8 +26,8 @@ public:
 
     QuorSelect *select() const { return select_; }
 
-    // The options for a translation object, in order.
-    static QuorSelect::Options optionsFor(const QJsonObject &translation);
+    // The options for a translation, in order.
+    static QuorSelect::Options optionsFor(const ReplyTranslation &translation);
 
 protected:
     void retranslate() override;

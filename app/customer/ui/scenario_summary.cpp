@@ -1,12 +1,10 @@
 #include "customer/ui/scenario_summary.h"
 
 #include "customer/ui/conversation_parts_metrics.h"
-#include "foundation/base/json_util.h"
 #include "foundation/design/quorvia_metrics.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_base.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -27,39 +25,13 @@ QSet<QString> &expandedRuns()
     return runs;
 }
 
-// A file of an answer: its name, from an object's "name" (or "file_name",
-// "filename") or a plain text.
-QString scenarioFileName(const QJsonValue &file)
-{
-    if (!file.isObject())
-        return json::text(file);
-    const QJsonObject object = file.toObject();
-    for (const char *key : {"name", "file_name", "filename", "url"}) {
-        QString name = json::text(object.value(QLatin1String(key)));
-        if (!name.isEmpty())
-            return name;
-    }
-    return {};
-}
-
-// An answer's value as text: numbers and booleans as written, lists and
-// maps as compact JSON.
-QString answerText(const QJsonValue &value)
-{
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.isArray() || value.isObject())
-        return QString::fromUtf8(json::encode(value));
-    return json::text(value);
-}
-
 } // namespace
 
 ScenarioSummary::ScenarioSummary(const QJsonObject &scenario, ApiCall api, QString apiBase,
                                  std::function<void()> takeOver, QString operatorGroup, QWidget *parent)
     : QWidget(parent)
-    , scenario_(scenario)
-    , runId_(json::text(scenario.value(QLatin1String("id"))))
+    , scenario_(BotScenario::fromJson(scenario))
+    , runId_(scenario_.id)
     , api_(api.boundTo(this))
     , apiBase_(std::move(apiBase))
     , operatorGroup_(std::move(operatorGroup))
@@ -67,9 +39,8 @@ ScenarioSummary::ScenarioSummary(const QJsonObject &scenario, ApiCall api, QStri
 {
     namespace M = ConversationPartsMetrics;
     setObjectName(QStringLiteral("scenarioSummary"));
-    const QString status = json::text(scenario.value(QLatin1String("status")));
-    processing_ = status == u"processing";
-    running_ = processing_ || status == u"running";
+    processing_ = scenario_.status == ScenarioStatus::Processing;
+    running_ = scenario_.running();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(M::kCardMargins + M::kCardPadding);
@@ -99,18 +70,14 @@ ScenarioSummary::ScenarioSummary(const QJsonObject &scenario, ApiCall api, QStri
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(M::kCardGap);
 
-    QString name = json::text(scenario.value(QLatin1String("name")));
-    name += QStringLiteral(" · v") + json::text(scenario.value(QLatin1String("version")));
+    const QString name = scenario_.name + QStringLiteral(" · v") + scenario_.version;
     addLine(body, QStringLiteral("scenarioName"), name, QuorMetrics::kSmallTextSize, QFont::Normal,
             QuorColorRole::muted);
 
-    const QJsonArray answers = scenario.value(QLatin1String("answers")).toArray();
-    for (const QJsonValue &value : answers) {
-        const QJsonObject answer = value.toObject();
-        addLine(body, QStringLiteral("scenarioAnswerLabel"), json::text(answer.value(QLatin1String("label"))),
-                QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted);
-        const QJsonArray files = answer.value(QLatin1String("files")).toArray();
-        if (files.isEmpty()) {
+    for (const BotScenario::Answer &answer : std::as_const(scenario_.answers)) {
+        addLine(body, QStringLiteral("scenarioAnswerLabel"), answer.label, QuorMetrics::kSmallTextSize, QFont::Normal,
+                QuorColorRole::muted);
+        if (answer.files.isEmpty()) {
             // The customer's answer, selectable plain text.
             auto *answerValue = new QLabel(body);
             answerValue->setObjectName(QStringLiteral("scenarioAnswerValue"));
@@ -118,12 +85,12 @@ ScenarioSummary::ScenarioSummary(const QJsonObject &scenario, ApiCall api, QStri
             answerValue->setWordWrap(true);
             answerValue->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             answerValue->setFont(quorvia_style::font(QuorMetrics::kControlTextSize));
-            answerValue->setText(answerText(answer.value(QLatin1String("value"))));
+            answerValue->setText(answer.value);
             lines->addWidget(answerValue);
         }
-        for (const QJsonValue &file : files)
-            addLine(body, QStringLiteral("scenarioAnswerFile"), scenarioFileName(file), QuorMetrics::kSmallTextSize,
-                    QFont::Normal, QuorColorRole::accent);
+        for (const QString &file : answer.files)
+            addLine(body, QStringLiteral("scenarioAnswerFile"), file, QuorMetrics::kSmallTextSize, QFont::Normal,
+                    QuorColorRole::accent);
     }
 
     if (running_) {
@@ -176,9 +143,8 @@ void ScenarioSummary::setExpanded(bool expanded)
 QString ScenarioSummary::title() const
 {
     QString title = i18n::t(running_ ? QStringLiteral("Assistant") : QStringLiteral("Customer questionnaire"));
-    const QString topic = json::text(scenario_.value(QLatin1String("topic")));
-    if (!topic.isEmpty())
-        title += QStringLiteral(" · ") + topic;
+    if (!scenario_.topic.isEmpty())
+        title += QStringLiteral(" · ") + scenario_.topic;
     return title;
 }
 
@@ -205,7 +171,7 @@ void ScenarioSummary::retranslate()
     header_->setLabel(QuorText::literal(title()));
     if (prompt_)
         prompt_->setText(processing_ ? QuorText("Please wait for the files to finish uploading")
-                                     : QuorText::literal(json::text(scenario_.value(QLatin1String("prompt")))));
+                                     : QuorText::literal(scenario_.prompt));
 }
 
 void ScenarioSummary::paintEvent(QPaintEvent *event)

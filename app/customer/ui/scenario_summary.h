@@ -12,6 +12,7 @@
 // newer record of the same run stays as it was; another run starts
 // collapsed.
 
+#include "customer/state/bot_scenario.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
@@ -30,7 +31,7 @@ class ScenarioSummary : public QWidget, private LocaleUpdates
 {
     Q_OBJECT
 public:
-    // scenario: the scenario reply; apiBase: the session's API address (for
+    // scenario: the scenario reply, read here; apiBase: the session's API address (for
     // the answers' files); takeOver: empty when the operator cannot take the
     // conversation now; operatorGroup: the conversation's operator group.
     ScenarioSummary(const QJsonObject &scenario, ApiCall api, QString apiBase, std::function<void()> takeOver,
@@ -57,7 +58,7 @@ private:
                        QFont::Weight weight, QuorColorRole role);
     QString title() const;
 
-    QJsonObject scenario_;
+    BotScenario scenario_;
     QString runId_;
     ApiCall api_;
     QString apiBase_;

@@ -122,17 +122,16 @@ VisitorDetails::VisitorDetails(Args args, QWidget *parent) : QWidget(parent), ar
 
 void VisitorDetails::buildHeader(QVBoxLayout *column)
 {
-    const QJsonObject &row = args_.conversation;
+    const ConversationRow &row = state_->conversation();
     auto *header = new QHBoxLayout;
     header->setSpacing(CustomerMetrics::kHeaderGap);
-    const QString name = VisitorDetailsState::displayText(row.value(QStringLiteral("name")));
+    const QString &name = row.name;
     if (args_.compact) {
         header->addWidget(new MobileInitialAvatar(i18n::visitorName(name), CustomerMetrics::kCompactAvatarSize), 0,
                           Qt::AlignTop);
     } else {
         auto *fallback = new VisitorAvatar(state_->conversationId(), CustomerMetrics::kAvatarRadius);
-        header->addWidget(new CustomerAvatar(VisitorDetailsState::displayText(row.value(QStringLiteral("avatar_url"))),
-                                             args_.apiBase, CustomerMetrics::kAvatarSize,
+        header->addWidget(new CustomerAvatar(row.avatarUrl, args_.apiBase, CustomerMetrics::kAvatarSize,
                                              CustomerMetrics::kAvatarRadius, fallback),
                           0, Qt::AlignTop);
     }
@@ -164,17 +163,12 @@ void VisitorDetails::retranslate()
 
 void VisitorDetails::renderHeader()
 {
-    const QJsonObject &row = args_.conversation;
+    const ConversationRow &row = state_->conversation();
     if (name_)
-        name_->setText(
-            QuorText::literal(i18n::visitorName(VisitorDetailsState::displayText(row.value(QStringLiteral("name"))))));
+        name_->setText(QuorText::literal(i18n::visitorName(row.name)));
     if (source_) {
-        const QJsonValue channel = row.value(QStringLiteral("channel"));
-        const QString channelName = channel.isNull() || channel.isUndefined()
-            ? i18n::t(QStringLiteral("Website"))
-            : VisitorDetailsState::displayText(channel);
-        source_->setText(QuorText::literal(VisitorDetailsState::displayText(row.value(QStringLiteral("project")))
-                                           + QStringLiteral(" · ") + channelName));
+        const QString channelName = row.channel.value_or(i18n::t(QStringLiteral("Website")));
+        source_->setText(QuorText::literal(row.project + QStringLiteral(" · ") + channelName));
     }
 }
 
@@ -340,17 +334,14 @@ void VisitorDetails::openEvent(const QString &eventId)
 void VisitorDetails::renderEvents()
 {
     QVBoxLayout *column = cleared(events_);
-    const QJsonArray &events = state_->events();
+    const QList<ProjectEvent> &events = state_->events();
     if (events.isEmpty())
         return;
     heading(column, QStringLiteral("Events"));
     const QPointer<VisitorDetails> self(this);
-    for (const QJsonValue &value : events) {
-        const QJsonObject event = value.toObject();
-        const QString id = VisitorDetailsState::displayText(event.value(QStringLiteral("id")));
-        const QString label = VisitorDetailsState::displayText(event.value(QStringLiteral("title")))
-            + QStringLiteral(" · ")
-            + shownDate(VisitorDetailsState::displayText(event.value(QStringLiteral("updated_at"))));
+    for (const ProjectEvent &event : events) {
+        const QString id = event.id;
+        const QString label = event.title + QStringLiteral(" · ") + shownDate(event.updatedAt);
         auto *button = new QuorButton(QuorText::literal(label), QuorButtonKind::quiet, [self, id] {
             if (self)
                 self->openEvent(id);
@@ -368,22 +359,20 @@ void VisitorDetails::renderCompactRows()
         return;
     QVBoxLayout *column = cleared(compactRows_);
     divider(column, CustomerMetrics::kLargeDivider);
-    const QString visitorEmail = state_->value(QStringLiteral("visitor_email"));
-    const QString customerEmail = VisitorDetailsState::displayText(
-        state_->record().value(QStringLiteral("customer")).toObject().value(QStringLiteral("email")));
+    const QString &visitorEmail = state_->record().visitorEmail;
+    const QString &customerEmail = state_->record().customerEmail;
     if (!visitorEmail.isEmpty() || !customerEmail.isEmpty()) {
         heading(column, QStringLiteral("Contact"));
         detail(column, QStringLiteral("Email"), visitorEmail.isEmpty() ? customerEmail : visitorEmail);
     }
-    const QJsonObject &row = args_.conversation;
-    if (row.contains(QStringLiteral("status"))) {
-        const bool resolved = row.value(QStringLiteral("status")).toString() == QLatin1String("resolved");
+    const ConversationRow &row = state_->conversation();
+    if (row.status != ConversationStatus::None) {
+        const bool resolved = row.status == ConversationStatus::Resolved;
         detail(column, QStringLiteral("Status"),
                i18n::t(resolved ? QStringLiteral("Resolved") : QStringLiteral("In progress")));
     }
-    const QString agent = VisitorDetailsState::displayText(row.value(QStringLiteral("agent_name")));
-    if (!agent.isEmpty())
-        detail(column, QStringLiteral("Operator"), agent);
+    if (!row.agentName.isEmpty())
+        detail(column, QStringLiteral("Operator"), row.agentName);
 }
 
 void VisitorDetails::renderStatus()
@@ -406,7 +395,7 @@ void VisitorDetails::renderStatus()
         column->addWidget(retry, 0, Qt::AlignLeft);
         return;
     }
-    if (state_->record().isEmpty()) {
+    if (state_->record().empty) {
         column->addSpacing(CustomerMetrics::kHeadingAbove);
         note(column, "Visitor context will appear after their next widget visit.", CustomerMetrics::kValueSize,
              QStringLiteral("visitorDetailsEmpty"));
@@ -416,96 +405,78 @@ void VisitorDetails::renderStatus()
 void VisitorDetails::renderEmail()
 {
     QVBoxLayout *column = cleared(email_);
-    const QJsonObject &record = state_->record();
-    if (record.isEmpty() || state_->channelKind() != QLatin1String("email"))
+    const VisitorRecord &record = state_->record();
+    if (record.empty || state_->channelKind() != QLatin1String("email"))
         return;
     heading(column, QStringLiteral("Email"));
-    detail(column, QStringLiteral("Sender"), state_->value(QStringLiteral("sender")));
-    detail(column, QStringLiteral("Recipient"), state_->value(QStringLiteral("recipient")));
-    detail(column, QStringLiteral("Sending address"), state_->value(QStringLiteral("from_address")));
-    detail(column, QStringLiteral("Subject"), state_->value(QStringLiteral("subject")));
-    const QJsonObject headers = record.value(QStringLiteral("headers")).toObject();
-    for (auto it = headers.constBegin(); it != headers.constEnd(); ++it) {
-        static const QHash<QString, QString> kLabels{{QStringLiteral("reply_to"), QStringLiteral("Reply-To")},
-                                                     {QStringLiteral("to"), QStringLiteral("To")},
-                                                     {QStringLiteral("cc"), QStringLiteral("CC")}};
-        const QString text = VisitorDetailsState::displayText(it.value());
-        if (kLabels.contains(it.key()) && !text.isEmpty())
-            detail(column, kLabels.value(it.key()), text);
-    }
+    detail(column, QStringLiteral("Sender"), record.sender);
+    detail(column, QStringLiteral("Recipient"), record.recipient);
+    detail(column, QStringLiteral("Sending address"), record.fromAddress);
+    detail(column, QStringLiteral("Subject"), record.subject);
+    static const QHash<QString, QString> kHeaderLabels{{QStringLiteral("reply_to"), QStringLiteral("Reply-To")},
+                                                       {QStringLiteral("to"), QStringLiteral("To")},
+                                                       {QStringLiteral("cc"), QStringLiteral("CC")}};
+    for (const auto &[name, text] : record.headers)
+        detail(column, kHeaderLabels.value(name), text);
 }
 
-void VisitorDetails::renderMessenger(const VisitorDetailsState::Messenger &messenger)
+void VisitorDetails::renderMessenger(const VisitorRecord::Messenger &messenger)
 {
     QVBoxLayout *column = cleared(visit_);
-    const QJsonObject &identity = messenger.identity;
     heading(column, messenger.name);
-    detail(column, messenger.idLabel, VisitorDetailsState::displayText(identity.value(QStringLiteral("user_id"))),
-           QStringLiteral("messengerUserId"));
-    const QString username = VisitorDetailsState::displayText(identity.value(QStringLiteral("username")));
-    if (!username.isEmpty())
-        detail(column, QStringLiteral("Username"), QStringLiteral("@") + username);
-    detail(column, QStringLiteral("Language"),
-           VisitorDetailsState::displayText(identity.value(QStringLiteral("language"))));
+    detail(column, messenger.idLabel, messenger.userId, QStringLiteral("messengerUserId"));
+    if (!messenger.username.isEmpty())
+        detail(column, QStringLiteral("Username"), QStringLiteral("@") + messenger.username);
+    detail(column, QStringLiteral("Language"), messenger.language);
 }
 
 void VisitorDetails::renderVisit()
 {
     QVBoxLayout *column = cleared(visit_);
-    const QJsonObject &record = state_->record();
+    const VisitorRecord &record = state_->record();
     const QString kind = state_->channelKind();
-    if (record.isEmpty() || kind == QLatin1String("email") || kind == QLatin1String("api"))
+    if (record.empty || kind == QLatin1String("email") || kind == QLatin1String("api"))
         return;
-    const std::optional<VisitorDetailsState::Messenger> messenger = VisitorDetailsState::messenger(record);
-    if (messenger && !messenger->identity.isEmpty()) {
-        renderMessenger(*messenger);
+    if (record.messenger) {
+        renderMessenger(*record.messenger);
         return;
     }
 
-    const QJsonObject customer = record.value(QStringLiteral("customer")).toObject();
-    if (!customer.isEmpty()) {
+    if (const std::optional<VisitorRecord::Customer> &customer = record.customer) {
         heading(column, QStringLiteral("Application data"));
-        detail(column, QStringLiteral("Customer ID"),
-               VisitorDetailsState::displayText(customer.value(QStringLiteral("id"))));
-        for (const auto &[key, label] :
-             {std::pair{"name", "Customer name"}, std::pair{"email", "Email"}, std::pair{"language", "Language"}}) {
-            const QString text = VisitorDetailsState::displayText(customer.value(QLatin1String(key)));
+        detail(column, QStringLiteral("Customer ID"), customer->id);
+        for (const auto &[text, label] :
+             {std::pair{customer->name, "Customer name"}, std::pair{customer->email, "Email"},
+              std::pair{customer->language, "Language"}}) {
             if (!text.isEmpty())
                 detail(column, QLatin1String(label), text);
         }
-        const QJsonObject attributes = customer.value(QStringLiteral("attributes")).toObject();
-        for (auto it = attributes.constBegin(); it != attributes.constEnd(); ++it)
-            literalDetail(column, it.key(),
-                          it.value().isNull() ? QStringLiteral("—") : VisitorDetailsState::displayText(it.value()));
+        for (const auto &[name, value] : customer->attributes)
+            literalDetail(column, name, value.value_or(QStringLiteral("—")));
         divider(column, CustomerMetrics::kDivider);
     }
 
     heading(column, QStringLiteral("Current page"));
-    link(column, state_->value(QStringLiteral("page_url")), state_->value(QStringLiteral("page_title")),
-         QStringLiteral("visitorPage"));
+    link(column, record.pageUrl, record.pageTitle, QStringLiteral("visitorPage"));
     divider(column, CustomerMetrics::kDivider);
 
     heading(column, QStringLiteral("First visit"));
-    link(column, state_->value(QStringLiteral("entry_url")), QString(), QStringLiteral("visitorEntry"));
-    const QString firstSeen = state_->value(QStringLiteral("first_seen"));
-    if (!firstSeen.isEmpty())
-        note(column, QuorText::literal(shownDate(firstSeen)), CustomerMetrics::kNoteSize,
+    link(column, record.entryUrl, QString(), QStringLiteral("visitorEntry"));
+    if (!record.firstSeen.isEmpty())
+        note(column, QuorText::literal(shownDate(record.firstSeen)), CustomerMetrics::kNoteSize,
              QStringLiteral("visitorFirstSeen"));
 
     heading(column, QStringLiteral("Acquisition source"));
-    const QString referrer = state_->value(QStringLiteral("referrer"));
-    if (!referrer.isEmpty())
-        link(column, referrer, QString(), QStringLiteral("visitorReferrer"));
+    if (!record.referrer.isEmpty())
+        link(column, record.referrer, QString(), QStringLiteral("visitorReferrer"));
     else
         note(column, "Source not provided", CustomerMetrics::kNoteSize, QStringLiteral("visitorReferrer"));
-    const QJsonObject utm = record.value(QStringLiteral("utm")).toObject();
-    if (!utm.isEmpty()) {
+    if (!record.utm.isEmpty()) {
         auto *chips = new QWidget;
         chips->setObjectName(QStringLiteral("visitorCampaign"));
         auto *flow = new QuorFlowLayout(chips, CustomerMetrics::kChipGap, Qt::AlignLeft);
-        for (auto it = utm.constBegin(); it != utm.constEnd(); ++it) {
-            auto *chip = new QuorLabel(QuorText::literal(it.key() + QStringLiteral(": ")
-                                                         + VisitorDetailsState::displayText(it.value())),
+        for (const auto &[name, value] : record.utm) {
+            auto *chip = new QuorLabel(QuorText::literal(name + QStringLiteral(": ") + value),
                                        CustomerMetrics::kChipTextSize);
             chip->setContentsMargins(CustomerMetrics::kChipPadding);
             quorvia_style::setRole(chip, QStringLiteral("card"));
@@ -516,17 +487,15 @@ void VisitorDetails::renderVisit()
 
     divider(column, CustomerMetrics::kLargeDivider);
     heading(column, QStringLiteral("Network and location"));
-    const QString lastIp = state_->value(QStringLiteral("last_ip"));
-    const QString firstIp = state_->value(QStringLiteral("first_ip"));
+    const QString &lastIp = record.lastIp;
+    const QString &firstIp = record.firstIp;
     ip(column, QStringLiteral("IP address"), lastIp, QStringLiteral("visitorIp"));
     if (firstIp != lastIp)
         ip(column, QStringLiteral("First IP address"), firstIp, QStringLiteral("visitorFirstIp"));
-    const QJsonObject geo = record.value(QStringLiteral("geo")).toObject();
     const QString language = i18n::appLanguage().value();
     QStringList place;
-    for (const char *key : {"city", "country"}) {
-        const QString name = VisitorDetailsState::geoName(
-            geo.value(QLatin1String(key)).toObject().value(QStringLiteral("names")), language);
+    for (const QHash<QString, QString> *names : {&record.cityNames, &record.countryNames}) {
+        const QString name = VisitorRecord::placeName(*names, language);
         if (!name.isEmpty())
             place.append(name);
     }
@@ -540,16 +509,15 @@ void VisitorDetails::renderVisit()
 
     divider(column, CustomerMetrics::kLargeDivider);
     heading(column, QStringLiteral("Device"));
-    const QString agent = state_->value(QStringLiteral("user_agent"));
+    const QString &agent = record.userAgent;
     QStringList device;
     for (const QString &part : {VisitorDetailsState::browserName(agent), VisitorDetailsState::osName(agent)}) {
         if (!part.isEmpty())
             device.append(part);
     }
     detail(column, QStringLiteral("Browser / OS"), device.join(QStringLiteral(" · ")), QStringLiteral("visitorDevice"));
-    detail(column, QStringLiteral("Language"), state_->value(QStringLiteral("language")));
-    detail(column, QStringLiteral("Time zone"), state_->value(QStringLiteral("timezone")));
-    const QString lastSeen = state_->value(QStringLiteral("last_seen"));
-    if (!lastSeen.isEmpty())
-        detail(column, QStringLiteral("Context updated"), shownDate(lastSeen));
+    detail(column, QStringLiteral("Language"), record.language);
+    detail(column, QStringLiteral("Time zone"), record.timezone);
+    if (!record.lastSeen.isEmpty())
+        detail(column, QStringLiteral("Context updated"), shownDate(record.lastSeen));
 }

@@ -85,7 +85,7 @@ private:
     void renderStatus();
     void renderEmail();
     void renderVisit();
-    void renderMessenger(const VisitorDetailsState::Messenger &messenger);
+    void renderMessenger(const VisitorRecord::Messenger &messenger);
 
     // Row builders; each adds to `into`.
     void heading(QVBoxLayout *into, const QString &key) const;

@@ -28,14 +28,14 @@ bool isCompact(int windowWidth)
     return windowWidth < kCompactBelow;
 }
 
-QJsonArray filter(const QJsonArray &workspaces, const QString &search)
+QList<Workspace> filter(const QList<Workspace> &workspaces, const QString &search)
 {
     const QString query = search.trimmed().toLower();
     if (query.isEmpty())
         return workspaces;
-    QJsonArray result;
-    for (const QJsonValue &workspace : workspaces) {
-        if (json::text(workspace.toObject().value(QLatin1String("name"))).toLower().contains(query))
+    QList<Workspace> result;
+    for (const Workspace &workspace : workspaces) {
+        if (workspace.name.toLower().contains(query))
             result.append(workspace);
     }
     return result;
@@ -233,7 +233,7 @@ QCoro::Task<> WorkspacePicker::reload()
     if (failure)
         error_ = failure->isEmpty() ? i18n::t(QStringLiteral("Please try again")) : *failure;
     else
-        workspaces_ = list;
+        workspaces_ = Workspace::listFromJson(list);
     loading_ = false;
     rebuild();
 }
@@ -259,12 +259,11 @@ void WorkspacePicker::rebuildRows()
         delete row.second;
     rowButtons_.clear();
 
-    const QJsonArray shown = workspace_picker::filter(workspaces_, search_->text());
+    const QList<Workspace> shown = workspace_picker::filter(workspaces_, search_->text());
     QWidget *content = listArea_->widget();
-    for (const QJsonValue &value : shown) {
-        const QJsonObject workspace = value.toObject();
-        const QString id = json::text(workspace.value(QLatin1String("id")));
-        const QString name = json::text(workspace.value(QLatin1String("name")));
+    for (const Workspace &workspace : shown) {
+        const QString &id = workspace.id;
+        const QString &name = workspace.name;
         const bool current = id == currentId_;
         auto *button = new QuorButton(QuorText::literal(name), QuorButtonKind::secondary, {}, content);
         button->setOnPressed([this, id] { Q_EMIT chosen(id); });

@@ -17,6 +17,7 @@
 
 #include <QCoroTask>
 
+#include "foundation/state/workspace.h"
 #include "foundation/state/workspace_switching.h"
 
 #include <functional>
@@ -44,9 +45,9 @@ using workspace_switching::kAccounts;
 
 bool isCompact(int windowWidth);
 
-// The workspaces whose "name" contains the search text (blanks around it
+// The workspaces whose name contains the search text (blanks around it
 // removed, case ignored), in their order; an empty search keeps all.
-QJsonArray filter(const QJsonArray &workspaces, const QString &search);
+QList<Workspace> filter(const QList<Workspace> &workspaces, const QString &search);
 
 // Opens the picker over the screen's window and completes when it closes:
 // nothing (closed without a choice), kAccounts, or the chosen workspace's id
@@ -71,7 +72,7 @@ public:
     QString currentId() const { return currentId_; }
     QString searchText() const;
     void setSearchText(const QString &text);
-    QJsonArray workspaces() const { return workspaces_; }
+    QList<Workspace> workspaces() const { return workspaces_; }
     bool isLoading() const { return loading_; }
     QString error() const { return error_; }
     Body body() const;
@@ -110,7 +111,7 @@ private:
     quint64 loadGeneration_ = 0;
 
     // state
-    QJsonArray workspaces_;
+    QList<Workspace> workspaces_;
     bool loading_ = true;
     QString error_;
 

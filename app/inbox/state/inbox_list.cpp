@@ -20,33 +20,22 @@ namespace {
 
 const QString kCacheEntry = QStringLiteral("inbox");
 
-// The rows of a reply that must be a list of conversation rows.
-QList<QJsonObject> rowsOf(const QJsonValue &reply, const char *what)
-{
-    const QJsonArray array = json::requireArray(reply, what);
-    QList<QJsonObject> rows;
-    rows.reserve(array.size());
-    for (const QJsonValue &row : array)
-        rows.append(json::requireObject(row, "conversation row"));
-    return rows;
-}
-
-QJsonArray arrayOf(const QList<QJsonObject> &rows)
+QJsonArray arrayOf(const QList<ConversationRow> &rows)
 {
     QJsonArray array;
-    for (const QJsonObject &row : rows)
-        array.append(row);
+    for (const ConversationRow &row : rows)
+        array.append(row.toJson());
     return array;
 }
 
 // The service's search: the rows found for a query.
-QCoro::Task<QList<QJsonObject>> searchConversations(QPointer<InboxState> state, QString query)
+QCoro::Task<QList<ConversationRow>> searchConversations(QPointer<InboxState> state, QString query)
 {
     if (!state)
         throw std::runtime_error("The console has closed");
     const ApiCall api = state->api(state);
     const QJsonValue reply = co_await api(InboxSearch::searchPath(query), QStringLiteral("GET"), std::nullopt);
-    co_return rowsOf(reply, "search results");
+    co_return ConversationRow::listFromJson(reply, "search results");
 }
 
 } // namespace
@@ -130,17 +119,17 @@ void InboxList::setFolder(const QString &folder)
     Q_EMIT changed();
 }
 
-QList<QJsonObject> InboxList::folderRows() const
+QList<ConversationRow> InboxList::folderRows() const
 {
-    QList<QJsonObject> rows;
-    for (const QJsonObject &row : items_) {
-        if (workspace_access::matchesConversation(row, folder_))
+    QList<ConversationRow> rows;
+    for (const ConversationRow &row : items_) {
+        if (workspace_access::matchesConversation(row.raw, folder_))
             rows.append(row);
     }
     return rows;
 }
 
-QList<QJsonObject> InboxList::shownRows() const
+QList<ConversationRow> InboxList::shownRows() const
 {
     return search_->query().isEmpty() ? folderRows() : search_->results();
 }
@@ -175,8 +164,11 @@ bool InboxList::showCached(ChatCache &cache)
         const QJsonValue items = entry->value(QLatin1String("items"));
         if (items.isArray()) {
             for (const QJsonValue &row : items.toArray()) {
-                if (row.isObject())
-                    items_.append(row.toObject());
+                // A row the console cannot read is left out, as before.
+                try {
+                    items_.append(ConversationRow::fromJson(json::requireObject(row)));
+                } catch (const FormatException &) {
+                }
             }
             unread_ = entry->value(QLatin1String("unread")).toObject();
             inboxLoaded_ = true;
@@ -217,7 +209,7 @@ void InboxList::disposeSession()
     search_->dispose();
 }
 
-void InboxList::applyList(const QList<QJsonObject> &items, const QJsonObject &unread)
+void InboxList::applyList(const QList<ConversationRow> &items, const QJsonObject &unread)
 {
     items_ = items;
     unread_ = unread;
@@ -298,7 +290,7 @@ QCoro::Task<> InboxList::runRefresh()
         if (!current())
             co_return;
 
-        applyList(rowsOf(list, "conversation list"), counters);
+        applyList(ConversationRow::listFromJson(list, "conversation list"), counters);
         applied = true;
 
         // The open conversation's thread, and its fresh row.
@@ -312,9 +304,9 @@ QCoro::Task<> InboxList::runRefresh()
             if (state->viewGeneration() != view)
                 co_return;
             std::optional<QJsonObject> fresh;
-            for (const QJsonObject &row : std::as_const(items_)) {
-                if (inbox_rows::idOf(row) == reopened) {
-                    fresh = row;
+            for (const ConversationRow &row : std::as_const(items_)) {
+                if (row.id == reopened) {
+                    fresh = row.toJson();
                     break;
                 }
             }

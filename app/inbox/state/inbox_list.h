@@ -13,6 +13,7 @@
 // each InboxState and its ShellState (see install()).
 
 #include "foundation/state/session_extension.h"
+#include "inbox/state/conversation_row.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -50,7 +51,7 @@ public:
 
     // ---- Session members ------------------------------------------------
     // The whole list in the service's order.
-    QList<QJsonObject> items() const { return items_; }
+    QList<ConversationRow> items() const { return items_; }
     // The folder counters ("mine", "queue") of GET /conversations/unread.
     QJsonObject unread() const { return unread_; }
     // "Mine", "Queue", "All" or "Resolved".
@@ -68,10 +69,10 @@ public:
     // Chooses a folder (nothing is loaded).
     void setFolder(const QString &folder);
     // The rows of the chosen folder, in list order.
-    QList<QJsonObject> folderRows() const;
+    QList<ConversationRow> folderRows() const;
     // What the list shows: the search results while a query is set, else
     // the folder's rows.
-    QList<QJsonObject> shownRows() const;
+    QList<ConversationRow> shownRows() const;
 
     InboxSearch *search() const { return search_; }
     InboxListModel *model() const { return model_; }
@@ -95,7 +96,7 @@ private:
     bool showCached(ChatCache &cache);
     bool live() const;
     QCoro::Task<> runRefresh();
-    void applyList(const QList<QJsonObject> &items, const QJsonObject &unread);
+    void applyList(const QList<ConversationRow> &items, const QJsonObject &unread);
     void renderModel(bool reset);
     void followShell();
 
@@ -104,7 +105,7 @@ private:
     InboxSearch *search_;
     InboxListModel *model_;
 
-    QList<QJsonObject> items_;
+    QList<ConversationRow> items_;
     QJsonObject unread_;
     QString folder_ = QStringLiteral("Mine");
     bool refreshing_ = false;

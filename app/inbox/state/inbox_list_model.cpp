@@ -1,6 +1,5 @@
 #include "inbox/state/inbox_list_model.h"
 
-#include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
 #include "inbox/state/inbox_time.h"
 
@@ -21,40 +20,31 @@ QString ConversationTile::metaLine() const
 
 namespace inbox_rows {
 
-QString idOf(const QJsonObject &row)
-{
-    return json::text(row.value(QLatin1String("id")));
-}
-
-ConversationTile tile(const QJsonObject &row, const QString &selectedId)
+ConversationTile tile(const ConversationRow &row, const QString &selectedId)
 {
     ConversationTile tile;
-    tile.id = idOf(row);
+    tile.id = row.id;
     tile.selected = !selectedId.isEmpty() && tile.id == selectedId;
-    const QJsonValue unread = row.value(QLatin1String("unread"));
-    tile.unread = unread.isDouble() ? int(unread.toDouble()) : 0;
-    tile.name = i18n::visitorName(json::text(row.value(QLatin1String("name"))));
+    tile.unread = row.unread;
+    tile.name = i18n::visitorName(row.name);
     // One line: the lines of a multi-line preview are read as one.
-    tile.preview = json::text(row.value(QLatin1String("preview"))).simplified();
+    tile.preview = row.preview.simplified();
     if (tile.preview.isEmpty())
         tile.preview = i18n::t(QStringLiteral("New conversation"));
-    tile.time = inboxTime(row.value(QLatin1String("updated_at")));
-    tile.project = json::text(row.value(QLatin1String("project")));
-    const QJsonValue kind = row.value(QLatin1String("channel_kind"));
-    tile.hasChannelKind = !kind.isUndefined() && !kind.isNull();
-    tile.channelKind = tile.hasChannelKind ? json::text(kind) : QString();
+    tile.time = inboxTime(row.updatedAt);
+    tile.project = row.project;
+    tile.hasChannelKind = row.channelKind.has_value();
+    tile.channelKind = row.channelKind.value_or(QString());
 
-    const QString agent = json::text(row.value(QLatin1String("agent_name")));
-    if (!agent.isEmpty() && row.value(QLatin1String("is_mine")) != QJsonValue(true))
-        tile.tags.append(agent);
-    if (row.value(QLatin1String("automation")) == QJsonValue(true))
+    if (!row.agentName.isEmpty() && !row.isMine)
+        tile.tags.append(row.agentName);
+    if (row.automation)
         tile.tags.append(i18n::t(QStringLiteral("Assistant")));
-    const QString group = json::text(row.value(QLatin1String("operator_group")));
-    if (!group.isEmpty())
-        tile.tags.append(group);
-    if (row.value(QLatin1String("blocked")) == QJsonValue(true))
+    if (!row.operatorGroup.isEmpty())
+        tile.tags.append(row.operatorGroup);
+    if (row.blocked)
         tile.tags.append(i18n::t(QStringLiteral("Customer blocked")));
-    tile.avatarUrl = json::text(row.value(QLatin1String("avatar_url")));
+    tile.avatarUrl = row.avatarUrl;
     return tile;
 }
 
@@ -64,27 +54,27 @@ InboxListModel::InboxListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 int InboxListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(entries_.size());
+    return parent.isValid() ? 0 : int(rows_.size());
 }
 
 QVariant InboxListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= entries_.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= rows_.size())
         return {};
-    const Entry &entry = entries_.at(index.row());
+    const ConversationRow &row = rows_.at(index.row());
     switch (role) {
     case RowRole:
-        return entry.row;
+        return QVariant::fromValue(row);
     case IdRole:
-        return entry.id;
+        return row.id;
     case RevisionRole:
-        return entry.revision;
+        return revisions_.at(index.row());
     case SelectedRole:
-        return !selectedId_.isEmpty() && entry.id == selectedId_;
+        return !selectedId_.isEmpty() && row.id == selectedId_;
     default:
         break;
     }
-    const ConversationTile tile = inbox_rows::tile(entry.row, selectedId_);
+    const ConversationTile tile = inbox_rows::tile(row, selectedId_);
     switch (role) {
     case Qt::DisplayRole:
     case NameRole:
@@ -136,24 +126,20 @@ QHash<int, QByteArray> InboxListModel::roleNames() const
     return names;
 }
 
-QList<QJsonObject> InboxListModel::rows() const
+QList<ConversationRow> InboxListModel::rows() const
 {
-    QList<QJsonObject> rows;
-    rows.reserve(entries_.size());
-    for (const Entry &entry : entries_)
-        rows.append(entry.row);
-    return rows;
+    return rows_;
 }
 
-QJsonObject InboxListModel::rowAt(int index) const
+ConversationRow InboxListModel::rowAt(int index) const
 {
-    return index >= 0 && index < entries_.size() ? entries_.at(index).row : QJsonObject();
+    return index >= 0 && index < rows_.size() ? rows_.at(index) : ConversationRow();
 }
 
 int InboxListModel::indexOfId(const QString &id) const
 {
-    for (int i = 0; i < entries_.size(); ++i) {
-        if (entries_.at(i).id == id)
+    for (int i = 0; i < rows_.size(); ++i) {
+        if (rows_.at(i).id == id)
             return i;
     }
     return -1;
@@ -165,16 +151,16 @@ void InboxListModel::changedAt(int index)
     Q_EMIT dataChanged(at, at);
 }
 
-void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
+void InboxListModel::setRows(const QList<ConversationRow> &rows, bool reset)
 {
-    if (reset || entries_.isEmpty() || rows.isEmpty()) {
-        if (entries_.isEmpty() && rows.isEmpty())
+    if (reset || rows_.isEmpty() || rows.isEmpty()) {
+        if (rows_.isEmpty() && rows.isEmpty())
             return;
         beginResetModel();
-        entries_.clear();
-        entries_.reserve(rows.size());
-        for (const QJsonObject &row : rows)
-            entries_.append({inbox_rows::idOf(row), row, nextRevision_++});
+        rows_ = rows;
+        revisions_.resize(rows.size());
+        for (quint64 &revision : revisions_)
+            revision = nextRevision_++;
         endResetModel();
         return;
     }
@@ -183,24 +169,25 @@ void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
     // stay), removed in runs from the end so indexes stay valid.
     QHash<QString, int> wanted;
     wanted.reserve(rows.size());
-    for (const QJsonObject &row : rows)
-        wanted[inbox_rows::idOf(row)] += 1;
-    QList<bool> keep(entries_.size(), false);
-    for (int i = 0; i < entries_.size(); ++i) {
-        int &left = wanted[entries_.at(i).id];
+    for (const ConversationRow &row : rows)
+        wanted[row.id] += 1;
+    QList<bool> keep(rows_.size(), false);
+    for (int i = 0; i < rows_.size(); ++i) {
+        int &left = wanted[rows_.at(i).id];
         if (left > 0) {
             keep[i] = true;
             --left;
         }
     }
-    for (int last = int(entries_.size()) - 1; last >= 0; --last) {
+    for (int last = int(rows_.size()) - 1; last >= 0; --last) {
         if (keep.at(last))
             continue;
         int first = last;
         while (first > 0 && !keep.at(first - 1))
             --first;
         beginRemoveRows({}, first, last);
-        entries_.remove(first, last - first + 1);
+        rows_.remove(first, last - first + 1);
+        revisions_.remove(first, last - first + 1);
         endRemoveRows();
         last = first;
     }
@@ -208,47 +195,50 @@ void InboxListModel::setRows(const QList<QJsonObject> &rows, bool reset)
     // 2. In the new order: a row in place is updated, one further down is
     // moved up, a new one is inserted.
     for (int i = 0; i < rows.size(); ++i) {
-        const QJsonObject &row = rows.at(i);
-        const QString id = inbox_rows::idOf(row);
-        if (i < entries_.size() && entries_.at(i).id == id) {
-            if (entries_.at(i).row != row) {
-                entries_[i].row = row;
-                entries_[i].revision = nextRevision_++;
+        const ConversationRow &row = rows.at(i);
+        const QString &id = row.id;
+        if (i < rows_.size() && rows_.at(i).id == id) {
+            if (rows_.at(i).raw != row.raw) {
+                rows_[i] = row;
+                revisions_[i] = nextRevision_++;
                 changedAt(i);
             } else {
                 // Equal: the new copy is kept, so the previous reply is
                 // released instead of living on beside it.
-                entries_[i].row = row;
+                rows_[i] = row;
             }
             continue;
         }
         int from = -1;
-        for (int j = i + 1; j < entries_.size(); ++j) {
-            if (entries_.at(j).id == id) {
+        for (int j = i + 1; j < rows_.size(); ++j) {
+            if (rows_.at(j).id == id) {
                 from = j;
                 break;
             }
         }
         if (from >= 0) {
             beginMoveRows({}, from, from, {}, i);
-            entries_.move(from, i);
+            rows_.move(from, i);
+            revisions_.move(from, i);
             endMoveRows();
-            if (entries_.at(i).row != row) {
-                entries_[i].row = row;
-                entries_[i].revision = nextRevision_++;
+            if (rows_.at(i).raw != row.raw) {
+                rows_[i] = row;
+                revisions_[i] = nextRevision_++;
                 changedAt(i);
             } else {
-                entries_[i].row = row;
+                rows_[i] = row;
             }
         } else {
             beginInsertRows({}, i, i);
-            entries_.insert(i, {id, row, nextRevision_++});
+            rows_.insert(i, row);
+            revisions_.insert(i, nextRevision_++);
             endInsertRows();
         }
     }
-    if (entries_.size() > rows.size()) {
-        beginRemoveRows({}, int(rows.size()), int(entries_.size()) - 1);
-        entries_.resize(rows.size());
+    if (rows_.size() > rows.size()) {
+        beginRemoveRows({}, int(rows.size()), int(rows_.size()) - 1);
+        rows_.resize(rows.size());
+        revisions_.resize(rows.size());
         endRemoveRows();
     }
 }
@@ -259,10 +249,10 @@ void InboxListModel::setSelectedId(const QString &id)
         return;
     const QString before = selectedId_;
     selectedId_ = id;
-    for (int i = 0; i < entries_.size(); ++i) {
-        const QString &rowId = entries_.at(i).id;
+    for (int i = 0; i < rows_.size(); ++i) {
+        const QString &rowId = rows_.at(i).id;
         if (!rowId.isEmpty() && (rowId == before || rowId == id)) {
-            entries_[i].revision = nextRevision_++;
+            revisions_[i] = nextRevision_++;
             changedAt(i);
         }
     }
@@ -270,9 +260,9 @@ void InboxListModel::setSelectedId(const QString &id)
 
 void InboxListModel::refreshTexts()
 {
-    if (entries_.isEmpty())
+    if (rows_.isEmpty())
         return;
-    for (Entry &entry : entries_)
-        entry.revision = nextRevision_++;
-    Q_EMIT dataChanged(index(0), index(int(entries_.size()) - 1));
+    for (quint64 &revision : revisions_)
+        revision = nextRevision_++;
+    Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1));
 }

@@ -4,12 +4,13 @@
 // results) as a list model, and what one row's card says.
 //
 // The model is updated in place: setRows() compares the new rows with the
-// shown ones by "id", so a refresh that changes one conversation changes one
+// shown ones by id, so a refresh that changes one conversation changes one
 // row (dataChanged), a new conversation inserts one, a vanished one removes
 // one; only a change of what is shown (another folder, the search) resets it.
 
+#include "inbox/state/conversation_row.h"
+
 #include <QAbstractListModel>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,14 +21,14 @@ struct ConversationTile
     QString id;
     QString name;        // the customer's display name ("Website visitor" translated)
     QString preview;     // the last message, or "New conversation"
-    QString time;        // inboxTime of "updated_at"
+    QString time;        // inboxTime of the row's last update
     QString project;     // "" when none
-    QString channelKind; // "channel_kind", "" when absent
+    QString channelKind; // "" when the row has none
     bool hasChannelKind = false;
     int unread = 0;
     bool selected = false;
     QStringList tags;  // agent, "Assistant", operator group, "Customer blocked"
-    QString avatarUrl; // "avatar_url" as given
+    QString avatarUrl; // as the row gives it
 
     // The third line: project and tags, empty texts left out, joined by " · ".
     QString metaLine() const;
@@ -37,9 +38,7 @@ struct ConversationTile
 
 namespace inbox_rows {
 // The card of a row; selectedId is the open conversation's id ("" for none).
-ConversationTile tile(const QJsonObject &row, const QString &selectedId);
-// A row's "id" as text (numbers as their decimal text).
-QString idOf(const QJsonObject &row);
+ConversationTile tile(const ConversationRow &row, const QString &selectedId);
 } // namespace inbox_rows
 
 class InboxListModel : public QAbstractListModel
@@ -47,7 +46,7 @@ class InboxListModel : public QAbstractListModel
     Q_OBJECT
 public:
     enum Role {
-        RowRole = Qt::UserRole + 1, // the conversation row (QJsonObject)
+        RowRole = Qt::UserRole + 1, // the conversation row (ConversationRow)
         IdRole,
         NameRole,
         PreviewRole,
@@ -68,9 +67,9 @@ public:
 
     // Shows these rows. reset: a different list (another folder, the
     // search); otherwise the shown rows are updated in place by id.
-    void setRows(const QList<QJsonObject> &rows, bool reset = false);
-    QList<QJsonObject> rows() const;
-    QJsonObject rowAt(int index) const;
+    void setRows(const QList<ConversationRow> &rows, bool reset = false);
+    QList<ConversationRow> rows() const;
+    ConversationRow rowAt(int index) const;
     // The row index of a conversation id, -1 when not shown.
     int indexOfId(const QString &id) const;
 
@@ -82,15 +81,12 @@ public:
     void refreshTexts();
 
 private:
-    struct Entry
-    {
-        QString id;
-        QJsonObject row;
-        quint64 revision = 0;
-    };
     void changedAt(int index);
 
-    QList<Entry> entries_;
+    // The shown rows (shared with the list that gave them until one
+    // changes) and, beside them, each row's revision.
+    QList<ConversationRow> rows_;
+    QList<quint64> revisions_;
     QString selectedId_;
     quint64 nextRevision_ = 1;
 };

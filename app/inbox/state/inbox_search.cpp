@@ -64,7 +64,7 @@ QCoro::Task<> InboxSearch::run(quint64 generation, QString query)
     QPointer<InboxSearch> self(this);
     const Search search = search_;
     try {
-        QList<QJsonObject> rows = co_await search(std::move(query));
+        QList<ConversationRow> rows = co_await search(std::move(query));
         if (!self || self->disposed_ || self->generation_ != generation)
             co_return;
         results_ = std::move(rows);

@@ -4,8 +4,8 @@
 // of quiet typing, searches the trimmed text once per settled query, and
 // keeps only the answer to the newest query.
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "inbox/state/conversation_row.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -22,7 +22,7 @@ class InboxSearch : public QObject
 public:
     // Performs one search: the rows found for a query; failures reach the
     // caller.
-    using Search = std::function<QCoro::Task<QList<QJsonObject>>(QString query)>;
+    using Search = std::function<QCoro::Task<QList<ConversationRow>>(QString query)>;
 
     static constexpr std::chrono::milliseconds kDebounce{300};
 
@@ -39,7 +39,7 @@ public:
     // The trimmed text of the last update.
     QString query() const { return query_; }
     // The rows found for query().
-    QList<QJsonObject> results() const { return results_; }
+    QList<ConversationRow> results() const { return results_; }
     // A search for query() waits or runs.
     bool loading() const { return loading_; }
     // The search for query() failed.
@@ -61,7 +61,7 @@ private:
 
     Search search_;
     QString query_;
-    QList<QJsonObject> results_;
+    QList<ConversationRow> results_;
     bool loading_ = false;
     bool failed_ = false;
     bool disposed_ = false;

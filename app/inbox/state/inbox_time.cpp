@@ -105,7 +105,7 @@ QString numericDate(const QDate &date, const QString &language)
     return locale.toString(date, format);
 }
 
-QString label(const QJsonValue &value, const QDateTime &now, const QString &language)
+QDateTime moment(const QJsonValue &value)
 {
     if (!value.isString())
         return {};
@@ -115,6 +115,16 @@ QString label(const QJsonValue &value, const QDateTime &now, const QString &lang
     QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!moment.isValid())
         moment = QDateTime::fromString(text, Qt::ISODate);
+    return moment;
+}
+
+QString label(const QJsonValue &value, const QDateTime &now, const QString &language)
+{
+    return label(moment(value), now, language);
+}
+
+QString label(const QDateTime &moment, const QDateTime &now, const QString &language)
+{
     if (!moment.isValid())
         return {};
     const QDateTime local = moment.toLocalTime();
@@ -133,4 +143,9 @@ QString label(const QJsonValue &value, const QDateTime &now, const QString &lang
 QString inboxTime(const QJsonValue &value)
 {
     return inbox_time::label(value, QDateTime::currentDateTime(), i18n::appLanguage().value());
+}
+
+QString inboxTime(const QDateTime &moment)
+{
+    return inbox_time::label(moment, QDateTime::currentDateTime(), i18n::appLanguage().value());
 }

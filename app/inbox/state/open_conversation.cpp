@@ -119,6 +119,18 @@ std::optional<QJsonObject> OpenConversation::selected() const
     return shell_ ? shell_->selected() : std::nullopt;
 }
 
+std::optional<ConversationRow> OpenConversation::selectedRow() const
+{
+    const std::optional<QJsonObject> row = selected();
+    if (!row)
+        return std::nullopt;
+    try {
+        return ConversationRow::fromJson(*row);
+    } catch (const FormatException &) {
+        return std::nullopt;
+    }
+}
+
 QString OpenConversation::selectedId() const
 {
     return shell_ ? shell_->selectedId() : QString();

@@ -20,6 +20,7 @@
 
 #include "foundation/state/session_extension.h"
 #include "inbox/state/confirmed_messages.h"
+#include "inbox/state/conversation_row.h"
 #include "inbox/state/thread_entry.h"
 
 #include <QHash>
@@ -58,6 +59,8 @@ public:
     ShellState *shell() const;
     // The open conversation's row (the shell's selected row), or nothing.
     std::optional<QJsonObject> selected() const;
+    // The same row read; nothing when none is open or it has no id.
+    std::optional<ConversationRow> selectedRow() const;
     // Its "id", or "" when none is open.
     QString selectedId() const;
     // The thread of the open conversation, in display order.

@@ -1,7 +1,5 @@
 #include "inbox/ui/conversation_header.h"
 
-#include "inbox/state/conversation_fields.h"
-#include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_metrics.h"
 #include "foundation/design/quorvia_theme.h"
@@ -129,14 +127,14 @@ ConversationHeader::ConversationHeader(InboxState *state, QWidget *parent)
         connect(conversation_, &OpenConversation::threadChanged, this, &ConversationHeader::renderMenu);
 }
 
-void ConversationHeader::setConversation(const QJsonObject &row)
+void ConversationHeader::setConversation(const ConversationRow &row)
 {
     row_ = row;
     // Names come from the service: shown as they are, never looked up as keys.
-    const QString name = i18n::visitorName(row.value(QLatin1String("name")).toString());
+    const QString name = i18n::visitorName(row.name);
     title_->setText(QuorText::literal(name));
     customer_->setAccessibleName(name);
-    channel_->setKind(row.value(QLatin1String("channel_kind")).toString());
+    channel_->setKind(row.channelKind.value_or(QString()));
     renderSubtitle();
     renderMenu();
 }
@@ -161,14 +159,13 @@ void ConversationHeader::alignEdges()
 void ConversationHeader::renderSubtitle()
 {
     QString first;
-    if (conversation_fields::flag(row_, "project_archived"))
-        first = i18n::t(row_.value(QLatin1String("channel_enabled")).toBool(true) ? QStringLiteral("Archived")
-                                                                                  : QStringLiteral("Disconnected"));
-    else if (row_.value(QLatin1String("status")).toString() == u"resolved")
+    if (row_.projectArchived)
+        first = i18n::t(row_.channelEnabled ? QStringLiteral("Archived") : QStringLiteral("Disconnected"));
+    else if (row_.status == ConversationStatus::Resolved)
         first = i18n::t(QStringLiteral("Resolved"));
     else
-        first = json::text(row_.value(QLatin1String("project")));
-    QString second = json::text(row_.value(QLatin1String("channel")));
+        first = row_.project;
+    QString second = row_.channel.value_or(QString());
     if (second.isEmpty())
         second = i18n::t(QStringLiteral("Website"));
     QStringList parts;
@@ -181,9 +178,9 @@ void ConversationHeader::renderSubtitle()
 void ConversationHeader::renderMenu()
 {
     QList<QuorMenuAction> list;
-    if (actions_ && !row_.isEmpty()) {
+    if (actions_ && !row_.raw.isEmpty()) {
         const QPointer<ConversationActions> actions = actions_;
-        const QList<ConversationActions::Entry> entries = actions_->entries(row_);
+        const QList<ConversationActions::Entry> entries = actions_->entries(row_.toJson());
         for (const ConversationActions::Entry &entry : entries) {
             QuorMenuAction item;
             item.label = QuorText(entry.label);

@@ -11,8 +11,8 @@
 // header while the customer is blocked.
 
 #include "foundation/i18n/i18n.h"
+#include "inbox/state/conversation_row.h"
 
-#include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -35,7 +35,7 @@ public:
     explicit ConversationHeader(InboxState *state = nullptr, QWidget *parent = nullptr);
 
     // The open conversation's row.
-    void setConversation(const QJsonObject &row);
+    void setConversation(const ConversationRow &row);
     // Compact windows show the back button.
     void setCompact(bool compact);
 
@@ -65,7 +65,7 @@ private:
 
     QPointer<ConversationActions> actions_;
     QPointer<OpenConversation> conversation_;
-    QJsonObject row_;
+    ConversationRow row_;
     QuorButton *back_;
     QuorButton *customer_;
     QuorLabel *title_;

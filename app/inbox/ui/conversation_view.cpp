@@ -227,7 +227,7 @@ void ConversationView::render()
         renderTyping();
         return;
     }
-    header_->setConversation(*row);
+    header_->setConversation(conversation_->selectedRow().value_or(ConversationRow()));
     stack_->setCurrentWidget(open_);
     renderParts();
     renderThread();

@@ -48,17 +48,18 @@ QCoro::Task<> refreshList(QPointer<InboxList> list)
         co_await list->refresh();
 }
 
-QCoro::Task<> openRow(QPointer<InboxList> list, QJsonObject row)
+// The open conversation and the shell keep the row as it came.
+QCoro::Task<> openRow(QPointer<InboxList> list, ConversationRow row)
 {
     if (!list || !list->state())
         co_return;
     if (OpenConversation *open = OpenConversation::of(*list->state())) {
-        co_await open->choose(std::move(row));
+        co_await open->choose(row.toJson());
     } else if (list->shell() && list->shell()->choose) {
         const auto choose = list->shell()->choose;
-        co_await choose(std::move(row));
+        co_await choose(row.toJson());
     } else if (list->shell()) {
-        list->shell()->setSelected(std::move(row));
+        list->shell()->setSelected(row.toJson());
     }
 }
 
@@ -554,7 +555,7 @@ void InboxListPane::open(const QModelIndex &index)
 {
     if (!index.isValid() || !list_)
         return;
-    const QJsonObject row = index.data(InboxListModel::RowRole).toJsonObject();
+    const ConversationRow row = index.data(InboxListModel::RowRole).value<ConversationRow>();
     quiet_task::spawn(this, openRow(list_, row), "Opening a conversation");
 }
 

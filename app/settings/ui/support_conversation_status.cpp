@@ -25,19 +25,6 @@ constexpr QuorIcon kStatusClock{0xe8b5};
 constexpr QuorIcon kStatusPause{0xe034};
 constexpr QuorIcon kStatusMoreTime{0xea5d};
 
-std::optional<QDateTime> statusTime(const QJsonValue &value)
-{
-    const QString text = json::text(value);
-    if (text.isEmpty())
-        return std::nullopt;
-    QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!time.isValid())
-        time = QDateTime::fromString(text, Qt::ISODate);
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
-}
-
 QString statusPath(const QString &conversationId, const char *leaf)
 {
     return QStringLiteral("/conversations/") + api_transport::pathSegment(conversationId) + QLatin1Char('/')
@@ -148,12 +135,7 @@ QCoro::Task<> SupportConversationStatus::load()
                                                std::nullopt);
         if (!self)
             co_return;
-        const QJsonObject state = json::requireObject(reply, "conversation state");
-        support_ = state.value(QLatin1String("support")).toObject();
-        active_ = state.value(QLatin1String("status")).toString() != u"resolved"
-            && !state.value(QLatin1String("blocked")).toBool(false)
-            && !state.value(QLatin1String("archived")).toBool(false)
-            && state.value(QLatin1String("stage")).toString() != u"automation";
+        support_ = ConversationSupport::fromJson(json::requireObject(reply, "conversation state"));
         render();
     } catch (const std::exception &) {
         // What the strip shows stays; the next tick tries again.
@@ -164,7 +146,7 @@ QCoro::Task<> SupportConversationStatus::load()
 
 QString SupportConversationStatus::reminderText() const
 {
-    const std::optional<QDateTime> remindAt = statusTime(support_.value(QLatin1String("remind_at")));
+    const std::optional<QDateTime> &remindAt = support_.remindAt;
     if (!remindAt)
         return i18n::t(QStringLiteral("Reminders every hour"));
     const qint64 minutes = QDateTime::currentDateTimeUtc().secsTo(*remindAt) / 60;
@@ -175,27 +157,27 @@ QString SupportConversationStatus::reminderText() const
 
 bool SupportConversationStatus::overdue() const
 {
-    return support_.value(QLatin1String("overdue")).toBool(false);
+    return support_.overdue;
 }
 
 void SupportConversationStatus::render()
 {
-    const QJsonObject autoClose = support_.value(QLatin1String("auto_close")).toObject();
-    const bool paused = autoClose.value(QLatin1String("enabled")).toBool(false)
-        && autoClose.value(QLatin1String("hold")).toBool(false);
-    const std::optional<QDateTime> due = statusTime(autoClose.value(QLatin1String("due_at")));
-    const bool inProgress = support_.value(QLatin1String("in_progress")).toBool(false);
+    const bool active = support_.active;
+    const bool paused = support_.autoClosePaused;
+    const std::optional<QDateTime> &due = support_.autoCloseDue;
+    const bool inProgress = support_.inProgress;
     const QuorAction open = busy_ ? QuorAction() : QuorAction([self = QPointer(this)] {
         if (self)
             self->openChooser();
     });
 
-    const bool showAutoClose = active_ && (due || paused);
-    const bool showWork = !showAutoClose && inProgress && active_;
-    const bool presenceShown = showPresence_ && support_.contains(QLatin1String("presence"))
-        && json::text(support_.value(QLatin1String("presence"))) != u"unknown";
-    const bool waiting = support_.value(QLatin1String("waiting_message_id")).toDouble(0) > 0;
-    const bool showWaiting = !showAutoClose && !showWork && (presenceShown || waiting || active_);
+    const bool showAutoClose = active && (due || paused);
+    const bool showWork = !showAutoClose && inProgress && active;
+    const CustomerPresence presence = support_.presence;
+    const bool presenceShown = showPresence_ && presence != CustomerPresence::Absent
+        && presence != CustomerPresence::Unknown;
+    const bool waiting = support_.waiting;
+    const bool showWaiting = !showAutoClose && !showWork && (presenceShown || waiting || active);
 
     if (showAutoClose) {
         if (paused) {
@@ -217,13 +199,12 @@ void SupportConversationStatus::render()
     }
     if (showWaiting) {
         mark_->setOnPressed(open);
-        quorvia_ui::setShown(mark_, active_);
-        const QString presence = json::text(support_.value(QLatin1String("presence")));
-        presence_->setText(presence == u"online"     ? QuorText("Customer is on the website")
-                               : presence == u"away" ? QuorText("Customer switched away")
-                                                     : QuorText("Customer left the website"));
+        quorvia_ui::setShown(mark_, active);
+        presence_->setText(presence == CustomerPresence::Online     ? QuorText("Customer is on the website")
+                               : presence == CustomerPresence::Away ? QuorText("Customer switched away")
+                                                                    : QuorText("Customer left the website"));
         quorvia_ui::setShown(presence_, presenceShown);
-        const qint64 minutes = qint64(support_.value(QLatin1String("wait_seconds")).toDouble(0)) / 60;
+        const qint64 minutes = support_.waitSeconds / 60;
         wait_->setText(QuorText::literal(
             i18n::t(overdue() ? QStringLiteral("Response SLA exceeded") : QStringLiteral("Waiting for a reply"))
             + QStringLiteral(" · ") + QString::number(minutes) + QLatin1Char(' ') + i18n::t(QStringLiteral("min"))));
@@ -263,9 +244,9 @@ void SupportConversationStatus::openChooser()
     QWidget *opener = !autoClose_->isHidden() ? static_cast<QWidget *>(autoCloseWork_)
         : !work_->isHidden()                  ? static_cast<QWidget *>(work_)
                                               : static_cast<QWidget *>(mark_);
-    const bool inProgress = support_.value(QLatin1String("in_progress")).toBool(false);
-    const bool nextDay = support_.value(QLatin1String("reminder_kind")).toString() == u"next_day";
-    const qint64 repeat = qint64(support_.value(QLatin1String("repeat_seconds")).toDouble(0));
+    const bool inProgress = support_.inProgress;
+    const bool nextDay = support_.reminderNextDay;
+    const qint64 repeat = support_.repeatSeconds;
     chooser_ = new QuorMenuPopup(opener);
     chooser_->setAccessibleName(i18n::t(QStringLiteral("In progress")));
     const QPointer<SupportConversationStatus> self(this);

@@ -19,8 +19,8 @@
 #include "foundation/base/foreground_poller.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
+#include "settings/state/conversation_support.h"
 
-#include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -49,7 +49,7 @@ public:
     ~SupportConversationStatus() override;
 
     QString conversationId() const { return conversationId_; }
-    bool active() const { return active_; }
+    bool active() const { return support_.active; }
     bool busy() const { return busy_; }
     // The strip's texts as shown now, in order; empty while it shows nothing.
     QStringList texts() const;
@@ -79,8 +79,7 @@ private:
     std::unique_ptr<ForegroundPoller> poller_;
 
     // state
-    QJsonObject support_;
-    bool active_ = false;
+    ConversationSupport support_;
     bool loading_ = false;
     bool busy_ = false;
 

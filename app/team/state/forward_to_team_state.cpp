@@ -33,14 +33,14 @@ void ForwardToTeamDialogState::renewClientId()
     clientId_ = makeClientId(&clientMicros_, clientMicros_);
 }
 
-QList<QJsonObject> ForwardToTeamDialogState::visibleChats() const
+QList<TeamChat> ForwardToTeamDialogState::visibleChats() const
 {
     const QString needle = search_.toLower();
     if (needle.isEmpty())
         return chats_;
-    QList<QJsonObject> shown;
-    for (const QJsonObject &chat : chats_) {
-        if (json::text(chat.value(QLatin1String("name"))).toLower().contains(needle))
+    QList<TeamChat> shown;
+    for (const TeamChat &chat : chats_) {
+        if (chat.name.toLower().contains(needle))
             shown.append(chat);
     }
     return shown;
@@ -95,7 +95,7 @@ QCoro::Task<> ForwardToTeamDialogState::load()
     const QPointer<ForwardToTeamDialogState> self(this);
     loading_ = true;
     Q_EMIT changed();
-    QList<QJsonObject> rows;
+    QList<TeamChat> rows;
     bool failed = false;
     try {
         const QJsonValue reply = co_await api_(QStringLiteral("/team-chats"), QStringLiteral("GET"), std::nullopt);
@@ -103,8 +103,7 @@ QCoro::Task<> ForwardToTeamDialogState::load()
             co_return;
         const QJsonArray list = json::requireArray(reply, "team chats");
         for (const QJsonValue &value : list) {
-            const QJsonObject row = json::requireObject(value, "team chat");
-            rows.append(row);
+            rows.append(TeamChat::fromJson(json::requireObject(value, "team chat")));
         }
     } catch (const std::exception &) {
         failed = true;

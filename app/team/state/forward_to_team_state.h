@@ -14,6 +14,7 @@
 // the same id and the service can drop the duplicate.
 
 #include "foundation/net/api_session.h"
+#include "team/state/team_chat.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -39,10 +40,10 @@ public:
     ForwardToTeamDialogState(ApiCall api, QJsonArray messages, QObject *parent = nullptr);
 
     QJsonArray messages() const { return messages_; }
-    // The chat rows in the service's order, and those whose "name" holds the
+    // The chats in the service's order, and those whose name holds the
     // search text (compared in lower case).
-    QList<QJsonObject> chats() const { return chats_; }
-    QList<QJsonObject> visibleChats() const;
+    QList<TeamChat> chats() const { return chats_; }
+    QList<TeamChat> visibleChats() const;
     QString search() const { return search_; }
     QString comment() const { return comment_; }
     std::optional<QString> chosen() const { return chosen_; }
@@ -95,7 +96,7 @@ private:
 
     ApiCall api_;
     QJsonArray messages_;
-    QList<QJsonObject> chats_;
+    QList<TeamChat> chats_;
     QString search_;
     QString comment_;
     std::optional<QString> chosen_;

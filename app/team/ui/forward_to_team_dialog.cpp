@@ -26,11 +26,6 @@ constexpr QuorIcon kForwardSymbol{0xe154}; // forward_to_inbox
 constexpr QuorIcon kFileSymbol{0xe24d};    // insert_drive_file
 constexpr QuorIcon kChosenSymbol{0xe86c};  // check_circle
 
-bool forwardChatIsDirect(const QJsonObject &chat)
-{
-    return chat.value(QLatin1String("kind")).toString() == u"direct";
-}
-
 QString forwardChatKind(bool direct)
 {
     return i18n::t(direct ? QStringLiteral("Personal chat") : QStringLiteral("Group chat"));
@@ -71,7 +66,7 @@ protected:
 
 // ---- Rows -----------------------------------------------------------------------
 
-void ForwardChatRowsModel::setRows(const QList<QJsonObject> &rows, const std::optional<QString> &chosen, bool enabled)
+void ForwardChatRowsModel::setRows(const QList<TeamChat> &rows, const std::optional<QString> &chosen, bool enabled)
 {
     if (rows == rows_) {
         if (chosen_ != chosen || enabled_ != enabled) {
@@ -92,7 +87,7 @@ void ForwardChatRowsModel::setRows(const QList<QJsonObject> &rows, const std::op
 int ForwardChatRowsModel::rowOf(const QString &chatId) const
 {
     for (qsizetype i = 0; i < rows_.size(); ++i) {
-        if (json::text(rows_.at(i).value(QLatin1String("id"))) == chatId)
+        if (rows_.at(i).id == chatId)
             return int(i);
     }
     return -1;
@@ -107,19 +102,18 @@ QVariant ForwardChatRowsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rows_.size())
         return {};
-    const QJsonObject &row = rows_.at(index.row());
-    const bool direct = forwardChatIsDirect(row);
+    const TeamChat &row = rows_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return json::text(row.value(QLatin1String("name")));
+        return row.name;
     case Qt::AccessibleTextRole:
-        return json::text(row.value(QLatin1String("name"))) + QStringLiteral(", ") + forwardChatKind(direct);
+        return row.name + QStringLiteral(", ") + forwardChatKind(row.direct);
     case IdRole:
-        return json::text(row.value(QLatin1String("id")));
+        return row.id;
     case DirectRole:
-        return direct;
+        return row.direct;
     case ChosenRole:
-        return chosen_ && *chosen_ == json::text(row.value(QLatin1String("id")));
+        return chosen_ && *chosen_ == row.id;
     default:
         return {};
     }
@@ -397,7 +391,7 @@ void ForwardToTeamDialog::render()
 {
     const bool sending = state_->sending();
     const bool loading = state_->loading();
-    const QList<QJsonObject> visible = state_->visibleChats();
+    const QList<TeamChat> visible = state_->visibleChats();
     const std::optional<QString> chosen = state_->chosen();
 
     quorvia_ui::setShown(spinner_, loading);

@@ -13,10 +13,10 @@
 
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/net/api_session.h"
+#include "team/state/team_chat.h"
 
 #include <QAbstractListModel>
 #include <QJsonArray>
-#include <QJsonObject>
 #include <QPointer>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -37,8 +37,8 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setRows(const QList<QJsonObject> &rows, const std::optional<QString> &chosen, bool enabled);
-    QList<QJsonObject> rows() const { return rows_; }
+    void setRows(const QList<TeamChat> &rows, const std::optional<QString> &chosen, bool enabled);
+    QList<TeamChat> rows() const { return rows_; }
     // The row of a chat id, -1 when not shown.
     int rowOf(const QString &chatId) const;
 
@@ -47,7 +47,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    QList<QJsonObject> rows_;
+    QList<TeamChat> rows_;
     std::optional<QString> chosen_;
     bool enabled_ = true;
 };
