@@ -1,5 +1,7 @@
 #include "inbox/state/thread_entry.h"
 
+#include "inbox/base/inbox_log.h"
+
 #include "foundation/base/json_util.h"
 #include "foundation/base/quorvia_exception.h"
 
@@ -89,7 +91,7 @@ QList<ThreadEntry> read(const QJsonArray &thread, const QList<ThreadEntry> &know
             entries.append(ThreadEntry::fromJson(json::requireObject(thread.at(i), "thread entry")));
         } catch (const FormatException &error) {
             // Shown without it, as the rest of the thread still reads.
-            qWarning().noquote() << "thread entry left out:" << error.detail;
+            qCWarning(inboxLog).noquote() << "thread entry left out:" << error.detail;
         }
     }
     return entries;
