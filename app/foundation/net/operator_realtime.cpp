@@ -129,7 +129,8 @@ void OperatorRealtime::onFrame(OwnedChannel *channel, const QString &frame)
     try {
         onEvent(event);
     } catch (const std::exception &failure) {
-        qCDebug(foundationLog).noquote() << "A realtime" << type << "event was dropped:" << QString::fromUtf8(failure.what());
+        qCDebug(foundationLog).noquote() << "A realtime" << type
+                                         << "event was dropped:" << QString::fromUtf8(failure.what());
     } catch (...) {
         qCDebug(foundationLog).noquote() << "A realtime" << type << "event was dropped: an unknown failure";
     }

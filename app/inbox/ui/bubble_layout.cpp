@@ -94,8 +94,8 @@ QString BubbleLayout::shownText(const ThreadEntry &entry) const
         text = showsAlternate(entry) ? translated->original : translated->translation;
     // An e-mail folds its quote and signature (a translated one keeps its
     // toggle for the translation).
-    if (channelKind_ == u"email" && !message_display::isNote(entry) && !message_display::translatedOf(entry, displayServices_)
-        && !showsAlternate(entry))
+    if (channelKind_ == u"email" && !message_display::isNote(entry)
+        && !message_display::translatedOf(entry, displayServices_) && !showsAlternate(entry))
         text = message_display::splitEmail(text, displayServices_).body;
     return text;
 }
@@ -308,7 +308,8 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
                                  toggleMetrics.horizontalAdvance(shape.toggleText), lineHeightOf(toggleFont));
             contentWidth = std::max(contentWidth, std::min(limit, shape.toggle.right() + 1));
             y += lineHeightOf(toggleFont);
-        } else if (channelKind_ == u"email" && !note && !message_display::splitEmail(content, displayServices_).quote.isEmpty()) {
+        } else if (channelKind_ == u"email" && !note
+                   && !message_display::splitEmail(content, displayServices_).quote.isEmpty()) {
             y += BLM::kNoteCaptionGap;
             shape.toggleText = i18n::t(showsAlternate(entry) ? QStringLiteral("Hide quote and signature")
                                                              : QStringLiteral("Show quote and signature"));

@@ -111,7 +111,7 @@ ChatBubble::AttachmentSlot *ChatBubble::attachmentSlot(const QModelIndex &index,
         if (!create)
             return nullptr;
         std::unique_ptr<BubbleAttachment> made = attachmentViewMaker_.make(attachment, attachmentApi_,
-                                                                                    attachmentApiBase_, view());
+                                                                           attachmentApiBase_, view());
         if (!made)
             return nullptr;
         slot = new AttachmentSlot;
