@@ -42,6 +42,7 @@ ConversationRow ConversationRow::fromJson(const QJsonObject &json)
     const QJsonValue unread = json.value(QLatin1String("unread"));
     row.unread = unread.isDouble() ? int(unread.toDouble()) : 0;
     const QJsonValue status = json.value(QLatin1String("status"));
+    row.statusName = json::text(status);
     if (status == QLatin1String("open"))
         row.status = ConversationStatus::Open;
     else if (status == QLatin1String("resolved"))

@@ -27,6 +27,7 @@ struct ConversationRow
     QDateTime updatedAt; // "updated_at"; invalid when absent or not a date-time
     int unread = 0;
     ConversationStatus status = ConversationStatus::None;
+    QString statusName; // "status" as it came, as text ("" when absent)
     bool isMine = false;
     bool automation = false;
     bool blocked = false;

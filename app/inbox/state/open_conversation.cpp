@@ -151,6 +151,32 @@ std::optional<QJsonObject> OpenConversation::currentRating() const
     return threadStateFor_ && *threadStateFor_ == selectedId() ? threadRating_ : std::nullopt;
 }
 
+QString OpenConversation::currentAutoCloseKey() const
+{
+    const QJsonObject autoClose = currentAutoClose().value_or(QJsonObject());
+    const auto text = [](const QJsonValue &value) {
+        if (value.isUndefined() || value.isNull())
+            return QStringLiteral("null");
+        if (value.isBool())
+            return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        return json::text(value);
+    };
+    return text(autoClose.value(QLatin1String("hold"))) + QLatin1Char(':')
+        + text(autoClose.value(QLatin1String("due_at")));
+}
+
+bool OpenConversation::currentRatingScored() const
+{
+    const std::optional<QJsonObject> rating = currentRating();
+    const QJsonValue score = rating ? rating->value(QLatin1String("score")) : QJsonValue();
+    return !score.isNull() && !score.isUndefined();
+}
+
+QString OpenConversation::botScenarioId() const
+{
+    return json::text(botScenario_.value(QLatin1String("id")));
+}
+
 ShellState *OpenConversation::shell() const
 {
     return shell_;

@@ -81,6 +81,14 @@ public:
     std::optional<QJsonObject> currentTranslation() const;
     std::optional<QJsonObject> currentAutoClose() const;
     std::optional<QJsonObject> currentRating() const;
+    // The current automatic closing's hold and due time as one text
+    // ("<hold>:<due_at>", "null" for a missing one): what tells one closing
+    // from another.
+    QString currentAutoCloseKey() const;
+    // The current rating has a score (what the rating card shows).
+    bool currentRatingScored() const;
+    // The open conversation's bot scenario id ("" when none).
+    QString botScenarioId() const;
     // The open conversation's row changed here before the list brings it
     // (a flag flipped by an action): the shell's selected row becomes it.
     void replaceSelected(const QJsonObject &row);

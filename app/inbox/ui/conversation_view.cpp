@@ -39,16 +39,6 @@ QWidget *makeEmptyState(QWidget *parent)
                                   "A little help goes a long way.", "Select a conversation to start replying.", parent);
 }
 
-// A value of a part's identity key: its text, "null" when missing.
-QString paneKeyValue(const QJsonValue &value)
-{
-    if (value.isUndefined() || value.isNull())
-        return QStringLiteral("null");
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return json::text(value);
-}
-
 // The status strip's change callback: the inbox refresh.
 QCoro::Task<> runPaneRefresh(QPointer<InboxState> state)
 {
@@ -59,13 +49,6 @@ QCoro::Task<> runPaneRefresh(QPointer<InboxState> state)
 QString paneCompactJson(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-// "channel_enabled" is false (not merely absent).
-bool paneChannelDisabled(const QJsonObject &row)
-{
-    const QJsonValue enabled = row.value(QLatin1String("channel_enabled"));
-    return enabled.isBool() && !enabled.toBool();
 }
 
 // A full-width strip in the success colours.
@@ -202,10 +185,10 @@ void ConversationView::setNarrowWindow(bool narrow)
     header_->setCompact(narrow);
 }
 
-bool ConversationView::canTakeOver(const QJsonObject &row) const
+bool ConversationView::canTakeOver(const ConversationRow &row) const
 {
     ConversationActions *actions = state_ ? ConversationActions::of(*state_) : nullptr;
-    return actions && actions->canTakeOver(row);
+    return actions && actions->canTakeOver(row.toJson());
 }
 
 bool ConversationView::inFront() const
@@ -219,7 +202,7 @@ bool ConversationView::inFront() const
 
 void ConversationView::render()
 {
-    const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
+    const std::optional<ConversationRow> row = conversation_ ? conversation_->selectedRow() : std::nullopt;
     if (!row) {
         stack_->setCurrentWidget(empty_);
         renderParts();
@@ -227,7 +210,7 @@ void ConversationView::render()
         renderTyping();
         return;
     }
-    header_->setConversation(conversation_->selectedRow().value_or(ConversationRow()));
+    header_->setConversation(*row);
     stack_->setCurrentWidget(open_);
     renderParts();
     renderThread();
@@ -268,10 +251,9 @@ bool ConversationView::typingShown() const
 
 void ConversationView::renderTyping()
 {
-    const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
+    const std::optional<ConversationRow> row = conversation_ ? conversation_->selectedRow() : std::nullopt;
     std::optional<VisitorTypingPeer> peer;
-    if (row && state_ && state_->live() && !conversation_fields::flag(*row, "blocked")
-        && !conversation_fields::flag(*row, "project_archived"))
+    if (row && state_ && state_->live() && !row->blocked && !row->projectArchived)
         peer = conversation_->typing()->current(conversation_->selectedId());
     if (!peer) {
         typingRow_->hide();
@@ -286,42 +268,38 @@ void ConversationView::renderTyping()
 
 void ConversationView::renderParts()
 {
-    const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
+    const std::optional<ConversationRow> row = conversation_ ? conversation_->selectedRow() : std::nullopt;
     const conversation_pane_parts::Factories &factories = conversation_pane_parts::of(state_);
     QString keys[PartCount];
     if (row && state_) {
         const QString id = conversation_->selectedId();
         const std::optional<QJsonObject> rating = conversation_->currentRating();
-        const QJsonValue score = rating ? rating->value(QLatin1String("score")) : QJsonValue();
-        if (factories.rating && !score.isNull() && !score.isUndefined())
+        if (factories.rating && conversation_->currentRatingScored())
             keys[RatingPart] = QStringLiteral("rating:") + id + QLatin1Char(':') + paneCompactJson(*rating);
-        const bool blocked = conversation_fields::flag(*row, "blocked");
-        if (factories.replyLanguageSelector && conversation_->currentTranslation() && !blocked
-            && !conversation_fields::flag(*row, "project_archived"))
+        const bool blocked = row->blocked;
+        if (factories.replyLanguageSelector && conversation_->currentTranslation() && !blocked && !row->projectArchived)
             keys[LanguagePart] = QStringLiteral("language:") + id;
         if (factories.supportStatus) {
-            const QJsonObject autoClose = conversation_->currentAutoClose().value_or(QJsonObject());
-            keys[StatusPart] = QStringLiteral("support-conversation:") + id + QLatin1Char(':')
-                + paneKeyValue(row->value(QLatin1String("agent_id"))) + QLatin1Char(':')
-                + paneKeyValue(row->value(QLatin1String("status"))) + QLatin1Char(':')
-                + paneKeyValue(autoClose.value(QLatin1String("hold"))) + QLatin1Char(':')
-                + paneKeyValue(autoClose.value(QLatin1String("due_at")));
+            // The part is made again when who has it, its status or its
+            // automatic closing changes.
+            const auto keyText = [](const QString &text) { return text.isEmpty() ? QStringLiteral("null") : text; };
+            keys[StatusPart] = QStringLiteral("support-conversation:") + id + QLatin1Char(':') + keyText(row->agentId)
+                + QLatin1Char(':') + keyText(row->statusName) + QLatin1Char(':') + conversation_->currentAutoCloseKey();
         }
-        if (factories.emailSubject && row->value(QLatin1String("channel_kind")).toString() == u"email")
+        if (factories.emailSubject && row->channelKind.value_or(QString()) == u"email")
             keys[EmailPart] = QStringLiteral("email:") + id;
-        const QJsonObject scenario = conversation_->botScenario();
-        const QString scenarioId = json::text(scenario.value(QLatin1String("id")));
+        const QString scenarioId = conversation_->botScenarioId();
         // The card has no state of its own: a changed scenario makes a new one.
         if (factories.scenarioSummary && !scenarioId.isEmpty())
-            keys[ScenarioPart] = QStringLiteral("scenario:") + scenarioId + QLatin1Char(':') + paneCompactJson(scenario)
-                + QLatin1Char(':') + json::text(row->value(QLatin1String("operator_group")))
+            keys[ScenarioPart] = QStringLiteral("scenario:") + scenarioId + QLatin1Char(':')
+                + paneCompactJson(conversation_->botScenario()) + QLatin1Char(':') + row->operatorGroup
                 + (canTakeOver(*row) ? QStringLiteral(":take") : QString());
-        if (!compact_ && conversation_fields::flag(*row, "project_archived"))
+        if (!compact_ && row->projectArchived)
             keys[ArchivedPart] = QStringLiteral("archived:") + id
-                + (paneChannelDisabled(*row) ? QStringLiteral(":disconnected") : QString());
+                + (!row->channelEnabled ? QStringLiteral(":disconnected") : QString());
         if (blocked)
             keys[BlockPart] = QStringLiteral("blocked:") + id;
-        if (!compact_ && !blocked && row->value(QLatin1String("status")).toString() == u"resolved")
+        if (!compact_ && !blocked && row->status == ConversationStatus::Resolved)
             keys[ResolvedPart] = QStringLiteral("resolved:") + id;
         if (conversation_->forwardSelecting())
             keys[ForwardPart] = QStringLiteral("forward:") + id;
@@ -400,7 +378,7 @@ QList<ThreadEntry> ConversationView::forwardSelectionEntries() const
     return entries;
 }
 
-QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
+QWidget *ConversationView::makePart(Part which, const ConversationRow &row)
 {
     const conversation_pane_parts::Factories &factories = conversation_pane_parts::of(state_);
     const QString id = conversation_->selectedId();
@@ -412,7 +390,7 @@ QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
     case StatusPart: {
         const QPointer<InboxState> state = state_;
         return factories.supportStatus(
-            state_->api(), id, row.value(QLatin1String("channel_kind")).toString() == u"website",
+            state_->api(), id, row.channelKind.value_or(QString()) == u"website",
             [state] { return runPaneRefresh(state); }, open_);
     }
     case EmailPart:
@@ -427,12 +405,11 @@ QWidget *ConversationView::makePart(Part which, const QJsonObject &row)
             };
         }
         return factories.scenarioSummary(conversation_->botScenario(), state_->api(), state_->apiBase(),
-                                         std::move(takeOver), row.value(QLatin1String("operator_group")).toString(),
-                                         open_);
+                                         std::move(takeOver), row.operatorGroup, open_);
     }
     case ArchivedPart:
         return paneTextLine(new QWidget(open_), QStringLiteral("conversation-archived-line"),
-                            paneChannelDisabled(row)
+                            !row.channelEnabled
                                 ? QuorText("This channel is disconnected. Conversation history is read-only.")
                                 : QuorText("Archived project · conversation history is read-only."),
                             QMargins(ThreadMetrics::kPaneLinePadding, ThreadMetrics::kPaneLinePadding,

@@ -12,6 +12,7 @@
 // conversation (OpenConversation), the shell (the message to bring into
 // view) and the session (the realtime connection for the typing row).
 
+#include "inbox/state/conversation_row.h"
 #include "inbox/state/thread_entry.h"
 
 #include <QJsonArray>
@@ -86,9 +87,9 @@ private:
     void renderForwardBar();
     // Puts the parts' controls in the keyboard order where they stand.
     void orderPartsForKeyboard();
-    QWidget *makePart(Part which, const QJsonObject &row);
+    QWidget *makePart(Part which, const ConversationRow &row);
     bool inFront() const;
-    bool canTakeOver(const QJsonObject &row) const;
+    bool canTakeOver(const ConversationRow &row) const;
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

@@ -95,8 +95,8 @@ void MessageActions::follow()
     if (!history_)
         return;
     ChatBubble *bubble = history_->bubble();
-    const std::optional<QJsonObject> row = conversation_ ? conversation_->selected() : std::nullopt;
-    bubble->setChannelKind(row ? row->value(QLatin1String("channel_kind")).toString() : QString());
+    const std::optional<ConversationRow> row = conversation_ ? conversation_->selectedRow() : std::nullopt;
+    bubble->setChannelKind(row ? row->channelKind.value_or(QString()) : QString());
     // The attachments' views ask their links through the session's helper.
     if (state_) {
         bubble->setAttachmentAccess(state_->api(), state_->apiBase());
@@ -241,10 +241,9 @@ QCoro::Task<> MessageActions::forward(QList<ThreadEntry> messages)
         }
         co_return;
     }
-    const QJsonObject row = conversation->selected().value_or(QJsonObject());
+    const ConversationRow row = conversation->selectedRow().value_or(ConversationRow());
     QStringList subtitle;
-    for (const char *key : {"project", "channel"}) {
-        const QString value = json::text(row.value(QLatin1String(key)));
+    for (const QString &value : {row.project, row.channel.value_or(QString())}) {
         if (!value.isEmpty())
             subtitle.append(value);
     }
@@ -253,8 +252,7 @@ QCoro::Task<> MessageActions::forward(QList<ThreadEntry> messages)
     for (const ThreadEntry &message : std::as_const(messages))
         bodies.append(message.toJson());
     const std::optional<QString> chatId = co_await services.forwardToTeam(history_ ? history_->window() : nullptr,
-                                                                          state_->api(), bodies,
-                                                                          row.value(QLatin1String("name")).toString(),
+                                                                          state_->api(), bodies, row.name,
                                                                           subtitle.join(QStringLiteral(" · ")));
     if (!self || !conversation || !chatId)
         co_return;
