@@ -2,6 +2,7 @@
 #include "customer/net/email_details.h"
 #include "customer/net/ratings_project.h"
 #include "customer/state/bot_scenario.h"
+#include "customer/state/conversation_rating_record.h"
 #include "customer/state/integration_record.h"
 #include "customer/state/project_event.h"
 #include "customer/state/visitor_record.h"
@@ -13,6 +14,7 @@
 
 #include "support/test_main.h"
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QtTest>
 
 // The records the customer panel and the pages beside the conversation read
@@ -219,6 +221,29 @@ private slots:
         QTEST(int(support.presence), "presence");
         QTEST(support.autoClosePaused, "paused");
         QTEST(support.autoCloseDue.has_value(), "due");
+    }
+
+    void readsTheRatingLeniently_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("good");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("good with a comment")
+            << QByteArray(R"({"score":1,"comment":"Thanks!"})") << true << QStringLiteral("Thanks!");
+        QTest::newRow("bad") << QByteArray(R"({"score":0})") << false << QString();
+        QTest::newRow("score as text") << QByteArray(R"({"score":"1","comment":5})") << false << QString();
+        QTest::newRow("nothing") << QByteArray("{}") << false << QString();
+    }
+
+    void readsTheRatingLeniently()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, good);
+        QFETCH(QString, comment);
+        const ConversationRatingRecord rating = ConversationRatingRecord::fromJson(
+            QJsonDocument::fromJson(json).object());
+        QCOMPARE(rating.good, good);
+        QCOMPARE(rating.comment, comment);
     }
 };
 

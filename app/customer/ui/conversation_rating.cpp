@@ -1,5 +1,7 @@
 #include "customer/ui/conversation_rating.h"
 
+#include "customer/state/conversation_rating_record.h"
+
 #include "customer/ui/conversation_parts_metrics.h"
 #include "foundation/base/json_util.h"
 #include "foundation/design/quorvia_metrics.h"
@@ -19,7 +21,7 @@ constexpr QuorIcon kRatingThumbDown{0xe8db};
 
 ConversationRating::ConversationRating(const QJsonObject &rating, QWidget *parent)
     : QWidget(parent)
-    , good_(rating.value(QLatin1String("score")).isDouble() && rating.value(QLatin1String("score")).toDouble() == 1)
+    , good_(ConversationRatingRecord::fromJson(rating).good)
 {
     namespace M = ConversationPartsMetrics;
     setObjectName(QStringLiteral("conversationRating"));
@@ -41,7 +43,7 @@ ConversationRating::ConversationRating(const QJsonObject &rating, QWidget *paren
     column->addLayout(row);
 
     // A comment that is not a text counts as none.
-    const QString comment = rating.value(QLatin1String("comment")).toString();
+    const QString comment = ConversationRatingRecord::fromJson(rating).comment;
     comment_ = new QLabel(this);
     comment_->setObjectName(QStringLiteral("conversationRatingComment"));
     comment_->setTextFormat(Qt::PlainText);

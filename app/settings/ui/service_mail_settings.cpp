@@ -1,5 +1,7 @@
 #include "settings/ui/service_mail_settings.h"
 
+#include "customer/net/email_details.h"
+
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
@@ -103,7 +105,7 @@ QCoro::Task<bool> moveToServiceMail(QPointer<QWidget> over, bool owner, ApiCall 
 {
     const QJsonValue email = co_await api(conversationPath(conversationId, QStringLiteral("email")),
                                           QStringLiteral("GET"), {});
-    const QString sender = json::text(email.toObject().value(QLatin1String("sender")));
+    const QString sender = EmailDetails::fromJson(email.toObject()).sender;
     QWidget *window = quorvia_ui::dialogHost(over);
     if (!window)
         co_return false;
