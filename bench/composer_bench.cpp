@@ -195,7 +195,8 @@ int main(int argc, char **argv)
     session.apiBase = service->baseUrl();
     session.token = QStringLiteral("bench-token");
     session.sessionGeneration = 1;
-    auto outbox = MessageOutbox::open(QStringLiteral("bench"), MessageOutbox::sessionHooks(&session, console_wiring::uploadFormat()));
+    auto outbox = MessageOutbox::open(QStringLiteral("bench"),
+                                      MessageOutbox::sessionHooks(&session, console_wiring::uploadFormat()));
     outbox->start();
 
     // Queued while the service is down: every try fails and backs off.

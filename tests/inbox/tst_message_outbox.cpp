@@ -117,8 +117,8 @@ private:
         options.drainInterval = interval;
         outbox_ = MessageOutbox::open(*store_, kCacheKey,
                                       MessageOutbox::sessionHooks(
-                                          session_.get(), console_wiring::uploadFormat(),
-                                          [this] { return viewShown_; }, std::chrono::milliseconds(400)),
+                                          session_.get(), console_wiring::uploadFormat(), [this] { return viewShown_; },
+                                          std::chrono::milliseconds(400)),
                                       options);
         return *outbox_;
     }

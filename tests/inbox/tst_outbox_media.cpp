@@ -227,7 +227,8 @@ private Q_SLOTS:
              {QJsonObject{{"local_blob", "local-7-7"}, {"name", "a.png"}}, QJsonObject{{"name", "a.png"}},
               QJsonObject{{"local_blob", "../x"}, {"name", "a.png"}}}) {
             try {
-                await(outbox_media_io::uploadQueuedMedia(console_wiring::uploadFormat(), &session, "customer", "c1", record));
+                await(outbox_media_io::uploadQueuedMedia(console_wiring::uploadFormat(), &session, "customer", "c1",
+                                                         record));
                 QFAIL("upload of an unavailable file succeeded");
             } catch (const APIRequestException &error) {
                 QCOMPARE(error.statusCode, 400);
@@ -393,7 +394,8 @@ private Q_SLOTS:
         await(outbox_media_io::saveOutboxMedia("local-9-9", "bytes"));
         const QJsonObject record{{"local_blob", "local-9-9"}, {"name", "a.txt"}};
         try {
-            await(outbox_media_io::uploadQueuedMedia(console_wiring::uploadFormat(), &session, "customer", "c1", record));
+            await(
+                outbox_media_io::uploadQueuedMedia(console_wiring::uploadFormat(), &session, "customer", "c1", record));
             QFAIL("a 401 upload succeeded");
         } catch (const APIRequestException &error) {
             QCOMPARE(error.statusCode, 401);
@@ -402,7 +404,9 @@ private Q_SLOTS:
 
         // Without a token nothing about the session is proven.
         session.token.clear();
-        QVERIFY(!failureOf(outbox_media_io::uploadQueuedMedia(console_wiring::uploadFormat(), &session, "customer", "c1", record)).isEmpty());
+        QVERIFY(!failureOf(outbox_media_io::uploadQueuedMedia(console_wiring::uploadFormat(), &session, "customer",
+                                                              "c1", record))
+                     .isEmpty());
         QCOMPARE(ends.size(), 1);
         const fake::Request &last = service_.requests().last();
         QVERIFY(!last.hasHeader("Authorization"));

@@ -62,12 +62,10 @@ bool InboxStores::enterSession(const SessionEntry &entry)
     disposeOutbox();
 
     const QPointer<InboxState> guarded = state_;
+    auto viewShown = [guarded] { return guarded && guarded->attached() && guarded->signedIn(); };
     outbox_ = MessageOutbox::open(chatCache_->key(),
                                   MessageOutbox::sessionHooks(state_->apiSession(), upload_format::of(*state_),
-                                                              [guarded] {
-                                                                  return guarded && guarded->attached()
-                                                                      && guarded->signedIn();
-                                                              }));
+                                                              std::move(viewShown)));
     outboxConnection_ = connect(outbox_.get(), &MessageOutbox::changed, this, &InboxStores::outboxChanged);
     return showCachedInbox ? showCachedInbox(*chatCache_) : false;
 }

@@ -153,7 +153,7 @@ OutboxHooks MessageOutbox::sessionHooks(ApiSession *session, upload_format::Serv
             && (!viewShown || viewShown());
     };
     hooks.upload = [format = std::move(format), guarded, generation, uploadTimeout](QString kind, QString chatId,
-                                                                                   QJsonObject record) {
+                                                                                    QJsonObject record) {
         return uploadForSession(format, guarded, generation, std::move(kind), std::move(chatId), std::move(record),
                                 uploadTimeout);
     };

@@ -203,8 +203,8 @@ QCoro::Task<StagedMedia> stageMedia(upload_format::Services format, QString name
     co_return staged;
 }
 
-QCoro::Task<QJsonObject> uploadQueuedMedia(upload_format::Services format, QPointer<ApiSession> session, QString kind, QString chatId,
-                                           QJsonObject record, std::chrono::milliseconds timeout)
+QCoro::Task<QJsonObject> uploadQueuedMedia(upload_format::Services format, QPointer<ApiSession> session, QString kind,
+                                           QString chatId, QJsonObject record, std::chrono::milliseconds timeout)
 {
     if (!session)
         throw QuorviaException(QStringLiteral("Session ended"));
@@ -278,15 +278,15 @@ QCoro::Task<QByteArray> readChosenFile(QString path, qint64 maxBytes)
     co_return std::move(result.bytes);
 }
 
-QCoro::Task<QJsonObject> uploadNow(upload_format::Services format, QPointer<ApiSession> session, QString chatId, QString fileName, QByteArray bytes,
-                                   std::chrono::milliseconds timeout)
+QCoro::Task<QJsonObject> uploadNow(upload_format::Services format, QPointer<ApiSession> session, QString chatId,
+                                   QString fileName, QByteArray bytes, std::chrono::milliseconds timeout)
 {
     if (!session)
         throw QuorviaException(QStringLiteral("Session ended"));
     if (!format.upload)
         throw APIRequestException(400, QStringLiteral("Could not upload attachment"));
     co_return co_await format.upload(session, session->apiBase, session->token, bytes, chatId, fileName, false,
-                                             timeout);
+                                     timeout);
 }
 
 QSet<QString> referencedIds(const QString &storedText)

@@ -67,8 +67,8 @@ QString mediaKind(const upload_format::Services &format, const QString &fileName
 // "Attachment is unavailable"), sends the upload request and returns the
 // service's attachment record with the format's upload (none: "Attachment is
 // unavailable"). A 401 ends the session as the REST helper does.
-QCoro::Task<QJsonObject> uploadQueuedMedia(upload_format::Services format, QPointer<ApiSession> session, QString kind, QString chatId,
-                                           QJsonObject record,
+QCoro::Task<QJsonObject> uploadQueuedMedia(upload_format::Services format, QPointer<ApiSession> session, QString kind,
+                                           QString chatId, QJsonObject record,
                                            std::chrono::milliseconds timeout = std::chrono::milliseconds(90000));
 
 // Reads a file the operator chose, off the UI thread: only a regular file
@@ -80,7 +80,8 @@ QCoro::Task<QByteArray> readChosenFile(QString path, qint64 maxBytes = qint64(20
 // Uploads a file at once (before the session's outbox has opened): the
 // service's attachment record with the format's upload (none: "Could not
 // upload attachment"). A 401 ends the session as the REST helper does.
-QCoro::Task<QJsonObject> uploadNow(upload_format::Services format, QPointer<ApiSession> session, QString chatId, QString fileName, QByteArray bytes,
+QCoro::Task<QJsonObject> uploadNow(upload_format::Services format, QPointer<ApiSession> session, QString chatId,
+                                   QString fileName, QByteArray bytes,
                                    std::chrono::milliseconds timeout = std::chrono::milliseconds(90000));
 // Deletes staged files that nothing can still send: files that no stored
 // outbox of any account names (a staging still under way is left alone).
