@@ -109,7 +109,6 @@ int typingCost()
     service.route("GET", "/api/v1/conversations/c1/scenario", fake::Reply::json(200, QJsonObject{}));
     service.route("POST", "/api/v1/conversations/c1/read", fake::Reply::json(200, QJsonObject{}));
 
-    console_wiring::installUploadFormat();
     InboxState state;
     state.initState();
     runUntil([&] { return !state.starting(); }, 5000);
@@ -196,7 +195,8 @@ int main(int argc, char **argv)
     session.apiBase = service->baseUrl();
     session.token = QStringLiteral("bench-token");
     session.sessionGeneration = 1;
-    auto outbox = MessageOutbox::open(QStringLiteral("bench"), MessageOutbox::sessionHooks(&session));
+    auto outbox = MessageOutbox::open(QStringLiteral("bench"),
+                                      MessageOutbox::sessionHooks(&session, console_wiring::uploadFormat()));
     outbox->start();
 
     // Queued while the service is down: every try fails and backs off.

@@ -181,7 +181,7 @@ int main(int argc, char **argv)
     session.sessionGeneration = 1;
     bool sending = false;
     auto outbox = MessageOutbox::open(store, cache->key(),
-                                      MessageOutbox::sessionHooks(&session, [&sending] { return sending; }));
+                                      MessageOutbox::sessionHooks(&session, {}, [&sending] { return sending; }));
     int queued = 0;
     for (int i = 0; i < drainItems; ++i) {
         QJsonObject body{{"content", QStringLiteral("Reply %1: ").arg(i) + QString(400, QLatin1Char('r'))}};

@@ -32,7 +32,7 @@
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/message_display.h"
 #include "inbox/state/open_conversation.h"
-#include "inbox/state/outbox_media_io.h"
+#include "inbox/state/upload_format.h"
 #include "inbox/ui/assign_dialog.h"
 #include "inbox/ui/composer_dialogs.h"
 #include "inbox/ui/conversation_pane_parts.h"
@@ -267,9 +267,9 @@ ConsoleShell::Panels customerPanels(QPointer<InboxState> state, QPointer<ShellSt
 
 } // namespace
 
-void installUploadFormat()
+upload_format::Services uploadFormat()
 {
-    outbox_media_io::setUploadFormat({&attachment_upload::uploadKind, &uploadStaged});
+    return {&attachment_upload::uploadKind, &uploadStaged};
 }
 
 notification_targets::DesktopBinding desktopNotifications()
@@ -316,6 +316,9 @@ void installSessionServices(InboxState &state)
     bubble_attachment::install(state, std::move(views));
     conversation_pane_parts::install(state, paneParts());
     conversation_actions::install(state, conversationActionServices());
+    // The outbox classifies and uploads staged files in the attachments
+    // code's format.
+    upload_format::install(state, uploadFormat());
 }
 
 void wireShell(InboxState &state, ShellState &shell)

@@ -5,6 +5,7 @@
 // session's state.
 
 #include "foundation/state/notification_targets.h"
+#include "inbox/state/upload_format.h"
 
 class ConsoleShell;
 class InboxState;
@@ -13,17 +14,19 @@ class ShellState;
 namespace console_wiring {
 
 // How the outbox classifies and uploads staged files: the attachments
-// code's format. Once at start; again is harmless.
-void installUploadFormat();
+// code's format, as installSessionServices() gives it to a session (tests
+// that stage or upload files without a session state build it here).
+upload_format::Services uploadFormat();
 
 // The desktop notifications, as notification_targets::install() takes them.
 notification_targets::DesktopBinding desktopNotifications();
 
 // The services later subsystems give a session's pieces (the composer's
 // dialogs and templates, the thread's attachment views, language names and
-// e-mail folding, the pane's parts, the header's actions): one plain struct
-// per subsystem, added to the state (session_services.h). wireSession()
-// does it; a test that builds its state alone may call it.
+// e-mail folding, the pane's parts, the header's actions, the outbox's
+// upload format): one plain struct per subsystem, added to the state
+// (session_services.h). wireSession() does it; a test that builds its state
+// alone may call it.
 void installSessionServices(InboxState &state);
 
 // Joins the later subsystems' per-session state to a session: their

@@ -115,9 +115,6 @@ QCoro::Task<> startQuorvia(AppRunner runApp)
     if (!QCoreApplication::instance())
         throw std::logic_error("startQuorvia needs the application object");
 
-    // How the outbox uploads staged files (the attachments code's format).
-    console_wiring::installUploadFormat();
-
     // 2. Voice calls: their first poll runs while start-up goes on.
     quiet_task::spawn(QCoreApplication::instance(), initializeNativeCalls(), "Voice calls start-up", shellLog());
 

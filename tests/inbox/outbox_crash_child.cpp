@@ -42,7 +42,8 @@ QJsonArray listOf(const QJsonObject &record)
 QCoro::Task<> enqueueOne(MessageOutbox *outbox)
 {
     try {
-        const auto staged = co_await outbox_media_io::stageMedia(QString::fromLatin1("Scan.png"),
+        const auto staged = co_await outbox_media_io::stageMedia(console_wiring::uploadFormat(),
+                                                                 QString::fromLatin1("Scan.png"),
                                                                  QByteArray(64 * 1024, 's'));
         const QString clientId = co_await outbox->enqueue(listOf(staged.record), replyBody(), QString::fromLatin1("c1"),
                                                           QString::fromLatin1("customer"), QString::fromLatin1("Alex"),
@@ -63,7 +64,6 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Quorvia"));
     QCoreApplication::setOrganizationName(QStringLiteral("Morvex"));
     QStandardPaths::setTestModeEnabled(true);
-    console_wiring::installUploadFormat();
 
     const QStringList args = app.arguments();
     if (args.size() < 4)
@@ -80,8 +80,9 @@ int main(int argc, char **argv)
 
     OutboxOptions options;
     options.drainInterval = std::chrono::milliseconds(100);
-    auto outbox = MessageOutbox::open(ChatCache::storageKey(base, QStringLiteral("42"), QStringLiteral("7")),
-                                      MessageOutbox::sessionHooks(&session, [hold] { return !hold; }), options);
+    auto outbox = MessageOutbox::open(
+        ChatCache::storageKey(base, QStringLiteral("42"), QStringLiteral("7")),
+        MessageOutbox::sessionHooks(&session, console_wiring::uploadFormat(), [hold] { return !hold; }), options);
 
     QTimer watch;
     if (resume) {

@@ -139,7 +139,6 @@ private Q_SLOTS:
     {
         inboxtest::isolate();
         QVERIFY(session_.start());
-        console_wiring::installUploadFormat();
         service().route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray()));
     }
 

@@ -98,7 +98,6 @@ private Q_SLOTS:
     {
         inboxtest::isolate();
         QVERIFY(session_.start());
-        console_wiring::installUploadFormat();
         service().route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray()));
         service().route("GET", "/api/v1/conversations/unread", fake::Reply::json(200, QJsonObject()));
         service().route("GET", kMessages, fake::Reply::json(200, QJsonArray{}));

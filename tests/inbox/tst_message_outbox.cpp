@@ -117,7 +117,7 @@ private:
         options.drainInterval = interval;
         outbox_ = MessageOutbox::open(*store_, kCacheKey,
                                       MessageOutbox::sessionHooks(
-                                          session_.get(), [this] { return viewShown_; },
+                                          session_.get(), console_wiring::uploadFormat(), [this] { return viewShown_; },
                                           std::chrono::milliseconds(400)),
                                       options);
         return *outbox_;
@@ -164,7 +164,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         isolate();
-        console_wiring::installUploadFormat();
         QVERIFY(service_.start());
         i18n::appLanguage().set("de");
     }
@@ -360,7 +359,7 @@ private Q_SLOTS:
         open();
         viewShown_ = false;
         const QByteArray bytes(5000, 'p');
-        const auto staged = await(outbox_media_io::stageMedia("Photo.PNG", bytes));
+        const auto staged = await(outbox_media_io::stageMedia(console_wiring::uploadFormat(), "Photo.PNG", bytes));
         QJsonObject withPreview = staged.record;
         withPreview["preview_bytes"] = "ignored";
         const QJsonObject earlier{{"id", "att-0"}, {"kind", "file"}, {"state", "ready"}};
@@ -411,7 +410,7 @@ private Q_SLOTS:
     {
         uploadStatus_["c1"] = 413;
         open();
-        const auto staged = await(outbox_media_io::stageMedia("big.pdf", "x"));
+        const auto staged = await(outbox_media_io::stageMedia(console_wiring::uploadFormat(), "big.pdf", "x"));
         const QString file = QDir(stagedFolder()).filePath(staged.record.value("id").toString());
         const QString id = enqueue("c1", "file", {staged.record});
         QTRY_COMPARE(item(id).value("status").toString(), "failed");
@@ -497,7 +496,7 @@ private Q_SLOTS:
         uploadStatus_["c1"] = 401;
         stopOnUnauthorized_ = false; // even when the session would go on
         open();
-        const auto staged = await(outbox_media_io::stageMedia("a.txt", "x"));
+        const auto staged = await(outbox_media_io::stageMedia(console_wiring::uploadFormat(), "a.txt", "x"));
         const QString id = enqueue("c1", "file", {staged.record});
         QTRY_COMPARE(item(id).value("attempts").toInt(), 1);
         QCOMPARE(unauthorized_, 1);
@@ -510,7 +509,7 @@ private Q_SLOTS:
         service_.route("POST", "/api/v1/conversations/stalled/attachments", fake::Reply::hang());
         open();
         viewShown_ = false;
-        const auto staged = await(outbox_media_io::stageMedia("a.txt", "x"));
+        const auto staged = await(outbox_media_io::stageMedia(console_wiring::uploadFormat(), "a.txt", "x"));
         const QString stalled = enqueue("stalled", "file", {staged.record});
         const QString other = enqueue("c2", "text");
         viewShown_ = true;
@@ -690,7 +689,7 @@ private Q_SLOTS:
     {
         open();
         viewShown_ = false;
-        const auto staged = await(outbox_media_io::stageMedia("a.txt", "x"));
+        const auto staged = await(outbox_media_io::stageMedia(console_wiring::uploadFormat(), "a.txt", "x"));
         enqueue("c1", "file", {staged.record});
         await(outbox_->clear());
         QVERIFY(outbox_->isEnded());

@@ -66,7 +66,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         root_ = isolate();
-        console_wiring::installUploadFormat();
         QVERIFY(service_.start());
         // A write cut short by an earlier run left its ".tmp" file beside a
         // finished one; the first use of the folder removes only the former.
@@ -197,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(attachment_upload::attachmentUploadRequest("", {}, "", name, "", "").field("kind"), kind);
 
         const QByteArray bytes = bytesOf(1000, 9);
-        const auto staged = await(outbox_media_io::stageMedia(name, bytes));
+        const auto staged = await(outbox_media_io::stageMedia(console_wiring::uploadFormat(), name, bytes));
         const QString id = staged.record.value("id").toString();
         QVERIFY(id.startsWith("local-"));
         QVERIFY(outbox_media_io::isValidId(id));
@@ -228,7 +227,8 @@ private Q_SLOTS:
              {QJsonObject{{"local_blob", "local-7-7"}, {"name", "a.png"}}, QJsonObject{{"name", "a.png"}},
               QJsonObject{{"local_blob", "../x"}, {"name", "a.png"}}}) {
             try {
-                await(outbox_media_io::uploadQueuedMedia(&session, "customer", "c1", record));
+                await(outbox_media_io::uploadQueuedMedia(console_wiring::uploadFormat(), &session, "customer", "c1",
+                                                         record));
                 QFAIL("upload of an unavailable file succeeded");
             } catch (const APIRequestException &error) {
                 QCOMPARE(error.statusCode, 400);
@@ -394,7 +394,8 @@ private Q_SLOTS:
         await(outbox_media_io::saveOutboxMedia("local-9-9", "bytes"));
         const QJsonObject record{{"local_blob", "local-9-9"}, {"name", "a.txt"}};
         try {
-            await(outbox_media_io::uploadQueuedMedia(&session, "customer", "c1", record));
+            await(
+                outbox_media_io::uploadQueuedMedia(console_wiring::uploadFormat(), &session, "customer", "c1", record));
             QFAIL("a 401 upload succeeded");
         } catch (const APIRequestException &error) {
             QCOMPARE(error.statusCode, 401);
@@ -403,7 +404,9 @@ private Q_SLOTS:
 
         // Without a token nothing about the session is proven.
         session.token.clear();
-        QVERIFY(!failureOf(outbox_media_io::uploadQueuedMedia(&session, "customer", "c1", record)).isEmpty());
+        QVERIFY(!failureOf(outbox_media_io::uploadQueuedMedia(console_wiring::uploadFormat(), &session, "customer",
+                                                              "c1", record))
+                     .isEmpty());
         QCOMPARE(ends.size(), 1);
         const fake::Request &last = service_.requests().last();
         QVERIFY(!last.hasHeader("Authorization"));
@@ -432,7 +435,7 @@ private Q_SLOTS:
         // A queue kept aside because it could not be read still protects its files.
         store.setString("quorvia.outbox.v1.quorvia.chats.v1.BBB.unreadable.1",
                         "[{\"local_blob\": \"local-100-2\", broken");
-        const auto staged = await(outbox_media_io::stageMedia("draft.txt", "d"));
+        const auto staged = await(outbox_media_io::stageMedia(console_wiring::uploadFormat(), "draft.txt", "d"));
 
         outbox_media_io::removeUnreferenced(store);
         const QDir folder(stagedFolder());
@@ -444,7 +447,7 @@ private Q_SLOTS:
         // outbox opens.
         QVERIFY(!folder.exists(staged.record.value("id").toString()));
 
-        const auto dropped = await(outbox_media_io::stageMedia("dropped.txt", "d"));
+        const auto dropped = await(outbox_media_io::stageMedia(console_wiring::uploadFormat(), "dropped.txt", "d"));
         QVERIFY(folder.exists(dropped.record.value("id").toString()));
         outbox_media_io::discardStagedFiles({dropped.record, QJsonObject{{"id", "att-1"}}});
         QVERIFY(!folder.exists(dropped.record.value("id").toString()));

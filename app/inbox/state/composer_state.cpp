@@ -19,6 +19,7 @@
 #include "inbox/state/inbox_stores.h"
 #include "inbox/state/open_conversation.h"
 #include "inbox/state/message_outbox.h"
+#include "inbox/state/upload_format.h"
 
 #include <QUrl>
 
@@ -816,13 +817,13 @@ QCoro::Task<> ComposerState::reportSendFailure(Outgoing out, std::optional<QJson
 
 // ---- Attachments -----------------------------------------------------------------------------------
 
-QCoro::Task<outbox_media_io::StagedMedia> ComposerState::stageMedia(ChatFile file)
+QCoro::Task<outbox_media_io::StagedMedia> ComposerState::stageMedia(upload_format::Services format, ChatFile file)
 {
     // No co_await inside a conditional expression: GCC 12 miscompiles it.
     QByteArray bytes = file.bytes;
     if (!file.inMemory())
         bytes = co_await outbox_media_io::readChosenFile(file.path);
-    co_return co_await outbox_media_io::stageMedia(file.name, bytes);
+    co_return co_await outbox_media_io::stageMedia(std::move(format), file.name, bytes);
 }
 
 QCoro::Task<> ComposerState::attachFile(std::optional<ChatFile> file, std::optional<QString> conversationId)
@@ -837,6 +838,8 @@ QCoro::Task<> ComposerState::attachFile(std::optional<ChatFile> file, std::optio
         || attachmentDrafts_.value(id).size() >= kMaxAttachments || archived())
         co_return;
     const quint64 generation = state->sessionGeneration();
+    // A copy: the state may end while a file is staged or uploaded.
+    const upload_format::Services format = upload_format::of(*state);
 
     bool started = false;
     std::exception_ptr failure;
@@ -863,7 +866,7 @@ QCoro::Task<> ComposerState::attachFile(std::optional<ChatFile> file, std::optio
 
         InboxStores *stores = InboxStores::of(*state);
         if (stores && stores->outbox()) {
-            const outbox_media_io::StagedMedia staged = co_await stageMedia(*file);
+            const outbox_media_io::StagedMedia staged = co_await stageMedia(format, *file);
             const QString blob = conversation_fields::text(staged.record, "local_blob");
             if (!self || !sameSession(generation)) {
                 outbox_media_io::discardOutboxMedia(blob);
@@ -884,12 +887,12 @@ QCoro::Task<> ComposerState::attachFile(std::optional<ChatFile> file, std::optio
                 bytes = co_await outbox_media_io::readChosenFile(file->path);
             if (!self || !sameSession(generation))
                 co_return;
-            const QJsonObject record = co_await outbox_media_io::uploadNow(state->apiSession(), id, file->name, bytes,
-                                                                           timings_.uploadTimeout);
+            const QJsonObject record = co_await outbox_media_io::uploadNow(format, state->apiSession(), id, file->name,
+                                                                           bytes, timings_.uploadTimeout);
             if (!self || !sameSession(generation))
                 co_return;
             attachmentDrafts_[id].append(record);
-            if (outbox_media_io::mediaKind(file->name) == u"photo")
+            if (outbox_media_io::mediaKind(format, file->name) == u"photo")
                 previewBytes_.insert(conversation_fields::text(record, "id"), bytes);
             clientId_.reset();
             attachmentErrors_.remove(id);

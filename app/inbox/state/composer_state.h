@@ -171,8 +171,9 @@ public:
     QCoro::Task<> attachFile(std::optional<ChatFile> file = std::nullopt,
                              std::optional<QString> conversationId = std::nullopt);
     // Reads and stages a file in the outbox media folder: the staged record
-    // and, for a photo, its bytes beside it.
-    static QCoro::Task<outbox_media_io::StagedMedia> stageMedia(ChatFile file);
+    // (its kind as the upload format classifies it) and, for a photo, its
+    // bytes beside it.
+    static QCoro::Task<outbox_media_io::StagedMedia> stageMedia(upload_format::Services format, ChatFile file);
     // The chip's "Remove": deletes a staged draft's file and forgets it.
     void removeAttachment(const QString &attachmentId);
     QCoro::Task<> chooseReplyTemplate();

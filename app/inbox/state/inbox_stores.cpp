@@ -5,6 +5,7 @@
 #include "inbox/base/inbox_log.h"
 #include "inbox/store/chat_cache.h"
 #include "inbox/state/message_outbox.h"
+#include "inbox/state/upload_format.h"
 
 namespace {
 
@@ -61,9 +62,10 @@ bool InboxStores::enterSession(const SessionEntry &entry)
     disposeOutbox();
 
     const QPointer<InboxState> guarded = state_;
-    outbox_ = MessageOutbox::open(chatCache_->key(), MessageOutbox::sessionHooks(state_->apiSession(), [guarded] {
-                                      return guarded && guarded->attached() && guarded->signedIn();
-                                  }));
+    auto viewShown = [guarded] { return guarded && guarded->attached() && guarded->signedIn(); };
+    outbox_ = MessageOutbox::open(chatCache_->key(),
+                                  MessageOutbox::sessionHooks(state_->apiSession(), upload_format::of(*state_),
+                                                              std::move(viewShown)));
     outboxConnection_ = connect(outbox_.get(), &MessageOutbox::changed, this, &InboxStores::outboxChanged);
     return showCachedInbox ? showCachedInbox(*chatCache_) : false;
 }

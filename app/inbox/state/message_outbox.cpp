@@ -65,12 +65,13 @@ QCoro::Task<QJsonObject> postForSession(QPointer<ApiSession> session, quint64 ge
     co_return json::requireObject(reply, "message object");
 }
 
-QCoro::Task<QJsonObject> uploadForSession(QPointer<ApiSession> session, quint64 generation, QString kind,
-                                          QString chatId, QJsonObject record, std::chrono::milliseconds timeout)
+QCoro::Task<QJsonObject> uploadForSession(upload_format::Services format, QPointer<ApiSession> session,
+                                          quint64 generation, QString kind, QString chatId, QJsonObject record,
+                                          std::chrono::milliseconds timeout)
 {
     if (!session || session->sessionGeneration != generation)
         throw QuorviaException(QStringLiteral("Session ended"));
-    co_return co_await outbox_media_io::uploadQueuedMedia(session, kind, chatId, record, timeout);
+    co_return co_await outbox_media_io::uploadQueuedMedia(std::move(format), session, kind, chatId, record, timeout);
 }
 
 // Waits until a write of the store is stored: true, or false when the store
@@ -141,8 +142,8 @@ std::chrono::seconds MessageOutbox::retryDelay(int attempts)
     return std::chrono::seconds(std::min(60, 2 << shift));
 }
 
-OutboxHooks MessageOutbox::sessionHooks(ApiSession *session, std::function<bool()> viewShown,
-                                        std::chrono::milliseconds uploadTimeout)
+OutboxHooks MessageOutbox::sessionHooks(ApiSession *session, upload_format::Services format,
+                                        std::function<bool()> viewShown, std::chrono::milliseconds uploadTimeout)
 {
     const QPointer<ApiSession> guarded(session);
     const quint64 generation = session ? session->sessionGeneration : 0;
@@ -151,8 +152,9 @@ OutboxHooks MessageOutbox::sessionHooks(ApiSession *session, std::function<bool(
         return guarded && guarded->sessionGeneration == generation && !guarded->token.isEmpty()
             && (!viewShown || viewShown());
     };
-    hooks.upload = [guarded, generation, uploadTimeout](QString kind, QString chatId, QJsonObject record) {
-        return uploadForSession(guarded, generation, std::move(kind), std::move(chatId), std::move(record),
+    hooks.upload = [format = std::move(format), guarded, generation, uploadTimeout](QString kind, QString chatId,
+                                                                                    QJsonObject record) {
+        return uploadForSession(format, guarded, generation, std::move(kind), std::move(chatId), std::move(record),
                                 uploadTimeout);
     };
     hooks.post = [guarded, generation](QString kind, QString chatId, QJsonObject body) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inbox/state/upload_format.h"
 #include "inbox/store/outbox_item.h"
 
 #include <QJsonArray>
@@ -69,9 +70,11 @@ public:
 
     // Hooks for a session: POST "/conversations/<id>/messages" or
     // "/team-chats/<id>/messages" through the REST helper and uploads of
-    // staged files; both fail with "Session ended" once the session's
-    // generation moved on. viewShown adds the screen's own condition.
-    static OutboxHooks sessionHooks(ApiSession *session, std::function<bool()> viewShown = {},
+    // staged files in the upload format; both fail with "Session ended" once
+    // the session's generation moved on. viewShown adds the screen's own
+    // condition.
+    static OutboxHooks sessionHooks(ApiSession *session, upload_format::Services format,
+                                    std::function<bool()> viewShown = {},
                                     std::chrono::milliseconds uploadTimeout = std::chrono::milliseconds(90000));
 
     ~MessageOutbox() override;

@@ -29,12 +29,6 @@ namespace outbox_media_io {
 
 namespace {
 
-UploadFormat &uploadFormat()
-{
-    static UploadFormat format;
-    return format;
-}
-
 constexpr QFileDevice::Permissions kFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 const QString kTmpSuffix = QStringLiteral(".tmp");
@@ -181,17 +175,12 @@ void discardStagedFiles(const QJsonArray &records)
     }
 }
 
-void setUploadFormat(UploadFormat format)
+QString mediaKind(const upload_format::Services &format, const QString &fileName)
 {
-    uploadFormat() = std::move(format);
+    return format.kind ? format.kind(fileName) : QStringLiteral("file");
 }
 
-QString mediaKind(const QString &fileName)
-{
-    return uploadFormat().kind ? uploadFormat().kind(fileName) : QStringLiteral("file");
-}
-
-QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes)
+QCoro::Task<StagedMedia> stageMedia(upload_format::Services format, QString name, QByteArray bytes)
 {
     const QString id = MessageOutbox::newID();
     stagingNow().insert(id);
@@ -203,7 +192,7 @@ QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes)
     }
     stagingNow().remove(id);
     StagedMedia staged;
-    const QString kind = mediaKind(name);
+    const QString kind = mediaKind(format, name);
     staged.record = QJsonObject{
         {QStringLiteral("id"), id},     {QStringLiteral("local_blob"), id},
         {QStringLiteral("name"), name}, {QStringLiteral("size"), static_cast<qint64>(bytes.size())},
@@ -214,8 +203,8 @@ QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes)
     co_return staged;
 }
 
-QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString kind, QString chatId,
-                                           QJsonObject record, std::chrono::milliseconds timeout)
+QCoro::Task<QJsonObject> uploadQueuedMedia(upload_format::Services format, QPointer<ApiSession> session, QString kind,
+                                           QString chatId, QJsonObject record, std::chrono::milliseconds timeout)
 {
     if (!session)
         throw QuorviaException(QStringLiteral("Session ended"));
@@ -237,10 +226,10 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString
     // 401 to it can only end that session.
     if (!session || session->sessionGeneration != generation)
         throw QuorviaException(QStringLiteral("Session ended"));
-    if (!uploadFormat().upload)
+    if (!format.upload)
         throw APIRequestException(400, QStringLiteral("Attachment is unavailable"));
-    co_return co_await uploadFormat().upload(session, apiBase, token, bytes, chatId,
-                                             record.value(QLatin1String("name")).toString(), kind == u"team", timeout);
+    co_return co_await format.upload(session, apiBase, token, bytes, chatId,
+                                     record.value(QLatin1String("name")).toString(), kind == u"team", timeout);
 }
 
 namespace {
@@ -289,15 +278,15 @@ QCoro::Task<QByteArray> readChosenFile(QString path, qint64 maxBytes)
     co_return std::move(result.bytes);
 }
 
-QCoro::Task<QJsonObject> uploadNow(QPointer<ApiSession> session, QString chatId, QString fileName, QByteArray bytes,
-                                   std::chrono::milliseconds timeout)
+QCoro::Task<QJsonObject> uploadNow(upload_format::Services format, QPointer<ApiSession> session, QString chatId,
+                                   QString fileName, QByteArray bytes, std::chrono::milliseconds timeout)
 {
     if (!session)
         throw QuorviaException(QStringLiteral("Session ended"));
-    if (!uploadFormat().upload)
+    if (!format.upload)
         throw APIRequestException(400, QStringLiteral("Could not upload attachment"));
-    co_return co_await uploadFormat().upload(session, session->apiBase, session->token, bytes, chatId, fileName, false,
-                                             timeout);
+    co_return co_await format.upload(session, session->apiBase, session->token, bytes, chatId, fileName, false,
+                                     timeout);
 }
 
 QSet<QString> referencedIds(const QString &storedText)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inbox/state/upload_format.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,7 +12,6 @@
 #include <QCoroTask>
 
 #include <chrono>
-#include <functional>
 
 class ApiSession;
 class Preferences;
@@ -54,34 +55,20 @@ struct StagedMedia
 };
 
 // Stages a chosen file (name: the last part of its path): a new local id and
-// the bytes saved under it.
-QCoro::Task<StagedMedia> stageMedia(QString name, QByteArray bytes);
+// the bytes saved under it, its kind as the format classifies it.
+QCoro::Task<StagedMedia> stageMedia(upload_format::Services format, QString name, QByteArray bytes);
 
-// How staged files are classified and uploaded: the attachments code owns
-// the upload format and installs it at start (unset: every file is a "file"
-// and uploads fail as unavailable).
-struct UploadFormat
-{
-    // "photo", "voice" or "file" for a file name.
-    std::function<QString(const QString &fileName)> kind;
-    // Sends one file of a conversation (teamChat: of a team chat) to the
-    // service address with the token, for the session (its 401 rule), and
-    // returns the service's attachment record.
-    std::function<QCoro::Task<QJsonObject>(QPointer<ApiSession> session, QString apiBase, QString token,
-                                           QByteArray bytes, QString chatId, QString fileName, bool teamChat,
-                                           std::chrono::milliseconds timeout)>
-        upload;
-};
-void setUploadFormat(UploadFormat format);
-// "photo", "voice" or "file" for a file name, as the upload would send it.
-QString mediaKind(const QString &fileName);
+// "photo", "voice" or "file" for a file name, as the format's upload would
+// send it ("file" without a format).
+QString mediaKind(const upload_format::Services &format, const QString &fileName);
 
 // Uploads a staged attachment of an outbox item for the session: reads the
 // file of record["local_blob"] (any failure: APIRequestException 400
 // "Attachment is unavailable"), sends the upload request and returns the
-// service's attachment record. A 401 ends the session as the REST helper does.
-QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString kind, QString chatId,
-                                           QJsonObject record,
+// service's attachment record with the format's upload (none: "Attachment is
+// unavailable"). A 401 ends the session as the REST helper does.
+QCoro::Task<QJsonObject> uploadQueuedMedia(upload_format::Services format, QPointer<ApiSession> session, QString kind,
+                                           QString chatId, QJsonObject record,
                                            std::chrono::milliseconds timeout = std::chrono::milliseconds(90000));
 
 // Reads a file the operator chose, off the UI thread: only a regular file
@@ -91,8 +78,10 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(QPointer<ApiSession> session, QString
 // than 20 MB" over the limit).
 QCoro::Task<QByteArray> readChosenFile(QString path, qint64 maxBytes = qint64(20) * 1024 * 1024);
 // Uploads a file at once (before the session's outbox has opened): the
-// service's attachment record. A 401 ends the session as the REST helper does.
-QCoro::Task<QJsonObject> uploadNow(QPointer<ApiSession> session, QString chatId, QString fileName, QByteArray bytes,
+// service's attachment record with the format's upload (none: "Could not
+// upload attachment"). A 401 ends the session as the REST helper does.
+QCoro::Task<QJsonObject> uploadNow(upload_format::Services format, QPointer<ApiSession> session, QString chatId,
+                                   QString fileName, QByteArray bytes,
                                    std::chrono::milliseconds timeout = std::chrono::milliseconds(90000));
 // Deletes staged files that nothing can still send: files that no stored
 // outbox of any account names (a staging still under way is left alone).
