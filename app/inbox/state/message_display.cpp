@@ -66,7 +66,7 @@ QString systemLine(const ThreadEntry &event)
 {
     QString caption = systemCaption(event);
     try {
-        return caption + QStringLiteral(" · ") + i18n::localizedDate(event.createdAt);
+        return caption + QStringLiteral(" · ") + i18n::localizedDate(event.createdAt());
     } catch (const std::exception &) {
         return caption;
     }
@@ -112,8 +112,8 @@ bool consecutiveChatMessages(const std::optional<ThreadEntry> &previous, const T
         return false;
     if (previous->authorName() != current.authorName())
         return false;
-    const QDateTime before = parsed(previous->createdAt);
-    const QDateTime now = parsed(current.createdAt);
+    const QDateTime before = parsed(previous->createdAt());
+    const QDateTime now = parsed(current.createdAt());
     if (!before.isValid() || !now.isValid())
         return false;
     const qint64 later = before.msecsTo(now);
@@ -129,7 +129,7 @@ QString timeText(const ThreadEntry &entry)
     if (entry.edited())
         text = i18n::t(QStringLiteral("Edited")) + QStringLiteral(" · ");
     try {
-        return text + i18n::localizedTime(entry.createdAt);
+        return text + i18n::localizedTime(entry.createdAt());
     } catch (const std::exception &) {
         // An entry without a readable time (an outbox entry being made).
         return text;

@@ -16,6 +16,19 @@ void requireTextOrNumber(const QJsonValue &value, const char *what)
             QStringLiteral("thread entry %1 is neither a text nor a number").arg(QLatin1String(what)));
 }
 
+// The authors every thread names, held once: an entry takes one of these
+// rather than a text of its own.
+QString sharedAuthor(const QString &author)
+{
+    static const QString known[] = {QStringLiteral("customer"), QStringLiteral("visitor"), QStringLiteral("operator"),
+                                    QStringLiteral("system")};
+    for (const QString &name : known) {
+        if (name == author)
+            return name;
+    }
+    return author;
+}
+
 } // namespace
 
 ThreadEntry ThreadEntry::fromJson(const QJsonObject &json)
@@ -34,8 +47,7 @@ ThreadEntry ThreadEntry::fromJson(const QJsonObject &json)
     ThreadEntry entry;
     entry.id = json::text(id);
     entry.clientId = json::text(clientId);
-    entry.author = author.toString();
-    entry.createdAt = json.value(QLatin1String("created_at")).toString();
+    entry.author = sharedAuthor(author.toString());
     entry.inOutbox = json.contains(QLatin1String("local_status"));
     const QJsonValue attachments = json.value(QLatin1String("attachments"));
     entry.hasAttachments = !attachments.isUndefined();

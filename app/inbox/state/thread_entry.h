@@ -17,18 +17,18 @@
 
 struct ThreadEntry
 {
-    // What every entry is looked at for (its key, its side, its time) is
-    // read once; the rest is read from `raw` when asked, so a long thread
-    // costs little more than its JSON.
-    QString id;       // "id" as text; "" while only the outbox knows it
-    QString clientId; // "client_id" as text
-    QString author;   // "customer", "operator", "system", ...
-    QString createdAt; // ISO-8601, as given
+    // What every entry is looked at for (its key and its side) is read once
+    // (the author's few values shared by all entries); the rest is read from
+    // `raw` when asked, so a long thread costs little more than its JSON.
+    QString id;                  // "id" as text; "" while only the outbox knows it
+    QString clientId;            // "client_id" as text
+    QString author;              // "customer", "operator", "system", ...
     bool inOutbox = false;       // it has a "local_status": the outbox's entry
     bool hasAttachments = false; // it has an "attachments" list, maybe empty
     QList<ThreadAttachment> attachments;
     QJsonObject raw;
 
+    QString createdAt() const { return text("created_at"); } // ISO-8601, as given
     QString authorName() const { return text("author_name"); }
     QString senderName() const { return text("sender_name"); }
     bool internal() const { return flag("internal"); } // an internal note
