@@ -425,7 +425,7 @@ private Q_SLOTS:
         // (Messages that earlier tests sent may still be in the thread.)
         const auto refusedShown = [history] {
             for (const ThreadEntry &entry : history->model()->entries()) {
-                if (entry.content.contains(u"Refused one"))
+                if (entry.content().contains(u"Refused one"))
                     return true;
             }
             return false;

@@ -38,7 +38,7 @@ private Q_SLOTS:
         const QJsonObject good{{"id", 1}, {"author", "visitor"}, {"content", "Hi"}};
         const QList<ThreadEntry> read = thread_entries::read(QJsonArray{good, json, 5});
         QCOMPARE(read.size(), 1);
-        QCOMPARE(read.first().content, QStringLiteral("Hi"));
+        QCOMPARE(read.first().content(), QStringLiteral("Hi"));
     }
 
     void readsWhatTheThreadShows_data()

@@ -54,7 +54,7 @@ bool isOutgoing(const ThreadEntry &entry)
 
 bool isNote(const ThreadEntry &entry)
 {
-    return entry.internal;
+    return entry.internal();
 }
 
 bool isClosureNotice(const ThreadEntry &entry)
@@ -66,7 +66,7 @@ QString systemLine(const ThreadEntry &event)
 {
     QString caption = systemCaption(event);
     try {
-        return caption + QStringLiteral(" · ") + i18n::localizedDate(event.createdAt);
+        return caption + QStringLiteral(" · ") + i18n::localizedDate(event.createdAt());
     } catch (const std::exception &) {
         return caption;
     }
@@ -74,21 +74,21 @@ QString systemLine(const ThreadEntry &event)
 
 QString localStatus(const ThreadEntry &entry)
 {
-    return entry.localStatus;
+    return entry.localStatus();
 }
 
 QString localFailure(const ThreadEntry &entry)
 {
-    return entry.localStatus == u"failed" ? entry.localError : QString();
+    return entry.localStatus() == u"failed" ? entry.localError() : QString();
 }
 
 QString systemCaption(const ThreadEntry &event)
 {
-    const QString &actor = event.actorName;
+    const QString &actor = event.actorName();
     const i18n::Params name{{QStringLiteral("name"), actor.isEmpty() ? i18n::t(QStringLiteral("Operator")) : actor}};
-    if (event.reason == u"auto_close")
+    if (event.reason() == u"auto_close")
         return i18n::t(QStringLiteral("Conversation closed automatically"));
-    const QString &kind = event.kind;
+    const QString &kind = event.kind();
     if (kind == u"blocked")
         return i18n::t(QStringLiteral("{name} blocked the customer"), name);
     if (kind == u"unblocked")
@@ -110,10 +110,10 @@ bool consecutiveChatMessages(const std::optional<ThreadEntry> &previous, const T
         return false;
     if (isNote(*previous) != isNote(current))
         return false;
-    if (previous->authorName != current.authorName)
+    if (previous->authorName() != current.authorName())
         return false;
-    const QDateTime before = parsed(previous->createdAt);
-    const QDateTime now = parsed(current.createdAt);
+    const QDateTime before = parsed(previous->createdAt());
+    const QDateTime now = parsed(current.createdAt());
     if (!before.isValid() || !now.isValid())
         return false;
     const qint64 later = before.msecsTo(now);
@@ -126,10 +126,10 @@ bool consecutiveChatMessages(const std::optional<ThreadEntry> &previous, const T
 QString timeText(const ThreadEntry &entry)
 {
     QString text;
-    if (entry.edited)
+    if (entry.edited())
         text = i18n::t(QStringLiteral("Edited")) + QStringLiteral(" · ");
     try {
-        return text + i18n::localizedTime(entry.createdAt);
+        return text + i18n::localizedTime(entry.createdAt());
     } catch (const std::exception &) {
         // An entry without a readable time (an outbox entry being made).
         return text;
@@ -187,7 +187,7 @@ QString deliveryLabel(const QString &channelKind, const QString &delivery, const
 Delivery deliveryOf(const ThreadEntry &entry, const QString &channelKind)
 {
     const QString local = localStatus(entry);
-    const QString &delivery = entry.delivery;
+    const QString &delivery = entry.delivery();
     const bool outgoing = isOutgoing(entry);
     const bool note = isNote(entry);
     Delivery result;
@@ -201,7 +201,7 @@ Delivery deliveryOf(const ThreadEntry &entry, const QString &channelKind)
     if (!local.isEmpty() && !(local == u"sent" && !delivery.isEmpty()))
         result.text = outbox_labels::label(local);
     else if (outgoing && !note)
-        result.text = deliveryLabel(channelKind, delivery, entry.deliveryError);
+        result.text = deliveryLabel(channelKind, delivery, entry.deliveryError());
     result.failed = local == u"failed" || delivery == u"failed" || delivery == u"unknown";
     return result;
 }
@@ -227,7 +227,7 @@ QString pageCaption(const ThreadEntry &entry)
 {
     if (isOutgoing(entry))
         return {};
-    const QString &page = entry.pageUrl;
+    const QString &page = entry.pageUrl();
     if (page.isEmpty())
         return {};
     const QUrl url(page);
@@ -237,14 +237,14 @@ QString pageCaption(const ThreadEntry &entry)
 
 std::optional<Translated> translatedOf(const ThreadEntry &entry, const Services &services)
 {
-    const bool received = entry.hasTranslation;
-    if (!received && !entry.hasOriginal)
+    const bool received = entry.hasTranslation();
+    if (!received && !entry.hasOriginal())
         return std::nullopt;
     Translated result;
-    result.original = entry.hasOriginal ? entry.originalContent : entry.content;
-    result.translation = received ? entry.translation : entry.content;
+    result.original = entry.hasOriginal() ? entry.originalContent() : entry.content();
+    result.translation = received ? entry.translation() : entry.content();
     result.caption = i18n::t(received ? QStringLiteral("Translated") : QStringLiteral("Sent translation"));
-    const QString &code = received ? entry.translationSource : entry.translatedLanguage;
+    const QString &code = received ? entry.translationSource() : entry.translatedLanguage();
     if (!code.isEmpty())
         result.caption += QStringLiteral(" · ") + (services.languageName ? services.languageName(code) : code);
     return result;

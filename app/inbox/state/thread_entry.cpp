@@ -9,16 +9,24 @@
 
 namespace {
 
-QString entryString(const QJsonObject &json, const char *key)
-{
-    return json.value(QLatin1String(key)).toString();
-}
-
 void requireTextOrNumber(const QJsonValue &value, const char *what)
 {
     if (!value.isUndefined() && !value.isNull() && !value.isString() && !value.isDouble())
         throw FormatException(
             QStringLiteral("thread entry %1 is neither a text nor a number").arg(QLatin1String(what)));
+}
+
+// The authors every thread names, held once: an entry takes one of these
+// rather than a text of its own.
+QString sharedAuthor(const QString &author)
+{
+    static const QString known[] = {QStringLiteral("customer"), QStringLiteral("visitor"), QStringLiteral("operator"),
+                                    QStringLiteral("system")};
+    for (const QString &name : known) {
+        if (name == author)
+            return name;
+    }
+    return author;
 }
 
 } // namespace
@@ -39,29 +47,8 @@ ThreadEntry ThreadEntry::fromJson(const QJsonObject &json)
     ThreadEntry entry;
     entry.id = json::text(id);
     entry.clientId = json::text(clientId);
-    entry.author = author.toString();
-    entry.authorName = entryString(json, "author_name");
-    entry.senderName = entryString(json, "sender_name");
-    entry.internal = json.value(QLatin1String("internal")).toBool(false);
-    entry.content = content.toString();
-    entry.createdAt = entryString(json, "created_at");
-    entry.edited = json.contains(QLatin1String("edited_at"));
-    entry.canEdit = json.value(QLatin1String("can_edit")).toBool(false);
-    entry.delivery = entryString(json, "delivery");
-    entry.deliveryError = entryString(json, "delivery_error");
+    entry.author = sharedAuthor(author.toString());
     entry.inOutbox = json.contains(QLatin1String("local_status"));
-    entry.localStatus = entryString(json, "local_status");
-    entry.localError = entryString(json, "local_error");
-    entry.pageUrl = entryString(json, "page_url");
-    entry.kind = entryString(json, "kind");
-    entry.reason = entryString(json, "reason");
-    entry.actorName = entryString(json, "actor_name");
-    entry.hasTranslation = json.contains(QLatin1String("translation"));
-    entry.translation = entryString(json, "translation");
-    entry.translationSource = entryString(json, "translation_source");
-    entry.hasOriginal = json.contains(QLatin1String("original_content"));
-    entry.originalContent = entryString(json, "original_content");
-    entry.translatedLanguage = entryString(json, "translated_language");
     const QJsonValue attachments = json.value(QLatin1String("attachments"));
     entry.hasAttachments = !attachments.isUndefined();
     if (entry.hasAttachments && !attachments.isNull()) {
@@ -71,6 +58,13 @@ ThreadEntry ThreadEntry::fromJson(const QJsonObject &json)
             entry.attachments.append(ThreadAttachment::fromJson(json::requireObject(attachment, "attachment")));
     }
     entry.raw = json;
+    return entry;
+}
+
+ThreadEntry ThreadEntry::ofText(const QString &content)
+{
+    ThreadEntry entry;
+    entry.raw.insert(QLatin1String("content"), content);
     return entry;
 }
 

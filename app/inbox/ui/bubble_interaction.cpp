@@ -41,7 +41,7 @@ BubbleHit BubbleInteraction::hitTest(const QModelIndex &index, const QRect &rowR
         hit.kind = BubbleHit::Retry;
     } else if (shape.page.contains(p)) {
         hit.kind = BubbleHit::Page;
-        hit.url = QUrl(entry.pageUrl);
+        hit.url = QUrl(entry.pageUrl());
     } else if (shape.text.contains(p)) {
         const BubbleText &text = bubble_.layout_.laidOut(shape.shownText, BubbleTextStyle::Message, shape.wrap);
         const QPointF local = p - shape.text.topLeft();
@@ -390,7 +390,7 @@ bool BubbleInteraction::viewEvent(QEvent *event)
         if (text.isEmpty()) {
             const QModelIndex current = view_->currentIndex();
             if (current.isValid() && !ChatBubble::isSystem(ChatBubble::entryOf(current)))
-                text = ChatBubble::entryOf(current).content;
+                text = ChatBubble::entryOf(current).content();
         }
         if (!text.isEmpty())
             QGuiApplication::clipboard()->setText(text);

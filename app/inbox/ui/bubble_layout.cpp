@@ -86,10 +86,10 @@ QString BubbleLayout::shownText(const ThreadEntry &entry) const
     if (entry.isSystem())
         return message_display::systemLine(entry);
     if (message_display::isClosureNotice(entry))
-        return entry.content;
-    if (!message_display::showChatText(entry.content, entry.attachments.size()))
+        return entry.content();
+    if (!message_display::showChatText(entry.content(), entry.attachments.size()))
         return {};
-    QString text = entry.content;
+    QString text = entry.content();
     if (const auto translated = message_display::translatedOf(entry, displayServices_))
         text = showsAlternate(entry) ? translated->original : translated->translation;
     // An e-mail folds its quote and signature (a translated one keeps its
@@ -297,7 +297,7 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
             contentWidth = std::max(contentWidth, std::min(limit, shape.more.width()));
             y += shape.more.height();
         }
-        const QString &content = entry.content;
+        const QString &content = entry.content();
         if (const auto translated = message_display::translatedOf(entry, displayServices_)) {
             y += BLM::kNoteCaptionGap;
             shape.captionText = translated->caption;
@@ -342,7 +342,7 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
         contentWidth = std::max(contentWidth, chipWidth);
         y += BLM::kAttachmentHeight;
     }
-    if (outgoing && !note && channelKind_ == u"email" && entry.delivery == u"unknown") {
+    if (outgoing && !note && channelKind_ == u"email" && entry.delivery() == u"unknown") {
         gap();
         const QString label = i18n::t(QStringLiteral("Retry email"));
         const QFont font = quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Medium);
@@ -422,7 +422,7 @@ int BubbleLayout::estimatedHeight(const ThreadEntry &entry, int width, quint32 g
     }
     if (entry.isSystem())
         return BLM::kSystemGapAbove + lineHeightOf(metaFont()) + BLM::kSystemGapBelow;
-    const QString &text = entry.content;
+    const QString &text = entry.content();
     const qreal perLine = std::max<qreal>(1, wrapWidth(BubbleTextStyle::Message, width) / estimate_.charWidth);
     int lines = 0;
     qsizetype start = 0;

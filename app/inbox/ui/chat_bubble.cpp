@@ -304,7 +304,7 @@ QString ChatBubble::textOf(const ThreadEntry &entry)
 {
     if (isSystem(entry))
         return message_display::systemCaption(entry);
-    return entry.content;
+    return entry.content();
 }
 
 ThreadEntry ChatBubble::entryOf(const QModelIndex &index)
@@ -359,8 +359,7 @@ int ChatBubble::hintedHeight(const QModelIndex &index, int width, bool *exact) c
     // paint may: rows not yet measured take a uniform estimate.
     if (index.model()->rowCount(index.parent()) > kRowsReadForEstimates) {
         if (uniform_.generation != generation_ || uniform_.width != width) {
-            ThreadEntry typical;
-            typical.content = QString(kUniformEstimateLength, QLatin1Char('x'));
+            const ThreadEntry typical = ThreadEntry::ofText(QString(kUniformEstimateLength, QLatin1Char('x')));
             uniform_ = {width, generation_, false, layout_.estimatedHeight(typical, width, generation_)};
         }
         return uniform_.height;

@@ -118,9 +118,9 @@ QString ThreadModel::accessibleText(const ThreadEntry &entry) const
     if (authorOf) {
         author = authorOf(entry);
     } else {
-        author = entry.authorName;
+        author = entry.authorName();
         if (author.isEmpty())
-            author = entry.senderName;
+            author = entry.senderName();
         if (author.isEmpty() || ChatBubble::isSystem(entry)) {
             author = ChatBubble::isSystem(entry) ? i18n::t(QStringLiteral("System"))
                 : ChatBubble::isOwn(entry)       ? i18n::t(QStringLiteral("Operator"))

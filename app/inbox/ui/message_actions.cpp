@@ -113,7 +113,7 @@ QList<QuorMenuAction> MessageActions::actionsFor(const ThreadEntry &message)
 {
     const QPointer<MessageActions> self(this);
     QList<QuorMenuAction> actions;
-    if (message.canEdit) {
+    if (message.canEdit()) {
         actions.append({"Edit message",
                         [self, message] {
                             if (self)
@@ -208,7 +208,7 @@ void MessageActions::startMessageEdit(const ThreadEntry &message)
 
 void MessageActions::copy(const ThreadEntry &message)
 {
-    QGuiApplication::clipboard()->setText(message.content);
+    QGuiApplication::clipboard()->setText(message.content());
 }
 
 void MessageActions::openLink(const QUrl &url)
