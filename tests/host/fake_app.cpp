@@ -8,7 +8,8 @@
 // Its behaviour, from the environment:
 //   QUORVIA_FAKE_APP_INTERFACE  the interface version it claims (default: the right one)
 //   QUORVIA_FAKE_APP_EXIT       "answer": answers "exitRequested" with "exit" (default); "ignore"
-//   QUORVIA_FAKE_APP_SLOW_MS    blocks this long in quorvia_start, as a slow start would
+//   QUORVIA_FAKE_APP_HOLD       a FIFO: quorvia_start blocks until the test writes to it, as a
+//                               slow start would
 //   QUORVIA_FAKE_APP_MINIMIZE   "1": asks the host to hide the window once it is shown
 #include "shell/host_entry.h"
 
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -64,8 +64,12 @@ extern "C" int quorvia_interface_version()
 extern "C" int quorvia_start(HostContext *host)
 {
     logLine({{QStringLiteral("event"), QStringLiteral("start")}});
-    if (const int slow = qEnvironmentVariableIntValue("QUORVIA_FAKE_APP_SLOW_MS"); slow > 0)
-        QThread::msleep(slow);
+    if (const QByteArray hold = qgetenv("QUORVIA_FAKE_APP_HOLD"); !hold.isEmpty()) {
+        // Opening a FIFO for reading waits for its writer: the test says when.
+        QFile fifo(QString::fromLocal8Bit(hold));
+        if (fifo.open(QIODevice::ReadOnly))
+            fifo.read(1);
+    }
     HostChannel *channel = host->channel;
     const bool answerExit = qEnvironmentVariable("QUORVIA_FAKE_APP_EXIT") != u"ignore";
     channel->setAppHandler([channel, answerExit](const QString &method) {

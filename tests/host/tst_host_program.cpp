@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 // The host program as a user starts it: one instance per user, its app
 // library, and the exit. Each case lays the program out in a temporary
@@ -131,19 +132,22 @@ private Q_SLOTS:
 
     void aSecondStartShowsTheFirstWindow_data()
     {
-        QTest::addColumn<QStringList>("firstEnvironment");
-        QTest::addColumn<bool>("waitForFirst");
-        QTest::newRow("running") << QStringList{QStringLiteral("QUORVIA_FAKE_APP_MINIMIZE=1")} << true;
-        QTest::newRow("still loading") << QStringList{QStringLiteral("QUORVIA_FAKE_APP_SLOW_MS=1500")} << false;
+        QTest::addColumn<bool>("stillLoading");
+        QTest::newRow("running") << false;
+        QTest::newRow("still loading") << true;
     }
 
     void aSecondStartShowsTheFirstWindow()
     {
-        QFETCH(QStringList, firstEnvironment);
-        QFETCH(bool, waitForFirst);
+        QFETCH(bool, stillLoading);
         layOut(true);
-        QProcess *first = start(firstEnvironment);
-        if (waitForFirst) {
+        // Still loading: the app's start is held until the test lets it go.
+        const QString hold = root_.filePath(QStringLiteral("hold-%1").arg(QFileInfo(log_).baseName()));
+        if (stillLoading)
+            QVERIFY(::mkfifo(QFile::encodeName(hold).constData(), 0600) == 0);
+        QProcess *first = start({stillLoading ? QStringLiteral("QUORVIA_FAKE_APP_HOLD=") + hold
+                                              : QStringLiteral("QUORVIA_FAKE_APP_MINIMIZE=1")});
+        if (!stillLoading) {
             // The first window was put away (minimised here: no tray offscreen).
             QTRY_VERIFY_WITH_TIMEOUT(
                 !events(QStringLiteral("window")).isEmpty()
@@ -157,6 +161,12 @@ private Q_SLOTS:
         QVERIFY(endsWithin(*second, 30000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
+        if (stillLoading) {
+            QVERIFY(!shown());
+            QFile release(hold);
+            QVERIFY(release.open(QIODevice::WriteOnly));
+            release.write("go");
+        }
         // One app only, and its window comes forward.
         QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
         QCOMPARE(events(QStringLiteral("start")).size(), 1);

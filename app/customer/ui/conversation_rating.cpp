@@ -19,9 +19,14 @@ constexpr QuorIcon kRatingThumbDown{0xe8db};
 
 } // namespace
 
-ConversationRating::ConversationRating(const QJsonObject &rating, QWidget *parent)
+ConversationRating::ConversationRating(const QJsonObject &json, QWidget *parent)
+    : ConversationRating(ConversationRatingRecord::fromJson(json), parent)
+{
+}
+
+ConversationRating::ConversationRating(const ConversationRatingRecord &rating, QWidget *parent)
     : QWidget(parent)
-    , good_(ConversationRatingRecord::fromJson(rating).good)
+    , good_(rating.good)
 {
     namespace M = ConversationPartsMetrics;
     setObjectName(QStringLiteral("conversationRating"));
@@ -43,7 +48,7 @@ ConversationRating::ConversationRating(const QJsonObject &rating, QWidget *paren
     column->addLayout(row);
 
     // A comment that is not a text counts as none.
-    const QString comment = ConversationRatingRecord::fromJson(rating).comment;
+    const QString &comment = rating.comment;
     comment_ = new QLabel(this);
     comment_->setObjectName(QStringLiteral("conversationRatingComment"));
     comment_->setTextFormat(Qt::PlainText);

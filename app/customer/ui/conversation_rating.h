@@ -14,6 +14,8 @@ class QLabel;
 class QuorIconView;
 class QuorLabel;
 
+struct ConversationRatingRecord;
+
 class ConversationRating : public QWidget, private LocaleUpdates
 {
     Q_OBJECT
@@ -30,6 +32,9 @@ protected:
     void retranslate() override;
 
 private:
+    // Read once, then shown.
+    ConversationRating(const ConversationRatingRecord &rating, QWidget *parent);
+
     bool good_;
     QuorIconView *icon_;
     QuorLabel *text_;
