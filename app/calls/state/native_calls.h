@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <QCoroTask>
 
@@ -23,6 +24,22 @@ public:
     bool initialized() const { return initialized_; }
     // Ends the active voice call, if any (there is none yet).
     QCoro::Task<> end();
+
+    // What the desktop integration reads to tell the host when the console is
+    // busy and to bring the window forward for a ringing call.
+    // A voice session exists: a call is being answered, is connected or is
+    // reconnecting.
+    bool hasSession() const { return false; }
+    // At least one pending invitation of any saved account, displayed or not.
+    bool hasInvitations() const { return false; }
+    // The id of the call the panel displays; empty when none.
+    QString displayedCallId() const { return {}; }
+    // The status text of the displayed call ("Incoming voice call", ...).
+    QString statusText() const { return {}; }
+
+signals:
+    // After every completed poll and after every change of a call.
+    void changed();
 
 private:
     friend NativeCalls &native_calls::nativeCalls();
