@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "calls/state/call_activity.h"
 
 #include <QCoroTask>
 
@@ -15,7 +14,7 @@ NativeCalls &nativeCalls();
 
 // Voice calls of every saved account. For now the service only exists:
 // initialize() marks it started and nothing is polled yet.
-class NativeCalls : public QObject
+class NativeCalls : public CallActivity
 {
     Q_OBJECT
 public:
@@ -25,21 +24,10 @@ public:
     // Ends the active voice call, if any (there is none yet).
     QCoro::Task<> end();
 
-    // What the desktop integration reads to tell the host when the console is
-    // busy and to bring the window forward for a ringing call.
-    // A voice session exists: a call is being answered, is connected or is
-    // reconnecting.
-    bool hasSession() const { return false; }
-    // At least one pending invitation of any saved account, displayed or not.
-    bool hasInvitations() const { return false; }
-    // The id of the call the panel displays; empty when none.
-    QString displayedCallId() const { return {}; }
-    // The status text of the displayed call ("Incoming voice call", ...).
-    QString statusText() const { return {}; }
-
-signals:
-    // After every completed poll and after every change of a call.
-    void changed();
+    bool hasSession() const override { return false; }
+    bool hasInvitations() const override { return false; }
+    QString displayedCallId() const override { return {}; }
+    QString statusText() const override { return {}; }
 
 private:
     friend NativeCalls &native_calls::nativeCalls();
