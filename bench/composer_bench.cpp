@@ -21,6 +21,7 @@
 #include "inbox/state/message_outbox.h"
 #include "inbox/ui/conversation_view.h"
 #include "inbox/ui/mobile_composer.h"
+#include "bench_wait.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
 
@@ -40,14 +41,7 @@
 
 namespace {
 
-bool runUntil(const std::function<bool()> &done, int limitMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return done();
-}
+using bench::runUntil;
 
 QCoro::Task<> enqueueOne(MessageOutbox *outbox, QJsonObject body, int *queued)
 {

@@ -15,6 +15,7 @@
 #include "foundation/store/preferences.h"
 #include "inbox/store/chat_cache.h"
 #include "inbox/state/message_outbox.h"
+#include "bench_wait.h"
 #include "support/fake_service.h"
 
 #include <QCoreApplication>
@@ -87,15 +88,7 @@ private:
     QStringList longOnes_;
 };
 
-// Runs the event loop until done() holds or the limit passes.
-bool runUntil(const std::function<bool()> &done, int limitMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return done();
-}
+using bench::runUntil;
 
 QCoro::Task<> enqueueOne(MessageOutbox *outbox, QJsonObject body, QString chat, int *queued)
 {

@@ -354,6 +354,10 @@ QCoro::Task<QString> MessageOutbox::enqueue(QJsonArray files, QJsonObject body, 
     QJsonArray records;
     for (const QJsonValue &record : std::as_const(files))
         records.append(record.isObject() ? QJsonValue(withoutPreview(record.toObject())) : record);
+    // Without files the body is stored as it will go out, so sending it
+    // needs no second write to wait for.
+    if (records.isEmpty())
+        body[QStringLiteral("attachments")] = QJsonArray();
 
     const qint64 micros = options_.clock
         ? time * 1000
@@ -480,6 +484,7 @@ QCoro::Task<> MessageOutbox::drainPass()
             // so a restart never uploads a file twice once it went through.
             QJsonArray files = item.files;
             bool gone = false;
+            bool recordedUpload = false;
             for (qsizetype i = 0; i < files.size() && !ended_; ++i) {
                 if (!canSend())
                     break;
@@ -500,6 +505,7 @@ QCoro::Task<> MessageOutbox::drainPass()
                     break;
                 }
                 items_[index].files = files;
+                recordedUpload = true;
                 save();
             }
             if (gone)
@@ -518,17 +524,25 @@ QCoro::Task<> MessageOutbox::drainPass()
             for (const QJsonValue &record : std::as_const(files))
                 attachments.append(record.toObject().value(QStringLiteral("id")));
             body[QStringLiteral("attachments")] = attachments;
+            const bool bodyChanged = items_[index].body != body;
             items_[index].body = body;
             // The uploads recorded and the body are stored before the post
             // goes out, so a restart never sends what it cannot find again.
-            const bool bodyStored = co_await Stored(store_, save());
-            if (!self || ended_)
-                co_return;
-            if (!bodyStored)
-                throw QuorviaException(QStringLiteral("Could not save message"));
-            index = find(clientId);
-            if (index < 0)
-                continue;
+            // A message tried again with nothing new to record (after an
+            // outage, say) is already stored as it goes out: no write to wait
+            // for, unless the last one that should have stored it failed.
+            if (recordedUpload || bodyChanged || unstoredBodies_.contains(clientId)) {
+                unstoredBodies_.insert(clientId);
+                const bool bodyStored = co_await Stored(store_, save());
+                if (!self || ended_)
+                    co_return;
+                if (!bodyStored)
+                    throw QuorviaException(QStringLiteral("Could not save message"));
+                unstoredBodies_.remove(clientId);
+                index = find(clientId);
+                if (index < 0)
+                    continue;
+            }
             if (!canSend()) {
                 items_[index].status = Status::Queued;
                 notify();

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -135,6 +136,9 @@ private:
     OutboxHooks hooks_;
     OutboxOptions options_;
     QList<OutboxItem> items_;
+    // Client ids whose body as it goes out may not be stored: a write that
+    // should have stored it is under way or failed.
+    QSet<QString> unstoredBodies_;
     QTimer timer_;
     bool started_ = false;
     bool ended_ = false;
