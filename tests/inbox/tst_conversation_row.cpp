@@ -77,12 +77,12 @@ private slots:
         QFETCH(QJsonObject, json);
         const ConversationRow row = ConversationRow::fromJson(json);
         QTEST(row.id, "id");
-        QTEST(row.name, "name");
+        QTEST(row.name(), "name");
         QTEST(row.unread, "unread");
         QTEST(int(row.status), "status");
         QTEST(row.canTake, "canTake");
         QTEST(row.channelEnabled, "channelEnabled");
-        QTEST(row.channelKind.has_value(), "hasChannelKind");
+        QTEST(row.channelKind().has_value(), "hasChannelKind");
         QTEST(row.updatedAt.isValid(), "dated");
         // What is written back is the row as it came, unknown keys included.
         QCOMPARE(row.toJson(), json);

@@ -39,7 +39,7 @@ QString VisitorDetailsState::conversationId() const
 
 QString VisitorDetailsState::channelKind() const
 {
-    return conversation_.channelKind.value_or(QString());
+    return conversation_.channelKind().value_or(QString());
 }
 
 QString VisitorDetailsState::value(const QString &key) const

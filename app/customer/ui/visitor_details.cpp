@@ -125,13 +125,13 @@ void VisitorDetails::buildHeader(QVBoxLayout *column)
     const ConversationRow &row = state_->conversation();
     auto *header = new QHBoxLayout;
     header->setSpacing(CustomerMetrics::kHeaderGap);
-    const QString &name = row.name;
+    const QString name = row.name();
     if (args_.compact) {
         header->addWidget(new MobileInitialAvatar(i18n::visitorName(name), CustomerMetrics::kCompactAvatarSize), 0,
                           Qt::AlignTop);
     } else {
         auto *fallback = new VisitorAvatar(state_->conversationId(), CustomerMetrics::kAvatarRadius);
-        header->addWidget(new CustomerAvatar(row.avatarUrl, args_.apiBase, CustomerMetrics::kAvatarSize,
+        header->addWidget(new CustomerAvatar(row.avatarUrl(), args_.apiBase, CustomerMetrics::kAvatarSize,
                                              CustomerMetrics::kAvatarRadius, fallback),
                           0, Qt::AlignTop);
     }
@@ -165,10 +165,10 @@ void VisitorDetails::renderHeader()
 {
     const ConversationRow &row = state_->conversation();
     if (name_)
-        name_->setText(QuorText::literal(i18n::visitorName(row.name)));
+        name_->setText(QuorText::literal(i18n::visitorName(row.name())));
     if (source_) {
-        const QString channelName = row.channel.value_or(i18n::t(QStringLiteral("Website")));
-        source_->setText(QuorText::literal(row.project + QStringLiteral(" · ") + channelName));
+        const QString channelName = row.channel().value_or(i18n::t(QStringLiteral("Website")));
+        source_->setText(QuorText::literal(row.project() + QStringLiteral(" · ") + channelName));
     }
 }
 
@@ -371,8 +371,8 @@ void VisitorDetails::renderCompactRows()
         detail(column, QStringLiteral("Status"),
                i18n::t(resolved ? QStringLiteral("Resolved") : QStringLiteral("In progress")));
     }
-    if (!row.agentName.isEmpty())
-        detail(column, QStringLiteral("Operator"), row.agentName);
+    if (!row.agentName().isEmpty())
+        detail(column, QStringLiteral("Operator"), row.agentName());
 }
 
 void VisitorDetails::renderStatus()

@@ -36,13 +36,10 @@ ConversationRow ConversationRow::fromJson(const QJsonObject &json)
 
     ConversationRow row;
     row.id = json::text(id);
-    row.name = conversationText(json, QLatin1String("name"));
-    row.preview = conversationText(json, QLatin1String("preview"));
     row.updatedAt = inbox_time::moment(json.value(QLatin1String("updated_at")));
     const QJsonValue unread = json.value(QLatin1String("unread"));
     row.unread = unread.isDouble() ? int(unread.toDouble()) : 0;
     const QJsonValue status = json.value(QLatin1String("status"));
-    row.statusName = json::text(status);
     if (status == QLatin1String("open"))
         row.status = ConversationStatus::Open;
     else if (status == QLatin1String("resolved"))
@@ -53,18 +50,65 @@ ConversationRow ConversationRow::fromJson(const QJsonObject &json)
     row.automation = conversationFlag(json, QLatin1String("automation"));
     row.blocked = conversationFlag(json, QLatin1String("blocked"));
     row.canTake = json.value(QLatin1String("can_take")).toBool(true);
-    row.agentId = conversationText(json, QLatin1String("agent_id"));
-    row.agentName = conversationText(json, QLatin1String("agent_name"));
-    row.operatorGroup = conversationText(json, QLatin1String("operator_group"));
-    row.project = conversationText(json, QLatin1String("project"));
-    row.projectId = conversationText(json, QLatin1String("project_id"));
     row.projectArchived = conversationFlag(json, QLatin1String("project_archived"));
-    row.channel = conversationOptionalText(json, QLatin1String("channel"));
-    row.channelKind = conversationOptionalText(json, QLatin1String("channel_kind"));
     row.channelEnabled = json.value(QLatin1String("channel_enabled")).toBool(true);
-    row.avatarUrl = conversationText(json, QLatin1String("avatar_url"));
     row.raw = json;
     return row;
+}
+
+QString ConversationRow::name() const
+{
+    return conversationText(raw, QLatin1String("name"));
+}
+
+QString ConversationRow::preview() const
+{
+    return conversationText(raw, QLatin1String("preview"));
+}
+
+QString ConversationRow::statusName() const
+{
+    return conversationText(raw, QLatin1String("status"));
+}
+
+QString ConversationRow::agentId() const
+{
+    return conversationText(raw, QLatin1String("agent_id"));
+}
+
+QString ConversationRow::agentName() const
+{
+    return conversationText(raw, QLatin1String("agent_name"));
+}
+
+QString ConversationRow::operatorGroup() const
+{
+    return conversationText(raw, QLatin1String("operator_group"));
+}
+
+QString ConversationRow::project() const
+{
+    return conversationText(raw, QLatin1String("project"));
+}
+
+QString ConversationRow::projectId() const
+{
+    return conversationText(raw, QLatin1String("project_id"));
+}
+
+std::optional<QString> ConversationRow::channel() const
+{
+    return conversationOptionalText(raw, QLatin1String("channel"));
+}
+
+std::optional<QString> ConversationRow::channelKind() const
+{
+    return conversationOptionalText(raw, QLatin1String("channel_kind"));
+}
+
+QString ConversationRow::avatarUrl() const
+{
+    return conversationText(raw, QLatin1String("avatar_url"));
 }
 
 QList<ConversationRow> ConversationRow::listFromJson(const QJsonValue &json, const char *what)

@@ -21,29 +21,33 @@ enum class ConversationStatus { None, Open, Resolved, Other };
 
 struct ConversationRow
 {
-    QString id; // "id", a text or a whole number (as its decimal text)
-    QString name;
-    QString preview;
+    // Read once, for sorting, finding and deciding on every row.
+    QString id;          // "id", a text or a whole number (as its decimal text)
     QDateTime updatedAt; // "updated_at"; invalid when absent or not a date-time
     int unread = 0;
     ConversationStatus status = ConversationStatus::None;
-    QString statusName; // "status" as it came, as text ("" when absent)
     bool isMine = false;
     bool automation = false;
     bool blocked = false;
     bool canTake = true; // false only when "can_take" is false
-    QString agentId;
-    QString agentName;
-    QString operatorGroup;
-    QString project;
-    QString projectId;
     bool projectArchived = false;
-    std::optional<QString> channel;     // none when "channel" is absent or null
-    std::optional<QString> channelKind; // none when "channel_kind" is absent or null
-    bool channelEnabled = true;         // false only when "channel_enabled" is false
-    QString avatarUrl;
+    bool channelEnabled = true; // false only when "channel_enabled" is false
 
     QJsonObject raw; // the object as it came
+
+    // Texts, read from the object when asked: a list of thousands of rows
+    // holds each only once. Absent or of another type, a text reads empty.
+    QString name() const;
+    QString preview() const;
+    QString statusName() const; // "status" as it came, as text ("" when absent)
+    QString agentId() const;
+    QString agentName() const;
+    QString operatorGroup() const;
+    QString project() const;
+    QString projectId() const;
+    std::optional<QString> channel() const;     // none when "channel" is absent or null
+    std::optional<QString> channelKind() const; // none when "channel_kind" is absent or null
+    QString avatarUrl() const;
 
     // Reads a row; FormatException when "id" is missing or neither a text
     // nor a number. Every other field is optional: absent or of another

@@ -26,25 +26,28 @@ ConversationTile tile(const ConversationRow &row, const QString &selectedId)
     tile.id = row.id;
     tile.selected = !selectedId.isEmpty() && tile.id == selectedId;
     tile.unread = row.unread;
-    tile.name = i18n::visitorName(row.name);
+    tile.name = i18n::visitorName(row.name());
     // One line: the lines of a multi-line preview are read as one.
-    tile.preview = row.preview.simplified();
+    tile.preview = row.preview().simplified();
     if (tile.preview.isEmpty())
         tile.preview = i18n::t(QStringLiteral("New conversation"));
     tile.time = inboxTime(row.updatedAt);
-    tile.project = row.project;
-    tile.hasChannelKind = row.channelKind.has_value();
-    tile.channelKind = row.channelKind.value_or(QString());
+    tile.project = row.project();
+    const std::optional<QString> channelKind = row.channelKind();
+    tile.hasChannelKind = channelKind.has_value();
+    tile.channelKind = channelKind.value_or(QString());
 
-    if (!row.agentName.isEmpty() && !row.isMine)
-        tile.tags.append(row.agentName);
+    const QString agentName = row.agentName();
+    if (!agentName.isEmpty() && !row.isMine)
+        tile.tags.append(agentName);
     if (row.automation)
         tile.tags.append(i18n::t(QStringLiteral("Assistant")));
-    if (!row.operatorGroup.isEmpty())
-        tile.tags.append(row.operatorGroup);
+    const QString group = row.operatorGroup();
+    if (!group.isEmpty())
+        tile.tags.append(group);
     if (row.blocked)
         tile.tags.append(i18n::t(QStringLiteral("Customer blocked")));
-    tile.avatarUrl = row.avatarUrl;
+    tile.avatarUrl = row.avatarUrl();
     return tile;
 }
 

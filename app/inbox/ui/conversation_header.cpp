@@ -131,10 +131,10 @@ void ConversationHeader::setConversation(const ConversationRow &row)
 {
     row_ = row;
     // Names come from the service: shown as they are, never looked up as keys.
-    const QString name = i18n::visitorName(row.name);
+    const QString name = i18n::visitorName(row.name());
     title_->setText(QuorText::literal(name));
     customer_->setAccessibleName(name);
-    channel_->setKind(row.channelKind.value_or(QString()));
+    channel_->setKind(row.channelKind().value_or(QString()));
     renderSubtitle();
     renderMenu();
 }
@@ -164,8 +164,8 @@ void ConversationHeader::renderSubtitle()
     else if (row_.status == ConversationStatus::Resolved)
         first = i18n::t(QStringLiteral("Resolved"));
     else
-        first = row_.project;
-    QString second = row_.channel.value_or(QString());
+        first = row_.project();
+    QString second = row_.channel().value_or(QString());
     if (second.isEmpty())
         second = i18n::t(QStringLiteral("Website"));
     QStringList parts;

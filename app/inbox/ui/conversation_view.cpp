@@ -283,16 +283,17 @@ void ConversationView::renderParts()
             // The part is made again when who has it, its status or its
             // automatic closing changes.
             const auto keyText = [](const QString &text) { return text.isEmpty() ? QStringLiteral("null") : text; };
-            keys[StatusPart] = QStringLiteral("support-conversation:") + id + QLatin1Char(':') + keyText(row->agentId)
-                + QLatin1Char(':') + keyText(row->statusName) + QLatin1Char(':') + conversation_->currentAutoCloseKey();
+            keys[StatusPart] = QStringLiteral("support-conversation:") + id + QLatin1Char(':') + keyText(row->agentId())
+                + QLatin1Char(':') + keyText(row->statusName()) + QLatin1Char(':')
+                + conversation_->currentAutoCloseKey();
         }
-        if (factories.emailSubject && row->channelKind.value_or(QString()) == u"email")
+        if (factories.emailSubject && row->channelKind().value_or(QString()) == u"email")
             keys[EmailPart] = QStringLiteral("email:") + id;
         const QString scenarioId = conversation_->botScenarioId();
         // The card has no state of its own: a changed scenario makes a new one.
         if (factories.scenarioSummary && !scenarioId.isEmpty())
             keys[ScenarioPart] = QStringLiteral("scenario:") + scenarioId + QLatin1Char(':')
-                + paneCompactJson(conversation_->botScenario()) + QLatin1Char(':') + row->operatorGroup
+                + paneCompactJson(conversation_->botScenario()) + QLatin1Char(':') + row->operatorGroup()
                 + (canTakeOver(*row) ? QStringLiteral(":take") : QString());
         if (!compact_ && row->projectArchived)
             keys[ArchivedPart] = QStringLiteral("archived:") + id
@@ -390,7 +391,7 @@ QWidget *ConversationView::makePart(Part which, const ConversationRow &row)
     case StatusPart: {
         const QPointer<InboxState> state = state_;
         return factories.supportStatus(
-            state_->api(), id, row.channelKind.value_or(QString()) == u"website",
+            state_->api(), id, row.channelKind().value_or(QString()) == u"website",
             [state] { return runPaneRefresh(state); }, open_);
     }
     case EmailPart:
@@ -405,7 +406,7 @@ QWidget *ConversationView::makePart(Part which, const ConversationRow &row)
             };
         }
         return factories.scenarioSummary(conversation_->botScenario(), state_->api(), state_->apiBase(),
-                                         std::move(takeOver), row.operatorGroup, open_);
+                                         std::move(takeOver), row.operatorGroup(), open_);
     }
     case ArchivedPart:
         return paneTextLine(new QWidget(open_), QStringLiteral("conversation-archived-line"),

@@ -96,7 +96,7 @@ void MessageActions::follow()
         return;
     ChatBubble *bubble = history_->bubble();
     const std::optional<ConversationRow> row = conversation_ ? conversation_->selectedRow() : std::nullopt;
-    bubble->setChannelKind(row ? row->channelKind.value_or(QString()) : QString());
+    bubble->setChannelKind(row ? row->channelKind().value_or(QString()) : QString());
     // The attachments' views ask their links through the session's helper.
     if (state_) {
         bubble->setAttachmentAccess(state_->api(), state_->apiBase());
@@ -243,7 +243,7 @@ QCoro::Task<> MessageActions::forward(QList<ThreadEntry> messages)
     }
     const ConversationRow row = conversation->selectedRow().value_or(ConversationRow());
     QStringList subtitle;
-    for (const QString &value : {row.project, row.channel.value_or(QString())}) {
+    for (const QString &value : {row.project(), row.channel().value_or(QString())}) {
         if (!value.isEmpty())
             subtitle.append(value);
     }
@@ -252,7 +252,7 @@ QCoro::Task<> MessageActions::forward(QList<ThreadEntry> messages)
     for (const ThreadEntry &message : std::as_const(messages))
         bodies.append(message.toJson());
     const std::optional<QString> chatId = co_await services.forwardToTeam(history_ ? history_->window() : nullptr,
-                                                                          state_->api(), bodies, row.name,
+                                                                          state_->api(), bodies, row.name(),
                                                                           subtitle.join(QStringLiteral(" · ")));
     if (!self || !conversation || !chatId)
         co_return;
