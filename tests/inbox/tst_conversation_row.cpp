@@ -76,7 +76,7 @@ private slots:
     {
         QFETCH(QJsonObject, json);
         const ConversationRow row = ConversationRow::fromJson(json);
-        QTEST(row.id, "id");
+        QTEST(row.id(), "id");
         QTEST(row.name(), "name");
         QTEST(row.unread, "unread");
         QTEST(int(row.status), "status");

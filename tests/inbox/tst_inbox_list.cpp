@@ -61,7 +61,7 @@ QStringList idsOf(const QList<ConversationRow> &rows)
 {
     QStringList ids;
     for (const ConversationRow &row : rows)
-        ids.append(row.id);
+        ids.append(row.id());
     return ids;
 }
 

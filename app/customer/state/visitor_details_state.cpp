@@ -34,7 +34,7 @@ VisitorDetailsState::VisitorDetailsState(ApiCall api, QJsonObject conversation, 
 
 QString VisitorDetailsState::conversationId() const
 {
-    return conversation_.id;
+    return conversation_.id();
 }
 
 QString VisitorDetailsState::channelKind() const

@@ -35,7 +35,6 @@ ConversationRow ConversationRow::fromJson(const QJsonObject &json)
         throw FormatException(QStringLiteral("conversation id expected"));
 
     ConversationRow row;
-    row.id = json::text(id);
     row.updatedAt = inbox_time::moment(json.value(QLatin1String("updated_at")));
     const QJsonValue unread = json.value(QLatin1String("unread"));
     row.unread = unread.isDouble() ? int(unread.toDouble()) : 0;
@@ -54,6 +53,11 @@ ConversationRow ConversationRow::fromJson(const QJsonObject &json)
     row.channelEnabled = json.value(QLatin1String("channel_enabled")).toBool(true);
     row.raw = json;
     return row;
+}
+
+QString ConversationRow::id() const
+{
+    return json::text(raw.value(QLatin1String("id")));
 }
 
 QString ConversationRow::name() const

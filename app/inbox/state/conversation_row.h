@@ -21,8 +21,7 @@ enum class ConversationStatus { None, Open, Resolved, Other };
 
 struct ConversationRow
 {
-    // Read once, for sorting, finding and deciding on every row.
-    QString id;          // "id", a text or a whole number (as its decimal text)
+    // Read once, for sorting and deciding on every row.
     QDateTime updatedAt; // "updated_at"; invalid when absent or not a date-time
     int unread = 0;
     ConversationStatus status = ConversationStatus::None;
@@ -37,6 +36,7 @@ struct ConversationRow
 
     // Texts, read from the object when asked: a list of thousands of rows
     // holds each only once. Absent or of another type, a text reads empty.
+    QString id() const; // "id", a text or a whole number (as its decimal text)
     QString name() const;
     QString preview() const;
     QString statusName() const; // "status" as it came, as text ("" when absent)

@@ -305,7 +305,7 @@ QCoro::Task<> InboxList::runRefresh()
                 co_return;
             std::optional<QJsonObject> fresh;
             for (const ConversationRow &row : std::as_const(items_)) {
-                if (row.id == reopened) {
+                if (row.id() == reopened) {
                     fresh = row.toJson();
                     break;
                 }

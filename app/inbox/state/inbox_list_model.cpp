@@ -23,7 +23,7 @@ namespace inbox_rows {
 ConversationTile tile(const ConversationRow &row, const QString &selectedId)
 {
     ConversationTile tile;
-    tile.id = row.id;
+    tile.id = row.id();
     tile.selected = !selectedId.isEmpty() && tile.id == selectedId;
     tile.unread = row.unread;
     tile.name = i18n::visitorName(row.name());
@@ -69,11 +69,11 @@ QVariant InboxListModel::data(const QModelIndex &index, int role) const
     case RowRole:
         return QVariant::fromValue(row);
     case IdRole:
-        return row.id;
+        return row.id();
     case RevisionRole:
         return revisions_.at(index.row());
     case SelectedRole:
-        return !selectedId_.isEmpty() && row.id == selectedId_;
+        return !selectedId_.isEmpty() && row.id() == selectedId_;
     default:
         break;
     }
@@ -142,7 +142,7 @@ ConversationRow InboxListModel::rowAt(int index) const
 int InboxListModel::indexOfId(const QString &id) const
 {
     for (int i = 0; i < rows_.size(); ++i) {
-        if (rows_.at(i).id == id)
+        if (rows_.at(i).id() == id)
             return i;
     }
     return -1;
@@ -173,10 +173,10 @@ void InboxListModel::setRows(const QList<ConversationRow> &rows, bool reset)
     QHash<QString, int> wanted;
     wanted.reserve(rows.size());
     for (const ConversationRow &row : rows)
-        wanted[row.id] += 1;
+        wanted[row.id()] += 1;
     QList<bool> keep(rows_.size(), false);
     for (int i = 0; i < rows_.size(); ++i) {
-        int &left = wanted[rows_.at(i).id];
+        int &left = wanted[rows_.at(i).id()];
         if (left > 0) {
             keep[i] = true;
             --left;
@@ -199,8 +199,8 @@ void InboxListModel::setRows(const QList<ConversationRow> &rows, bool reset)
     // moved up, a new one is inserted.
     for (int i = 0; i < rows.size(); ++i) {
         const ConversationRow &row = rows.at(i);
-        const QString &id = row.id;
-        if (i < rows_.size() && rows_.at(i).id == id) {
+        const QString id = row.id();
+        if (i < rows_.size() && rows_.at(i).id() == id) {
             if (rows_.at(i).raw != row.raw) {
                 rows_[i] = row;
                 revisions_[i] = nextRevision_++;
@@ -214,7 +214,7 @@ void InboxListModel::setRows(const QList<ConversationRow> &rows, bool reset)
         }
         int from = -1;
         for (int j = i + 1; j < rows_.size(); ++j) {
-            if (rows_.at(j).id == id) {
+            if (rows_.at(j).id() == id) {
                 from = j;
                 break;
             }
@@ -253,7 +253,7 @@ void InboxListModel::setSelectedId(const QString &id)
     const QString before = selectedId_;
     selectedId_ = id;
     for (int i = 0; i < rows_.size(); ++i) {
-        const QString &rowId = rows_.at(i).id;
+        const QString rowId = rows_.at(i).id();
         if (!rowId.isEmpty() && (rowId == before || rowId == id)) {
             revisions_[i] = nextRevision_++;
             changedAt(i);
