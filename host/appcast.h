@@ -15,8 +15,8 @@ struct AppcastItem
     QString version;        // sparkle:version (compared)
     QString displayVersion; // sparkle:shortVersionString, else the version
     QUrl url;
-    qint64 length = -1;     // the enclosure's size in bytes
-    QByteArray signature;   // sparkle:edSignature, Base64 as written
+    qint64 length = -1;   // the enclosure's size in bytes
+    QByteArray signature; // sparkle:edSignature, Base64 as written
 };
 
 namespace appcast {

@@ -53,7 +53,8 @@ HostUpdater::HostUpdater(Options options, QObject *parent)
         options_.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     automatic_.setSingleShot(true);
     connect(&automatic_, &QTimer::timeout, this, &HostUpdater::automaticCheck);
-    connect(&unpacking_, &QFutureWatcher<QString>::finished, this, [this] { staged(unpacking_.property("interactive").toBool()); });
+    connect(&unpacking_, &QFutureWatcher<QString>::finished, this,
+            [this] { staged(unpacking_.property("interactive").toBool()); });
 }
 
 HostUpdater::~HostUpdater()
@@ -133,7 +134,10 @@ void HostUpdater::startCheck(bool interactive)
     if (staged_) {
         // Already here: it only waits for the program to end.
         setState(State::UpdateFound);
-        tell(interactive, QT_TRANSLATE_NOOP("Quorvia", "A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way."));
+        tell(interactive,
+             QT_TRANSLATE_NOOP(
+                 "Quorvia",
+                 "A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way."));
         requestQuit();
         return;
     }
@@ -180,7 +184,10 @@ void HostUpdater::download(const AppcastItem &item, bool interactive)
     if (!folder) {
         // The package manager keeps this installation current.
         working_ = false;
-        tell(interactive, QT_TRANSLATE_NOOP("Quorvia", "A new version of Quorvia is available. Quorvia was installed with the system's package manager: update it there."));
+        tell(interactive,
+             QT_TRANSLATE_NOOP("Quorvia",
+                               "A new version of Quorvia is available. Quorvia was installed with the system's package "
+                               "manager: update it there."));
         return;
     }
     if (item.length > kMaxUpdateBytes) {
@@ -225,7 +232,10 @@ void HostUpdater::staged(bool interactive)
     staged_ = std::move(staging_);
     staging_.reset();
     qCInfo(hostLog, "Quorvia: an update is ready and waits for the program to end");
-    tell(interactive, QT_TRANSLATE_NOOP("Quorvia", "A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way."));
+    tell(interactive,
+         QT_TRANSLATE_NOOP(
+             "Quorvia",
+             "A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way."));
     requestQuit();
 }
 
@@ -267,8 +277,7 @@ std::optional<QString> HostUpdater::finish()
     std::optional<UpdateStaging> staged = std::move(staged_);
     staged_.reset();
     if (const QString error = staged->install(); !error.isEmpty()) {
-        qCWarning(hostLog, "Quorvia: the update could not be put in place (%s); this version stays",
-                  qPrintable(error));
+        qCWarning(hostLog, "Quorvia: the update could not be put in place (%s); this version stays", qPrintable(error));
         return quitAsked_ ? std::optional<QString>(program) : std::nullopt;
     }
     qCInfo(hostLog, "Quorvia: the update is in place");

@@ -237,8 +237,9 @@ QString extract(const QString &archive, const QString &folder)
     try {
         if (!QDir().mkpath(folder))
             return QStringLiteral("cannot make ") + folder;
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(folder,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         ArchiveStream stream(archive);
         extractAll(stream, folder);
         return {};

@@ -34,8 +34,8 @@ std::optional<QString> updatableFolder(const QString &programFolder)
 std::optional<UpdateStaging> UpdateStaging::create(const QString &programFolder)
 {
     const QString parent = QFileInfo(programFolder).path();
-    QByteArray pattern =
-        QFile::encodeName(parent + QStringLiteral("/.") + QFileInfo(programFolder).fileName() + QStringLiteral(".update-XXXXXX"));
+    QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/.") + QFileInfo(programFolder).fileName()
+                                           + QStringLiteral(".update-XXXXXX"));
     // mkdtemp makes it 0700.
     if (!::mkdtemp(pattern.data()))
         return std::nullopt;

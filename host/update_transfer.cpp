@@ -55,9 +55,7 @@ bool allowed(const QUrl &url)
 
 } // namespace update_feed
 
-UpdateTransfer::UpdateTransfer(QNetworkAccessManager &network, QObject *parent) : QObject(parent), network_(network)
-{
-}
+UpdateTransfer::UpdateTransfer(QNetworkAccessManager &network, QObject *parent) : QObject(parent), network_(network) {}
 
 UpdateTransfer::~UpdateTransfer()
 {

@@ -90,7 +90,8 @@ extern "C" int quorvia_start(HostContext *host)
     if (const QString region = qEnvironmentVariable("QUORVIA_FAKE_APP_UPDATES"); !region.isEmpty()) {
         channel->invoke(QStringLiteral("updateBusy"), false);
         channel->invoke(QStringLiteral("configureUpdates"),
-                        QVariantMap{{QStringLiteral("region"), region}, {QStringLiteral("language"), QStringLiteral("en")}});
+                        QVariantMap{{QStringLiteral("region"), region},
+                                    {QStringLiteral("language"), QStringLiteral("en")}});
         // The state is read as the app would; a line for each change.
         auto *poll = new QTimer(host->window);
         poll->setInterval(20);

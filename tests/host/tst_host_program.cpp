@@ -315,14 +315,16 @@ private Q_SLOTS:
         const QString next = root_.filePath(QStringLiteral("next-%1").arg(QFileInfo(log_).baseName()));
         QVERIFY(QDir().mkpath(next + QStringLiteral("/data")));
         QVERIFY(QFile::copy(program_, next + QStringLiteral("/Quorvia")));
-        QVERIFY(QFile::copy(folder + QStringLiteral("/data/libquorvia_app.so"), next + QStringLiteral("/data/libquorvia_app.so")));
+        QVERIFY(QFile::copy(folder + QStringLiteral("/data/libquorvia_app.so"),
+                            next + QStringLiteral("/data/libquorvia_app.so")));
         QFile marker(next + QStringLiteral("/data/marker"));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.write("2");
         marker.close();
         const QString archivePath = next + QStringLiteral(".tar.gz");
         QProcess pack;
-        pack.start(QStringLiteral("tar"), {QStringLiteral("-czf"), archivePath, QStringLiteral("-C"), next, QStringLiteral(".")});
+        pack.start(QStringLiteral("tar"),
+                   {QStringLiteral("-czf"), archivePath, QStringLiteral("-C"), next, QStringLiteral(".")});
         QVERIFY(pack.waitForFinished(60000));
         QCOMPARE(pack.exitCode(), 0);
         QFile archiveFile(archivePath);
@@ -363,13 +365,15 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(folder + QStringLiteral("/data/marker")));
             QVERIFY(events(QStringLiteral("hostCall")).isEmpty());
             // Nothing of it stays beside the program.
-            QCOMPARE(QDir(root_.path()).entryList({QStringLiteral(".install.update-*")}, QDir::AllEntries | QDir::Hidden),
-                     QStringList());
+            QCOMPARE(
+                QDir(root_.path()).entryList({QStringLiteral(".install.update-*")}, QDir::AllEntries | QDir::Hidden),
+                QStringList());
             return;
         }
         // The app was asked and agreed; the old program ended by itself (the
         // feed is served by this process: its event loop keeps running).
-        QTRY_VERIFY2_WITH_TIMEOUT(first->state() == QProcess::NotRunning, first->readAllStandardError() + readLog(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(first->state() == QProcess::NotRunning, first->readAllStandardError() + readLog(),
+                                  30000);
         QCOMPARE(first->exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(events(QStringLiteral("start")).size() == 2, 30000);
         const QJsonObject started = events(QStringLiteral("start")).last();

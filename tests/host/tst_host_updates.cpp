@@ -20,8 +20,7 @@ using update_fixture::FeedItem;
 using update_fixture::TarEntry;
 
 // Waits (spinning the event loop) until the updater reaches a state.
-#define UPDATES_WAIT_FOR(updater, wanted) \
-    QTRY_COMPARE_WITH_TIMEOUT(int((updater).state()), int(wanted), 30000)
+#define UPDATES_WAIT_FOR(updater, wanted) QTRY_COMPARE_WITH_TIMEOUT(int((updater).state()), int(wanted), 30000)
 
 // The host's updates against update feeds served on this machine: which feed
 // is read, what a feed's answer makes of the state, and that only an update
@@ -65,10 +64,7 @@ class TestHostUpdates : public QObject
         program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    HostUpdater::Options options() const
-    {
-        return {programFolder(), QStringLiteral("Quorvia"), settingsFile()};
-    }
+    HostUpdater::Options options() const { return {programFolder(), QStringLiteral("Quorvia"), settingsFile()}; }
 
     static QByteArray readAll(const QString &path)
     {
@@ -87,14 +83,16 @@ class TestHostUpdates : public QObject
 
     // Offers one update on the global feed: the archive as served, and what
     // the feed says of it.
-    void offer(const QByteArray &served, qint64 length, const QByteArray &signature, const QString &version = QStringLiteral("64"))
+    void offer(const QByteArray &served, qint64 length, const QByteArray &signature,
+               const QString &version = QStringLiteral("64"))
     {
         global_.route("GET", QStringLiteral("/files/update.tar.gz"), fake::Reply::raw(200, served, "application/gzip"));
-        global_.route("GET", kFeedPath,
-                      fake::Reply::raw(200,
-                                       update_fixture::feed({{version, global_.baseUrl() + QStringLiteral("/files/update.tar.gz"),
-                                                              length, signature}}),
-                                       "application/rss+xml"));
+        global_.route(
+            "GET", kFeedPath,
+            fake::Reply::raw(200,
+                             update_fixture::feed({{version, global_.baseUrl() + QStringLiteral("/files/update.tar.gz"),
+                                                    length, signature}}),
+                             "application/rss+xml"));
     }
 
     static QByteArray goodArchive()
@@ -133,16 +131,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("build numbers") << "64" << "63" << 1;
-        QTest::newRow("equal") << "63" << "63" << 0;
-        QTest::newRow("leading zeros") << "007" << "7" << 0;
-        QTest::newRow("numbers, not texts") << "10.0" << "9.9" << 1;
-        QTest::newRow("longer is newer") << "1.0.1" << "1.0" << 1;
-        QTest::newRow("a beta is older") << "1.0b1" << "1.0" << -1;
-        QTest::newRow("alpha before beta") << "1.0a2" << "1.0b1" << -1;
-        QTest::newRow("a number above a text") << "1.0.1" << "1.0b" << 1;
-        QTest::newRow("patch levels") << "1.0.10" << "1.0.9" << 1;
-        QTest::newRow("older") << "62" << "63" << -1;
+        QTest::newRow("build numbers") << "64"
+                                       << "63" << 1;
+        QTest::newRow("equal") << "63"
+                               << "63" << 0;
+        QTest::newRow("leading zeros") << "007"
+                                       << "7" << 0;
+        QTest::newRow("numbers, not texts") << "10.0"
+                                            << "9.9" << 1;
+        QTest::newRow("longer is newer") << "1.0.1"
+                                         << "1.0" << 1;
+        QTest::newRow("a beta is older") << "1.0b1"
+                                         << "1.0" << -1;
+        QTest::newRow("alpha before beta") << "1.0a2"
+                                           << "1.0b1" << -1;
+        QTest::newRow("a number above a text") << "1.0.1"
+                                               << "1.0b" << 1;
+        QTest::newRow("patch levels") << "1.0.10"
+                                      << "1.0.9" << 1;
+        QTest::newRow("older") << "62"
+                               << "63" << -1;
     }
 
     void versionsCompareAsFeedsDo()
@@ -160,8 +168,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("newest");
         const QString url = QStringLiteral("https://quorvia.io/u.tar.gz");
-        QTest::newRow("two releases")
-            << update_fixture::feed({{"64", url, 10, "c2ln"}, {"70", url, 10, "c2ln"}, {"60", url, 10, "c2ln"}}) << true << "70";
+        QTest::newRow("two releases") << update_fixture::feed(
+            {{"64", url, 10, "c2ln"}, {"70", url, 10, "c2ln"}, {"60", url, 10, "c2ln"}})
+                                      << true << "70";
         QTest::newRow("another system's release")
             << update_fixture::feed({{"64", url, 10, "c2ln"}, {"80", url, 10, "c2ln", "windows"}}) << true << "64";
         QTest::newRow("this system's release")
@@ -296,8 +305,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("notice");
         const QString url = QStringLiteral("https://quorvia.io/u.tar.gz");
-        const QString packaged = QStringLiteral(
-            "A new version of Quorvia is available. Quorvia was installed with the system's package manager: update it there.");
+        const QString packaged = QStringLiteral("A new version of Quorvia is available. Quorvia was installed with the "
+                                                "system's package manager: update it there.");
         QTest::newRow("newer") << 200 << update_fixture::feed({{"64", url, 10, "c2ln"}}) << 2 << packaged;
         QTest::newRow("same") << 200 << update_fixture::feed({{"63", url, 10, "c2ln"}}) << 3
                               << QStringLiteral("Quorvia is up to date.");
@@ -406,7 +415,8 @@ private Q_SLOTS:
         QCOMPARE(host.channel.invoke(QStringLiteral("updateState")).value, QVariant(2));
         QCOMPARE(host.channel.invoke(QStringLiteral("updateCanQuit")).value, QVariant(false));
         QCOMPARE(host.window.lastNotice(),
-                 QStringLiteral("A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way."));
+                 QStringLiteral(
+                     "A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way."));
         // Asking the window directly changes nothing while busy.
         host.window.requestUpdateExit();
         QVERIFY(host.appCalls.isEmpty());
@@ -455,7 +465,8 @@ private Q_SLOTS:
             QCOMPARE(file.value(QStringLiteral("CheckForUpdates")).toString(), stored.toString());
         if (checks) {
             UPDATES_WAIT_FOR(host.updater, HostUpdater::State::NoUpdate);
-            QVERIFY(QFileInfo(settingsFile()).permissions() == (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
+            QVERIFY(QFileInfo(settingsFile()).permissions()
+                    == (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
         } else {
             // The next check is the one asked for, and the first request.
             host.channel.invoke(QStringLiteral("checkUpdatesSilent"));

@@ -21,7 +21,11 @@ QByteArray sign(const QByteArray &data, const KeyPair &keys);
 struct TarEntry
 {
     TarEntry(QByteArray name, QByteArray data, char type = '0', int mode = 0644, QByteArray link = {})
-        : name(std::move(name)), data(std::move(data)), type(type), mode(mode), link(std::move(link))
+        : name(std::move(name))
+        , data(std::move(data))
+        , type(type)
+        , mode(mode)
+        , link(std::move(link))
     {
     }
     QByteArray name;
@@ -36,8 +40,11 @@ QByteArray gzip(const QByteArray &data);
 struct FeedItem
 {
     FeedItem(QString version, QString url, qint64 length, QByteArray signature, QString os = {})
-        : version(std::move(version)), url(std::move(url)), length(length), signature(std::move(signature)),
-          os(std::move(os))
+        : version(std::move(version))
+        , url(std::move(url))
+        , length(length)
+        , signature(std::move(signature))
+        , os(std::move(os))
     {
     }
     QString version;
