@@ -6,6 +6,7 @@
 #include <sodium.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace update_fixture {
