@@ -9,9 +9,11 @@
 #include "shell/host_entry.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -47,9 +49,9 @@ void exitOnSignals(HostWindow &window)
     sigaction(SIGINT, &action, nullptr);
 }
 
-} // namespace
-
-int run(int argc, char **argv, const QString &library)
+// One run of the program; `next` is the program to start once this one has
+// let go of its instance (an update that was put in place).
+int runOnce(int argc, char **argv, const QString &library, std::optional<QString> &next)
 {
     // A second start asks the first to show its window and ends before it
     // makes anything.
@@ -94,7 +96,22 @@ int run(int argc, char **argv, const QString &library)
         std::fprintf(stderr, "Quorvia: the app did not start\n");
         return 1;
     }
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // The app has agreed to end: a waiting update takes the program's place.
+    next = updater.finish();
+    return code;
+}
+
+} // namespace
+
+int run(int argc, char **argv, const QString &library)
+{
+    std::optional<QString> next;
+    const int code = runOnce(argc, argv, library, next);
+    // Started once this instance is gone, so that it is the one instance.
+    if (next && !QProcess::startDetached(*next, {}))
+        std::fprintf(stderr, "Quorvia: cannot start %s\n", qPrintable(*next));
+    return code;
 }
 
 } // namespace quorvia_host

@@ -1,20 +1,285 @@
 #include "host_updater.h"
 
+#include "appcast.h"
 #include "host_log.h"
+#include "update_archive.h"
+#include "update_transfer.h"
+#include "update_version.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// The operator's texts, in the app's interface language (the app installs
+// its catalogues in the application).
+QString updateText(const char *key)
+{
+    return QCoreApplication::translate("Quorvia", key);
+}
+
+// Off the UI thread: the signature over the exact downloaded bytes first,
+// then the unpacking. Empty when the update is ready.
+QString checkAndUnpack(UpdateKey key, QByteArray signature, QString download, QString folder, QString programName)
+{
+    if (!key.verifiesFile(download, signature))
+        return QStringLiteral("the update's signature does not match the maker's key");
+    if (QString error = update_archive::extract(download, folder); !error.isEmpty())
+        return error;
+    QFile::remove(download);
+    const QFileInfo program(folder + QLatin1Char('/') + programName);
+    if (!program.isFile() || program.isSymLink() || !program.isExecutable()
+        || !QFileInfo(folder + QStringLiteral("/data")).isDir())
+        return QStringLiteral("the update does not hold the program");
+    return {};
+}
+
+} // namespace
+
+HostUpdater::HostUpdater(QObject *parent) : HostUpdater(Options{}, parent) {}
+
+HostUpdater::HostUpdater(Options options, QObject *parent)
+    : QObject(parent)
+    , options_(std::move(options))
+    , settings_(options_.settingsFile.isEmpty() ? UpdateSettings::defaultFileName() : options_.settingsFile)
+{
+    if (options_.programFolder.isEmpty())
+        options_.programFolder = QCoreApplication::applicationDirPath();
+    if (options_.programName.isEmpty())
+        options_.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    automatic_.setSingleShot(true);
+    connect(&automatic_, &QTimer::timeout, this, &HostUpdater::automaticCheck);
+    connect(&unpacking_, &QFutureWatcher<QString>::finished, this,
+            [this] { staged(unpacking_.property("interactive").toBool()); });
+}
+
+HostUpdater::~HostUpdater()
+{
+    stop();
+}
 
 void HostUpdater::configure(const QString &region, const QString &language)
 {
-    if (configurations_ > 0 && region == region_ && language == language_)
-        return;
+    if (started_) {
+        if (region == region_ && language == language_)
+            return;
+        stop();
+    }
     region_ = region;
     language_ = language;
     ++configurations_;
+    key_ = UpdateKey::fromBase64(settings_.publicKey());
+    if (!key_) {
+        qCWarning(hostLog, "Quorvia: the update key in %s is not 32 bytes of Base64; updates are off",
+                  qPrintable(settings_.fileName()));
+        setState(State::Error);
+        return;
+    }
+    // Automatic checks unless the user's own choice says otherwise.
+    if (!settings_.hasAutomaticChoice())
+        settings_.setAutomaticChecks(true);
+    started_ = true;
+    scheduleAutomatic();
+}
+
+void HostUpdater::stop()
+{
+    started_ = false;
+    automatic_.stop();
+    if (transfer_) {
+        transfer_->disconnect(this);
+        transfer_->deleteLater();
+    }
+    if (unpacking_.isRunning())
+        unpacking_.waitForFinished();
+    staging_.reset();
+    working_ = false;
+}
+
+void HostUpdater::scheduleAutomatic()
+{
+    if (!started_ || !settings_.automaticChecks())
+        return;
+    const QDateTime last = settings_.lastCheck();
+    qint64 due = 0;
+    if (last.isValid())
+        due = std::clamp<qint64>(QDateTime::currentDateTimeUtc().secsTo(last.addSecs(kCheckIntervalSeconds)), 0,
+                                 kCheckIntervalSeconds);
+    automatic_.start(std::chrono::seconds(due));
+}
+
+void HostUpdater::automaticCheck()
+{
+    settings_.setLastCheck(QDateTime::currentDateTimeUtc());
+    startCheck(false);
+    scheduleAutomatic();
+}
+
+void HostUpdater::setBusy(bool busy)
+{
+    busy_ = busy;
+    // Free again: a waiting update asks once more.
+    if (!busy && staged_)
+        QMetaObject::invokeMethod(this, &HostUpdater::requestQuit, Qt::QueuedConnection);
 }
 
 void HostUpdater::startCheck(bool interactive)
 {
-    qCInfo(hostLog, "Quorvia: update checks are not available in this build (%s check)",
-           interactive ? "interactive" : "silent");
+    if (!started_ || !key_)
+        return;
+    if (staged_) {
+        // Already here: it only waits for the program to end.
+        setState(State::UpdateFound);
+        tell(interactive,
+             QT_TRANSLATE_NOOP(
+                 "Quorvia",
+                 "A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way."));
+        requestQuit();
+        return;
+    }
+    if (working_)
+        return;
+    working_ = true;
+    setState(State::Checking);
+    auto *transfer = new UpdateTransfer(network_, this);
+    transfer_ = transfer;
+    connect(transfer, &UpdateTransfer::finished, this, [this, transfer, interactive](const QString &error) {
+        transfer->deleteLater();
+        feedArrived(error, interactive);
+    });
+    transfer->fetch(update_feed::address(region_), kMaxFeedBytes);
+}
+
+void HostUpdater::feedArrived(const QString &error, bool interactive)
+{
+    const QByteArray xml = transfer_ ? transfer_->data() : QByteArray();
+    if (!error.isEmpty()) {
+        fail(QStringLiteral("the update feed could not be read: ") + error, interactive);
+        return;
+    }
+    const std::optional<QList<AppcastItem>> items = appcast::parse(xml);
+    if (!items) {
+        fail(QStringLiteral("the update feed is not a valid feed"), interactive);
+        return;
+    }
+    const std::optional<AppcastItem> newer = appcast::newerThan(*items, update_version::current());
+    if (!newer) {
+        working_ = false;
+        setState(State::NoUpdate);
+        tell(interactive, QT_TRANSLATE_NOOP("Quorvia", "Quorvia is up to date."));
+        return;
+    }
+    setState(State::UpdateFound);
+    qCInfo(hostLog, "Quorvia: version %s is available", qPrintable(newer->displayVersion));
+    download(*newer, interactive);
+}
+
+void HostUpdater::download(const AppcastItem &item, bool interactive)
+{
+    const std::optional<QString> folder = update_install::updatableFolder(options_.programFolder);
+    if (!folder) {
+        // The package manager keeps this installation current.
+        working_ = false;
+        tell(interactive,
+             QT_TRANSLATE_NOOP("Quorvia",
+                               "A new version of Quorvia is available. Quorvia was installed with the system's package "
+                               "manager: update it there."));
+        return;
+    }
+    if (item.length > kMaxUpdateBytes) {
+        fail(QStringLiteral("the update is larger than allowed"), interactive);
+        return;
+    }
+    staging_ = UpdateStaging::create(*folder);
+    if (!staging_) {
+        fail(QStringLiteral("no room for the update beside ") + *folder, interactive);
+        return;
+    }
+    signature_ = item.signature;
+    auto *transfer = new UpdateTransfer(network_, this);
+    transfer_ = transfer;
+    connect(transfer, &UpdateTransfer::finished, this, [this, transfer, interactive](const QString &error) {
+        transfer->deleteLater();
+        downloaded(error, interactive);
+    });
+    transfer->download(item.url, item.length, staging_->downloadFile());
+}
+
+void HostUpdater::downloaded(const QString &error, bool interactive)
+{
+    if (!error.isEmpty() || !staging_) {
+        fail(QStringLiteral("the update could not be downloaded: ") + error, interactive);
+        return;
+    }
+    unpacking_.setProperty("interactive", interactive);
+    unpacking_.setFuture(QtConcurrent::run(checkAndUnpack, *key_, signature_, staging_->downloadFile(),
+                                           staging_->unpackedFolder(), options_.programName));
+}
+
+void HostUpdater::staged(bool interactive)
+{
+    if (!staging_)
+        return;
+    if (const QString error = unpacking_.result(); !error.isEmpty()) {
+        fail(error, interactive);
+        return;
+    }
+    working_ = false;
+    staged_ = std::move(staging_);
+    staging_.reset();
+    qCInfo(hostLog, "Quorvia: an update is ready and waits for the program to end");
+    tell(interactive,
+         QT_TRANSLATE_NOOP(
+             "Quorvia",
+             "A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way."));
+    requestQuit();
+}
+
+void HostUpdater::fail(const QString &why, bool interactive)
+{
+    qCWarning(hostLog, "Quorvia: update failed: %s", qPrintable(why));
+    // Nothing of a refused update stays on disk.
+    staging_.reset();
+    working_ = false;
+    setState(State::Error);
+    tell(interactive, QT_TRANSLATE_NOOP("Quorvia", "Quorvia could not update itself. Try again later."));
+}
+
+void HostUpdater::setState(State state)
+{
+    if (state_.exchange(state) != state)
+        Q_EMIT stateChanged(state);
+}
+
+void HostUpdater::requestQuit()
+{
+    if (!staged_ || !canQuit())
+        return;
+    quitAsked_ = true;
+    Q_EMIT exitRequested();
+}
+
+void HostUpdater::tell(bool interactive, const char *text)
+{
+    if (interactive)
+        Q_EMIT notice(updateText(text));
+}
+
+std::optional<QString> HostUpdater::finish()
+{
+    if (!staged_)
+        return std::nullopt;
+    const QString program = options_.programFolder + QLatin1Char('/') + options_.programName;
+    std::optional<UpdateStaging> staged = std::move(staged_);
+    staged_.reset();
+    if (const QString error = staged->install(); !error.isEmpty()) {
+        qCWarning(hostLog, "Quorvia: the update could not be put in place (%s); this version stays", qPrintable(error));
+        return quitAsked_ ? std::optional<QString>(program) : std::nullopt;
+    }
+    qCInfo(hostLog, "Quorvia: the update is in place");
+    return quitAsked_ ? std::optional<QString>(program) : std::nullopt;
 }

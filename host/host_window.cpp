@@ -33,6 +33,7 @@ HostWindow::HostWindow(HostUpdater &updater, QWidget *parent) : QWidget(parent),
     exitTimer_.setInterval(kExitTimeoutMs);
     connect(&exitTimer_, &QTimer::timeout, this, &HostWindow::endSoon);
     connect(&updater_, &HostUpdater::exitRequested, this, &HostWindow::requestUpdateExit);
+    connect(&updater_, &HostUpdater::notice, this, &HostWindow::showNotice);
 
     // The labels until the app sends its own (translated) ones.
     trayMenu_ = new QMenu(this);
@@ -145,6 +146,13 @@ void HostWindow::requestUpdateExit()
 {
     if (updater_.canQuit())
         callApp(QStringLiteral("updateExitRequested"));
+}
+
+void HostWindow::showNotice(const QString &text)
+{
+    lastNotice_ = text;
+    if (tray_ && tray_->isVisible())
+        tray_->showMessage(QStringLiteral("Quorvia"), text, QSystemTrayIcon::Information);
 }
 
 void HostWindow::endSoon()

@@ -56,6 +56,9 @@ public:
     // The update service wants the program to end: asks the app
     // ("updateExitRequested") when it is not busy.
     void requestUpdateExit();
+    // The outcome of a check the operator asked for, shown from the tray.
+    void showNotice(const QString &text);
+    QString lastNotice() const { return lastNotice_; }
     // Ends the program once control is back in the event loop (the caller's
     // reply goes out first).
     void endSoon();
@@ -79,6 +82,7 @@ private:
     QAction *updatesAction_ = nullptr;
     QAction *exitAction_ = nullptr;
     QTimer exitTimer_;
+    QString lastNotice_;
     bool ready_ = false;
     bool ending_ = false;
 };

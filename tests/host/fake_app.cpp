@@ -1,7 +1,9 @@
 // A stand-in for the app library, for the host program's tests. It follows
 // the host's interface and writes what happens to it as JSON lines to the
 // file named by QUORVIA_FAKE_APP_LOG:
-//   {"event":"start"}                          quorvia_start was called
+//   {"event":"start","pid":n,"marker":"..."}   quorvia_start was called; marker: the text of
+//                                              data/marker beside the program, if any
+//   {"event":"updateState","state":n}          the host's update state changed (QUORVIA_FAKE_APP_UPDATES)
 //   {"event":"hostCall","method":"..."}        the host called the app
 //   {"event":"window","visible":b,"minimized":b,"width":n,"height":n}
 //                                              the window was shown, hidden or changed state
@@ -11,6 +13,9 @@
 //   QUORVIA_FAKE_APP_HOLD       a FIFO: quorvia_start blocks until the test writes to it, as a
 //                               slow start would
 //   QUORVIA_FAKE_APP_MINIMIZE   "1": asks the host to hide the window once it is shown
+//   QUORVIA_FAKE_APP_UPDATES    a region: configures the host's updates with it (not busy,
+//                               language "en") and logs the update state as it changes;
+//                               answers "updateExitRequested" with "exit"
 #include "shell/host_entry.h"
 
 #include <QCoreApplication>
@@ -19,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <QVariantMap>
 #include <QWidget>
 
 namespace {
@@ -63,7 +69,11 @@ extern "C" int quorvia_interface_version()
 
 extern "C" int quorvia_start(HostContext *host)
 {
-    logLine({{QStringLiteral("event"), QStringLiteral("start")}});
+    QFile marker(QCoreApplication::applicationDirPath() + QStringLiteral("/data/marker"));
+    const QString markerText = marker.open(QIODevice::ReadOnly) ? QString::fromUtf8(marker.readAll()) : QString();
+    logLine({{QStringLiteral("event"), QStringLiteral("start")},
+             {QStringLiteral("pid"), QCoreApplication::applicationPid()},
+             {QStringLiteral("marker"), markerText}});
     if (const QByteArray hold = qgetenv("QUORVIA_FAKE_APP_HOLD"); !hold.isEmpty()) {
         // Opening a FIFO for reading waits for its writer: the test says when.
         QFile fifo(QString::fromLocal8Bit(hold));
@@ -74,9 +84,26 @@ extern "C" int quorvia_start(HostContext *host)
     const bool answerExit = qEnvironmentVariable("QUORVIA_FAKE_APP_EXIT") != u"ignore";
     channel->setAppHandler([channel, answerExit](const QString &method) {
         logLine({{QStringLiteral("event"), QStringLiteral("hostCall")}, {QStringLiteral("method"), method}});
-        if (method == u"exitRequested" && answerExit)
+        if ((method == u"exitRequested" && answerExit) || method == u"updateExitRequested")
             channel->invoke(QStringLiteral("exit"));
     });
+    if (const QString region = qEnvironmentVariable("QUORVIA_FAKE_APP_UPDATES"); !region.isEmpty()) {
+        channel->invoke(QStringLiteral("updateBusy"), false);
+        channel->invoke(QStringLiteral("configureUpdates"),
+                        QVariantMap{{QStringLiteral("region"), region},
+                                    {QStringLiteral("language"), QStringLiteral("en")}});
+        // The state is read as the app would; a line for each change.
+        auto *poll = new QTimer(host->window);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, host->window, [channel, last = -1]() mutable {
+            const int state = channel->invoke(QStringLiteral("updateState")).value.toInt();
+            if (state != last) {
+                last = state;
+                logLine({{QStringLiteral("event"), QStringLiteral("updateState")}, {QStringLiteral("state"), state}});
+            }
+        });
+        poll->start();
+    }
     host->window->installEventFilter(new WindowWatch(host->window));
     if (qEnvironmentVariable("QUORVIA_FAKE_APP_MINIMIZE") == u"1") {
         QTimer::singleShot(0, host->window, [channel] { channel->invoke(QStringLiteral("hideWindow")); });

@@ -1,5 +1,7 @@
+#include "support/fake_service.h"
 #include "support/test_env.h"
 #include "support/test_main.h"
+#include "update_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -88,6 +90,12 @@ class TestHostProgram : public QObject
         return found;
     }
 
+    QByteArray readLog() const
+    {
+        QFile file(log_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     bool shown() const
     {
         const QList<QJsonObject> windows = events(QStringLiteral("window"));
@@ -108,7 +116,14 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        // No case leaves a program behind.
+        // No case leaves a program behind, not even one an update started.
+        for (const QJsonObject &started : events(QStringLiteral("start"))) {
+            const auto pid = static_cast<pid_t>(started.value(QStringLiteral("pid")).toInteger());
+            const bool ours = std::any_of(processes_.cbegin(), processes_.cend(),
+                                          [pid](const auto &process) { return process->processId() == pid; });
+            if (pid > 0 && !ours)
+                ::kill(pid, SIGKILL);
+        }
         for (const auto &process : processes_) {
             if (process->state() != QProcess::NotRunning) {
                 process->kill();
@@ -276,6 +291,101 @@ private Q_SLOTS:
         QCOMPARE(calls.first().value(QStringLiteral("method")).toString(), QStringLiteral("exitRequested"));
         // Nothing is left for the next start.
         QVERIFY(!QFile::exists(runtime_ + QStringLiteral("/quorvia/instance")));
+    }
+
+    void aSignedUpdateReplacesTheProgramAndStartsIt_data()
+    {
+        QTest::addColumn<bool>("tampered");
+        QTest::newRow("signed") << false;
+        QTest::newRow("one byte changed") << true;
+    }
+
+    // As a user meets it: the program runs from a copy of the build folder,
+    // the app configures its updates, the region's feed (here on this
+    // machine) offers a newer release signed with the key of the user's
+    // settings; the program ends, the new one takes the folder's place and
+    // starts. One byte changed, and the old one keeps running.
+    void aSignedUpdateReplacesTheProgramAndStartsIt()
+    {
+        QFETCH(bool, tampered);
+        layOut(true);
+        const QString folder = QFileInfo(program_).path();
+
+        // The next release: the same folder with a marker its app reports.
+        const QString next = root_.filePath(QStringLiteral("next-%1").arg(QFileInfo(log_).baseName()));
+        QVERIFY(QDir().mkpath(next + QStringLiteral("/data")));
+        QVERIFY(QFile::copy(program_, next + QStringLiteral("/Quorvia")));
+        QVERIFY(QFile::copy(folder + QStringLiteral("/data/libquorvia_app.so"),
+                            next + QStringLiteral("/data/libquorvia_app.so")));
+        QFile marker(next + QStringLiteral("/data/marker"));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.write("2");
+        marker.close();
+        const QString archivePath = next + QStringLiteral(".tar.gz");
+        QProcess pack;
+        pack.start(QStringLiteral("tar"),
+                   {QStringLiteral("-czf"), archivePath, QStringLiteral("-C"), next, QStringLiteral(".")});
+        QVERIFY(pack.waitForFinished(60000));
+        QCOMPARE(pack.exitCode(), 0);
+        QFile archiveFile(archivePath);
+        QVERIFY(archiveFile.open(QIODevice::ReadOnly));
+        QByteArray archive = archiveFile.readAll();
+
+        const update_fixture::KeyPair keys = update_fixture::makeKeyPair();
+        const QByteArray signature = update_fixture::sign(archive, keys);
+        if (tampered)
+            archive[archive.size() / 2] = char(archive[archive.size() / 2] ^ 0x01);
+        fake::Service feed;
+        QVERIFY(feed.start());
+        feed.route("GET", QStringLiteral("/files/quorvia.tar.gz"), fake::Reply::raw(200, archive, "application/gzip"));
+        feed.route("GET", QStringLiteral("/site/downloads/linux/appcast.xml"),
+                   fake::Reply::raw(200,
+                                    update_fixture::feed({{QStringLiteral("64"),
+                                                           feed.baseUrl() + QStringLiteral("/files/quorvia.tar.gz"),
+                                                           archive.size(), signature}}),
+                                    "application/rss+xml"));
+        // The user's settings hold the key the release was signed with.
+        const QString config = root_.filePath(QStringLiteral("config-%1").arg(QFileInfo(log_).baseName()));
+        update_fixture::writeSettings(config + QStringLiteral("/Morvex/Quorvia/updates.conf"), keys.publicKey);
+
+        QProcess *first = start({QStringLiteral("XDG_CONFIG_HOME=") + config,
+                                 QStringLiteral("QUORVIA_SERVICE_GLOBAL=") + feed.baseUrl(),
+                                 QStringLiteral("QUORVIA_FAKE_APP_UPDATES=global")});
+        QTRY_VERIFY_WITH_TIMEOUT(events(QStringLiteral("start")).size() == 1, 30000);
+        const auto stateSeen = [this](int state) {
+            const QList<QJsonObject> states = events(QStringLiteral("updateState"));
+            return std::any_of(states.cbegin(), states.cend(), [state](const QJsonObject &line) {
+                return line.value(QStringLiteral("state")).toInt() == state;
+            });
+        };
+        if (tampered) {
+            QTRY_VERIFY_WITH_TIMEOUT(stateSeen(4), 30000);
+            QCOMPARE(first->state(), QProcess::Running);
+            QCOMPARE(events(QStringLiteral("start")).size(), 1);
+            QVERIFY(!QFile::exists(folder + QStringLiteral("/data/marker")));
+            QVERIFY(events(QStringLiteral("hostCall")).isEmpty());
+            // Nothing of it stays beside the program.
+            QCOMPARE(
+                QDir(root_.path()).entryList({QStringLiteral(".install.update-*")}, QDir::AllEntries | QDir::Hidden),
+                QStringList());
+            return;
+        }
+        // The app was asked and agreed; the old program ended by itself (the
+        // feed is served by this process: its event loop keeps running).
+        QTRY_VERIFY2_WITH_TIMEOUT(first->state() == QProcess::NotRunning, first->readAllStandardError() + readLog(),
+                                  30000);
+        QCOMPARE(first->exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(events(QStringLiteral("start")).size() == 2, 30000);
+        const QJsonObject started = events(QStringLiteral("start")).last();
+        QCOMPARE(started.value(QStringLiteral("marker")).toString(), QStringLiteral("2"));
+        QVERIFY(started.value(QStringLiteral("pid")).toInteger() != first->processId());
+        QCOMPARE(events(QStringLiteral("hostCall")).first().value(QStringLiteral("method")).toString(),
+                 QStringLiteral("updateExitRequested"));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/data/marker")));
+        QCOMPARE(QDir(root_.path()).entryList({QStringLiteral(".install.update-*")}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+        // The new one is the running instance, with its window.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
     }
 
     void theDesktopFilesAreValid_data()

@@ -1,6 +1,7 @@
 #include "host_updater.h"
 #include "host_window.h"
 #include "in_process_channel.h"
+#include "support/fake_service.h"
 #include "support/test_env.h"
 #include "support/test_main.h"
 
@@ -27,8 +28,17 @@ class TestHostWindow : public QObject
         }
     };
 
+    // The update feeds the configured updaters read: one on this machine that
+    // has none (nothing here leaves the machine).
+    fake::Service feeds_;
+
 private Q_SLOTS:
-    void initTestCase() { testenv::isolateProfile(); }
+    void initTestCase()
+    {
+        testenv::isolateProfile();
+        QVERIFY(feeds_.start());
+        testenv::serveRegionsFrom(feeds_.baseUrl());
+    }
 
     void configureUpdatesChecksItsArgument_data()
     {

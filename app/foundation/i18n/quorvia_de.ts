@@ -2140,5 +2140,21 @@
         <source>Show less</source>
         <translation>Weniger anzeigen</translation>
     </message>
+    <message>
+        <source>Quorvia is up to date.</source>
+        <translation>Quorvia ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
+        <translation>Eine neue Version von Quorvia ist bereit. Quorvia startet neu, um sie zu installieren, sobald kein Anruf läuft.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
+        <translation>Eine neue Version von Quorvia ist verfügbar. Quorvia wurde mit der Paketverwaltung des Systems installiert: Aktualisieren Sie es dort.</translation>
+    </message>
+    <message>
+        <source>Quorvia could not update itself. Try again later.</source>
+        <translation>Quorvia konnte sich nicht aktualisieren. Versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 </TS>

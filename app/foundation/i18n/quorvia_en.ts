@@ -2140,5 +2140,21 @@
         <source>Show less</source>
         <translation>Show less</translation>
     </message>
+    <message>
+        <source>Quorvia is up to date.</source>
+        <translation>Quorvia is up to date.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
+        <translation>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
+        <translation>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</translation>
+    </message>
+    <message>
+        <source>Quorvia could not update itself. Try again later.</source>
+        <translation>Quorvia could not update itself. Try again later.</translation>
+    </message>
 </context>
 </TS>

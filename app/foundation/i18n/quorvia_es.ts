@@ -2140,5 +2140,21 @@
         <source>Show less</source>
         <translation>Mostrar menos</translation>
     </message>
+    <message>
+        <source>Quorvia is up to date.</source>
+        <translation>Quorvia está actualizado.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
+        <translation>Hay una nueva versión de Quorvia lista. Quorvia se reiniciará para instalarla cuando no haya ninguna llamada en curso.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
+        <translation>Hay una nueva versión de Quorvia disponible. Quorvia se instaló con el gestor de paquetes del sistema: actualízalo desde allí.</translation>
+    </message>
+    <message>
+        <source>Quorvia could not update itself. Try again later.</source>
+        <translation>Quorvia no pudo actualizarse. Inténtalo de nuevo más tarde.</translation>
+    </message>
 </context>
 </TS>

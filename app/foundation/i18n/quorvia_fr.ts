@@ -2140,5 +2140,21 @@
         <source>Show less</source>
         <translation>Afficher moins</translation>
     </message>
+    <message>
+        <source>Quorvia is up to date.</source>
+        <translation>Quorvia est à jour.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
+        <translation>Une nouvelle version de Quorvia est prête. Quorvia redémarre pour l&apos;installer lorsqu&apos;aucun appel n&apos;est en cours.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
+        <translation>Une nouvelle version de Quorvia est disponible. Quorvia a été installé avec le gestionnaire de paquets du système : mettez-le à jour depuis celui-ci.</translation>
+    </message>
+    <message>
+        <source>Quorvia could not update itself. Try again later.</source>
+        <translation>Quorvia n&apos;a pas pu se mettre à jour. Réessayez plus tard.</translation>
+    </message>
 </context>
 </TS>

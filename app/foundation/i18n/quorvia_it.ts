@@ -2140,5 +2140,21 @@
         <source>Show less</source>
         <translation>Mostra meno</translation>
     </message>
+    <message>
+        <source>Quorvia is up to date.</source>
+        <translation>Quorvia è aggiornato.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
+        <translation>Una nuova versione di Quorvia è pronta. Quorvia si riavvia per installarla quando non ci sono chiamate in corso.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
+        <translation>È disponibile una nuova versione di Quorvia. Quorvia è stato installato con il gestore di pacchetti del sistema: aggiornalo da lì.</translation>
+    </message>
+    <message>
+        <source>Quorvia could not update itself. Try again later.</source>
+        <translation>Quorvia non è riuscito ad aggiornarsi. Riprova più tardi.</translation>
+    </message>
 </context>
 </TS>

@@ -2140,5 +2140,21 @@
         <source>Show less</source>
         <translation>Mostrar menos</translation>
     </message>
+    <message>
+        <source>Quorvia is up to date.</source>
+        <translation>O Quorvia está atualizado.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
+        <translation>Uma nova versão do Quorvia está pronta. O Quorvia será reiniciado para instalá-la quando não houver chamada em andamento.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
+        <translation>Uma nova versão do Quorvia está disponível. O Quorvia foi instalado pelo gerenciador de pacotes do sistema: atualize-o por lá.</translation>
+    </message>
+    <message>
+        <source>Quorvia could not update itself. Try again later.</source>
+        <translation>O Quorvia não conseguiu se atualizar. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 </TS>

@@ -2147,5 +2147,21 @@
         <source>Show less</source>
         <translation>Свернуть</translation>
     </message>
+    <message>
+        <source>Quorvia is up to date.</source>
+        <translation>У вас последняя версия Quorvia.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
+        <translation>Новая версия Quorvia готова. Quorvia перезапустится для установки, когда не будет идти звонок.</translation>
+    </message>
+    <message>
+        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
+        <translation>Доступна новая версия Quorvia. Quorvia установлен через менеджер пакетов системы: обновите его там.</translation>
+    </message>
+    <message>
+        <source>Quorvia could not update itself. Try again later.</source>
+        <translation>Quorvia не удалось обновиться. Повторите попытку позже.</translation>
+    </message>
 </context>
 </TS>
