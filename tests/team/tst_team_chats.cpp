@@ -22,6 +22,7 @@
 
 #include "support/test_main.h"
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -253,11 +254,16 @@ private Q_SLOTS:
         made.pollInterval = std::chrono::milliseconds(100);
         const auto page = openPage(std::move(made));
         openChat(*page, "g1");
-        QTRY_VERIFY(requests("POST", chatPath("g1", "/read")).size() >= 2);
+        // The opening read mark, then the ticks' (one tick: list, messages, read mark).
+        QTRY_VERIFY(requests("POST", chatPath("g1", "/read")).size() >= 4);
         // Order of one tick: list, messages, read mark.
         const QList<fake::Request> all = service_.requests();
+        qsizetype lastRead = all.size() - 1;
+        while (lastRead >= 0 && all.at(lastRead).path != chatPath("g1", "/read"))
+            --lastRead;
+        QVERIFY(lastRead >= 2);
         QStringList tail;
-        for (qsizetype i = all.size() - 3; i < all.size(); ++i)
+        for (qsizetype i = lastRead - 2; i <= lastRead; ++i)
             tail.append(QString::fromLatin1(all.at(i).method) + " " + all.at(i).path);
         QCOMPARE(tail, (QStringList{"GET " + kChats, "GET " + chatPath("g1", "/messages"),
                                     "POST " + chatPath("g1", "/read")}));
@@ -437,7 +443,7 @@ private Q_SLOTS:
         service_.route("POST", chatPath("g1", "/attachments"),
                        fake::Reply::json(201, QJsonObject{{"id", "att-2"}, {"name", "notes.txt"}}));
         service_.route("POST", chatPath("g1", "/messages"), fake::Reply::json(201, teamMessage(77, "With file", "u1")));
-        const auto page = openPage(args(true));
+        auto page = openPage(args(true));
         openChat(*page, "g1");
         await(page->state()->attach());
         await(page->state()->attach(ChatFile::fromBytes("second.txt", "x")));
@@ -467,6 +473,13 @@ private Q_SLOTS:
         QVERIFY(body.value("client_id").toString().startsWith("local-"));
         QCOMPARE(body.value("content").toString(), QStringLiteral("With file"));
         QCOMPARE(body.value("attachments").toArray(), QJsonArray{"att-2"});
+
+        // A staged file that was never sent goes with the page.
+        await(page->state()->attach(ChatFile::fromBytes("left.txt", "y")));
+        const QString left = page->state()->attachments().first().toObject().value("local_blob").toString();
+        QVERIFY(QFile::exists(outbox_media_io::filePath(left)));
+        page.reset();
+        QTRY_VERIFY(!QFile::exists(outbox_media_io::filePath(left)));
     }
 
     // A message queued while the service is down goes out once when it
