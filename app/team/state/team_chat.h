@@ -14,10 +14,10 @@ struct TeamChat
     QString id;
     QString name;
     bool direct = false; // "kind" "direct": a personal chat, else a group
-    QString preview;     // the latest message, "" when null
+    QString preview{};   // the latest message, "" when null
     int unread = 0;
     int members = 0; // the number of participants
-    QJsonObject raw;
+    QJsonObject raw{};
 
     // FormatException when "id" is missing or neither a text nor a number;
     // the name reads as text, absent as "".
