@@ -9,6 +9,16 @@
 #include "reply_tools/ui/contacts.h"
 #include "shell/page_slot.h"
 #include "shell/shell_log.h"
+// The team chats page.
+#include "customer/ui/attachment_picker.h"
+#include "customer/ui/media_clipboard.h"
+#include "inbox/state/inbox_stores.h"
+#include "inbox/state/message_outbox.h"
+#include "inbox/store/chat_cache.h"
+#include "inbox/ui/bubble_attachment.h"
+#include "team/state/team_chat_upload.h"
+#include "team/ui/team_chat_editor.h"
+#include "team/ui/team_chats_page.h"
 
 #include <QJsonObject>
 #include <QStackedLayout>
@@ -90,6 +100,12 @@ QString ConsolePages::madeFor(Page page) const
     case Page::analytics:
         // Another workspace's projects.
         return orgId;
+    case Page::teamChats: {
+        // A fresh page for another account's or workspace's chat cache.
+        InboxStores *stores = state_ ? InboxStores::of(*state_) : nullptr;
+        const quintptr cache = stores ? quintptr(stores->chatCache()) : 0;
+        return orgId + QStringLiteral("\n") + QString::number(cache);
+    }
     default:
         return {};
     }
@@ -110,6 +126,11 @@ PageSlot *ConsolePages::make(Page page)
         made->fillWith(makeContactsPage());
     if (page == Page::analytics)
         made->fillWith(makeAnalyticsPage());
+    if (page == Page::teamChats) {
+        // The page carries its own title.
+        made->titleLabel()->hide();
+        made->fillWith(makeTeamChatsPage());
+    }
     return made;
 }
 
@@ -157,6 +178,65 @@ QWidget *ConsolePages::makeContactsPage()
                                   shell_ ? shell_->contactTarget() : std::nullopt);
     // The slot above it carries the title.
     page->setTitleShown(false);
+    return page;
+}
+
+QWidget *ConsolePages::makeTeamChatsPage()
+{
+    const QPointer<InboxState> state = state_;
+    const QPointer<ShellState> shell = shell_;
+    if (!state)
+        return nullptr;
+    // The account's stores, only while they are the ones the page was made for.
+    const QPointer<InboxStores> stores = InboxStores::of(*state);
+    ChatCache *const cache = stores ? stores->chatCache() : nullptr;
+    MessageOutbox *const outbox = stores ? stores->outbox() : nullptr;
+    team_chats_page::Args args;
+    args.cache = [stores, cache]() -> ChatCache * {
+        return stores && stores->chatCache() == cache ? cache : nullptr;
+    };
+    args.outbox = [stores, outbox]() -> MessageOutbox * {
+        return stores && stores->outbox() == outbox ? outbox : nullptr;
+    };
+    args.userId = state->userId();
+    args.userName = state->operatorName();
+    args.api = state->api();
+    args.apiBase = state->apiBase();
+    args.uploadTeamFile = [state](QString chatId, std::optional<ChatFile> file) {
+        team_chat_upload::Pick pick = [] {
+            return attachment_picker::pickChatAttachment(quorvia_ui::dialogHost(), false);
+        };
+        return team_chat_upload::uploadTeamFile(state, std::move(pick), std::move(chatId), std::move(file));
+    };
+    args.openCustomerSource = [state](QJsonObject source) {
+        if (state && notification_targets::installed(*state))
+            quiet_task::spawn(state, notification_targets::openCustomerSource(state, std::move(source)),
+                              "Opening a forwarded message's conversation", shellLog());
+    };
+    args.targetChatId = shell ? shell->teamChatTarget() : std::nullopt;
+    TeamChatsPage::Views views;
+    views.attachmentViews = bubble_attachment::of(*state);
+    views.installPasteRegion = [](QObject *field, std::function<QCoro::Task<>(ChatFile)> onFile,
+                                  std::function<bool()> enabled) {
+        media_clipboard::installPasteRegion(field, std::move(onFile), std::move(enabled));
+    };
+    views.editChat = &TeamChatEditor::edit;
+    auto *page = new TeamChatsPage(std::move(args), std::move(views));
+    page->onConversationOpen = [shell](bool open) {
+        if (shell)
+            shell->setTeamChatOpen(open);
+    };
+    if (shell) {
+        const QPointer<TeamChatsPage> guarded(page);
+        const auto follow = [guarded, shell] {
+            if (!guarded || !shell)
+                return;
+            guarded->setRefreshCount(int(shell->inboxRevision()));
+            guarded->setTarget(shell->teamChatTarget());
+        };
+        QObject::connect(shell, &ShellState::changed, page, follow);
+        follow();
+    }
     return page;
 }
 

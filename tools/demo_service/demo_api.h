@@ -21,5 +21,8 @@ void addCrmRoutes(Router &router, DemoState &state);
 void addCustomerRoutes(Router &router, DemoState &state);
 // The team chats a conversation's messages are forwarded into.
 void addTeamRoutes(Router &router, DemoState &state);
+// The team chats: list, people, messages, read marks, sending, attachments,
+// participants and forwards.
+void addTeamChatRoutes(Router &router, DemoState &state);
 
 } // namespace demo

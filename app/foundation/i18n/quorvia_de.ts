@@ -2155,6 +2155,87 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia konnte sich nicht aktualisieren. Versuchen Sie es später erneut.</translation>
+        <source>New chat</source>
+        <translation>Neuer Chat</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Chats durchsuchen</translation>
+    </message>
+    <message>
+        <source>Select a team chat</source>
+        <translation>Wählen Sie einen Team-Chat</translation>
+    </message>
+    <message>
+        <source>Start a conversation with your team</source>
+        <translation>Beginnen Sie ein Gespräch mit Ihrem Team</translation>
+    </message>
+    <message>
+        <source>Load earlier messages</source>
+        <translation>Frühere Nachrichten laden</translation>
+    </message>
+    <message>
+        <source>Team chat not found</source>
+        <translation>Team-Chat nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not load messages</source>
+        <translation>Nachrichten konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Beginning of conversation</source>
+        <translation>Anfang des Gesprächs</translation>
+    </message>
+    <message>
+        <source>Message to team</source>
+        <translation>Nachricht an das Team</translation>
+    </message>
+    <message>
+        <source>New team chat</source>
+        <translation>Neuer Team-Chat</translation>
+    </message>
+    <message>
+        <source>Chat participants</source>
+        <translation>Chat-Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Chat name</source>
+        <translation>Chat-Name</translation>
+    </message>
+    <message>
+        <source>Find a colleague</source>
+        <translation>Kollegen suchen</translation>
+    </message>
+    <message>
+        <source>Create chat</source>
+        <translation>Chat erstellen</translation>
+    </message>
+    <message>
+        <source>Enter a chat name</source>
+        <translation>Geben Sie einen Chat-Namen ein</translation>
+    </message>
+    <message>
+        <source>Choose chat participants</source>
+        <translation>Wählen Sie die Chat-Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Only the chat creator or administrator can edit participants</source>
+        <translation>Nur der Ersteller des Chats oder ein Administrator kann die Teilnehmer ändern</translation>
+    </message>
+    <message>
+        <source>Forwarded from conversation</source>
+        <translation>Aus einem Gespräch weitergeleitet</translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation>Anhang entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} participants</source>
+        <translation>
+            <numerusform>%n Teilnehmer</numerusform>
+            <numerusform>%n Teilnehmer</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

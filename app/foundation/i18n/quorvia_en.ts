@@ -2155,6 +2155,87 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia could not update itself. Try again later.</translation>
+        <source>New chat</source>
+        <translation>New chat</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Search chats</translation>
+    </message>
+    <message>
+        <source>Select a team chat</source>
+        <translation>Select a team chat</translation>
+    </message>
+    <message>
+        <source>Start a conversation with your team</source>
+        <translation>Start a conversation with your team</translation>
+    </message>
+    <message>
+        <source>Load earlier messages</source>
+        <translation>Load earlier messages</translation>
+    </message>
+    <message>
+        <source>Team chat not found</source>
+        <translation>Team chat not found</translation>
+    </message>
+    <message>
+        <source>Could not load messages</source>
+        <translation>Could not load messages</translation>
+    </message>
+    <message>
+        <source>Beginning of conversation</source>
+        <translation>Beginning of conversation</translation>
+    </message>
+    <message>
+        <source>Message to team</source>
+        <translation>Message to team</translation>
+    </message>
+    <message>
+        <source>New team chat</source>
+        <translation>New team chat</translation>
+    </message>
+    <message>
+        <source>Chat participants</source>
+        <translation>Chat participants</translation>
+    </message>
+    <message>
+        <source>Chat name</source>
+        <translation>Chat name</translation>
+    </message>
+    <message>
+        <source>Find a colleague</source>
+        <translation>Find a colleague</translation>
+    </message>
+    <message>
+        <source>Create chat</source>
+        <translation>Create chat</translation>
+    </message>
+    <message>
+        <source>Enter a chat name</source>
+        <translation>Enter a chat name</translation>
+    </message>
+    <message>
+        <source>Choose chat participants</source>
+        <translation>Choose chat participants</translation>
+    </message>
+    <message>
+        <source>Only the chat creator or administrator can edit participants</source>
+        <translation>Only the chat creator or administrator can edit participants</translation>
+    </message>
+    <message>
+        <source>Forwarded from conversation</source>
+        <translation>Forwarded from conversation</translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation>Remove attachment</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} participants</source>
+        <translation>
+            <numerusform>%n participant</numerusform>
+            <numerusform>%n participants</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

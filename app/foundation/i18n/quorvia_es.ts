@@ -2155,6 +2155,87 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia no pudo actualizarse. Inténtalo de nuevo más tarde.</translation>
+        <source>New chat</source>
+        <translation>Nuevo chat</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Buscar chats</translation>
+    </message>
+    <message>
+        <source>Select a team chat</source>
+        <translation>Selecciona un chat del equipo</translation>
+    </message>
+    <message>
+        <source>Start a conversation with your team</source>
+        <translation>Inicia una conversación con tu equipo</translation>
+    </message>
+    <message>
+        <source>Load earlier messages</source>
+        <translation>Cargar mensajes anteriores</translation>
+    </message>
+    <message>
+        <source>Team chat not found</source>
+        <translation>No se encontró el chat del equipo</translation>
+    </message>
+    <message>
+        <source>Could not load messages</source>
+        <translation>No se pudieron cargar los mensajes</translation>
+    </message>
+    <message>
+        <source>Beginning of conversation</source>
+        <translation>Inicio de la conversación</translation>
+    </message>
+    <message>
+        <source>Message to team</source>
+        <translation>Mensaje al equipo</translation>
+    </message>
+    <message>
+        <source>New team chat</source>
+        <translation>Nuevo chat del equipo</translation>
+    </message>
+    <message>
+        <source>Chat participants</source>
+        <translation>Participantes del chat</translation>
+    </message>
+    <message>
+        <source>Chat name</source>
+        <translation>Nombre del chat</translation>
+    </message>
+    <message>
+        <source>Find a colleague</source>
+        <translation>Buscar un compañero</translation>
+    </message>
+    <message>
+        <source>Create chat</source>
+        <translation>Crear chat</translation>
+    </message>
+    <message>
+        <source>Enter a chat name</source>
+        <translation>Introduce un nombre para el chat</translation>
+    </message>
+    <message>
+        <source>Choose chat participants</source>
+        <translation>Elige a los participantes del chat</translation>
+    </message>
+    <message>
+        <source>Only the chat creator or administrator can edit participants</source>
+        <translation>Solo el creador del chat o un administrador puede editar a los participantes</translation>
+    </message>
+    <message>
+        <source>Forwarded from conversation</source>
+        <translation>Reenviado desde una conversación</translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation>Quitar adjunto</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} participants</source>
+        <translation>
+            <numerusform>%n participante</numerusform>
+            <numerusform>%n participantes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2155,6 +2155,87 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia n&apos;a pas pu se mettre à jour. Réessayez plus tard.</translation>
+        <source>New chat</source>
+        <translation>Nouveau chat</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Rechercher des chats</translation>
+    </message>
+    <message>
+        <source>Select a team chat</source>
+        <translation>Sélectionnez un chat d’équipe</translation>
+    </message>
+    <message>
+        <source>Start a conversation with your team</source>
+        <translation>Démarrez une conversation avec votre équipe</translation>
+    </message>
+    <message>
+        <source>Load earlier messages</source>
+        <translation>Charger les messages précédents</translation>
+    </message>
+    <message>
+        <source>Team chat not found</source>
+        <translation>Chat d’équipe introuvable</translation>
+    </message>
+    <message>
+        <source>Could not load messages</source>
+        <translation>Impossible de charger les messages</translation>
+    </message>
+    <message>
+        <source>Beginning of conversation</source>
+        <translation>Début de la conversation</translation>
+    </message>
+    <message>
+        <source>Message to team</source>
+        <translation>Message à l’équipe</translation>
+    </message>
+    <message>
+        <source>New team chat</source>
+        <translation>Nouveau chat d’équipe</translation>
+    </message>
+    <message>
+        <source>Chat participants</source>
+        <translation>Participants du chat</translation>
+    </message>
+    <message>
+        <source>Chat name</source>
+        <translation>Nom du chat</translation>
+    </message>
+    <message>
+        <source>Find a colleague</source>
+        <translation>Trouver un collègue</translation>
+    </message>
+    <message>
+        <source>Create chat</source>
+        <translation>Créer le chat</translation>
+    </message>
+    <message>
+        <source>Enter a chat name</source>
+        <translation>Saisissez un nom de chat</translation>
+    </message>
+    <message>
+        <source>Choose chat participants</source>
+        <translation>Choisissez les participants du chat</translation>
+    </message>
+    <message>
+        <source>Only the chat creator or administrator can edit participants</source>
+        <translation>Seul le créateur du chat ou un administrateur peut modifier les participants</translation>
+    </message>
+    <message>
+        <source>Forwarded from conversation</source>
+        <translation>Transféré depuis une conversation</translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation>Retirer la pièce jointe</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} participants</source>
+        <translation>
+            <numerusform>%n participant</numerusform>
+            <numerusform>%n participants</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2155,6 +2155,87 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia non è riuscito ad aggiornarsi. Riprova più tardi.</translation>
+        <source>New chat</source>
+        <translation>Nuova chat</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Cerca chat</translation>
+    </message>
+    <message>
+        <source>Select a team chat</source>
+        <translation>Seleziona una chat del team</translation>
+    </message>
+    <message>
+        <source>Start a conversation with your team</source>
+        <translation>Avvia una conversazione con il tuo team</translation>
+    </message>
+    <message>
+        <source>Load earlier messages</source>
+        <translation>Carica messaggi precedenti</translation>
+    </message>
+    <message>
+        <source>Team chat not found</source>
+        <translation>Chat del team non trovata</translation>
+    </message>
+    <message>
+        <source>Could not load messages</source>
+        <translation>Impossibile caricare i messaggi</translation>
+    </message>
+    <message>
+        <source>Beginning of conversation</source>
+        <translation>Inizio della conversazione</translation>
+    </message>
+    <message>
+        <source>Message to team</source>
+        <translation>Messaggio al team</translation>
+    </message>
+    <message>
+        <source>New team chat</source>
+        <translation>Nuova chat del team</translation>
+    </message>
+    <message>
+        <source>Chat participants</source>
+        <translation>Partecipanti alla chat</translation>
+    </message>
+    <message>
+        <source>Chat name</source>
+        <translation>Nome della chat</translation>
+    </message>
+    <message>
+        <source>Find a colleague</source>
+        <translation>Trova un collega</translation>
+    </message>
+    <message>
+        <source>Create chat</source>
+        <translation>Crea chat</translation>
+    </message>
+    <message>
+        <source>Enter a chat name</source>
+        <translation>Inserisci un nome per la chat</translation>
+    </message>
+    <message>
+        <source>Choose chat participants</source>
+        <translation>Scegli i partecipanti alla chat</translation>
+    </message>
+    <message>
+        <source>Only the chat creator or administrator can edit participants</source>
+        <translation>Solo chi ha creato la chat o un amministratore può modificare i partecipanti</translation>
+    </message>
+    <message>
+        <source>Forwarded from conversation</source>
+        <translation>Inoltrato da una conversazione</translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation>Rimuovi allegato</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} participants</source>
+        <translation>
+            <numerusform>%n partecipante</numerusform>
+            <numerusform>%n partecipanti</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

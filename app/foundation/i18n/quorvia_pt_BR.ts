@@ -2155,6 +2155,87 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>O Quorvia não conseguiu se atualizar. Tente novamente mais tarde.</translation>
+        <source>New chat</source>
+        <translation>Novo chat</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Pesquisar chats</translation>
+    </message>
+    <message>
+        <source>Select a team chat</source>
+        <translation>Selecione um chat da equipe</translation>
+    </message>
+    <message>
+        <source>Start a conversation with your team</source>
+        <translation>Inicie uma conversa com sua equipe</translation>
+    </message>
+    <message>
+        <source>Load earlier messages</source>
+        <translation>Carregar mensagens anteriores</translation>
+    </message>
+    <message>
+        <source>Team chat not found</source>
+        <translation>Chat da equipe não encontrado</translation>
+    </message>
+    <message>
+        <source>Could not load messages</source>
+        <translation>Não foi possível carregar as mensagens</translation>
+    </message>
+    <message>
+        <source>Beginning of conversation</source>
+        <translation>Início da conversa</translation>
+    </message>
+    <message>
+        <source>Message to team</source>
+        <translation>Mensagem para a equipe</translation>
+    </message>
+    <message>
+        <source>New team chat</source>
+        <translation>Novo chat da equipe</translation>
+    </message>
+    <message>
+        <source>Chat participants</source>
+        <translation>Participantes do chat</translation>
+    </message>
+    <message>
+        <source>Chat name</source>
+        <translation>Nome do chat</translation>
+    </message>
+    <message>
+        <source>Find a colleague</source>
+        <translation>Encontrar um colega</translation>
+    </message>
+    <message>
+        <source>Create chat</source>
+        <translation>Criar chat</translation>
+    </message>
+    <message>
+        <source>Enter a chat name</source>
+        <translation>Informe um nome para o chat</translation>
+    </message>
+    <message>
+        <source>Choose chat participants</source>
+        <translation>Escolha os participantes do chat</translation>
+    </message>
+    <message>
+        <source>Only the chat creator or administrator can edit participants</source>
+        <translation>Somente o criador do chat ou um administrador pode editar os participantes</translation>
+    </message>
+    <message>
+        <source>Forwarded from conversation</source>
+        <translation>Encaminhado de uma conversa</translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation>Remover anexo</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} participants</source>
+        <translation>
+            <numerusform>%n participante</numerusform>
+            <numerusform>%n participantes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

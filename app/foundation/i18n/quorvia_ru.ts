@@ -2162,6 +2162,88 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia не удалось обновиться. Повторите попытку позже.</translation>
+        <source>New chat</source>
+        <translation>Новый чат</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>Поиск чатов</translation>
+    </message>
+    <message>
+        <source>Select a team chat</source>
+        <translation>Выберите чат команды</translation>
+    </message>
+    <message>
+        <source>Start a conversation with your team</source>
+        <translation>Начните разговор с командой</translation>
+    </message>
+    <message>
+        <source>Load earlier messages</source>
+        <translation>Загрузить более ранние сообщения</translation>
+    </message>
+    <message>
+        <source>Team chat not found</source>
+        <translation>Чат команды не найден</translation>
+    </message>
+    <message>
+        <source>Could not load messages</source>
+        <translation>Не удалось загрузить сообщения</translation>
+    </message>
+    <message>
+        <source>Beginning of conversation</source>
+        <translation>Начало переписки</translation>
+    </message>
+    <message>
+        <source>Message to team</source>
+        <translation>Сообщение команде</translation>
+    </message>
+    <message>
+        <source>New team chat</source>
+        <translation>Новый чат команды</translation>
+    </message>
+    <message>
+        <source>Chat participants</source>
+        <translation>Участники чата</translation>
+    </message>
+    <message>
+        <source>Chat name</source>
+        <translation>Название чата</translation>
+    </message>
+    <message>
+        <source>Find a colleague</source>
+        <translation>Найти коллегу</translation>
+    </message>
+    <message>
+        <source>Create chat</source>
+        <translation>Создать чат</translation>
+    </message>
+    <message>
+        <source>Enter a chat name</source>
+        <translation>Введите название чата</translation>
+    </message>
+    <message>
+        <source>Choose chat participants</source>
+        <translation>Выберите участников чата</translation>
+    </message>
+    <message>
+        <source>Only the chat creator or administrator can edit participants</source>
+        <translation>Изменять участников может только создатель чата или администратор</translation>
+    </message>
+    <message>
+        <source>Forwarded from conversation</source>
+        <translation>Переслано из разговора</translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation>Удалить вложение</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} participants</source>
+        <translation>
+            <numerusform>%n участник</numerusform>
+            <numerusform>%n участника</numerusform>
+            <numerusform>%n участников</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -279,13 +279,14 @@ QCoro::Task<QByteArray> readChosenFile(QString path, qint64 maxBytes)
 }
 
 QCoro::Task<QJsonObject> uploadNow(upload_format::Services format, QPointer<ApiSession> session, QString chatId,
-                                   QString fileName, QByteArray bytes, std::chrono::milliseconds timeout)
+                                   QString fileName, QByteArray bytes, std::chrono::milliseconds timeout,
+                                   bool teamChat)
 {
     if (!session)
         throw QuorviaException(QStringLiteral("Session ended"));
     if (!format.upload)
         throw APIRequestException(400, QStringLiteral("Could not upload attachment"));
-    co_return co_await format.upload(session, session->apiBase, session->token, bytes, chatId, fileName, false,
+    co_return co_await format.upload(session, session->apiBase, session->token, bytes, chatId, fileName, teamChat,
                                      timeout);
 }
 

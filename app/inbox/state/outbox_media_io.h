@@ -77,12 +77,14 @@ QCoro::Task<QJsonObject> uploadQueuedMedia(upload_format::Services format, QPoin
 // as QuorviaException ("Could not read the file", or "Files must be no larger
 // than 20 MB" over the limit).
 QCoro::Task<QByteArray> readChosenFile(QString path, qint64 maxBytes = qint64(20) * 1024 * 1024);
-// Uploads a file at once (before the session's outbox has opened): the
-// service's attachment record with the format's upload (none: "Could not
-// upload attachment"). A 401 ends the session as the REST helper does.
+// Uploads a file at once (before the session's outbox has opened, or for a
+// team chat (teamChat) without an outbox): the service's attachment record
+// with the format's upload (none: "Could not upload attachment"). A 401 ends
+// the session as the REST helper does.
 QCoro::Task<QJsonObject> uploadNow(upload_format::Services format, QPointer<ApiSession> session, QString chatId,
                                    QString fileName, QByteArray bytes,
-                                   std::chrono::milliseconds timeout = std::chrono::milliseconds(90000));
+                                   std::chrono::milliseconds timeout = std::chrono::milliseconds(90000),
+                                   bool teamChat = false);
 // Deletes staged files that nothing can still send: files that no stored
 // outbox of any account names (a staging still under way is left alone).
 // Run when an outbox opens: no draft of an earlier session or run is alive

@@ -245,6 +245,9 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
     shape.grouped = message_display::consecutiveChatMessages(previous, entry);
     shape.delivery = message_display::deliveryOf(entry, channelKind_);
     shape.timeText = message_display::timeText(entry);
+    // A colleague's message (team chats) names its writer unless grouped.
+    if (!outgoing && !shape.grouped && !entry.senderName().isEmpty())
+        shape.timeText = entry.senderName() + QStringLiteral(" · ") + shape.timeText;
 
     // Laid out from (0, 0) inside the bubble's padding; moved at the end.
     const QFont meta = metaFont();

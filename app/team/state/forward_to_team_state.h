@@ -52,6 +52,8 @@ public:
     QString error() const { return error_; }
     bool sending() const { return sending_; }
     bool loading() const { return loading_; }
+    // The REST helper, for the chat editor opened over the dialog.
+    ApiCall api() const { return api_; }
     QString clientId() const { return clientId_; }
 
     // One line of the summary box: a message's text, or the name of one of

@@ -4,7 +4,9 @@
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
+#include "team/base/team_log.h"
 #include "team/state/forward_to_team_state.h"
+#include "team/ui/team_chat_editor.h"
 #include "team/ui/team_metrics.h"
 
 #include <QApplication>
@@ -253,6 +255,11 @@ ForwardToTeamDialog::ForwardToTeamDialog(ApiCall api, QJsonArray messages, QStri
     connect(list_, &QListView::activated, this, &ForwardToTeamDialog::chooseIndex);
     column->addWidget(list_);
 
+    newChat_ = new QuorButton("New chat", QuorButtonKind::quiet, {}, body);
+    newChat_->setObjectName(QStringLiteral("forward-new-chat"));
+    newChat_->setLeadingIcon(QuorIcons::add);
+    column->addWidget(newChat_, 0, Qt::AlignLeft);
+
     comment_ = new QuorField("Comment (optional)", body);
     comment_->setObjectName(QStringLiteral("forward-comment"));
     comment_->setLines(TeamMetrics::kCommentMinLines, TeamMetrics::kCommentMaxLines);
@@ -362,6 +369,18 @@ QCoro::Task<std::optional<QString>> ForwardToTeamDialog::forward(QWidget *parent
     co_return co_await std::move(chosen);
 }
 
+QCoro::Task<> ForwardToTeamDialog::newChat()
+{
+    const QPointer self(this);
+    const std::optional<QString> created = co_await TeamChatEditor::edit(this, state_->api(), std::nullopt);
+    if (!self || !created)
+        co_return;
+    co_await state_->load();
+    if (!self)
+        co_return;
+    state_->choose(*created);
+}
+
 void ForwardToTeamDialog::reject()
 {
     // Nothing closes the dialog while a forward runs.
@@ -411,6 +430,9 @@ void ForwardToTeamDialog::render()
         list_->selectionModel()->clearSelection();
     list_->setEnabled(!sending);
     comment_->setEnabled(!sending);
+    newChat_->setOnPressed(sending ? QuorAction() : QuorAction([this] {
+        quiet_task::spawn(this, newChat(), "Creating a team chat to forward to", teamLog());
+    }));
 
     error_->setText(QuorText(state_->error()));
     quorvia_ui::setShown(error_, !state_->error().isEmpty());

@@ -85,6 +85,8 @@ public:
     ForwardChatRowsModel *chatModel() const { return model_; }
     QuorLabel *emptyLabel() const { return empty_; }
     QWidget *spinner() const { return spinner_; }
+    // "New chat": the chat editor over this dialog; a created chat is chosen.
+    QuorButton *newChatButton() const { return newChat_; }
     QuorField *commentField() const { return comment_; }
     QuorLabel *errorLabel() const { return error_; }
     QuorButton *actionButton() const { return action_; }
@@ -99,6 +101,7 @@ private:
     QWidget *makeSummary(const QString &name, const QString &subtitle);
     void chooseIndex(const QModelIndex &index);
     void render();
+    QCoro::Task<> newChat();
 
     ForwardToTeamDialogState *state_;
     std::optional<QString> result_;
@@ -109,6 +112,7 @@ private:
     QuorLabel *empty_;
     QListView *list_;
     ForwardChatRowsModel *model_;
+    QuorButton *newChat_;
     QuorField *comment_;
     QuorLabel *error_;
     QuorButton *action_;
