@@ -9,6 +9,12 @@
 #include "reply_tools/ui/contacts.h"
 #include "shell/page_slot.h"
 #include "shell/shell_log.h"
+#include "team/ui/grant_review_page.h"
+#include "team/ui/team_page.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <QJsonObject>
 #include <QStackedLayout>
@@ -31,6 +37,21 @@ std::function<void(const QString &)> conversationOpener(QPointer<InboxState> sta
                                  {QStringLiteral("org_id"), state->orgId()}};
         quiet_task::spawn(state, notification_targets::openCustomerSource(state, source), what, shellLog());
     };
+}
+
+// The value of a query parameter of the address the console was started
+// with (the first command-line argument that is a web address), empty when
+// absent.
+QString startAddressParameter(const QString &name)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QUrl address(arguments.at(i), QUrl::StrictMode);
+        if (!address.isValid() || (address.scheme() != u"https" && address.scheme() != u"http"))
+            continue;
+        return QUrlQuery(address).queryItemValue(name, QUrl::FullyDecoded);
+    }
+    return {};
 }
 
 } // namespace
@@ -90,6 +111,11 @@ QString ConsolePages::madeFor(Page page) const
     case Page::analytics:
         // Another workspace's projects.
         return orgId;
+    case Page::team:
+        // Another workspace's team.
+        return orgId;
+    case Page::grantReview:
+        return QStringLiteral("grant-review:") + orgId;
     default:
         return {};
     }
@@ -100,11 +126,13 @@ PageSlot *ConsolePages::make(Page page)
     auto *made = page == Page::account ? makeProfileSlot(state_) : new PageSlot(title(page));
     made->setObjectName(QStringLiteral("page-%1").arg(int(page)));
     if (page == Page::team) {
-        const QPointer<ShellState> shell = shell_;
-        made->setOnBack([shell] {
-            if (shell)
-                shell->setShowTeam(false);
-        });
+        // The team page carries its own title and its way back ("Inbox").
+        quorvia_ui::setShown(made->titleLabel(), false);
+        made->fillWith(makeTeamPage());
+    }
+    if (page == Page::grantReview) {
+        quorvia_ui::setShown(made->titleLabel(), false);
+        made->fillWith(makeGrantReviewPage());
     }
     if (page == Page::contacts)
         made->fillWith(makeContactsPage());
@@ -168,4 +196,24 @@ QWidget *ConsolePages::makeAnalyticsPage()
     // The customer ratings stand in for the analytics page until it comes.
     return new CustomerRatingsHost(state->api(),
                                    conversationOpener(state, QStringLiteral("Opening a rated conversation")));
+}
+
+QWidget *ConsolePages::makeTeamPage()
+{
+    const QPointer<InboxState> state = state_;
+    if (!state)
+        return nullptr;
+    const QPointer<ShellState> shell = shell_;
+    return new TeamPage(state->api(), [shell] {
+        if (shell)
+            shell->setShowTeam(false);
+    });
+}
+
+QWidget *ConsolePages::makeGrantReviewPage()
+{
+    const QPointer<InboxState> state = state_;
+    if (!state)
+        return nullptr;
+    return new GrantReviewPage(state->api(), startAddressParameter(QStringLiteral("grant_application")));
 }

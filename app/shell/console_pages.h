@@ -42,6 +42,8 @@ private:
     QString title(shell_layout::Page page) const;
     QWidget *makeContactsPage();
     QWidget *makeAnalyticsPage();
+    QWidget *makeTeamPage();
+    QWidget *makeGrantReviewPage();
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

@@ -21,5 +21,8 @@ void addCrmRoutes(Router &router, DemoState &state);
 void addCustomerRoutes(Router &router, DemoState &state);
 // The team chats a conversation's messages are forwarded into.
 void addTeamRoutes(Router &router, DemoState &state);
+// The team page (members with their project access, invitations, the
+// projects), operator groups and the free-programme applications to review.
+void addTeamAdminRoutes(Router &router, DemoState &state);
 
 } // namespace demo
