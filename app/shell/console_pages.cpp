@@ -39,6 +39,10 @@ std::function<void(const QString &)> conversationOpener(QPointer<InboxState> sta
     };
 }
 
+} // namespace
+
+namespace console_pages {
+
 // The value of a query parameter of the address the console was started
 // with (the first command-line argument that is a web address), empty when
 // absent.
@@ -54,7 +58,7 @@ QString startAddressParameter(const QString &name)
     return {};
 }
 
-} // namespace
+} // namespace console_pages
 
 ConsolePages::ConsolePages(InboxState *state, ShellState *shell, QWidget *area)
     : state_(state)
@@ -215,5 +219,5 @@ QWidget *ConsolePages::makeGrantReviewPage()
     const QPointer<InboxState> state = state_;
     if (!state)
         return nullptr;
-    return new GrantReviewPage(state->api(), startAddressParameter(QStringLiteral("grant_application")));
+    return new GrantReviewPage(state->api(), console_pages::startAddressParameter(QStringLiteral("grant_application")));
 }

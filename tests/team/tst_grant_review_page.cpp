@@ -11,6 +11,7 @@
 #include "support/test_main.h"
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -90,7 +91,7 @@ private:
         service_.route("GET", "/api/v1/platform/grant-applications/a1", fake::Reply::json(200, detail));
         std::unique_ptr<GrantReviewPage> page = openPage();
         page->findChild<QuorButton *>("grant-view-a1")->press();
-        [&page] { QTRY_VERIFY(page->application().has_value()); }();
+        [&page] { QTRY_VERIFY2(page->application().has_value(), qPrintable(page->errorText())); }();
         return page;
     }
 
@@ -178,8 +179,6 @@ private Q_SLOTS:
         QTest::newRow("credits 1000001") << "approve" << "15" << "3" << "1000001" << "Looks good" << limits;
         QTest::newRow("agents not a number") << "approve" << "1.5" << "3" << "300" << "Looks good" << limits;
         QTest::newRow("two letters") << "reject" << "15" << "3" << "300" << " ok " << reasonMessage;
-        QTest::newRow("2001 code points") << "reject" << "15" << "3" << "300" << QString(2001, QLatin1Char('x'))
-                                          << reasonMessage;
         QTest::newRow("two emoji") << "approve" << "15" << "3" << "300" << QStringLiteral("😀😀") << reasonMessage;
     }
     void refusedDecisions()
@@ -200,6 +199,29 @@ private Q_SLOTS:
         QVERIFY(!page->findChild<QuorDialog *>("grant-confirm"));
         QCOMPARE(service_.count("POST", "/api/v1/platform/grant-applications/a1/decision"), 0);
         QCOMPARE(page->agentsField()->text(), agents);
+    }
+
+    // The reason counts code points: an emoji outside the basic plane is
+    // one; 2000 of them pass, 2001 letters do not.
+    void reasonLengthInCodePoints_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("accepted");
+        QString emoji2000;
+        for (int i = 0; i < 2000; ++i)
+            emoji2000 += QStringLiteral("😀");
+        QTest::newRow("three emoji") << QStringLiteral("😀😀😀") << true;
+        QTest::newRow("two emoji") << QStringLiteral("😀😀") << false;
+        QTest::newRow("2000 emoji") << emoji2000 << true;
+        QTest::newRow("2001 letters") << QString(2001, QLatin1Char('x')) << false;
+        QTest::newRow("blanks around two letters") << QStringLiteral("  ok  ") << false;
+    }
+    void reasonLengthInCodePoints()
+    {
+        QFETCH(QString, reason);
+        QFETCH(bool, accepted);
+        const grant_review::Decision decision = grant_review::decide(QStringLiteral("reject"), reason, {}, {}, {});
+        QCOMPARE(decision.error.isEmpty(), accepted);
     }
 
     // Storage 3 GB goes out as 3072 MiB; three emoji are a valid reason; the

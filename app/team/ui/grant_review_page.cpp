@@ -232,7 +232,7 @@ QWidget *GrantReviewPage::itemActions(QWidget *parent, const QModelIndex &index)
         quiet_task::spawn(this, open(id), QStringLiteral("Opening an application"), teamLog());
     }, row);
     view->setObjectName(QStringLiteral("grant-view-") + id);
-    view->setEnabled(!loading_ && !busy_);
+    row->setEnabled(!loading_ && !busy_);
     layout->addWidget(view);
     layout->addStretch(1);
     return row;

@@ -19,6 +19,8 @@
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
+#include <QCoroSignal>
+
 #include <cmath>
 #include <memory>
 
@@ -218,10 +220,8 @@ void TeamRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QList<TeamRowLine> lines = model->linesAt(index.row());
     QRectF content = QRectF(option.rect).adjusted(0, TeamAdminMetrics::kRowPadding, 0, -TeamAdminMetrics::kRowPadding);
     if (placement_ == Actions::end) {
-        const QWidget *editor = option.widget ? qobject_cast<const QAbstractItemView *>(option.widget)
-                                                    ? static_cast<const QAbstractItemView *>(option.widget)->indexWidget(index)
-                                                    : nullptr
-                                              : nullptr;
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        const QWidget *editor = view ? view->indexWidget(index) : nullptr;
         const qreal reserved = editor ? editor->width() + TeamAdminMetrics::kRowGap : 0;
         content.setRight(content.right() - reserved);
         content.setTop(content.center().y() - linesHeight(lines) / 2);
