@@ -130,11 +130,15 @@ PageSlot *ConsolePages::make(Page page)
     auto *made = page == Page::account ? makeProfileSlot(state_) : new PageSlot(title(page));
     made->setObjectName(QStringLiteral("page-%1").arg(int(page)));
     if (page == Page::team) {
-        // The team page carries its own title and its way back ("Inbox").
-        quorvia_ui::setShown(made->titleLabel(), false);
+        const QPointer<ShellState> shell = shell_;
+        made->setOnBack([shell] {
+            if (shell)
+                shell->setShowTeam(false);
+        });
         made->fillWith(makeTeamPage());
     }
     if (page == Page::grantReview) {
+        // The page carries its own title.
         quorvia_ui::setShown(made->titleLabel(), false);
         made->fillWith(makeGrantReviewPage());
     }
