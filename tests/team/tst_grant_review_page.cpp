@@ -35,23 +35,25 @@ QJsonObject grantList(int total, int count)
 QJsonObject grantDetail(const QString &id, bool own = false, bool canReviewOwn = false,
                         const QString &status = QStringLiteral("pending"))
 {
-    return QJsonObject{{"application", QJsonObject{{"id", id},
-                                                   {"project", "Open Maps"},
-                                                   {"workspace", "Acme"},
-                                                   {"status", status},
-                                                   {"applicant", "Ada"},
-                                                   {"email", "ada@acme.org"},
-                                                   {"kind", "nonprofit"},
-                                                   {"links", QJsonArray{"https://a.org", "https://b.org"}},
-                                                   {"operators", 4},
-                                                   {"monthly_intakes", 300},
-                                                   {"notification", "review"},
-                                                   {"own_workspace", own}}},
+    return QJsonObject{{"application",
+                        QJsonObject{{"id", id},
+                                    {"project", "Open Maps"},
+                                    {"workspace", "Acme"},
+                                    {"status", status},
+                                    {"applicant", "Ada"},
+                                    {"email", "ada@acme.org"},
+                                    {"kind", "nonprofit"},
+                                    {"links", QJsonArray{"https://a.org", "https://b.org"}},
+                                    {"operators", 4},
+                                    {"monthly_intakes", 300},
+                                    {"notification", "review"},
+                                    {"own_workspace", own}}},
                        {"can_review_own", canReviewOwn},
-                       {"audit", QJsonArray{QJsonObject{{"actor", "rev@q.io"},
-                                                        {"action", "pending"},
-                                                        {"created_at", "2030-01-01T00:00:00Z"},
-                                                        {"reason", "Submitted"}}}}};
+                       {"audit",
+                        QJsonArray{QJsonObject{{"actor", "rev@q.io"},
+                                               {"action", "pending"},
+                                               {"created_at", "2030-01-01T00:00:00Z"},
+                                               {"reason", "Submitted"}}}}};
 }
 
 void grantType(QuorField *field, const QString &text)
@@ -173,13 +175,40 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString limits = QStringLiteral("Enter valid grant limits");
         const QString reasonMessage = QStringLiteral("Choose a decision and enter a reason of 3–2000 characters");
-        QTest::newRow("agents 16") << "approve" << "16" << "3" << "300" << "Looks good" << limits;
-        QTest::newRow("storage 0") << "approve" << "15" << "0" << "300" << "Looks good" << limits;
-        QTest::newRow("storage 1025") << "approve" << "15" << "1025" << "300" << "Looks good" << limits;
-        QTest::newRow("credits 1000001") << "approve" << "15" << "3" << "1000001" << "Looks good" << limits;
-        QTest::newRow("agents not a number") << "approve" << "1.5" << "3" << "300" << "Looks good" << limits;
-        QTest::newRow("two letters") << "reject" << "15" << "3" << "300" << " ok " << reasonMessage;
-        QTest::newRow("two emoji") << "approve" << "15" << "3" << "300" << QStringLiteral("😀😀") << reasonMessage;
+        QTest::newRow("agents 16") << "approve"
+                                   << "16"
+                                   << "3"
+                                   << "300"
+                                   << "Looks good" << limits;
+        QTest::newRow("storage 0") << "approve"
+                                   << "15"
+                                   << "0"
+                                   << "300"
+                                   << "Looks good" << limits;
+        QTest::newRow("storage 1025") << "approve"
+                                      << "15"
+                                      << "1025"
+                                      << "300"
+                                      << "Looks good" << limits;
+        QTest::newRow("credits 1000001") << "approve"
+                                         << "15"
+                                         << "3"
+                                         << "1000001"
+                                         << "Looks good" << limits;
+        QTest::newRow("agents not a number") << "approve"
+                                             << "1.5"
+                                             << "3"
+                                             << "300"
+                                             << "Looks good" << limits;
+        QTest::newRow("two letters") << "reject"
+                                     << "15"
+                                     << "3"
+                                     << "300"
+                                     << " ok " << reasonMessage;
+        QTest::newRow("two emoji") << "approve"
+                                   << "15"
+                                   << "3"
+                                   << "300" << QStringLiteral("😀😀") << reasonMessage;
     }
     void refusedDecisions()
     {

@@ -22,9 +22,10 @@ namespace {
 
 QJsonObject groupsTeam()
 {
-    return QJsonObject{{"members", QJsonArray{QJsonObject{{"id", "u1"}, {"name", "Ann"}, {"email", "ann@x.org"}},
-                                              QJsonObject{{"id", "u2"}, {"name", "Ben"}, {"email", "ben@x.org"}},
-                                              QJsonObject{{"id", "u3"}, {"name", "Cat"}, {"email", "cat@x.org"}}}}};
+    return QJsonObject{{"members",
+                        QJsonArray{QJsonObject{{"id", "u1"}, {"name", "Ann"}, {"email", "ann@x.org"}},
+                                   QJsonObject{{"id", "u2"}, {"name", "Ben"}, {"email", "ben@x.org"}},
+                                   QJsonObject{{"id", "u3"}, {"name", "Cat"}, {"email", "cat@x.org"}}}}};
 }
 
 QJsonArray groupsList()

@@ -54,7 +54,8 @@ private Q_SLOTS:
         QTest::newRow("three, one a number")
             << QJsonObject{{"project_scope", "selected"}, {"project_ids", QJsonArray{"p1", 7, "p3"}}} << "selected"
             << QStringList{"p1", "7", "p3"} << "3 projects";
-        QTest::newRow("unknown scope") << QJsonObject{{"project_scope", "team"}, {"project_ids", QJsonArray{"p1", "p2"}}}
+        QTest::newRow("unknown scope") << QJsonObject{{"project_scope", "team"},
+                                                      {"project_ids", QJsonArray{"p1", "p2"}}}
                                        << "team" << QStringList{"p1", "p2"} << "2 projects";
     }
     void readsTheWireForm()

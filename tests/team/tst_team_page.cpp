@@ -23,21 +23,21 @@ namespace {
 
 QJsonObject teamReply()
 {
-    return QJsonObject{
-        {"members",
-         QJsonArray{QJsonObject{{"id", "u1"},
-                                {"name", "Olga Owner"},
-                                {"email", "olga@example.org"},
-                                {"role", "owner"},
-                                {"project_scope", "selected"},
-                                {"project_ids", QJsonArray{"p1"}}},
-                    QJsonObject{{"id", "u2"},
-                                {"name", "Oscar Operator"},
-                                {"email", "oscar@example.org"},
-                                {"role", "operator"},
-                                {"project_scope", "selected"},
-                                {"project_ids", QJsonArray{"p1", "p2"}}}}},
-        {"invitations", QJsonArray{QJsonObject{{"id", "inv1"},
+    return QJsonObject{{"members",
+                        QJsonArray{QJsonObject{{"id", "u1"},
+                                               {"name", "Olga Owner"},
+                                               {"email", "olga@example.org"},
+                                               {"role", "owner"},
+                                               {"project_scope", "selected"},
+                                               {"project_ids", QJsonArray{"p1"}}},
+                                   QJsonObject{{"id", "u2"},
+                                               {"name", "Oscar Operator"},
+                                               {"email", "oscar@example.org"},
+                                               {"role", "operator"},
+                                               {"project_scope", "selected"},
+                                               {"project_ids", QJsonArray{"p1", "p2"}}}}},
+                       {"invitations",
+                        QJsonArray{QJsonObject{{"id", "inv1"},
                                                {"email", "new@example.org"},
                                                {"expires_at", "2030-01-02T10:00:00Z"},
                                                {"project_scope", "all"},
@@ -146,8 +146,9 @@ private Q_SLOTS:
         QTest::keyClicks(dialog->emailField()->lineEdit(), QStringLiteral("  lena@example.org  "));
         dialog->sendButton()->press();
         QVERIFY(service_.waitForRequests("POST", "/api/v1/invitations"));
-        QCOMPARE(service_.requests("POST", "/api/v1/invitations").at(0).json().toObject(),
-                 (QJsonObject{{"email", "lena@example.org"}, {"project_scope", "selected"}, {"project_ids", QJsonArray{}}}));
+        QCOMPARE(
+            service_.requests("POST", "/api/v1/invitations").at(0).json().toObject(),
+            (QJsonObject{{"email", "lena@example.org"}, {"project_scope", "selected"}, {"project_ids", QJsonArray{}}}));
         QTRY_COMPARE(page->noticeText(), QStringLiteral("Invitation email queued."));
         QTRY_COMPARE(service_.count("GET", "/api/v1/team"), 2);
         QVERIFY(!page->findChild<InviteDialog *>());
@@ -156,7 +157,8 @@ private Q_SLOTS:
     // A refused invitation keeps the dialog open with its address and error.
     void failedInvitationStaysInTheDialog()
     {
-        service_.route("POST", "/api/v1/invitations", fake::Reply::json(400, QJsonObject{{"error", "Enter a valid email"}}));
+        service_.route("POST", "/api/v1/invitations",
+                       fake::Reply::json(400, QJsonObject{{"error", "Enter a valid email"}}));
         const std::unique_ptr<TeamPage> page = openPage();
         page->inviteButton()->press();
         InviteDialog *dialog = nullptr;

@@ -87,20 +87,18 @@ std::shared_ptr<TeamAdminStore> seedTeamAdmin()
          {QStringLiteral("name"), QStringLiteral("Technical specialists")},
          {QStringLiteral("members"), QJsonArray{QStringLiteral("u-priya"), QStringLiteral("u-marco")}}},
     };
-    const QStringList projects{QStringLiteral("Open Maps"),  QStringLiteral("Tiny Tutors"), QStringLiteral("Pet Rescue"),
-                               QStringLiteral("Code Club"),  QStringLiteral("Bike Share"),  QStringLiteral("Seed Bank")};
+    const QStringList projects{QStringLiteral("Open Maps"), QStringLiteral("Tiny Tutors"), QStringLiteral("Pet Rescue"),
+                               QStringLiteral("Code Club"), QStringLiteral("Bike Share"),  QStringLiteral("Seed Bank")};
     for (int n = 1; n <= 30; ++n) {
         const QString status = n <= 27 ? QStringLiteral("pending")
             : n == 28                  ? QStringLiteral("approved")
             : n == 29                  ? QStringLiteral("rejected")
                                        : QStringLiteral("withdrawn");
         const bool own = n == 3;
-        store->applications.append(teamAdminApplication(n, status, projects.at(n % projects.size()),
-                                                        own ? QStringLiteral("Quorvia Demo")
-                                                            : QStringLiteral("Workspace %1").arg(n),
-                                                        n % 3 == 0 ? QStringLiteral("nonprofit")
-                                                                   : QStringLiteral("startup"),
-                                                        own));
+        store->applications.append(
+            teamAdminApplication(n, status, projects.at(n % projects.size()),
+                                 own ? QStringLiteral("Quorvia Demo") : QStringLiteral("Workspace %1").arg(n),
+                                 n % 3 == 0 ? QStringLiteral("nonprofit") : QStringLiteral("startup"), own));
     }
     store->audit.insert(QStringLiteral("ga-028"),
                         QJsonArray{QJsonObject{{QStringLiteral("actor"), QStringLiteral("reviewer@quorvia.io")},
@@ -123,10 +121,9 @@ fake::Reply teamAdminRefused()
 
 QJsonObject teamAdminMember(const Member &m, const TeamAdminStore &store)
 {
-    QJsonObject access = m.role == QLatin1String("owner") ? teamAdminAccess(QStringLiteral("all"), {})
-                                                           : store.access.value(m.userId,
-                                                                                teamAdminAccess(QStringLiteral("selected"),
-                                                                                                m.projectIds));
+    QJsonObject access = m.role == QLatin1String("owner")
+        ? teamAdminAccess(QStringLiteral("all"), {})
+        : store.access.value(m.userId, teamAdminAccess(QStringLiteral("selected"), m.projectIds));
     access.insert(QStringLiteral("id"), m.userId);
     access.insert(QStringLiteral("name"), m.name);
     access.insert(QStringLiteral("email"), m.email);
@@ -143,9 +140,10 @@ std::optional<QJsonObject> teamAdminBodyAccess(const Call &call)
         return std::nullopt;
     if (!body.value(QStringLiteral("project_ids")).isArray())
         return std::nullopt;
-    return teamAdminAccess(scope, scope == QLatin1String("all")
-                                      ? QStringList()
-                                      : body.value(QStringLiteral("project_ids")).toVariant().toStringList());
+    return teamAdminAccess(scope,
+                           scope == QLatin1String("all")
+                               ? QStringList()
+                               : body.value(QStringLiteral("project_ids")).toVariant().toStringList());
 }
 
 qsizetype teamAdminIndex(const QList<QJsonObject> &list, const QString &id)
@@ -256,8 +254,8 @@ void addTeamAdminRoutes(Router &router, DemoState &state)
             return fail(400, QStringLiteral("Enter a valid email address"));
         if (!access)
             return fail(400, QStringLiteral("Invalid request"));
-        store->invitations.append(teamAdminInvitation(QStringLiteral("inv-new-%1").arg(store->nextId++), email, *access,
-                                                      7 * 86400));
+        store->invitations.append(
+            teamAdminInvitation(QStringLiteral("inv-new-%1").arg(store->nextId++), email, *access, 7 * 86400));
         return ok(QJsonObject{{QStringLiteral("ok"), true}});
     });
     router.add("POST", QStringLiteral("/invitations/{}/resend"), Access::SignedIn, [&state, store](const Call &call) {
@@ -276,20 +274,21 @@ void addTeamAdminRoutes(Router &router, DemoState &state)
         store->invitations.removeAt(index);
         return ok(QJsonObject{{QStringLiteral("ok"), true}});
     });
-    router.add("PATCH", QStringLiteral("/invitations/{}/projects"), Access::SignedIn, [&state, store](const Call &call) {
-        if (!teamAdminOwner(state, call))
-            return teamAdminRefused();
-        const qsizetype index = teamAdminIndex(store->invitations, call.param(0));
-        const std::optional<QJsonObject> access = teamAdminBodyAccess(call);
-        if (index < 0)
-            return fail(404, QStringLiteral("Not found"));
-        if (!access)
-            return fail(400, QStringLiteral("Invalid request"));
-        QJsonObject &invitation = store->invitations[index];
-        for (auto it = access->begin(); it != access->end(); ++it)
-            invitation.insert(it.key(), it.value());
-        return ok(QJsonObject{{QStringLiteral("ok"), true}});
-    });
+    router.add("PATCH", QStringLiteral("/invitations/{}/projects"), Access::SignedIn,
+               [&state, store](const Call &call) {
+                   if (!teamAdminOwner(state, call))
+                       return teamAdminRefused();
+                   const qsizetype index = teamAdminIndex(store->invitations, call.param(0));
+                   const std::optional<QJsonObject> access = teamAdminBodyAccess(call);
+                   if (index < 0)
+                       return fail(404, QStringLiteral("Not found"));
+                   if (!access)
+                       return fail(400, QStringLiteral("Invalid request"));
+                   QJsonObject &invitation = store->invitations[index];
+                   for (auto it = access->begin(); it != access->end(); ++it)
+                       invitation.insert(it.key(), it.value());
+                   return ok(QJsonObject{{QStringLiteral("ok"), true}});
+               });
     router.add("PATCH", QStringLiteral("/team/{}/projects"), Access::SignedIn, [&state, store](const Call &call) {
         if (!teamAdminOwner(state, call))
             return teamAdminRefused();

@@ -84,10 +84,13 @@ GrantReviewPage::GrantReviewPage(ApiCall api, QString initialApplication, QWidge
     filter_->setValue(status_);
     filter_->setOnChanged([this](const QVariant &value) { setStatusFilter(value.toString()); });
     filterRow->addWidget(filter_);
-    refresh_ = new QuorButton("Refresh", QuorButtonKind::secondary, [this] {
-        const QString id = application_ ? application_->id : QString();
-        quiet_task::spawn(this, load(id), QStringLiteral("Loading applications"), teamLog());
-    }, filters);
+    refresh_ = new QuorButton(
+        "Refresh", QuorButtonKind::secondary,
+        [this] {
+            const QString id = application_ ? application_->id : QString();
+            quiet_task::spawn(this, load(id), QStringLiteral("Loading applications"), teamLog());
+        },
+        filters);
     refresh_->setObjectName(QStringLiteral("grant-refresh"));
     filterRow->addWidget(refresh_);
     column->addWidget(filters);
@@ -109,11 +112,10 @@ GrantReviewPage::GrantReviewPage(ApiCall api, QString initialApplication, QWidge
     list_->setObjectName(QStringLiteral("grant-list"));
     list_->setAccessibleName(i18n::t(QStringLiteral("Free programme applications")));
     team_rows::attach(list_, model_,
-                      new TeamRowDelegate(TeamRowDelegate::Actions::below,
-                                          [this](QWidget *parent, const QModelIndex &index) {
-                                              return itemActions(parent, index);
-                                          },
-                                          list_));
+                      new TeamRowDelegate(
+                          TeamRowDelegate::Actions::below,
+                          [this](QWidget *parent, const QModelIndex &index) { return itemActions(parent, index); },
+                          list_));
     column->addWidget(list_);
 
     paging_ = new QWidget(body);
@@ -121,11 +123,13 @@ GrantReviewPage::GrantReviewPage(ApiCall api, QString initialApplication, QWidge
     auto *pagingRow = new QHBoxLayout(paging_);
     pagingRow->setContentsMargins(0, 0, 0, 0);
     pagingRow->setSpacing(QuorMetrics::kActionBarGap);
-    previous_ = new QuorButton("Previous", QuorButtonKind::secondary, [this] { previousPage(); }, paging_);
+    previous_ = new QuorButton(
+        "Previous", QuorButtonKind::secondary, [this] { previousPage(); }, paging_);
     previous_->setObjectName(QStringLiteral("grant-previous"));
     pageLabel_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::ink, paging_);
     pageLabel_->setObjectName(QStringLiteral("grant-page"));
-    next_ = new QuorButton("Next", QuorButtonKind::secondary, [this] { nextPage(); }, paging_);
+    next_ = new QuorButton(
+        "Next", QuorButtonKind::secondary, [this] { nextPage(); }, paging_);
     next_->setObjectName(QStringLiteral("grant-next"));
     pagingRow->addWidget(previous_);
     pagingRow->addWidget(pageLabel_);
@@ -133,7 +137,8 @@ GrantReviewPage::GrantReviewPage(ApiCall api, QString initialApplication, QWidge
     pagingRow->addStretch(1);
     column->addWidget(paging_);
 
-    back_ = new QuorButton("Back", QuorButtonKind::quiet, [this] { closeApplication(); }, body);
+    back_ = new QuorButton(
+        "Back", QuorButtonKind::quiet, [this] { closeApplication(); }, body);
     back_->setObjectName(QStringLiteral("grant-back"));
     back_->setLeadingIcon(QuorIcons::arrowBack);
     column->addWidget(back_, 0, Qt::AlignLeft);
@@ -145,7 +150,8 @@ GrantReviewPage::GrantReviewPage(ApiCall api, QString initialApplication, QWidge
     valuesColumn->setContentsMargins(0, 0, 0, 0);
     valuesColumn->setSpacing(TeamAdminMetrics::kBlockGap);
     detail_->addWidget(values_);
-    reviewNote_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::muted, detail_);
+    reviewNote_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::muted,
+                                detail_);
     reviewNote_->setObjectName(QStringLiteral("grant-review-note"));
     reviewNote_->setMaxLines(0);
     detail_->addWidget(reviewNote_);
@@ -176,22 +182,28 @@ GrantReviewPage::GrantReviewPage(ApiCall api, QString initialApplication, QWidge
     reason_->setLines(2, 4);
     reason_->setMaxLength(grant_review::kMaxReason);
     controlColumn->addWidget(reason_);
-    auto *visible = new QuorLabel("The reason is visible to the applicant.", QuorMetrics::kSmallTextSize,
-                                  QFont::Normal, QuorColorRole::muted, controls_);
+    auto *visible = new QuorLabel("The reason is visible to the applicant.", QuorMetrics::kSmallTextSize, QFont::Normal,
+                                  QuorColorRole::muted, controls_);
     controlColumn->addWidget(visible);
     auto *decisions = new QWidget(controls_);
     auto *decisionRow = new QHBoxLayout(decisions);
     decisionRow->setContentsMargins(0, 0, 0, 0);
     decisionRow->setSpacing(QuorMetrics::kActionBarGap);
-    approve_ = new QuorButton("Approve", QuorButtonKind::primary, [this] {
-        quiet_task::spawn(this, decide(QStringLiteral("approve")), QStringLiteral("Approving an application"),
-                          teamLog());
-    }, decisions);
+    approve_ = new QuorButton(
+        "Approve", QuorButtonKind::primary,
+        [this] {
+            quiet_task::spawn(this, decide(QStringLiteral("approve")), QStringLiteral("Approving an application"),
+                              teamLog());
+        },
+        decisions);
     approve_->setObjectName(QStringLiteral("grant-approve"));
-    reject_ = new QuorButton("Reject", QuorButtonKind::secondary, [this] {
-        quiet_task::spawn(this, decide(QStringLiteral("reject")), QStringLiteral("Rejecting an application"),
-                          teamLog());
-    }, decisions);
+    reject_ = new QuorButton(
+        "Reject", QuorButtonKind::secondary,
+        [this] {
+            quiet_task::spawn(this, decide(QStringLiteral("reject")), QStringLiteral("Rejecting an application"),
+                              teamLog());
+        },
+        decisions);
     reject_->setObjectName(QStringLiteral("grant-reject"));
     decisionRow->addWidget(approve_);
     decisionRow->addWidget(reject_);
@@ -228,9 +240,9 @@ QWidget *GrantReviewPage::itemActions(QWidget *parent, const QModelIndex &index)
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *view = new QuorButton("View application", QuorButtonKind::quiet, [this, id] {
-        quiet_task::spawn(this, open(id), QStringLiteral("Opening an application"), teamLog());
-    }, row);
+    auto *view = new QuorButton(
+        "View application", QuorButtonKind::quiet,
+        [this, id] { quiet_task::spawn(this, open(id), QStringLiteral("Opening an application"), teamLog()); }, row);
     view->setObjectName(QStringLiteral("grant-view-") + id);
     row->setEnabled(!loading_ && !busy_);
     layout->addWidget(view);
@@ -304,9 +316,9 @@ QCoro::Task<> GrantReviewPage::open(QString id)
     std::optional<QString> failure;
     std::optional<GrantDetail> opened;
     try {
-        const QJsonValue reply = co_await api_(
-            QStringLiteral("/platform/grant-applications/") + api_transport::pathSegment(id), QStringLiteral("GET"),
-            std::nullopt);
+        const QJsonValue reply = co_await api_(QStringLiteral("/platform/grant-applications/")
+                                                   + api_transport::pathSegment(id),
+                                               QStringLiteral("GET"), std::nullopt);
         opened = GrantDetail::fromJson(reply);
     } catch (const std::exception &error) {
         failure = i18n::errorText(error);
@@ -469,7 +481,7 @@ void GrantReviewPage::renderDetail()
     column->addWidget(value("Applicant", a.applicant + kGrantSeparator + a.email, values_));
     column->addWidget(value("Free programme",
                             i18n::t(a.kind == QLatin1String("startup") ? QStringLiteral("Without monetization")
-                                                                         : QStringLiteral("Noncommercial")),
+                                                                       : QStringLiteral("Noncommercial")),
                             values_));
     column->addWidget(value("Website, bot or app", a.links.join(QLatin1Char('\n')), values_));
     column->addWidget(value("About the project", a.description, values_));
@@ -538,8 +550,8 @@ void GrantReviewPage::render()
     reviewNote_->setText(note);
     quorvia_ui::setShown(reviewNote_, !note.isEmpty());
     quorvia_ui::setShown(controls_, a.pending() && note.isEmpty());
-    for (QWidget *control : {static_cast<QWidget *>(agents_), static_cast<QWidget *>(storage_),
-                             static_cast<QWidget *>(credits_), static_cast<QWidget *>(reason_),
-                             static_cast<QWidget *>(approve_), static_cast<QWidget *>(reject_)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(agents_), static_cast<QWidget *>(storage_), static_cast<QWidget *>(credits_),
+          static_cast<QWidget *>(reason_), static_cast<QWidget *>(approve_), static_cast<QWidget *>(reject_)})
         control->setEnabled(!busy_);
 }

@@ -70,8 +70,9 @@ GroupEditorDialog::GroupEditorDialog(ApiCall api, std::optional<OperatorGroup> g
 
     cancel_ = new QuorButton("Cancel", QuorButtonKind::quiet, [this] { reject(); });
     cancel_->setObjectName(QStringLiteral("group-cancel"));
-    save_ = new QuorButton("Save", QuorButtonKind::primary,
-                           [this] { quiet_task::spawn(this, save(), QStringLiteral("Saving an operator group"), teamLog()); });
+    save_ = new QuorButton("Save", QuorButtonKind::primary, [this] {
+        quiet_task::spawn(this, save(), QStringLiteral("Saving an operator group"), teamLog());
+    });
     save_->setObjectName(QStringLiteral("group-save"));
     setActions({cancel_, save_});
     setClosable();
@@ -136,9 +137,7 @@ void GroupEditorDialog::render()
 
 // ---- Page -----------------------------------------------------------------------
 
-OperatorGroupsPage::OperatorGroupsPage(ApiCall api, QWidget *parent)
-    : QWidget(parent)
-    , api_(api.boundTo(this))
+OperatorGroupsPage::OperatorGroupsPage(ApiCall api, QWidget *parent) : QWidget(parent), api_(api.boundTo(this))
 {
     setObjectName(QStringLiteral("operator-groups-page"));
     setAutoFillBackground(true);
@@ -177,9 +176,10 @@ OperatorGroupsPage::OperatorGroupsPage(ApiCall api, QWidget *parent)
                                QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::muted, body);
     note->setMaxLines(0);
     column->addWidget(note);
-    add_ = new QuorButton("Add group", QuorButtonKind::primary, [this] {
-        quiet_task::spawn(this, edit(std::nullopt), QStringLiteral("Adding an operator group"), teamLog());
-    }, body);
+    add_ = new QuorButton(
+        "Add group", QuorButtonKind::primary,
+        [this] { quiet_task::spawn(this, edit(std::nullopt), QStringLiteral("Adding an operator group"), teamLog()); },
+        body);
     add_->setObjectName(QStringLiteral("groups-add"));
     add_->setLeadingIcon(QuorIcons::add);
     column->addWidget(add_, 0, Qt::AlignLeft);
@@ -192,11 +192,10 @@ OperatorGroupsPage::OperatorGroupsPage(ApiCall api, QWidget *parent)
     list_->setObjectName(QStringLiteral("groups-list"));
     list_->setAccessibleName(i18n::t(QStringLiteral("Operator groups")));
     team_rows::attach(list_, model_,
-                      new TeamRowDelegate(TeamRowDelegate::Actions::end,
-                                          [this](QWidget *parent, const QModelIndex &index) {
-                                              return groupActions(parent, index);
-                                          },
-                                          list_));
+                      new TeamRowDelegate(
+                          TeamRowDelegate::Actions::end,
+                          [this](QWidget *parent, const QModelIndex &index) { return groupActions(parent, index); },
+                          list_));
     column->addWidget(list_);
     empty_ = new QuorLabel("Create groups such as Managers, Consultants or Technical specialists.",
                            QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::muted, body);
@@ -216,9 +215,10 @@ const QList<OperatorGroup> &OperatorGroupsPage::groups() const
 QWidget *OperatorGroupsPage::groupActions(QWidget *parent, const QModelIndex &index)
 {
     const OperatorGroup group = index.data(TeamRowsModel::RecordRole).value<OperatorGroup>();
-    auto *button = new QuorButton("Edit", QuorButtonKind::secondary, [this, group] {
-        quiet_task::spawn(this, edit(group), QStringLiteral("Editing an operator group"), teamLog());
-    }, parent);
+    auto *button = new QuorButton(
+        "Edit", QuorButtonKind::secondary,
+        [this, group] { quiet_task::spawn(this, edit(group), QStringLiteral("Editing an operator group"), teamLog()); },
+        parent);
     button->setObjectName(QStringLiteral("group-edit-") + group.id);
     button->setAccessibleLabel(QuorText(QStringLiteral("Edit {name}"), {{QStringLiteral("name"), group.name}}));
     return button;

@@ -130,8 +130,8 @@ void TeamCheckDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     if (!enabled)
         painter->setOpacity(0.5);
     const bool ticked = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
-    const QRectF content = QRectF(option.rect).adjusted(TeamAdminMetrics::kRowPadding, 0,
-                                                        -TeamAdminMetrics::kRowPadding, 0);
+    const QRectF content =
+        QRectF(option.rect).adjusted(TeamAdminMetrics::kRowPadding, 0, -TeamAdminMetrics::kRowPadding, 0);
     const qreal box = QuorMetrics::kCheckBoxSize;
     quorvia_style::paintIcon(*painter, QRectF(content.left(), content.center().y() - box / 2, box, box),
                              ticked ? kCheckOn : kCheckOff, box,
@@ -164,8 +164,7 @@ bool TeamCheckDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, co
     auto *checks = qobject_cast<TeamCheckModel *>(model);
     if (!checks || !(index.flags() & Qt::ItemIsEnabled))
         return false;
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         checks->toggle(index.row());
         return true;
     }
@@ -231,7 +230,8 @@ ProjectAccessDialog::ProjectAccessDialog(ProjectAccess initial, QList<ProjectEnt
     column->setSpacing(TeamAdminMetrics::kBlockGap);
 
     const auto option = [this, body](const QString &value, const QuorText &label, const QuorText &description) {
-        auto *button = new QuorButton(label, QuorButtonKind::secondary, [this, value] { setScope(value); }, body);
+        auto *button = new QuorButton(
+            label, QuorButtonKind::secondary, [this, value] { setScope(value); }, body);
         button->setObjectName(QStringLiteral("access-option-") + value);
         button->setExpand(true);
         if (!description.isEmpty())
@@ -285,8 +285,9 @@ ProjectAccessDialog::ProjectAccessDialog(ProjectAccess initial, QList<ProjectEnt
 
     cancel_ = new QuorButton("Cancel", QuorButtonKind::secondary, [this] { reject(); });
     cancel_->setObjectName(QStringLiteral("access-cancel"));
-    save_ = new QuorButton("Save", QuorButtonKind::primary,
-                           [this] { quiet_task::spawn(this, save(), QStringLiteral("Saving project access"), teamLog()); });
+    save_ = new QuorButton("Save", QuorButtonKind::primary, [this] {
+        quiet_task::spawn(this, save(), QStringLiteral("Saving project access"), teamLog());
+    });
     save_->setObjectName(QStringLiteral("access-save"));
     setActions({cancel_, save_});
     setClosable();

@@ -262,9 +262,8 @@ QSize MemberRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMod
     const auto *model = qobject_cast<const TeamRowsModel *>(index.model());
     const qreal identity = std::max<qreal>(model ? linesHeight(model->linesAt(index.row())) : 0,
                                            TeamAdminMetrics::kAvatarSize);
-    const qreal content = stacked(option.rect.width())
-        ? identity + TeamAdminMetrics::kRowGap / 2.0 + actionsHeight()
-        : std::max<qreal>(identity, actionsHeight());
+    const qreal content = stacked(option.rect.width()) ? identity + TeamAdminMetrics::kRowGap / 2.0 + actionsHeight()
+                                                       : std::max<qreal>(identity, actionsHeight());
     return {option.rect.width(), int(std::ceil(content)) + 2 * TeamAdminMetrics::kRowPadding};
 }
 
@@ -278,12 +277,11 @@ void MemberRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setRenderHint(QPainter::Antialiasing);
     const QWidget *widget = option.widget;
     const bool stack = stacked(option.rect.width());
-    const QRectF row = QRectF(option.rect).adjusted(0, TeamAdminMetrics::kRowPadding, 0,
-                                                    -TeamAdminMetrics::kRowPadding);
+    const QRectF row =
+        QRectF(option.rect).adjusted(0, TeamAdminMetrics::kRowPadding, 0, -TeamAdminMetrics::kRowPadding);
     const QList<TeamRowLine> lines = model->linesAt(index.row());
     const qreal identityHeight = std::max<qreal>(linesHeight(lines), TeamAdminMetrics::kAvatarSize);
-    const QRectF identity(row.left(), row.top(), row.width(),
-                          stack ? identityHeight : row.height());
+    const QRectF identity(row.left(), row.top(), row.width(), stack ? identityHeight : row.height());
 
     // Avatar: the first character of the name on the accent's soft fill.
     const qreal avatar = TeamAdminMetrics::kAvatarSize;
@@ -314,8 +312,8 @@ void MemberRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     }
     const qreal textLeft = circle.right() + TeamAdminMetrics::kRowGap;
     paintLines(painter, lines,
-               QRectF(textLeft, identity.center().y() - linesHeight(lines) / 2, std::max<qreal>(0, textRight - textLeft),
-                      linesHeight(lines)),
+               QRectF(textLeft, identity.center().y() - linesHeight(lines) / 2,
+                      std::max<qreal>(0, textRight - textLeft), linesHeight(lines)),
                widget);
     painter->setFont(roleFont);
     painter->setPen(quorvia_style::color(QuorColorRole::ink, widget));
@@ -343,8 +341,8 @@ void MemberRowDelegate::updateEditorGeometry(QWidget *editor, const QStyleOption
         editor->setGeometry(row.right() - width + 1, top, width, actionsHeight());
         return;
     }
-    editor->setGeometry(row.right() - TeamAdminMetrics::kAccessWidth + 1, row.center().y() - actionsHeight() / 2,
-                        width, actionsHeight());
+    editor->setGeometry(row.right() - TeamAdminMetrics::kAccessWidth + 1, row.center().y() - actionsHeight() / 2, width,
+                        actionsHeight());
 }
 
 namespace team_rows {
@@ -456,9 +454,9 @@ InviteDialog::InviteDialog(ApiCall api, QList<ProjectEntry> projects, QWidget *p
     auto *caption = new QuorLabel("Project access", QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::ink,
                                   body);
     column->addWidget(caption);
-    accessButton_ = new QuorButton(QuorText(), QuorButtonKind::secondary,
-                                   [this] { quiet_task::spawn(this, choose(), QStringLiteral("Choosing project access"), teamLog()); },
-                                   body);
+    accessButton_ = new QuorButton(
+        QuorText(), QuorButtonKind::secondary,
+        [this] { quiet_task::spawn(this, choose(), QStringLiteral("Choosing project access"), teamLog()); }, body);
     accessButton_->setObjectName(QStringLiteral("invite-access"));
     accessButton_->setLeadingIcon(kFolderIcon);
     column->addWidget(accessButton_, 0, Qt::AlignLeft);
@@ -475,8 +473,9 @@ InviteDialog::InviteDialog(ApiCall api, QList<ProjectEntry> projects, QWidget *p
 
     cancel_ = new QuorButton("Cancel", QuorButtonKind::secondary, [this] { reject(); });
     cancel_->setObjectName(QStringLiteral("invite-cancel"));
-    send_ = new QuorButton("Send invitation", QuorButtonKind::primary,
-                           [this] { quiet_task::spawn(this, send(), QStringLiteral("Sending an invitation"), teamLog()); });
+    send_ = new QuorButton("Send invitation", QuorButtonKind::primary, [this] {
+        quiet_task::spawn(this, send(), QStringLiteral("Sending an invitation"), teamLog());
+    });
     send_->setObjectName(QStringLiteral("invite-send"));
     setActions({cancel_, send_});
     setClosable();
@@ -574,20 +573,23 @@ TeamPage::TeamPage(ApiCall api, std::function<void()> onBack, QWidget *parent)
     auto *title = new QuorLabel("Your team", TeamAdminMetrics::kTeamTitleSize, QFont::Bold, QuorColorRole::ink, header);
     title->setObjectName(QStringLiteral("team-title"));
     flow->addWidget(title);
-    inbox_ = new QuorButton("Inbox", QuorButtonKind::quiet, [this] {
-        if (onBack_)
-            onBack_();
-    }, header);
+    inbox_ = new QuorButton(
+        "Inbox", QuorButtonKind::quiet,
+        [this] {
+            if (onBack_)
+                onBack_();
+        },
+        header);
     inbox_->setObjectName(QStringLiteral("team-inbox"));
     flow->addWidget(inbox_);
-    groups_ = new QuorButton("Operator groups", QuorButtonKind::secondary,
-                             [this] { quiet_task::spawn(this, openGroups(), QStringLiteral("Operator groups"), teamLog()); },
-                             header);
+    groups_ = new QuorButton(
+        "Operator groups", QuorButtonKind::secondary,
+        [this] { quiet_task::spawn(this, openGroups(), QStringLiteral("Operator groups"), teamLog()); }, header);
     groups_->setObjectName(QStringLiteral("team-groups"));
     flow->addWidget(groups_);
-    invite_ = new QuorButton("Invite operator", QuorButtonKind::primary,
-                             [this] { quiet_task::spawn(this, invite(), QStringLiteral("Inviting an operator"), teamLog()); },
-                             header);
+    invite_ = new QuorButton(
+        "Invite operator", QuorButtonKind::primary,
+        [this] { quiet_task::spawn(this, invite(), QStringLiteral("Inviting an operator"), teamLog()); }, header);
     invite_->setObjectName(QStringLiteral("team-invite"));
     invite_->setLeadingIcon(kPersonAddIcon);
     flow->addWidget(invite_);
@@ -610,9 +612,9 @@ TeamPage::TeamPage(ApiCall api, std::function<void()> onBack, QWidget *parent)
     memberList_->setObjectName(QStringLiteral("team-members"));
     memberList_->setAccessibleName(i18n::t(QStringLiteral("Team members")));
     team_rows::attach(memberList_, memberModel_,
-                      new MemberRowDelegate([this](QWidget *parent, const QModelIndex &index) {
-                          return memberActions(parent, index);
-                      }, memberList_));
+                      new MemberRowDelegate([this](QWidget *parent,
+                                                   const QModelIndex &index) { return memberActions(parent, index); },
+                                            memberList_));
     membersCard_->addWidget(memberList_);
     column->addWidget(membersCard_);
 
@@ -627,11 +629,12 @@ TeamPage::TeamPage(ApiCall api, std::function<void()> onBack, QWidget *parent)
     invitationList_->setObjectName(QStringLiteral("team-invitations"));
     invitationList_->setAccessibleName(i18n::t(QStringLiteral("Pending invitations")));
     team_rows::attach(invitationList_, invitationModel_,
-                      new TeamRowDelegate(TeamRowDelegate::Actions::below,
-                                          [this](QWidget *parent, const QModelIndex &index) {
-                                              return invitationActions(parent, index);
-                                          },
-                                          invitationList_));
+                      new TeamRowDelegate(
+                          TeamRowDelegate::Actions::below,
+                          [this](QWidget *parent, const QModelIndex &index) {
+                              return invitationActions(parent, index);
+                          },
+                          invitationList_));
     invitationsCard_->addWidget(invitationList_);
     column->addWidget(invitationsCard_);
 
@@ -681,23 +684,33 @@ QWidget *TeamPage::invitationActions(QWidget *parent, const QModelIndex &index)
     layout->setSpacing(QuorMetrics::kActionBarGap);
     const QString id = invitation.id;
     const QString segment = api_transport::pathSegment(id);
-    auto *access = new QuorButton(team_rows::accessText(invitation.access), QuorButtonKind::quiet, [this, id] {
-        quiet_task::spawn(this, editAccess(id, true), QStringLiteral("Changing project access"), teamLog());
-    }, row);
+    auto *access = new QuorButton(
+        team_rows::accessText(invitation.access), QuorButtonKind::quiet,
+        [this, id] {
+            quiet_task::spawn(this, editAccess(id, true), QStringLiteral("Changing project access"), teamLog());
+        },
+        row);
     access->setObjectName(QStringLiteral("invitation-access-") + id);
     access->setLeadingIcon(kFolderIcon);
     access->setAccessibleLabel(QuorText::literal(invitation.email + QStringLiteral(": ") + invitation.access.label()));
-    auto *resend = new QuorButton("Resend", QuorButtonKind::quiet, [this, segment] {
-        quiet_task::spawn(this,
-                          invitationAction(QStringLiteral("/invitations/") + segment + QStringLiteral("/resend"),
-                                           QStringLiteral("POST")),
-                          QStringLiteral("Resending an invitation"), teamLog());
-    }, row);
+    auto *resend = new QuorButton(
+        "Resend", QuorButtonKind::quiet,
+        [this, segment] {
+            quiet_task::spawn(this,
+                              invitationAction(QStringLiteral("/invitations/") + segment + QStringLiteral("/resend"),
+                                               QStringLiteral("POST")),
+                              QStringLiteral("Resending an invitation"), teamLog());
+        },
+        row);
     resend->setObjectName(QStringLiteral("invitation-resend-") + id);
-    auto *revoke = new QuorButton("Revoke", QuorButtonKind::danger, [this, segment] {
-        quiet_task::spawn(this, invitationAction(QStringLiteral("/invitations/") + segment, QStringLiteral("DELETE")),
-                          QStringLiteral("Revoking an invitation"), teamLog());
-    }, row);
+    auto *revoke = new QuorButton(
+        "Revoke", QuorButtonKind::danger,
+        [this, segment] {
+            quiet_task::spawn(this,
+                              invitationAction(QStringLiteral("/invitations/") + segment, QStringLiteral("DELETE")),
+                              QStringLiteral("Revoking an invitation"), teamLog());
+        },
+        row);
     revoke->setObjectName(QStringLiteral("invitation-revoke-") + id);
     layout->addWidget(access);
     layout->addWidget(resend);
@@ -776,10 +789,9 @@ QCoro::Task<> TeamPage::editAccess(const QString &id, bool invitation)
                                                                                   !invitation, std::move(onSave));
     if (!self || !saved)
         co_return;
-    notice_ = *released < 1
-        ? i18n::t(QStringLiteral("Project access saved."))
-        : i18n::t(QStringLiteral("Project access saved. Conversations returned to queue: {count}"),
-                  {{QStringLiteral("count"), *released}});
+    notice_ = *released < 1 ? i18n::t(QStringLiteral("Project access saved."))
+                            : i18n::t(QStringLiteral("Project access saved. Conversations returned to queue: {count}"),
+                                      {{QStringLiteral("count"), *released}});
     render();
     co_await load();
 }
