@@ -19,6 +19,12 @@
 #include "team/state/team_chat_upload.h"
 #include "team/ui/team_chat_editor.h"
 #include "team/ui/team_chats_page.h"
+#include "team/ui/grant_review_page.h"
+#include "team/ui/team_page.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <QJsonObject>
 #include <QStackedLayout>
@@ -44,6 +50,25 @@ std::function<void(const QString &)> conversationOpener(QPointer<InboxState> sta
 }
 
 } // namespace
+
+namespace console_pages {
+
+// The value of a query parameter of the address the console was started
+// with (the first command-line argument that is a web address), empty when
+// absent.
+QString startAddressParameter(const QString &name)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QUrl address(arguments.at(i), QUrl::StrictMode);
+        if (!address.isValid() || (address.scheme() != u"https" && address.scheme() != u"http"))
+            continue;
+        return QUrlQuery(address).queryItemValue(name, QUrl::FullyDecoded);
+    }
+    return {};
+}
+
+} // namespace console_pages
 
 ConsolePages::ConsolePages(InboxState *state, ShellState *shell, QWidget *area)
     : state_(state)
@@ -106,6 +131,11 @@ QString ConsolePages::madeFor(Page page) const
         const quintptr cache = stores ? quintptr(stores->chatCache()) : 0;
         return orgId + QStringLiteral("\n") + QString::number(cache);
     }
+    case Page::team:
+        // Another workspace's team.
+        return orgId;
+    case Page::grantReview:
+        return QStringLiteral("grant-review:") + orgId;
     default:
         return {};
     }
@@ -121,6 +151,12 @@ PageSlot *ConsolePages::make(Page page)
             if (shell)
                 shell->setShowTeam(false);
         });
+        made->fillWith(makeTeamPage());
+    }
+    if (page == Page::grantReview) {
+        // The page carries its own title.
+        quorvia_ui::setShown(made->titleLabel(), false);
+        made->fillWith(makeGrantReviewPage());
     }
     if (page == Page::contacts)
         made->fillWith(makeContactsPage());
@@ -192,9 +228,7 @@ QWidget *ConsolePages::makeTeamChatsPage()
     ChatCache *const cache = stores ? stores->chatCache() : nullptr;
     MessageOutbox *const outbox = stores ? stores->outbox() : nullptr;
     team_chats_page::Args args;
-    args.cache = [stores, cache]() -> ChatCache * {
-        return stores && stores->chatCache() == cache ? cache : nullptr;
-    };
+    args.cache = [stores, cache]() -> ChatCache * { return stores && stores->chatCache() == cache ? cache : nullptr; };
     args.outbox = [stores, outbox]() -> MessageOutbox * {
         return stores && stores->outbox() == outbox ? outbox : nullptr;
     };
@@ -248,4 +282,24 @@ QWidget *ConsolePages::makeAnalyticsPage()
     // The customer ratings stand in for the analytics page until it comes.
     return new CustomerRatingsHost(state->api(),
                                    conversationOpener(state, QStringLiteral("Opening a rated conversation")));
+}
+
+QWidget *ConsolePages::makeTeamPage()
+{
+    const QPointer<InboxState> state = state_;
+    if (!state)
+        return nullptr;
+    const QPointer<ShellState> shell = shell_;
+    return new TeamPage(state->api(), [shell] {
+        if (shell)
+            shell->setShowTeam(false);
+    });
+}
+
+QWidget *ConsolePages::makeGrantReviewPage()
+{
+    const QPointer<InboxState> state = state_;
+    if (!state)
+        return nullptr;
+    return new GrantReviewPage(state->api(), console_pages::startAddressParameter(QStringLiteral("grant_application")));
 }

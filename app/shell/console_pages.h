@@ -19,6 +19,15 @@ class InboxState;
 class PageSlot;
 class QStackedLayout;
 
+namespace console_pages {
+
+// The value of a query parameter of the address the console was started
+// with (the first command-line argument that is a web address), empty when
+// absent.
+QString startAddressParameter(const QString &name);
+
+} // namespace console_pages
+
 class ConsolePages
 {
 public:
@@ -43,6 +52,8 @@ private:
     QWidget *makeContactsPage();
     QWidget *makeAnalyticsPage();
     QWidget *makeTeamChatsPage();
+    QWidget *makeTeamPage();
+    QWidget *makeGrantReviewPage();
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

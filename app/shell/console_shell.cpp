@@ -26,6 +26,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 using shell_layout::Page;
@@ -243,6 +245,17 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
         connect(state_, &InboxState::changed, this, &ConsoleShell::render);
     if (shell_)
         connect(shell_, &ShellState::changed, this, &ConsoleShell::render);
+    // A start address naming a free-programme application opens the grant
+    // review once, when a platform reviewer is signed in.
+    if (state_ && shell_ && !console_pages::startAddressParameter(QStringLiteral("grant_application")).isEmpty()) {
+        auto opened = std::make_shared<bool>(false);
+        connect(state_, &InboxState::changed, this, [this, opened] {
+            if (*opened || !state_ || !shell_ || !state_->signedIn() || !state_->platformReviewer())
+                return;
+            *opened = true;
+            shell_->openSection(QStringLiteral("grant-review"));
+        });
+    }
     render();
 }
 

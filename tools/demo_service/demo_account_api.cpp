@@ -22,16 +22,6 @@ bool plausibleLanguage(const QString &code)
     return pattern.match(code).hasMatch();
 }
 
-QJsonObject memberJson(const Member &m)
-{
-    return QJsonObject{
-        {QStringLiteral("id"), m.userId},
-        {QStringLiteral("name"), m.name},
-        {QStringLiteral("email"), m.email},
-        {QStringLiteral("role"), m.role},
-    };
-}
-
 } // namespace
 
 void addAccountRoutes(Router &router, DemoState &state)
@@ -100,19 +90,6 @@ void addAccountRoutes(Router &router, DemoState &state)
             return fail(400, QStringLiteral("Unsupported language"));
         state.data().me.language = language;
         return ok(state.profile(*call.session));
-    });
-
-    router.add("GET", QStringLiteral("/team"), Access::SignedIn, [&state](const Call &call) {
-        const QString projectId = call.query(QStringLiteral("project_id"));
-        QJsonArray members;
-        for (const Member &m : state.data().members) {
-            if (!state.memberOf(m, call.session->orgId))
-                continue;
-            if (!projectId.isEmpty() && !m.projectIds.contains(projectId))
-                continue;
-            members.append(memberJson(m));
-        }
-        return ok(QJsonObject{{QStringLiteral("members"), members}});
     });
 }
 

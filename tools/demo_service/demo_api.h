@@ -24,5 +24,8 @@ void addTeamRoutes(Router &router, DemoState &state);
 // The team chats: list, people, messages, read marks, sending, attachments,
 // participants and forwards.
 void addTeamChatRoutes(Router &router, DemoState &state);
+// The team page (members with their project access, invitations, the
+// projects), operator groups and the free-programme applications to review.
+void addTeamAdminRoutes(Router &router, DemoState &state);
 
 } // namespace demo

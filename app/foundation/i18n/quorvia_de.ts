@@ -2155,6 +2155,8 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia konnte sich nicht aktualisieren. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
         <source>New chat</source>
         <translation>Neuer Chat</translation>
     </message>
@@ -2235,6 +2237,331 @@
         <translation>
             <numerusform>%n Teilnehmer</numerusform>
             <numerusform>%n Teilnehmer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No project access</source>
+        <translation>Kein Projektzugriff</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 Projekt</translation>
+    </message>
+    <message>
+        <source>Expires: {date}</source>
+        <translation>Läuft ab: {date}</translation>
+    </message>
+    <message>
+        <source>Awaiting review</source>
+        <translation>Wartet auf Prüfung</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Genehmigt</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Withdrawn</source>
+        <translation>Zurückgezogen</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Delivery needs review</source>
+        <translation>Zustellung muss geprüft werden</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Nicht eingereiht</translation>
+    </message>
+    <message>
+        <source>Choose a decision and enter a reason of 3–2000 characters</source>
+        <translation>Wählen Sie eine Entscheidung und geben Sie eine Begründung mit 3–2000 Zeichen ein</translation>
+    </message>
+    <message>
+        <source>Enter valid grant limits</source>
+        <translation>Geben Sie gültige Limits ein</translation>
+    </message>
+    <message>
+        <source>Including new projects</source>
+        <translation>Einschließlich neuer Projekte</translation>
+    </message>
+    <message>
+        <source>Selected projects only</source>
+        <translation>Nur ausgewählte Projekte</translation>
+    </message>
+    <message>
+        <source>Find a project…</source>
+        <translation>Projekt suchen…</translation>
+    </message>
+    <message>
+        <source>No projects found</source>
+        <translation>Keine Projekte gefunden</translation>
+    </message>
+    <message>
+        <source>No projects selected. This operator cannot view conversations or receive notifications.</source>
+        <translation>Keine Projekte ausgewählt. Dieser Operator kann keine Gespräche sehen und keine Benachrichtigungen erhalten.</translation>
+    </message>
+    <message>
+        <source>Conversations and notifications are limited to accessible projects.</source>
+        <translation>Gespräche und Benachrichtigungen sind auf zugängliche Projekte beschränkt.</translation>
+    </message>
+    <message>
+        <source>Removing access returns assigned active conversations to the queue.</source>
+        <translation>Das Entziehen des Zugriffs gibt zugewiesene aktive Gespräche an die Warteschlange zurück.</translation>
+    </message>
+    <message>
+        <source>Invite a new operator</source>
+        <translation>Neuen Operator einladen</translation>
+    </message>
+    <message>
+        <source>Operator email</source>
+        <translation>E-Mail des Operators</translation>
+    </message>
+    <message>
+        <source>Send invitation</source>
+        <translation>Einladung senden</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Ihr Team</translation>
+    </message>
+    <message>
+        <source>Operator groups</source>
+        <translation>Operatorgruppen</translation>
+    </message>
+    <message>
+        <source>Invite operator</source>
+        <translation>Operator einladen</translation>
+    </message>
+    <message>
+        <source>Operators and project access</source>
+        <translation>Operatoren und Projektzugriff</translation>
+    </message>
+    <message>
+        <source>Team members</source>
+        <translation>Teammitglieder</translation>
+    </message>
+    <message>
+        <source>Pending invitations</source>
+        <translation>Ausstehende Einladungen</translation>
+    </message>
+    <message>
+        <source>No pending invitations.</source>
+        <translation>Keine ausstehenden Einladungen.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Inhaber</translation>
+    </message>
+    <message>
+        <source>Resend</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Project access saved.</source>
+        <translation>Projektzugriff gespeichert.</translation>
+    </message>
+    <message>
+        <source>Invitation revoked.</source>
+        <translation>Einladung widerrufen.</translation>
+    </message>
+    <message>
+        <source>Invitation email queued.</source>
+        <translation>Einladungs-E-Mail eingereiht.</translation>
+    </message>
+    <message>
+        <source>Operator group</source>
+        <translation>Operatorgruppe</translation>
+    </message>
+    <message>
+        <source>Groups route conversations. Project access is checked separately.</source>
+        <translation>Gruppen leiten Gespräche weiter. Der Projektzugriff wird separat geprüft.</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Create groups such as Managers, Consultants or Technical specialists.</source>
+        <translation>Erstellen Sie Gruppen wie Manager, Berater oder technische Fachleute.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit {name}</source>
+        <translation>{name} bearbeiten</translation>
+    </message>
+    <message>
+        <source>Platform administration</source>
+        <translation>Plattformverwaltung</translation>
+    </message>
+    <message>
+        <source>No applications match this filter.</source>
+        <translation>Keine Anträge entsprechen diesem Filter.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Approval limits</source>
+        <translation>Genehmigungslimits</translation>
+    </message>
+    <message>
+        <source>Agents</source>
+        <translation>Agenten</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>Speicher (GB)</translation>
+    </message>
+    <message>
+        <source>Monthly AI credits</source>
+        <translation>Monatliche KI-Credits</translation>
+    </message>
+    <message>
+        <source>Decision reason</source>
+        <translation>Begründung der Entscheidung</translation>
+    </message>
+    <message>
+        <source>The reason is visible to the applicant.</source>
+        <translation>Die Begründung ist für den Antragsteller sichtbar.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Genehmigen</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>View application</source>
+        <translation>Antrag ansehen</translation>
+    </message>
+    <message>
+        <source>Approve application?</source>
+        <translation>Antrag genehmigen?</translation>
+    </message>
+    <message>
+        <source>Reject application?</source>
+        <translation>Antrag ablehnen?</translation>
+    </message>
+    <message>
+        <source>Confirm decision</source>
+        <translation>Entscheidung bestätigen</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 Monate</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 Monate</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Antragsteller</translation>
+    </message>
+    <message>
+        <source>Free programme</source>
+        <translation>Kostenloses Programm</translation>
+    </message>
+    <message>
+        <source>Website, bot or app</source>
+        <translation>Website, Bot oder App</translation>
+    </message>
+    <message>
+        <source>About the project</source>
+        <translation>Über das Projekt</translation>
+    </message>
+    <message>
+        <source>Monetization plans</source>
+        <translation>Monetarisierungspläne</translation>
+    </message>
+    <message>
+        <source>Requested resources</source>
+        <translation>Angeforderte Ressourcen</translation>
+    </message>
+    <message>
+        <source>Requests per month</source>
+        <translation>Anfragen pro Monat</translation>
+    </message>
+    <message>
+        <source>Owner notification</source>
+        <translation>Benachrichtigung des Inhabers</translation>
+    </message>
+    <message>
+        <source>Application receipt email</source>
+        <translation>E-Mail zur Antragsbestätigung</translation>
+    </message>
+    <message>
+        <source>Decision email</source>
+        <translation>Entscheidungs-E-Mail</translation>
+    </message>
+    <message>
+        <source>Without monetization</source>
+        <translation>Ohne Monetarisierung</translation>
+    </message>
+    <message>
+        <source>Noncommercial</source>
+        <translation>Nicht kommerziell</translation>
+    </message>
+    <message>
+        <source>Decision history</source>
+        <translation>Entscheidungsverlauf</translation>
+    </message>
+    <message>
+        <source>You cannot review an application from your own workspace</source>
+        <translation>Sie können keinen Antrag aus Ihrem eigenen Arbeitsbereich prüfen</translation>
+    </message>
+    <message>
+        <source>The project is archived</source>
+        <translation>Das Projekt ist archiviert</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} projects</source>
+        <translation>
+            <numerusform>%n Projekt</numerusform>
+            <numerusform>%n Projekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Members: {count}</source>
+        <translation>
+            <numerusform>Mitglieder: %n</numerusform>
+            <numerusform>Mitglieder: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Project access saved. Conversations returned to queue: {count}</source>
+        <translation>
+            <numerusform>Projektzugriff gespeichert. An die Warteschlange zurückgegebene Gespräche: %n</numerusform>
+            <numerusform>Projektzugriff gespeichert. An die Warteschlange zurückgegebene Gespräche: %n</numerusform>
         </translation>
     </message>
 </context>

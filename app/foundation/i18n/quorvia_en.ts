@@ -2155,6 +2155,8 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia could not update itself. Try again later.</translation>
+    </message>
+    <message>
         <source>New chat</source>
         <translation>New chat</translation>
     </message>
@@ -2235,6 +2237,331 @@
         <translation>
             <numerusform>%n participant</numerusform>
             <numerusform>%n participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No project access</source>
+        <translation>No project access</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 project</translation>
+    </message>
+    <message>
+        <source>Expires: {date}</source>
+        <translation>Expires: {date}</translation>
+    </message>
+    <message>
+        <source>Awaiting review</source>
+        <translation>Awaiting review</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>Withdrawn</source>
+        <translation>Withdrawn</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>Queued</translation>
+    </message>
+    <message>
+        <source>Delivery needs review</source>
+        <translation>Delivery needs review</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Not queued</translation>
+    </message>
+    <message>
+        <source>Choose a decision and enter a reason of 3–2000 characters</source>
+        <translation>Choose a decision and enter a reason of 3–2000 characters</translation>
+    </message>
+    <message>
+        <source>Enter valid grant limits</source>
+        <translation>Enter valid grant limits</translation>
+    </message>
+    <message>
+        <source>Including new projects</source>
+        <translation>Including new projects</translation>
+    </message>
+    <message>
+        <source>Selected projects only</source>
+        <translation>Selected projects only</translation>
+    </message>
+    <message>
+        <source>Find a project…</source>
+        <translation>Find a project…</translation>
+    </message>
+    <message>
+        <source>No projects found</source>
+        <translation>No projects found</translation>
+    </message>
+    <message>
+        <source>No projects selected. This operator cannot view conversations or receive notifications.</source>
+        <translation>No projects selected. This operator cannot view conversations or receive notifications.</translation>
+    </message>
+    <message>
+        <source>Conversations and notifications are limited to accessible projects.</source>
+        <translation>Conversations and notifications are limited to accessible projects.</translation>
+    </message>
+    <message>
+        <source>Removing access returns assigned active conversations to the queue.</source>
+        <translation>Removing access returns assigned active conversations to the queue.</translation>
+    </message>
+    <message>
+        <source>Invite a new operator</source>
+        <translation>Invite a new operator</translation>
+    </message>
+    <message>
+        <source>Operator email</source>
+        <translation>Operator email</translation>
+    </message>
+    <message>
+        <source>Send invitation</source>
+        <translation>Send invitation</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Your team</translation>
+    </message>
+    <message>
+        <source>Operator groups</source>
+        <translation>Operator groups</translation>
+    </message>
+    <message>
+        <source>Invite operator</source>
+        <translation>Invite operator</translation>
+    </message>
+    <message>
+        <source>Operators and project access</source>
+        <translation>Operators and project access</translation>
+    </message>
+    <message>
+        <source>Team members</source>
+        <translation>Team members</translation>
+    </message>
+    <message>
+        <source>Pending invitations</source>
+        <translation>Pending invitations</translation>
+    </message>
+    <message>
+        <source>No pending invitations.</source>
+        <translation>No pending invitations.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Resend</source>
+        <translation>Resend</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Revoke</translation>
+    </message>
+    <message>
+        <source>Project access saved.</source>
+        <translation>Project access saved.</translation>
+    </message>
+    <message>
+        <source>Invitation revoked.</source>
+        <translation>Invitation revoked.</translation>
+    </message>
+    <message>
+        <source>Invitation email queued.</source>
+        <translation>Invitation email queued.</translation>
+    </message>
+    <message>
+        <source>Operator group</source>
+        <translation>Operator group</translation>
+    </message>
+    <message>
+        <source>Groups route conversations. Project access is checked separately.</source>
+        <translation>Groups route conversations. Project access is checked separately.</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Add group</translation>
+    </message>
+    <message>
+        <source>Create groups such as Managers, Consultants or Technical specialists.</source>
+        <translation>Create groups such as Managers, Consultants or Technical specialists.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Edit {name}</source>
+        <translation>Edit {name}</translation>
+    </message>
+    <message>
+        <source>Platform administration</source>
+        <translation>Platform administration</translation>
+    </message>
+    <message>
+        <source>No applications match this filter.</source>
+        <translation>No applications match this filter.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Approval limits</source>
+        <translation>Approval limits</translation>
+    </message>
+    <message>
+        <source>Agents</source>
+        <translation>Agents</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>Storage (GB)</translation>
+    </message>
+    <message>
+        <source>Monthly AI credits</source>
+        <translation>Monthly AI credits</translation>
+    </message>
+    <message>
+        <source>Decision reason</source>
+        <translation>Decision reason</translation>
+    </message>
+    <message>
+        <source>The reason is visible to the applicant.</source>
+        <translation>The reason is visible to the applicant.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>View application</source>
+        <translation>View application</translation>
+    </message>
+    <message>
+        <source>Approve application?</source>
+        <translation>Approve application?</translation>
+    </message>
+    <message>
+        <source>Reject application?</source>
+        <translation>Reject application?</translation>
+    </message>
+    <message>
+        <source>Confirm decision</source>
+        <translation>Confirm decision</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 months</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 months</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Free programme</source>
+        <translation>Free programme</translation>
+    </message>
+    <message>
+        <source>Website, bot or app</source>
+        <translation>Website, bot or app</translation>
+    </message>
+    <message>
+        <source>About the project</source>
+        <translation>About the project</translation>
+    </message>
+    <message>
+        <source>Monetization plans</source>
+        <translation>Monetization plans</translation>
+    </message>
+    <message>
+        <source>Requested resources</source>
+        <translation>Requested resources</translation>
+    </message>
+    <message>
+        <source>Requests per month</source>
+        <translation>Requests per month</translation>
+    </message>
+    <message>
+        <source>Owner notification</source>
+        <translation>Owner notification</translation>
+    </message>
+    <message>
+        <source>Application receipt email</source>
+        <translation>Application receipt email</translation>
+    </message>
+    <message>
+        <source>Decision email</source>
+        <translation>Decision email</translation>
+    </message>
+    <message>
+        <source>Without monetization</source>
+        <translation>Without monetization</translation>
+    </message>
+    <message>
+        <source>Noncommercial</source>
+        <translation>Noncommercial</translation>
+    </message>
+    <message>
+        <source>Decision history</source>
+        <translation>Decision history</translation>
+    </message>
+    <message>
+        <source>You cannot review an application from your own workspace</source>
+        <translation>You cannot review an application from your own workspace</translation>
+    </message>
+    <message>
+        <source>The project is archived</source>
+        <translation>The project is archived</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} projects</source>
+        <translation>
+            <numerusform>%n project</numerusform>
+            <numerusform>%n projects</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Members: {count}</source>
+        <translation>
+            <numerusform>Members: %n</numerusform>
+            <numerusform>Members: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Project access saved. Conversations returned to queue: {count}</source>
+        <translation>
+            <numerusform>Project access saved. Conversations returned to queue: %n</numerusform>
+            <numerusform>Project access saved. Conversations returned to queue: %n</numerusform>
         </translation>
     </message>
 </context>

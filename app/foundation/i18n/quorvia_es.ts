@@ -2155,6 +2155,8 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia no pudo actualizarse. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
         <source>New chat</source>
         <translation>Nuevo chat</translation>
     </message>
@@ -2235,6 +2237,331 @@
         <translation>
             <numerusform>%n participante</numerusform>
             <numerusform>%n participantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No project access</source>
+        <translation>Sin acceso a proyectos</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 proyecto</translation>
+    </message>
+    <message>
+        <source>Expires: {date}</source>
+        <translation>Caduca: {date}</translation>
+    </message>
+    <message>
+        <source>Awaiting review</source>
+        <translation>Pendiente de revisión</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Aprobada</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rechazada</translation>
+    </message>
+    <message>
+        <source>Withdrawn</source>
+        <translation>Retirada</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>En cola</translation>
+    </message>
+    <message>
+        <source>Delivery needs review</source>
+        <translation>La entrega requiere revisión</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>No está en cola</translation>
+    </message>
+    <message>
+        <source>Choose a decision and enter a reason of 3–2000 characters</source>
+        <translation>Elige una decisión e introduce un motivo de 3–2000 caracteres</translation>
+    </message>
+    <message>
+        <source>Enter valid grant limits</source>
+        <translation>Introduce límites válidos</translation>
+    </message>
+    <message>
+        <source>Including new projects</source>
+        <translation>Incluidos los proyectos nuevos</translation>
+    </message>
+    <message>
+        <source>Selected projects only</source>
+        <translation>Solo los proyectos seleccionados</translation>
+    </message>
+    <message>
+        <source>Find a project…</source>
+        <translation>Buscar un proyecto…</translation>
+    </message>
+    <message>
+        <source>No projects found</source>
+        <translation>No se encontraron proyectos</translation>
+    </message>
+    <message>
+        <source>No projects selected. This operator cannot view conversations or receive notifications.</source>
+        <translation>No hay proyectos seleccionados. Este operador no podrá ver conversaciones ni recibir notificaciones.</translation>
+    </message>
+    <message>
+        <source>Conversations and notifications are limited to accessible projects.</source>
+        <translation>Las conversaciones y notificaciones se limitan a los proyectos accesibles.</translation>
+    </message>
+    <message>
+        <source>Removing access returns assigned active conversations to the queue.</source>
+        <translation>Quitar el acceso devuelve a la cola las conversaciones activas asignadas.</translation>
+    </message>
+    <message>
+        <source>Invite a new operator</source>
+        <translation>Invitar a un nuevo operador</translation>
+    </message>
+    <message>
+        <source>Operator email</source>
+        <translation>Correo del operador</translation>
+    </message>
+    <message>
+        <source>Send invitation</source>
+        <translation>Enviar invitación</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Tu equipo</translation>
+    </message>
+    <message>
+        <source>Operator groups</source>
+        <translation>Grupos de operadores</translation>
+    </message>
+    <message>
+        <source>Invite operator</source>
+        <translation>Invitar operador</translation>
+    </message>
+    <message>
+        <source>Operators and project access</source>
+        <translation>Operadores y acceso a proyectos</translation>
+    </message>
+    <message>
+        <source>Team members</source>
+        <translation>Miembros del equipo</translation>
+    </message>
+    <message>
+        <source>Pending invitations</source>
+        <translation>Invitaciones pendientes</translation>
+    </message>
+    <message>
+        <source>No pending invitations.</source>
+        <translation>No hay invitaciones pendientes.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Resend</source>
+        <translation>Reenviar</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Revocar</translation>
+    </message>
+    <message>
+        <source>Project access saved.</source>
+        <translation>Acceso a proyectos guardado.</translation>
+    </message>
+    <message>
+        <source>Invitation revoked.</source>
+        <translation>Invitación revocada.</translation>
+    </message>
+    <message>
+        <source>Invitation email queued.</source>
+        <translation>Correo de invitación en cola.</translation>
+    </message>
+    <message>
+        <source>Operator group</source>
+        <translation>Grupo de operadores</translation>
+    </message>
+    <message>
+        <source>Groups route conversations. Project access is checked separately.</source>
+        <translation>Los grupos enrutan las conversaciones. El acceso a proyectos se comprueba por separado.</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Añadir grupo</translation>
+    </message>
+    <message>
+        <source>Create groups such as Managers, Consultants or Technical specialists.</source>
+        <translation>Crea grupos como Gerentes, Consultores o Especialistas técnicos.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit {name}</source>
+        <translation>Editar {name}</translation>
+    </message>
+    <message>
+        <source>Platform administration</source>
+        <translation>Administración de la plataforma</translation>
+    </message>
+    <message>
+        <source>No applications match this filter.</source>
+        <translation>Ninguna solicitud coincide con este filtro.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Approval limits</source>
+        <translation>Límites de aprobación</translation>
+    </message>
+    <message>
+        <source>Agents</source>
+        <translation>Agentes</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>Almacenamiento (GB)</translation>
+    </message>
+    <message>
+        <source>Monthly AI credits</source>
+        <translation>Créditos de IA mensuales</translation>
+    </message>
+    <message>
+        <source>Decision reason</source>
+        <translation>Motivo de la decisión</translation>
+    </message>
+    <message>
+        <source>The reason is visible to the applicant.</source>
+        <translation>El solicitante verá el motivo.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprobar</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>View application</source>
+        <translation>Ver solicitud</translation>
+    </message>
+    <message>
+        <source>Approve application?</source>
+        <translation>¿Aprobar la solicitud?</translation>
+    </message>
+    <message>
+        <source>Reject application?</source>
+        <translation>¿Rechazar la solicitud?</translation>
+    </message>
+    <message>
+        <source>Confirm decision</source>
+        <translation>Confirmar decisión</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 meses</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Solicitante</translation>
+    </message>
+    <message>
+        <source>Free programme</source>
+        <translation>Programa gratuito</translation>
+    </message>
+    <message>
+        <source>Website, bot or app</source>
+        <translation>Sitio web, bot o app</translation>
+    </message>
+    <message>
+        <source>About the project</source>
+        <translation>Sobre el proyecto</translation>
+    </message>
+    <message>
+        <source>Monetization plans</source>
+        <translation>Planes de monetización</translation>
+    </message>
+    <message>
+        <source>Requested resources</source>
+        <translation>Recursos solicitados</translation>
+    </message>
+    <message>
+        <source>Requests per month</source>
+        <translation>Solicitudes al mes</translation>
+    </message>
+    <message>
+        <source>Owner notification</source>
+        <translation>Notificación al propietario</translation>
+    </message>
+    <message>
+        <source>Application receipt email</source>
+        <translation>Correo de recepción de la solicitud</translation>
+    </message>
+    <message>
+        <source>Decision email</source>
+        <translation>Correo de la decisión</translation>
+    </message>
+    <message>
+        <source>Without monetization</source>
+        <translation>Sin monetización</translation>
+    </message>
+    <message>
+        <source>Noncommercial</source>
+        <translation>Sin fines comerciales</translation>
+    </message>
+    <message>
+        <source>Decision history</source>
+        <translation>Historial de decisiones</translation>
+    </message>
+    <message>
+        <source>You cannot review an application from your own workspace</source>
+        <translation>No puedes revisar una solicitud de tu propio espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>The project is archived</source>
+        <translation>El proyecto está archivado</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} projects</source>
+        <translation>
+            <numerusform>%n proyecto</numerusform>
+            <numerusform>%n proyectos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Members: {count}</source>
+        <translation>
+            <numerusform>Miembros: %n</numerusform>
+            <numerusform>Miembros: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Project access saved. Conversations returned to queue: {count}</source>
+        <translation>
+            <numerusform>Acceso a proyectos guardado. Conversaciones devueltas a la cola: %n</numerusform>
+            <numerusform>Acceso a proyectos guardado. Conversaciones devueltas a la cola: %n</numerusform>
         </translation>
     </message>
 </context>

@@ -2155,6 +2155,8 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia n&apos;a pas pu se mettre à jour. Réessayez plus tard.</translation>
+    </message>
+    <message>
         <source>New chat</source>
         <translation>Nouveau chat</translation>
     </message>
@@ -2235,6 +2237,331 @@
         <translation>
             <numerusform>%n participant</numerusform>
             <numerusform>%n participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No project access</source>
+        <translation>Aucun accès aux projets</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 projet</translation>
+    </message>
+    <message>
+        <source>Expires: {date}</source>
+        <translation>Expire le : {date}</translation>
+    </message>
+    <message>
+        <source>Awaiting review</source>
+        <translation>En attente d’examen</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approuvée</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Refusée</translation>
+    </message>
+    <message>
+        <source>Withdrawn</source>
+        <translation>Retirée</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>En file d’attente</translation>
+    </message>
+    <message>
+        <source>Delivery needs review</source>
+        <translation>La remise doit être vérifiée</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Non mis en file</translation>
+    </message>
+    <message>
+        <source>Choose a decision and enter a reason of 3–2000 characters</source>
+        <translation>Choisissez une décision et saisissez un motif de 3 à 2000 caractères</translation>
+    </message>
+    <message>
+        <source>Enter valid grant limits</source>
+        <translation>Saisissez des limites valides</translation>
+    </message>
+    <message>
+        <source>Including new projects</source>
+        <translation>Y compris les nouveaux projets</translation>
+    </message>
+    <message>
+        <source>Selected projects only</source>
+        <translation>Projets sélectionnés uniquement</translation>
+    </message>
+    <message>
+        <source>Find a project…</source>
+        <translation>Trouver un projet…</translation>
+    </message>
+    <message>
+        <source>No projects found</source>
+        <translation>Aucun projet trouvé</translation>
+    </message>
+    <message>
+        <source>No projects selected. This operator cannot view conversations or receive notifications.</source>
+        <translation>Aucun projet sélectionné. Cet opérateur ne pourra ni voir les conversations ni recevoir de notifications.</translation>
+    </message>
+    <message>
+        <source>Conversations and notifications are limited to accessible projects.</source>
+        <translation>Les conversations et les notifications sont limitées aux projets accessibles.</translation>
+    </message>
+    <message>
+        <source>Removing access returns assigned active conversations to the queue.</source>
+        <translation>Retirer l’accès renvoie les conversations actives attribuées dans la file.</translation>
+    </message>
+    <message>
+        <source>Invite a new operator</source>
+        <translation>Inviter un nouvel opérateur</translation>
+    </message>
+    <message>
+        <source>Operator email</source>
+        <translation>E-mail de l’opérateur</translation>
+    </message>
+    <message>
+        <source>Send invitation</source>
+        <translation>Envoyer l’invitation</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Votre équipe</translation>
+    </message>
+    <message>
+        <source>Operator groups</source>
+        <translation>Groupes d’opérateurs</translation>
+    </message>
+    <message>
+        <source>Invite operator</source>
+        <translation>Inviter un opérateur</translation>
+    </message>
+    <message>
+        <source>Operators and project access</source>
+        <translation>Opérateurs et accès aux projets</translation>
+    </message>
+    <message>
+        <source>Team members</source>
+        <translation>Membres de l’équipe</translation>
+    </message>
+    <message>
+        <source>Pending invitations</source>
+        <translation>Invitations en attente</translation>
+    </message>
+    <message>
+        <source>No pending invitations.</source>
+        <translation>Aucune invitation en attente.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Resend</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Révoquer</translation>
+    </message>
+    <message>
+        <source>Project access saved.</source>
+        <translation>Accès aux projets enregistré.</translation>
+    </message>
+    <message>
+        <source>Invitation revoked.</source>
+        <translation>Invitation révoquée.</translation>
+    </message>
+    <message>
+        <source>Invitation email queued.</source>
+        <translation>E-mail d’invitation mis en file d’attente.</translation>
+    </message>
+    <message>
+        <source>Operator group</source>
+        <translation>Groupe d’opérateurs</translation>
+    </message>
+    <message>
+        <source>Groups route conversations. Project access is checked separately.</source>
+        <translation>Les groupes orientent les conversations. L’accès aux projets est vérifié séparément.</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Create groups such as Managers, Consultants or Technical specialists.</source>
+        <translation>Créez des groupes comme Managers, Consultants ou Spécialistes techniques.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit {name}</source>
+        <translation>Modifier {name}</translation>
+    </message>
+    <message>
+        <source>Platform administration</source>
+        <translation>Administration de la plateforme</translation>
+    </message>
+    <message>
+        <source>No applications match this filter.</source>
+        <translation>Aucune demande ne correspond à ce filtre.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Approval limits</source>
+        <translation>Limites d’approbation</translation>
+    </message>
+    <message>
+        <source>Agents</source>
+        <translation>Agents</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>Stockage (Go)</translation>
+    </message>
+    <message>
+        <source>Monthly AI credits</source>
+        <translation>Crédits IA mensuels</translation>
+    </message>
+    <message>
+        <source>Decision reason</source>
+        <translation>Motif de la décision</translation>
+    </message>
+    <message>
+        <source>The reason is visible to the applicant.</source>
+        <translation>Le demandeur verra le motif.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approuver</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>View application</source>
+        <translation>Voir la demande</translation>
+    </message>
+    <message>
+        <source>Approve application?</source>
+        <translation>Approuver la demande ?</translation>
+    </message>
+    <message>
+        <source>Reject application?</source>
+        <translation>Refuser la demande ?</translation>
+    </message>
+    <message>
+        <source>Confirm decision</source>
+        <translation>Confirmer la décision</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 mois</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 mois</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Demandeur</translation>
+    </message>
+    <message>
+        <source>Free programme</source>
+        <translation>Programme gratuit</translation>
+    </message>
+    <message>
+        <source>Website, bot or app</source>
+        <translation>Site, bot ou application</translation>
+    </message>
+    <message>
+        <source>About the project</source>
+        <translation>À propos du projet</translation>
+    </message>
+    <message>
+        <source>Monetization plans</source>
+        <translation>Projets de monétisation</translation>
+    </message>
+    <message>
+        <source>Requested resources</source>
+        <translation>Ressources demandées</translation>
+    </message>
+    <message>
+        <source>Requests per month</source>
+        <translation>Demandes par mois</translation>
+    </message>
+    <message>
+        <source>Owner notification</source>
+        <translation>Notification au propriétaire</translation>
+    </message>
+    <message>
+        <source>Application receipt email</source>
+        <translation>E-mail d’accusé de réception</translation>
+    </message>
+    <message>
+        <source>Decision email</source>
+        <translation>E-mail de décision</translation>
+    </message>
+    <message>
+        <source>Without monetization</source>
+        <translation>Sans monétisation</translation>
+    </message>
+    <message>
+        <source>Noncommercial</source>
+        <translation>Non commercial</translation>
+    </message>
+    <message>
+        <source>Decision history</source>
+        <translation>Historique des décisions</translation>
+    </message>
+    <message>
+        <source>You cannot review an application from your own workspace</source>
+        <translation>Vous ne pouvez pas examiner une demande de votre propre espace de travail</translation>
+    </message>
+    <message>
+        <source>The project is archived</source>
+        <translation>Le projet est archivé</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} projects</source>
+        <translation>
+            <numerusform>%n projet</numerusform>
+            <numerusform>%n projets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Members: {count}</source>
+        <translation>
+            <numerusform>Membres : %n</numerusform>
+            <numerusform>Membres : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Project access saved. Conversations returned to queue: {count}</source>
+        <translation>
+            <numerusform>Accès aux projets enregistré. Conversations renvoyées dans la file : %n</numerusform>
+            <numerusform>Accès aux projets enregistré. Conversations renvoyées dans la file : %n</numerusform>
         </translation>
     </message>
 </context>

@@ -2155,6 +2155,8 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia non è riuscito ad aggiornarsi. Riprova più tardi.</translation>
+    </message>
+    <message>
         <source>New chat</source>
         <translation>Nuova chat</translation>
     </message>
@@ -2235,6 +2237,331 @@
         <translation>
             <numerusform>%n partecipante</numerusform>
             <numerusform>%n partecipanti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No project access</source>
+        <translation>Nessun accesso ai progetti</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 progetto</translation>
+    </message>
+    <message>
+        <source>Expires: {date}</source>
+        <translation>Scade: {date}</translation>
+    </message>
+    <message>
+        <source>Awaiting review</source>
+        <translation>In attesa di revisione</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approvata</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Respinta</translation>
+    </message>
+    <message>
+        <source>Withdrawn</source>
+        <translation>Ritirata</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Inviato</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>In coda</translation>
+    </message>
+    <message>
+        <source>Delivery needs review</source>
+        <translation>Consegna da verificare</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Non in coda</translation>
+    </message>
+    <message>
+        <source>Choose a decision and enter a reason of 3–2000 characters</source>
+        <translation>Scegli una decisione e inserisci un motivo di 3–2000 caratteri</translation>
+    </message>
+    <message>
+        <source>Enter valid grant limits</source>
+        <translation>Inserisci limiti validi</translation>
+    </message>
+    <message>
+        <source>Including new projects</source>
+        <translation>Inclusi i nuovi progetti</translation>
+    </message>
+    <message>
+        <source>Selected projects only</source>
+        <translation>Solo i progetti selezionati</translation>
+    </message>
+    <message>
+        <source>Find a project…</source>
+        <translation>Trova un progetto…</translation>
+    </message>
+    <message>
+        <source>No projects found</source>
+        <translation>Nessun progetto trovato</translation>
+    </message>
+    <message>
+        <source>No projects selected. This operator cannot view conversations or receive notifications.</source>
+        <translation>Nessun progetto selezionato. Questo operatore non potrà vedere le conversazioni né ricevere notifiche.</translation>
+    </message>
+    <message>
+        <source>Conversations and notifications are limited to accessible projects.</source>
+        <translation>Conversazioni e notifiche sono limitate ai progetti accessibili.</translation>
+    </message>
+    <message>
+        <source>Removing access returns assigned active conversations to the queue.</source>
+        <translation>Rimuovere l’accesso riporta in coda le conversazioni attive assegnate.</translation>
+    </message>
+    <message>
+        <source>Invite a new operator</source>
+        <translation>Invita un nuovo operatore</translation>
+    </message>
+    <message>
+        <source>Operator email</source>
+        <translation>Email dell’operatore</translation>
+    </message>
+    <message>
+        <source>Send invitation</source>
+        <translation>Invia invito</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Il tuo team</translation>
+    </message>
+    <message>
+        <source>Operator groups</source>
+        <translation>Gruppi di operatori</translation>
+    </message>
+    <message>
+        <source>Invite operator</source>
+        <translation>Invita operatore</translation>
+    </message>
+    <message>
+        <source>Operators and project access</source>
+        <translation>Operatori e accesso ai progetti</translation>
+    </message>
+    <message>
+        <source>Team members</source>
+        <translation>Membri del team</translation>
+    </message>
+    <message>
+        <source>Pending invitations</source>
+        <translation>Inviti in sospeso</translation>
+    </message>
+    <message>
+        <source>No pending invitations.</source>
+        <translation>Nessun invito in sospeso.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Proprietario</translation>
+    </message>
+    <message>
+        <source>Resend</source>
+        <translation>Invia di nuovo</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Revoca</translation>
+    </message>
+    <message>
+        <source>Project access saved.</source>
+        <translation>Accesso ai progetti salvato.</translation>
+    </message>
+    <message>
+        <source>Invitation revoked.</source>
+        <translation>Invito revocato.</translation>
+    </message>
+    <message>
+        <source>Invitation email queued.</source>
+        <translation>Email di invito in coda.</translation>
+    </message>
+    <message>
+        <source>Operator group</source>
+        <translation>Gruppo di operatori</translation>
+    </message>
+    <message>
+        <source>Groups route conversations. Project access is checked separately.</source>
+        <translation>I gruppi instradano le conversazioni. L’accesso ai progetti è verificato a parte.</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nome del gruppo</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Aggiungi gruppo</translation>
+    </message>
+    <message>
+        <source>Create groups such as Managers, Consultants or Technical specialists.</source>
+        <translation>Crea gruppi come Manager, Consulenti o Specialisti tecnici.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Edit {name}</source>
+        <translation>Modifica {name}</translation>
+    </message>
+    <message>
+        <source>Platform administration</source>
+        <translation>Amministrazione della piattaforma</translation>
+    </message>
+    <message>
+        <source>No applications match this filter.</source>
+        <translation>Nessuna richiesta corrisponde a questo filtro.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Approval limits</source>
+        <translation>Limiti di approvazione</translation>
+    </message>
+    <message>
+        <source>Agents</source>
+        <translation>Agenti</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>Spazio (GB)</translation>
+    </message>
+    <message>
+        <source>Monthly AI credits</source>
+        <translation>Crediti IA mensili</translation>
+    </message>
+    <message>
+        <source>Decision reason</source>
+        <translation>Motivo della decisione</translation>
+    </message>
+    <message>
+        <source>The reason is visible to the applicant.</source>
+        <translation>Il motivo è visibile al richiedente.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approva</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Respingi</translation>
+    </message>
+    <message>
+        <source>View application</source>
+        <translation>Vedi richiesta</translation>
+    </message>
+    <message>
+        <source>Approve application?</source>
+        <translation>Approvare la richiesta?</translation>
+    </message>
+    <message>
+        <source>Reject application?</source>
+        <translation>Respingere la richiesta?</translation>
+    </message>
+    <message>
+        <source>Confirm decision</source>
+        <translation>Conferma decisione</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 mesi</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 mesi</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Richiedente</translation>
+    </message>
+    <message>
+        <source>Free programme</source>
+        <translation>Programma gratuito</translation>
+    </message>
+    <message>
+        <source>Website, bot or app</source>
+        <translation>Sito, bot o app</translation>
+    </message>
+    <message>
+        <source>About the project</source>
+        <translation>Informazioni sul progetto</translation>
+    </message>
+    <message>
+        <source>Monetization plans</source>
+        <translation>Piani di monetizzazione</translation>
+    </message>
+    <message>
+        <source>Requested resources</source>
+        <translation>Risorse richieste</translation>
+    </message>
+    <message>
+        <source>Requests per month</source>
+        <translation>Richieste al mese</translation>
+    </message>
+    <message>
+        <source>Owner notification</source>
+        <translation>Notifica al proprietario</translation>
+    </message>
+    <message>
+        <source>Application receipt email</source>
+        <translation>Email di ricezione della richiesta</translation>
+    </message>
+    <message>
+        <source>Decision email</source>
+        <translation>Email della decisione</translation>
+    </message>
+    <message>
+        <source>Without monetization</source>
+        <translation>Senza monetizzazione</translation>
+    </message>
+    <message>
+        <source>Noncommercial</source>
+        <translation>Non commerciale</translation>
+    </message>
+    <message>
+        <source>Decision history</source>
+        <translation>Cronologia delle decisioni</translation>
+    </message>
+    <message>
+        <source>You cannot review an application from your own workspace</source>
+        <translation>Non puoi esaminare una richiesta del tuo spazio di lavoro</translation>
+    </message>
+    <message>
+        <source>The project is archived</source>
+        <translation>Il progetto è archiviato</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} projects</source>
+        <translation>
+            <numerusform>%n progetto</numerusform>
+            <numerusform>%n progetti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Members: {count}</source>
+        <translation>
+            <numerusform>Membri: %n</numerusform>
+            <numerusform>Membri: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Project access saved. Conversations returned to queue: {count}</source>
+        <translation>
+            <numerusform>Accesso ai progetti salvato. Conversazioni riportate in coda: %n</numerusform>
+            <numerusform>Accesso ai progetti salvato. Conversazioni riportate in coda: %n</numerusform>
         </translation>
     </message>
 </context>

@@ -2155,6 +2155,8 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>O Quorvia não conseguiu se atualizar. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
         <source>New chat</source>
         <translation>Novo chat</translation>
     </message>
@@ -2235,6 +2237,331 @@
         <translation>
             <numerusform>%n participante</numerusform>
             <numerusform>%n participantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No project access</source>
+        <translation>Sem acesso a projetos</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 projeto</translation>
+    </message>
+    <message>
+        <source>Expires: {date}</source>
+        <translation>Expira em: {date}</translation>
+    </message>
+    <message>
+        <source>Awaiting review</source>
+        <translation>Aguardando análise</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Aprovada</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejeitada</translation>
+    </message>
+    <message>
+        <source>Withdrawn</source>
+        <translation>Retirada</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>Na fila</translation>
+    </message>
+    <message>
+        <source>Delivery needs review</source>
+        <translation>A entrega precisa de revisão</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Não enfileirado</translation>
+    </message>
+    <message>
+        <source>Choose a decision and enter a reason of 3–2000 characters</source>
+        <translation>Escolha uma decisão e informe um motivo de 3–2000 caracteres</translation>
+    </message>
+    <message>
+        <source>Enter valid grant limits</source>
+        <translation>Informe limites válidos</translation>
+    </message>
+    <message>
+        <source>Including new projects</source>
+        <translation>Incluindo novos projetos</translation>
+    </message>
+    <message>
+        <source>Selected projects only</source>
+        <translation>Somente os projetos selecionados</translation>
+    </message>
+    <message>
+        <source>Find a project…</source>
+        <translation>Encontrar um projeto…</translation>
+    </message>
+    <message>
+        <source>No projects found</source>
+        <translation>Nenhum projeto encontrado</translation>
+    </message>
+    <message>
+        <source>No projects selected. This operator cannot view conversations or receive notifications.</source>
+        <translation>Nenhum projeto selecionado. Este operador não poderá ver conversas nem receber notificações.</translation>
+    </message>
+    <message>
+        <source>Conversations and notifications are limited to accessible projects.</source>
+        <translation>Conversas e notificações se limitam aos projetos acessíveis.</translation>
+    </message>
+    <message>
+        <source>Removing access returns assigned active conversations to the queue.</source>
+        <translation>Remover o acesso devolve à fila as conversas ativas atribuídas.</translation>
+    </message>
+    <message>
+        <source>Invite a new operator</source>
+        <translation>Convidar um novo operador</translation>
+    </message>
+    <message>
+        <source>Operator email</source>
+        <translation>E-mail do operador</translation>
+    </message>
+    <message>
+        <source>Send invitation</source>
+        <translation>Enviar convite</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Sua equipe</translation>
+    </message>
+    <message>
+        <source>Operator groups</source>
+        <translation>Grupos de operadores</translation>
+    </message>
+    <message>
+        <source>Invite operator</source>
+        <translation>Convidar operador</translation>
+    </message>
+    <message>
+        <source>Operators and project access</source>
+        <translation>Operadores e acesso a projetos</translation>
+    </message>
+    <message>
+        <source>Team members</source>
+        <translation>Membros da equipe</translation>
+    </message>
+    <message>
+        <source>Pending invitations</source>
+        <translation>Convites pendentes</translation>
+    </message>
+    <message>
+        <source>No pending invitations.</source>
+        <translation>Nenhum convite pendente.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Proprietário</translation>
+    </message>
+    <message>
+        <source>Resend</source>
+        <translation>Reenviar</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Revogar</translation>
+    </message>
+    <message>
+        <source>Project access saved.</source>
+        <translation>Acesso a projetos salvo.</translation>
+    </message>
+    <message>
+        <source>Invitation revoked.</source>
+        <translation>Convite revogado.</translation>
+    </message>
+    <message>
+        <source>Invitation email queued.</source>
+        <translation>E-mail de convite na fila.</translation>
+    </message>
+    <message>
+        <source>Operator group</source>
+        <translation>Grupo de operadores</translation>
+    </message>
+    <message>
+        <source>Groups route conversations. Project access is checked separately.</source>
+        <translation>Os grupos encaminham conversas. O acesso a projetos é verificado separadamente.</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nome do grupo</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Adicionar grupo</translation>
+    </message>
+    <message>
+        <source>Create groups such as Managers, Consultants or Technical specialists.</source>
+        <translation>Crie grupos como Gerentes, Consultores ou Especialistas técnicos.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit {name}</source>
+        <translation>Editar {name}</translation>
+    </message>
+    <message>
+        <source>Platform administration</source>
+        <translation>Administração da plataforma</translation>
+    </message>
+    <message>
+        <source>No applications match this filter.</source>
+        <translation>Nenhuma solicitação corresponde a este filtro.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Approval limits</source>
+        <translation>Limites de aprovação</translation>
+    </message>
+    <message>
+        <source>Agents</source>
+        <translation>Agentes</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>Armazenamento (GB)</translation>
+    </message>
+    <message>
+        <source>Monthly AI credits</source>
+        <translation>Créditos de IA mensais</translation>
+    </message>
+    <message>
+        <source>Decision reason</source>
+        <translation>Motivo da decisão</translation>
+    </message>
+    <message>
+        <source>The reason is visible to the applicant.</source>
+        <translation>O solicitante verá o motivo.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprovar</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Rejeitar</translation>
+    </message>
+    <message>
+        <source>View application</source>
+        <translation>Ver solicitação</translation>
+    </message>
+    <message>
+        <source>Approve application?</source>
+        <translation>Aprovar a solicitação?</translation>
+    </message>
+    <message>
+        <source>Reject application?</source>
+        <translation>Rejeitar a solicitação?</translation>
+    </message>
+    <message>
+        <source>Confirm decision</source>
+        <translation>Confirmar decisão</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 meses</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Solicitante</translation>
+    </message>
+    <message>
+        <source>Free programme</source>
+        <translation>Programa gratuito</translation>
+    </message>
+    <message>
+        <source>Website, bot or app</source>
+        <translation>Site, bot ou app</translation>
+    </message>
+    <message>
+        <source>About the project</source>
+        <translation>Sobre o projeto</translation>
+    </message>
+    <message>
+        <source>Monetization plans</source>
+        <translation>Planos de monetização</translation>
+    </message>
+    <message>
+        <source>Requested resources</source>
+        <translation>Recursos solicitados</translation>
+    </message>
+    <message>
+        <source>Requests per month</source>
+        <translation>Solicitações por mês</translation>
+    </message>
+    <message>
+        <source>Owner notification</source>
+        <translation>Notificação ao proprietário</translation>
+    </message>
+    <message>
+        <source>Application receipt email</source>
+        <translation>E-mail de recebimento da solicitação</translation>
+    </message>
+    <message>
+        <source>Decision email</source>
+        <translation>E-mail da decisão</translation>
+    </message>
+    <message>
+        <source>Without monetization</source>
+        <translation>Sem monetização</translation>
+    </message>
+    <message>
+        <source>Noncommercial</source>
+        <translation>Não comercial</translation>
+    </message>
+    <message>
+        <source>Decision history</source>
+        <translation>Histórico de decisões</translation>
+    </message>
+    <message>
+        <source>You cannot review an application from your own workspace</source>
+        <translation>Você não pode analisar uma solicitação do seu próprio espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>The project is archived</source>
+        <translation>O projeto está arquivado</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} projects</source>
+        <translation>
+            <numerusform>%n projeto</numerusform>
+            <numerusform>%n projetos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Members: {count}</source>
+        <translation>
+            <numerusform>Membros: %n</numerusform>
+            <numerusform>Membros: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Project access saved. Conversations returned to queue: {count}</source>
+        <translation>
+            <numerusform>Acesso a projetos salvo. Conversas devolvidas à fila: %n</numerusform>
+            <numerusform>Acesso a projetos salvo. Conversas devolvidas à fila: %n</numerusform>
         </translation>
     </message>
 </context>

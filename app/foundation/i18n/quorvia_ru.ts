@@ -2162,6 +2162,8 @@
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
         <translation>Quorvia не удалось обновиться. Повторите попытку позже.</translation>
+    </message>
+    <message>
         <source>New chat</source>
         <translation>Новый чат</translation>
     </message>
@@ -2243,6 +2245,334 @@
             <numerusform>%n участник</numerusform>
             <numerusform>%n участника</numerusform>
             <numerusform>%n участников</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No project access</source>
+        <translation>Нет доступа к проектам</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 проект</translation>
+    </message>
+    <message>
+        <source>Expires: {date}</source>
+        <translation>Истекает: {date}</translation>
+    </message>
+    <message>
+        <source>Awaiting review</source>
+        <translation>Ожидает проверки</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Одобрена</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Отклонена</translation>
+    </message>
+    <message>
+        <source>Withdrawn</source>
+        <translation>Отозвана</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>В очереди</translation>
+    </message>
+    <message>
+        <source>Delivery needs review</source>
+        <translation>Доставку нужно проверить</translation>
+    </message>
+    <message>
+        <source>Not queued</source>
+        <translation>Не поставлено в очередь</translation>
+    </message>
+    <message>
+        <source>Choose a decision and enter a reason of 3–2000 characters</source>
+        <translation>Выберите решение и укажите причину длиной 3–2000 символов</translation>
+    </message>
+    <message>
+        <source>Enter valid grant limits</source>
+        <translation>Укажите допустимые лимиты</translation>
+    </message>
+    <message>
+        <source>Including new projects</source>
+        <translation>Включая новые проекты</translation>
+    </message>
+    <message>
+        <source>Selected projects only</source>
+        <translation>Только выбранные проекты</translation>
+    </message>
+    <message>
+        <source>Find a project…</source>
+        <translation>Найти проект…</translation>
+    </message>
+    <message>
+        <source>No projects found</source>
+        <translation>Проекты не найдены</translation>
+    </message>
+    <message>
+        <source>No projects selected. This operator cannot view conversations or receive notifications.</source>
+        <translation>Проекты не выбраны. Оператор не сможет видеть диалоги и получать уведомления.</translation>
+    </message>
+    <message>
+        <source>Conversations and notifications are limited to accessible projects.</source>
+        <translation>Диалоги и уведомления ограничены доступными проектами.</translation>
+    </message>
+    <message>
+        <source>Removing access returns assigned active conversations to the queue.</source>
+        <translation>При снятии доступа назначенные активные диалоги возвращаются в очередь.</translation>
+    </message>
+    <message>
+        <source>Invite a new operator</source>
+        <translation>Пригласить нового оператора</translation>
+    </message>
+    <message>
+        <source>Operator email</source>
+        <translation>Email оператора</translation>
+    </message>
+    <message>
+        <source>Send invitation</source>
+        <translation>Отправить приглашение</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Ваша команда</translation>
+    </message>
+    <message>
+        <source>Operator groups</source>
+        <translation>Группы операторов</translation>
+    </message>
+    <message>
+        <source>Invite operator</source>
+        <translation>Пригласить оператора</translation>
+    </message>
+    <message>
+        <source>Operators and project access</source>
+        <translation>Операторы и доступ к проектам</translation>
+    </message>
+    <message>
+        <source>Team members</source>
+        <translation>Участники команды</translation>
+    </message>
+    <message>
+        <source>Pending invitations</source>
+        <translation>Ожидающие приглашения</translation>
+    </message>
+    <message>
+        <source>No pending invitations.</source>
+        <translation>Нет ожидающих приглашений.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Resend</source>
+        <translation>Отправить снова</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>Отозвать</translation>
+    </message>
+    <message>
+        <source>Project access saved.</source>
+        <translation>Доступ к проектам сохранён.</translation>
+    </message>
+    <message>
+        <source>Invitation revoked.</source>
+        <translation>Приглашение отозвано.</translation>
+    </message>
+    <message>
+        <source>Invitation email queued.</source>
+        <translation>Письмо с приглашением поставлено в очередь.</translation>
+    </message>
+    <message>
+        <source>Operator group</source>
+        <translation>Группа операторов</translation>
+    </message>
+    <message>
+        <source>Groups route conversations. Project access is checked separately.</source>
+        <translation>Группы распределяют диалоги. Доступ к проектам проверяется отдельно.</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Create groups such as Managers, Consultants or Technical specialists.</source>
+        <translation>Создайте группы, например «Менеджеры», «Консультанты» или «Технические специалисты».</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Edit {name}</source>
+        <translation>Изменить {name}</translation>
+    </message>
+    <message>
+        <source>Platform administration</source>
+        <translation>Администрирование платформы</translation>
+    </message>
+    <message>
+        <source>No applications match this filter.</source>
+        <translation>Нет заявок по этому фильтру.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Approval limits</source>
+        <translation>Лимиты одобрения</translation>
+    </message>
+    <message>
+        <source>Agents</source>
+        <translation>Агенты</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>Хранилище (ГБ)</translation>
+    </message>
+    <message>
+        <source>Monthly AI credits</source>
+        <translation>ИИ-кредиты в месяц</translation>
+    </message>
+    <message>
+        <source>Decision reason</source>
+        <translation>Причина решения</translation>
+    </message>
+    <message>
+        <source>The reason is visible to the applicant.</source>
+        <translation>Причину увидит заявитель.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Одобрить</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>View application</source>
+        <translation>Открыть заявку</translation>
+    </message>
+    <message>
+        <source>Approve application?</source>
+        <translation>Одобрить заявку?</translation>
+    </message>
+    <message>
+        <source>Reject application?</source>
+        <translation>Отклонить заявку?</translation>
+    </message>
+    <message>
+        <source>Confirm decision</source>
+        <translation>Подтвердить решение</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 месяцев</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 месяцев</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Заявитель</translation>
+    </message>
+    <message>
+        <source>Free programme</source>
+        <translation>Бесплатная программа</translation>
+    </message>
+    <message>
+        <source>Website, bot or app</source>
+        <translation>Сайт, бот или приложение</translation>
+    </message>
+    <message>
+        <source>About the project</source>
+        <translation>О проекте</translation>
+    </message>
+    <message>
+        <source>Monetization plans</source>
+        <translation>Планы монетизации</translation>
+    </message>
+    <message>
+        <source>Requested resources</source>
+        <translation>Запрошенные ресурсы</translation>
+    </message>
+    <message>
+        <source>Requests per month</source>
+        <translation>Обращений в месяц</translation>
+    </message>
+    <message>
+        <source>Owner notification</source>
+        <translation>Уведомление владельца</translation>
+    </message>
+    <message>
+        <source>Application receipt email</source>
+        <translation>Письмо о получении заявки</translation>
+    </message>
+    <message>
+        <source>Decision email</source>
+        <translation>Письмо о решении</translation>
+    </message>
+    <message>
+        <source>Without monetization</source>
+        <translation>Без монетизации</translation>
+    </message>
+    <message>
+        <source>Noncommercial</source>
+        <translation>Некоммерческий</translation>
+    </message>
+    <message>
+        <source>Decision history</source>
+        <translation>История решений</translation>
+    </message>
+    <message>
+        <source>You cannot review an application from your own workspace</source>
+        <translation>Нельзя рассматривать заявку из своего рабочего пространства</translation>
+    </message>
+    <message>
+        <source>The project is archived</source>
+        <translation>Проект в архиве</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} projects</source>
+        <translation>
+            <numerusform>%n проект</numerusform>
+            <numerusform>%n проекта</numerusform>
+            <numerusform>%n проектов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Members: {count}</source>
+        <translation>
+            <numerusform>Участников: %n</numerusform>
+            <numerusform>Участников: %n</numerusform>
+            <numerusform>Участников: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Project access saved. Conversations returned to queue: {count}</source>
+        <translation>
+            <numerusform>Доступ к проектам сохранён. Диалогов возвращено в очередь: %n</numerusform>
+            <numerusform>Доступ к проектам сохранён. Диалогов возвращено в очередь: %n</numerusform>
+            <numerusform>Доступ к проектам сохранён. Диалогов возвращено в очередь: %n</numerusform>
         </translation>
     </message>
 </context>

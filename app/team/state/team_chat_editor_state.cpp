@@ -90,7 +90,7 @@ QCoro::Task<> TeamChatEditorState::init()
             co_await api_(QStringLiteral("/team-chats/people"), QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
-        QList<TeamMember> members;
+        QList<TeamChatMember> members;
         if (chat_) {
             const QJsonValue membersReply =
                 co_await api_(QStringLiteral("/team-chats/") + api_transport::pathSegment(chat_->id)
@@ -98,7 +98,7 @@ QCoro::Task<> TeamChatEditorState::init()
                               QStringLiteral("GET"), std::nullopt);
             if (!self)
                 co_return;
-            members = TeamMember::listFromJson(membersReply);
+            members = TeamChatMember::listFromJson(membersReply);
         }
         const TeamPeople people = TeamPeople::fromJson(peopleReply);
         userId_ = people.userId;
@@ -107,7 +107,7 @@ QCoro::Task<> TeamChatEditorState::init()
             canManage_ = true;
         } else {
             bool anyManages = false;
-            for (const TeamMember &member : std::as_const(members)) {
+            for (const TeamChatMember &member : std::as_const(members)) {
                 selected_.append(member.id);
                 anyManages = anyManages || member.canManage;
             }

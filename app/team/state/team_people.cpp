@@ -20,10 +20,10 @@ TeamPeople TeamPeople::fromJson(const QJsonValue &reply)
     return result;
 }
 
-QList<TeamMember> TeamMember::listFromJson(const QJsonValue &reply)
+QList<TeamChatMember> TeamChatMember::listFromJson(const QJsonValue &reply)
 {
     const QJsonArray rows = json::requireArray(reply, "team chat members");
-    QList<TeamMember> members;
+    QList<TeamChatMember> members;
     for (const QJsonValue &row : rows) {
         const QJsonObject member = row.toObject();
         const QString id = json::text(member.value(QLatin1String("id")));

@@ -24,12 +24,12 @@ struct TeamPeople
     static TeamPeople fromJson(const QJsonValue &reply);
 };
 
-struct TeamMember
+struct TeamChatMember
 {
     QString id;
     bool canManage = false;
 
     // The rows of a members reply (a list; anything else is a format error);
     // a row without an id is left out.
-    static QList<TeamMember> listFromJson(const QJsonValue &reply);
+    static QList<TeamChatMember> listFromJson(const QJsonValue &reply);
 };
