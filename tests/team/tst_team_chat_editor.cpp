@@ -23,11 +23,11 @@ namespace {
 
 QJsonObject editorPeople()
 {
-    return QJsonObject{{"user_id", "u1"},
-                       {"people", QJsonArray{QJsonObject{{"id", "u1"}, {"name", "Alex"}},
-                                             QJsonObject{{"id", "u2"}, {"name", "Maya"}},
-                                             QJsonObject{{"id", "u3"}, {"name", "Omar"}},
-                                             QJsonObject{{"id", "u4"}, {"name", "Lena"}}}}};
+    return QJsonObject{
+        {"user_id", "u1"},
+        {"people",
+         QJsonArray{QJsonObject{{"id", "u1"}, {"name", "Alex"}}, QJsonObject{{"id", "u2"}, {"name", "Maya"}},
+                    QJsonObject{{"id", "u3"}, {"name", "Omar"}}, QJsonObject{{"id", "u4"}, {"name", "Lena"}}}}};
 }
 
 QStringList editorRows(const TeamChatEditor &dialog)
@@ -43,7 +43,8 @@ void editorClick(TeamChatEditor &dialog, const QString &id)
     const int row = dialog.peopleModel()->rowOf(id);
     QVERIFY(row >= 0);
     QListView *list = dialog.peopleList();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(dialog.peopleModel()->index(row)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(dialog.peopleModel()->index(row)).center());
 }
 
 } // namespace
@@ -133,14 +134,16 @@ private Q_SLOTS:
     void editingAGroup()
     {
         service_.route("GET", "/api/v1/team-chats/g%201/members",
-                       fake::Reply::json(200, QJsonArray{QJsonObject{{"id", "u1"}, {"can_manage", true}},
-                                                         QJsonObject{{"id", "u2"}, {"can_manage", false}},
-                                                         QJsonObject{{"id", "u3"}, {"can_manage", false}}}));
+                       fake::Reply::json(200,
+                                         QJsonArray{QJsonObject{{"id", "u1"}, {"can_manage", true}},
+                                                    QJsonObject{{"id", "u2"}, {"can_manage", false}},
+                                                    QJsonObject{{"id", "u3"}, {"can_manage", false}}}));
         service_.route("PATCH", "/api/v1/team-chats/g 1/members", fake::Reply::json(200, QJsonObject{}));
         service_.route("GET", "/api/v1/team-chats/g 1/members",
-                       fake::Reply::json(200, QJsonArray{QJsonObject{{"id", "u1"}, {"can_manage", true}},
-                                                         QJsonObject{{"id", "u2"}, {"can_manage", false}},
-                                                         QJsonObject{{"id", "u3"}, {"can_manage", false}}}));
+                       fake::Reply::json(200,
+                                         QJsonArray{QJsonObject{{"id", "u1"}, {"can_manage", true}},
+                                                    QJsonObject{{"id", "u2"}, {"can_manage", false}},
+                                                    QJsonObject{{"id", "u3"}, {"can_manage", false}}}));
         TeamChat chat = TeamChat::fromJson({{"id", "g 1"}, {"kind", "group"}, {"name", "Leads"}});
         const auto dialog = open(chat);
         QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Chat participants"));
@@ -171,8 +174,9 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, manage);
         service_.route("GET", "/api/v1/team-chats/c1/members",
-                       fake::Reply::json(200, QJsonArray{QJsonObject{{"id", "u1"}, {"can_manage", manage}},
-                                                         QJsonObject{{"id", "u3"}, {"can_manage", manage}}}));
+                       fake::Reply::json(200,
+                                         QJsonArray{QJsonObject{{"id", "u1"}, {"can_manage", manage}},
+                                                    QJsonObject{{"id", "u3"}, {"can_manage", manage}}}));
         const auto dialog = open(TeamChat::fromJson({{"id", "c1"}, {"kind", kind}, {"name", "Omar"}}));
         QVERIFY(dialog->state()->loaded());
         QVERIFY(!dialog->actionButton());
@@ -216,9 +220,11 @@ private Q_SLOTS:
         ForwardToTeamDialog dialog(api(), QJsonArray{QJsonObject{{"id", 1}, {"content", "x"}}}, "Ann", "");
         dialog.show();
         QTRY_VERIFY(!dialog.state()->loading());
-        service_.route("GET", "/api/v1/team-chats",
-                       fake::Reply::json(200, QJsonArray{QJsonObject{{"id", "g1"}, {"kind", "group"}, {"name", "A"}},
-                                                         QJsonObject{{"id", "new-1"}, {"kind", "direct"}, {"name", "Maya"}}}));
+        service_.route(
+            "GET", "/api/v1/team-chats",
+            fake::Reply::json(200,
+                              QJsonArray{QJsonObject{{"id", "g1"}, {"kind", "group"}, {"name", "A"}},
+                                         QJsonObject{{"id", "new-1"}, {"kind", "direct"}, {"name", "Maya"}}}));
         QVERIFY(dialog.newChatButton()->hasAction());
         QTest::mouseClick(dialog.newChatButton(), Qt::LeftButton);
         TeamChatEditor *editor = nullptr;

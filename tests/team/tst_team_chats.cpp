@@ -48,10 +48,18 @@ QString chatPath(const QString &id, const QString &rest)
 
 QJsonArray teamRows()
 {
-    return QJsonArray{QJsonObject{{"id", "g1"}, {"kind", "group"}, {"name", "Support leads"}, {"preview", "Hi"},
-                                  {"unread", 2}, {"members", 4}},
-                      QJsonObject{{"id", "d1"}, {"kind", "direct"}, {"name", "Maya Lindqvist"},
-                                  {"preview", QJsonValue::Null}, {"unread", 0}, {"members", 2}}};
+    return QJsonArray{QJsonObject{{"id", "g1"},
+                                  {"kind", "group"},
+                                  {"name", "Support leads"},
+                                  {"preview", "Hi"},
+                                  {"unread", 2},
+                                  {"members", 4}},
+                      QJsonObject{{"id", "d1"},
+                                  {"kind", "direct"},
+                                  {"name", "Maya Lindqvist"},
+                                  {"preview", QJsonValue::Null},
+                                  {"unread", 0},
+                                  {"members", 2}}};
 }
 
 QJsonObject teamMessage(qint64 id, const QString &content, const QString &sender = "u2")
@@ -77,8 +85,9 @@ QJsonArray teamMessages(int count, qint64 first = 1)
 QJsonObject peopleReply()
 {
     return QJsonObject{{"user_id", "u1"},
-                       {"people", QJsonArray{QJsonObject{{"id", "u1"}, {"name", "Alex"}},
-                                             QJsonObject{{"id", "u2"}, {"name", "Maya"}}}}};
+                       {"people",
+                        QJsonArray{QJsonObject{{"id", "u1"}, {"name", "Alex"}},
+                                   QJsonObject{{"id", "u2"}, {"name", "Maya"}}}}};
 }
 
 QStringList contentsOf(const QList<ThreadEntry> &messages)
@@ -101,16 +110,16 @@ QStringList idsOf(const QList<ThreadEntry> &messages)
 QCoro::Task<std::optional<QJsonObject>> teamTestUploadNow(QPointer<ApiSession> session, QString chatId, ChatFile file)
 {
     const QJsonObject record = co_await outbox_media_io::uploadNow(console_wiring::uploadFormat(), session, chatId,
-                                                                    file.name, file.bytes,
-                                                                    std::chrono::milliseconds(5000), true);
+                                                                   file.name, file.bytes,
+                                                                   std::chrono::milliseconds(5000), true);
     co_return record;
 }
 
 // A staged file for the outbox.
 QCoro::Task<std::optional<QJsonObject>> teamTestStage(ChatFile file)
 {
-    const outbox_media_io::StagedMedia staged =
-        co_await outbox_media_io::stageMedia(console_wiring::uploadFormat(), file.name, file.bytes);
+    const outbox_media_io::StagedMedia staged = co_await outbox_media_io::stageMedia(console_wiring::uploadFormat(),
+                                                                                     file.name, file.bytes);
     co_return staged.record;
 }
 
@@ -150,8 +159,9 @@ private:
         made.api = rest::bind(session_.get());
         made.apiBase = service_.baseUrl();
         const QPointer<ApiSession> session(session_.get());
-        made.uploadTeamFile = [session, withOutbox](QString chatId, std::optional<ChatFile> file)
-            -> QCoro::Task<std::optional<QJsonObject>> {
+        made.uploadTeamFile = [session,
+                               withOutbox](QString chatId,
+                                           std::optional<ChatFile> file) -> QCoro::Task<std::optional<QJsonObject>> {
             const ChatFile chosen = file ? *file : ChatFile::fromBytes("notes.txt", "hello");
             if (withOutbox)
                 return teamTestStage(chosen);
@@ -179,8 +189,7 @@ private:
     {
         QTRY_VERIFY(page.chatModel()->rowOf(id) >= 0);
         const QModelIndex index = page.chatModel()->index(page.chatModel()->rowOf(id));
-        QTest::mouseClick(page.chatList()->viewport(), Qt::LeftButton, {},
-                          page.chatList()->visualRect(index).center());
+        QTest::mouseClick(page.chatList()->viewport(), Qt::LeftButton, {}, page.chatList()->visualRect(index).center());
         QTRY_VERIFY(page.state()->chat() && page.state()->chat()->id == id);
     }
 
@@ -265,8 +274,9 @@ private Q_SLOTS:
         QStringList tail;
         for (qsizetype i = lastRead - 2; i <= lastRead; ++i)
             tail.append(QString::fromLatin1(all.at(i).method) + " " + all.at(i).path);
-        QCOMPARE(tail, (QStringList{"GET " + kChats, "GET " + chatPath("g1", "/messages"),
-                                    "POST " + chatPath("g1", "/read")}));
+        QCOMPARE(tail,
+                 (QStringList{"GET " + kChats, "GET " + chatPath("g1", "/messages"),
+                              "POST " + chatPath("g1", "/read")}));
 
         page->state()->setResumed(false);
         QTRY_VERIFY(!page->state()->loading());
@@ -409,7 +419,8 @@ private Q_SLOTS:
         QCOMPARE(state->composerText(), QStringLiteral("Hello team"));
 
         QTest::keyClicks(editor, "!");
-        service_.route("POST", chatPath("g1", "/messages"), fake::Reply::json(201, teamMessage(99, "Hello team!", "u1")));
+        service_.route("POST", chatPath("g1", "/messages"),
+                       fake::Reply::json(201, teamMessage(99, "Hello team!", "u1")));
         await(state->send());
         const QJsonObject third = requests("POST", chatPath("g1", "/messages")).at(2).json().toObject();
         QVERIFY(third.value("client_id") != first.value("client_id"));
@@ -432,8 +443,10 @@ private Q_SLOTS:
             await(page->state()->attach());
             QCOMPARE(page->state()->attachments().size(), 1);
             QCOMPARE(requests("POST", chatPath("g1", "/attachments")).size(), 1);
-            QVERIFY(requests("POST", chatPath("g1", "/attachments")).first().header("Content-Type").startsWith(
-                "multipart/form-data"));
+            QVERIFY(requests("POST", chatPath("g1", "/attachments"))
+                        .first()
+                        .header("Content-Type")
+                        .startsWith("multipart/form-data"));
             await(page->state()->removeAttachment(page->state()->attachments().first().toObject()));
             QCOMPARE(requests("DELETE", chatPath("g1", "/attachments/att-1")).size(), 1);
             QVERIFY(page->state()->attachments().isEmpty());
@@ -522,9 +535,14 @@ private Q_SLOTS:
     {
         CurrentRegion::instance().set(QuorviaRegion::fromCode("global"));
         QJsonObject forwarded = teamMessage(5, "", "u2");
-        forwarded.insert("source", QJsonObject{{"name", "Ann"}, {"project", "Shop"}, {"channel", ""},
-                                               {"conversation_id", 42}, {"message_id", 7}, {"org_id", 9},
-                                               {"content", "Where is my order?"}});
+        forwarded.insert("source",
+                         QJsonObject{{"name", "Ann"},
+                                     {"project", "Shop"},
+                                     {"channel", ""},
+                                     {"conversation_id", 42},
+                                     {"message_id", 7},
+                                     {"org_id", 9},
+                                     {"content", "Where is my order?"}});
         routeChat("g1", QJsonArray{forwarded});
         const auto page = openPage(args());
         openChat(*page, "g1");

@@ -41,12 +41,12 @@ struct DemoTeamStore
 
 const QList<QPair<QString, QString>> &demoTeamPeople()
 {
-    static const QList<QPair<QString, QString>> people{
-        {QString::fromLatin1(kDemoTeamSelf), QStringLiteral("Alex Morgan")},
-        {QStringLiteral("u-maya"), QStringLiteral("Maya Lindqvist")},
-        {QStringLiteral("u-omar"), QStringLiteral("Omar Haddad")},
-        {QStringLiteral("u-lena"), QStringLiteral("Lena Petrova")},
-        {QStringLiteral("u-jonas"), QStringLiteral("Jonas Becker")}};
+    static const QList<QPair<QString, QString>> people{{QString::fromLatin1(kDemoTeamSelf),
+                                                        QStringLiteral("Alex Morgan")},
+                                                       {QStringLiteral("u-maya"), QStringLiteral("Maya Lindqvist")},
+                                                       {QStringLiteral("u-omar"), QStringLiteral("Omar Haddad")},
+                                                       {QStringLiteral("u-lena"), QStringLiteral("Lena Petrova")},
+                                                       {QStringLiteral("u-jonas"), QStringLiteral("Jonas Becker")}};
     return people;
 }
 
@@ -64,8 +64,7 @@ QString demoTeamNow(qint64 secondsAgo = 0)
     return QDateTime::currentDateTimeUtc().addSecs(-secondsAgo).toString(Qt::ISODateWithMs);
 }
 
-QJsonObject demoTeamMessage(DemoTeamStore &store, const QString &sender, const QString &content,
-                            qint64 secondsAgo = 0)
+QJsonObject demoTeamMessage(DemoTeamStore &store, const QString &sender, const QString &content, qint64 secondsAgo = 0)
 {
     return QJsonObject{{QStringLiteral("id"), store.nextId++},
                        {QStringLiteral("sender_id"), sender},
@@ -98,25 +97,32 @@ std::shared_ptr<DemoTeamStore> seedDemoTeam()
 {
     auto store = std::make_shared<DemoTeamStore>();
     const QString self = QString::fromLatin1(kDemoTeamSelf);
-    DemoTeamChat leads = demoTeamChat(QStringLiteral("tc-leads"), QStringLiteral("group"), QStringLiteral("Support leads"),
-                                      {self, QStringLiteral("u-maya"), QStringLiteral("u-omar"), QStringLiteral("u-lena")});
+    DemoTeamChat leads = demoTeamChat(
+        QStringLiteral("tc-leads"), QStringLiteral("group"), QStringLiteral("Support leads"),
+        {self, QStringLiteral("u-maya"), QStringLiteral("u-omar"), QStringLiteral("u-lena")});
     // A long history, so "Load earlier messages" has something to fetch.
     for (int i = 0; i < 120; ++i) {
         const QString sender = i % 3 == 0 ? self : (i % 3 == 1 ? QStringLiteral("u-maya") : QStringLiteral("u-omar"));
-        demoTeamAdd(leads, demoTeamMessage(*store, sender, QStringLiteral("Shift note %1: queue is under control.").arg(i + 1),
-                                           (120 - i) * 600),
+        demoTeamAdd(leads,
+                    demoTeamMessage(*store, sender, QStringLiteral("Shift note %1: queue is under control.").arg(i + 1),
+                                    (120 - i) * 600),
                     false);
     }
-    demoTeamAdd(leads, demoTeamMessage(*store, QStringLiteral("u-lena"),
-                                       QStringLiteral("Can someone pick up the refund questions today? See https://status.quorvia.io"), 300),
-                true);
+    demoTeamAdd(
+        leads,
+        demoTeamMessage(*store, QStringLiteral("u-lena"),
+                        QStringLiteral("Can someone pick up the refund questions today? See https://status.quorvia.io"),
+                        300),
+        true);
     DemoTeamChat billing = demoTeamChat(QStringLiteral("tc-billing"), QStringLiteral("group"),
                                         QStringLiteral("Billing escalations"),
                                         {self, QStringLiteral("u-omar"), QStringLiteral("u-jonas")});
-    demoTeamAdd(billing, demoTeamMessage(*store, QStringLiteral("u-jonas"), QStringLiteral("Invoice #4410 was charged twice."), 7200),
+    demoTeamAdd(billing,
+                demoTeamMessage(*store, QStringLiteral("u-jonas"), QStringLiteral("Invoice #4410 was charged twice."),
+                                7200),
                 false);
-    DemoTeamChat maya = demoTeamChat(QStringLiteral("tc-maya"), QStringLiteral("direct"), QStringLiteral("Maya Lindqvist"),
-                                     {self, QStringLiteral("u-maya")});
+    DemoTeamChat maya = demoTeamChat(QStringLiteral("tc-maya"), QStringLiteral("direct"),
+                                     QStringLiteral("Maya Lindqvist"), {self, QStringLiteral("u-maya")});
     demoTeamAdd(maya, demoTeamMessage(*store, QStringLiteral("u-maya"), QStringLiteral("Lunch at one?"), 1800), true);
     DemoTeamChat omar = demoTeamChat(QStringLiteral("tc-omar"), QStringLiteral("direct"), QStringLiteral("Omar Haddad"),
                                      {self, QStringLiteral("u-omar")});
@@ -232,7 +238,8 @@ void addTeamChatRoutes(Router &router, DemoState &state)
             }
         }
         const QString id = QStringLiteral("tc-new-%1").arg(store->nextChat++);
-        store->chats.prepend(demoTeamChat(id, group ? QStringLiteral("group") : QStringLiteral("direct"), name, members));
+        store->chats.prepend(
+            demoTeamChat(id, group ? QStringLiteral("group") : QStringLiteral("direct"), name, members));
         return ok(QJsonObject{{QStringLiteral("id"), id}}, 201);
     });
     router.add("GET", QStringLiteral("/team-chats/{}/members"), Access::SignedIn, [store](const Call &call) {
@@ -318,27 +325,29 @@ void addTeamChatRoutes(Router &router, DemoState &state)
         demoTeamMaybeAnswer(store, call.param(0));
         return ok(message, 201);
     });
-    router.add("POST", QStringLiteral("/team-chats/{}/attachments"), Access::SignedIn, [store, &state](const Call &call) {
-        if (!demoTeamFind(*store, call.param(0)))
-            return fail(404, QStringLiteral("Team chat not found"));
-        QString name;
-        QByteArray bytes;
-        if (!demoTeamFormFile(call.request, &name, &bytes) || name.isEmpty())
-            return fail(400, QStringLiteral("Could not upload attachment"));
-        if (bytes.size() > 20'971'520)
-            return fail(413, QStringLiteral("Files must be no larger than 20 MB"));
-        const QString mime = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).name();
-        const QString kind = mime.startsWith(u"image/") ? QStringLiteral("photo") : QStringLiteral("file");
-        const QString id = state.storeAttachment(QJsonObject{{QStringLiteral("kind"), kind},
-                                                             {QStringLiteral("name"), name},
-                                                             {QStringLiteral("mime"), mime},
-                                                             {QStringLiteral("size"), bytes.size()},
-                                                             {QStringLiteral("state"), QStringLiteral("ready")}},
-                                                 bytes);
-        return ok(state.attachment(id)->record, 201);
+    router.add(
+        "POST", QStringLiteral("/team-chats/{}/attachments"), Access::SignedIn, [store, &state](const Call &call) {
+            if (!demoTeamFind(*store, call.param(0)))
+                return fail(404, QStringLiteral("Team chat not found"));
+            QString name;
+            QByteArray bytes;
+            if (!demoTeamFormFile(call.request, &name, &bytes) || name.isEmpty())
+                return fail(400, QStringLiteral("Could not upload attachment"));
+            if (bytes.size() > 20'971'520)
+                return fail(413, QStringLiteral("Files must be no larger than 20 MB"));
+            const QString mime = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).name();
+            const QString kind = mime.startsWith(u"image/") ? QStringLiteral("photo") : QStringLiteral("file");
+            const QString id = state.storeAttachment(QJsonObject{{QStringLiteral("kind"), kind},
+                                                                 {QStringLiteral("name"), name},
+                                                                 {QStringLiteral("mime"), mime},
+                                                                 {QStringLiteral("size"), bytes.size()},
+                                                                 {QStringLiteral("state"), QStringLiteral("ready")}},
+                                                     bytes);
+            return ok(state.attachment(id)->record, 201);
+        });
+    router.add("DELETE", QStringLiteral("/team-chats/{}/attachments/{}"), Access::SignedIn, [](const Call &) {
+        return ok(QJsonObject{{QStringLiteral("ok"), true}});
     });
-    router.add("DELETE", QStringLiteral("/team-chats/{}/attachments/{}"), Access::SignedIn,
-               [](const Call &) { return ok(QJsonObject{{QStringLiteral("ok"), true}}); });
     router.add("POST", QStringLiteral("/team-chats/{}/forward"), Access::SignedIn, [store](const Call &call) {
         DemoTeamChat *chat = demoTeamFind(*store, call.param(0));
         if (!chat)
@@ -358,7 +367,8 @@ void addTeamChatRoutes(Router &router, DemoState &state)
                                            {QStringLiteral("project"), QStringLiteral("Web shop")},
                                            {QStringLiteral("channel"), QStringLiteral("Website")},
                                            {QStringLiteral("author"), QStringLiteral("customer")},
-                                           {QStringLiteral("content"), QStringLiteral("Forwarded message %1").arg(id.toVariant().toString())},
+                                           {QStringLiteral("content"),
+                                            QStringLiteral("Forwarded message %1").arg(id.toVariant().toString())},
                                            {QStringLiteral("conversation_id"), QStringLiteral("c-1")},
                                            {QStringLiteral("message_id"), id},
                                            {QStringLiteral("org_id"), QStringLiteral("org-demo")}});
@@ -368,7 +378,8 @@ void addTeamChatRoutes(Router &router, DemoState &state)
             if (!comment.isEmpty())
                 demoTeamAdd(*chat, demoTeamMessage(*store, QString::fromLatin1(kDemoTeamSelf), comment), false);
             else
-                chat->row.insert(QStringLiteral("preview"), QStringLiteral("Forwarded %1 messages").arg(messages.size()));
+                chat->row.insert(QStringLiteral("preview"),
+                                 QStringLiteral("Forwarded %1 messages").arg(messages.size()));
         }
         return ok(QJsonObject{{QStringLiteral("ok"), true}});
     });

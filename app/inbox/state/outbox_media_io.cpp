@@ -279,8 +279,7 @@ QCoro::Task<QByteArray> readChosenFile(QString path, qint64 maxBytes)
 }
 
 QCoro::Task<QJsonObject> uploadNow(upload_format::Services format, QPointer<ApiSession> session, QString chatId,
-                                   QString fileName, QByteArray bytes, std::chrono::milliseconds timeout,
-                                   bool teamChat)
+                                   QString fileName, QByteArray bytes, std::chrono::milliseconds timeout, bool teamChat)
 {
     if (!session)
         throw QuorviaException(QStringLiteral("Session ended"));

@@ -86,16 +86,15 @@ QCoro::Task<> TeamChatEditorState::init()
 {
     const QPointer self(this);
     try {
-        const QJsonValue peopleReply =
-            co_await api_(QStringLiteral("/team-chats/people"), QStringLiteral("GET"), std::nullopt);
+        const QJsonValue peopleReply = co_await api_(QStringLiteral("/team-chats/people"), QStringLiteral("GET"),
+                                                     std::nullopt);
         if (!self)
             co_return;
         QList<TeamChatMember> members;
         if (chat_) {
-            const QJsonValue membersReply =
-                co_await api_(QStringLiteral("/team-chats/") + api_transport::pathSegment(chat_->id)
-                                  + QStringLiteral("/members"),
-                              QStringLiteral("GET"), std::nullopt);
+            const QJsonValue membersReply = co_await api_(
+                QStringLiteral("/team-chats/") + api_transport::pathSegment(chat_->id) + QStringLiteral("/members"),
+                QStringLiteral("GET"), std::nullopt);
             if (!self)
                 co_return;
             members = TeamChatMember::listFromJson(membersReply);

@@ -34,7 +34,7 @@ QCoro::Task<std::optional<QJsonObject>> uploadTeamFile(QPointer<InboxState> stat
         co_return staged.record;
     }
     const QJsonObject record = co_await outbox_media_io::uploadNow(format, state->apiSession(), chatId, file->name,
-                                                                    bytes, std::chrono::milliseconds(90000), true);
+                                                                   bytes, std::chrono::milliseconds(90000), true);
     co_return record;
 }
 

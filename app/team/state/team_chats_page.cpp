@@ -128,8 +128,7 @@ QJsonObject teamDirectBody(const QString &clientId, const QString &text, const Q
 
 qint64 teamNowMicros()
 {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -316,8 +315,8 @@ QCoro::Task<> TeamChatsPageState::load()
             co_return;
         const QList<TeamChat> rows = TeamChat::listFromJson(listReply);
         if (!peopleKnown_) {
-            const QJsonValue peopleReply =
-                co_await api_(QStringLiteral("/team-chats/people"), QStringLiteral("GET"), std::nullopt);
+            const QJsonValue peopleReply = co_await api_(QStringLiteral("/team-chats/people"), QStringLiteral("GET"),
+                                                         std::nullopt);
             if (!self)
                 co_return;
             const TeamPeople people = TeamPeople::fromJson(peopleReply);
@@ -358,8 +357,8 @@ QCoro::Task<> TeamChatsPageState::load()
                 setNotice(i18n::t(QStringLiteral("Team chat not found")));
             } else {
                 const TeamChat row = *fresh;
-                const QJsonValue reply =
-                    co_await api_(teamChatPath(*openId, QStringLiteral("/messages")), QStringLiteral("GET"), std::nullopt);
+                const QJsonValue reply = co_await api_(teamChatPath(*openId, QStringLiteral("/messages")),
+                                                       QStringLiteral("GET"), std::nullopt);
                 if (!self)
                     co_return;
                 if (view_ == view && chat_ && chat_->id == *openId) {
@@ -427,8 +426,8 @@ QCoro::Task<> TeamChatsPageState::choose(TeamChat row)
     Q_EMIT changed();
     Q_EMIT conversationOpen(true);
     try {
-        const QJsonValue reply =
-            co_await api_(teamChatPath(row.id, QStringLiteral("/messages")), QStringLiteral("GET"), std::nullopt);
+        const QJsonValue reply = co_await api_(teamChatPath(row.id, QStringLiteral("/messages")), QStringLiteral("GET"),
+                                               std::nullopt);
         if (!self || view_ != view || !chat_ || chat_->id != row.id)
             co_return;
         const QList<ThreadEntry> fetched = thread_entries::read(json::requireArray(reply, "team messages"));
@@ -491,8 +490,9 @@ QCoro::Task<> TeamChatsPageState::earlier()
     earlierRunning_ = true;
     Q_EMIT changed();
     try {
-        const QString path =
-            teamChatPath(chatId, QStringLiteral("/messages?before=") + QString::fromLatin1(QUrl::toPercentEncoding(server.first().id)));
+        const QString path = teamChatPath(chatId,
+                                          QStringLiteral("/messages?before=")
+                                              + QString::fromLatin1(QUrl::toPercentEncoding(server.first().id)));
         const QJsonValue reply = co_await api_(path, QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;

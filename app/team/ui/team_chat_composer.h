@@ -26,8 +26,8 @@ class TeamChatComposer : public QWidget
 public:
     // Makes a field a media paste region: while enabled() a paste hands the
     // clipboard's files (or image) to onFile, one at a time.
-    using InstallPasteRegion =
-        std::function<void(QObject *field, std::function<QCoro::Task<>(ChatFile)> onFile, std::function<bool()> enabled)>;
+    using InstallPasteRegion = std::function<void(QObject *field, std::function<QCoro::Task<>(ChatFile)> onFile,
+                                                  std::function<bool()> enabled)>;
 
     TeamChatComposer(TeamChatsPageState *state, InstallPasteRegion installPasteRegion, QWidget *parent = nullptr);
 

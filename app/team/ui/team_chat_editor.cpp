@@ -82,10 +82,11 @@ TeamChatEditor::TeamChatEditor(ApiCall api, std::optional<TeamChat> chat, QWidge
     auto *kindRow = new QHBoxLayout(kinds_);
     kindRow->setContentsMargins(0, 0, 0, 0);
     kindRow->setSpacing(TeamMetrics::kEditorChoiceGap);
-    personal_ = new QuorButton("Personal chat", QuorButtonKind::secondary,
-                               [this] { state_->setGroup(false); }, kinds_);
+    personal_ = new QuorButton(
+        "Personal chat", QuorButtonKind::secondary, [this] { state_->setGroup(false); }, kinds_);
     personal_->setObjectName(QStringLiteral("team-editor-personal"));
-    group_ = new QuorButton("Group chat", QuorButtonKind::secondary, [this] { state_->setGroup(true); }, kinds_);
+    group_ = new QuorButton(
+        "Group chat", QuorButtonKind::secondary, [this] { state_->setGroup(true); }, kinds_);
     group_->setObjectName(QStringLiteral("team-editor-group"));
     kindRow->addWidget(personal_);
     kindRow->addWidget(group_);
@@ -189,9 +190,8 @@ void TeamChatEditor::render()
         actionsShown_ = true;
     }
     if (action_) {
-        action_->setOnPressed(state_->canSave() ? QuorAction([this] {
-            quiet_task::spawn(state_, state_->save(), "Saving a team chat");
-        })
-                                                : QuorAction());
+        action_->setOnPressed(
+            state_->canSave() ? QuorAction([this] { quiet_task::spawn(state_, state_->save(), "Saving a team chat"); })
+                              : QuorAction());
     }
 }

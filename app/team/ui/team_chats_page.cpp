@@ -92,8 +92,9 @@ void TeamChatRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const bool focused = option.state & QStyle::State_HasFocus;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(option.rect).adjusted(TeamMetrics::kChatRowGap, TeamMetrics::kChatRowGap / 2.0,
-                                                      -TeamMetrics::kChatRowGap, -TeamMetrics::kChatRowGap / 2.0);
+    const QRectF card = QRectF(option.rect)
+                            .adjusted(TeamMetrics::kChatRowGap, TeamMetrics::kChatRowGap / 2.0,
+                                      -TeamMetrics::kChatRowGap, -TeamMetrics::kChatRowGap / 2.0);
     const QuorButtonColors colors = quorvia_style::buttonColors(QuorButtonKind::quiet, true, open, hovered, focused);
     if (colors.fill.isValid()) {
         QPainterPath path;
@@ -216,9 +217,8 @@ TeamChatsPage::TeamChatsPage(team_chats_page::Args args, Views views, QWidget *p
                                    TeamMetrics::kPanePadding);
     listColumn->setSpacing(TeamMetrics::kForwardSpacing);
     auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(new QuorLabel("Team chats", TeamMetrics::kChatListTitleSize, QFont::Bold, QuorColorRole::ink,
-                                      listPane_),
-                        1);
+    titleRow->addWidget(
+        new QuorLabel("Team chats", TeamMetrics::kChatListTitleSize, QFont::Bold, QuorColorRole::ink, listPane_), 1);
     newChat_ = teamIconButton(QuorIcons::add, "New chat", QStringLiteral("team-new-chat"), listPane_);
     newChat_->setOnPressed([this] { quiet_task::spawn(this, create(), "Creating a team chat", teamLog()); });
     titleRow->addWidget(newChat_);
@@ -289,15 +289,15 @@ TeamChatsPage::TeamChatsPage(team_chats_page::Args args, Views views, QWidget *p
     participants_->setObjectName(QStringLiteral("team-thread-participants"));
     titles->addWidget(participants_);
     headerRow->addLayout(titles, 1);
-    members_ = teamIconButton(QuorIcons::moreHoriz, "Chat participants", QStringLiteral("team-thread-members"),
-                              header);
+    members_ = teamIconButton(QuorIcons::moreHoriz, "Chat participants", QStringLiteral("team-thread-members"), header);
     members_->setOnPressed([this] { quiet_task::spawn(this, members(), "Showing the participants", teamLog()); });
     headerRow->addWidget(members_);
     threadColumn->addWidget(header);
     threadColumn->addWidget(teamRule(Qt::Horizontal, thread_));
     earlier_ = new QuorButton("Load earlier messages", QuorButtonKind::quiet, {}, thread_);
     earlier_->setObjectName(QStringLiteral("team-earlier"));
-    earlier_->setOnPressed([this] { quiet_task::spawn(state_, state_->earlier(), "Loading earlier team messages", teamLog()); });
+    earlier_->setOnPressed(
+        [this] { quiet_task::spawn(state_, state_->earlier(), "Loading earlier team messages", teamLog()); });
     threadColumn->addWidget(earlier_, 0, Qt::AlignHCenter);
     history_ = new ConversationHistory(thread_);
     history_->setObjectName(QStringLiteral("team-history"));
@@ -309,7 +309,9 @@ TeamChatsPage::TeamChatsPage(team_chats_page::Args args, Views views, QWidget *p
     history_->outbox = [guardedState]() -> MessageOutbox * { return guardedState ? guardedState->outbox() : nullptr; };
     connect(history_->bubble(), &ChatBubble::linkActivated, this, &TeamChatsPage::openLink);
     connect(history_->bubble(), &ChatBubble::actionsRequested, this,
-            [this](const QModelIndex &index, const QPoint &globalPos, bool) { openMessageMenu(index.row(), globalPos); });
+            [this](const QModelIndex &index, const QPoint &globalPos, bool) {
+                openMessageMenu(index.row(), globalPos);
+            });
     threadColumn->addWidget(history_, 1);
     threadColumn->addWidget(teamRule(Qt::Horizontal, thread_));
     composer_ = new TeamChatComposer(state_, views_.installPasteRegion, thread_);
@@ -432,8 +434,8 @@ void TeamChatsPage::render()
     quorvia_ui::setShown(list_, !state_->chats().isEmpty());
     if (const std::optional<TeamChat> &chat = state_->chat()) {
         title_->setText(QuorText::literal(chat->name));
-        participants_->setText(QuorText(QStringLiteral("{count} participants"),
-                                        {{QStringLiteral("count"), chat->members}}));
+        participants_->setText(
+            QuorText(QStringLiteral("{count} participants"), {{QStringLiteral("count"), chat->members}}));
     }
     quorvia_ui::setShown(earlier_, state_->chat() && state_->showsEarlier());
     composer_->render();
@@ -500,9 +502,8 @@ void TeamChatsPage::openMessageMenu(int row, const QPoint &globalPos)
     const QPointer<QuorMenuPopup> guarded(menu);
     const QPointer<TeamChatsPage> self(this);
     QList<QuorMenuAction> actions;
-    actions.append({"Copy",
-                    [message] { QGuiApplication::clipboard()->setText(message.content()); },
-                    QuorIcons::description});
+    actions.append(
+        {"Copy", [message] { QGuiApplication::clipboard()->setText(message.content()); }, QuorIcons::description});
     if (team_chat_message::source(message)) {
         actions.append({"Open conversation",
                         [self, row] {
