@@ -21,5 +21,8 @@ void addCrmRoutes(Router &router, DemoState &state);
 void addCustomerRoutes(Router &router, DemoState &state);
 // The team chats a conversation's messages are forwarded into.
 void addTeamRoutes(Router &router, DemoState &state);
+// The account settings: profile, notification and working hours, messenger
+// alerts and the deletion of the account.
+void addProfileRoutes(Router &router, DemoState &state);
 
 } // namespace demo

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString optionalText(const QJsonValue &value)
+QString profileOptionalText(const QJsonValue &value)
 {
     return value.isString() ? value.toString() : QString();
 }
@@ -26,8 +26,8 @@ AccountProfile AccountProfile::fromJson(const QJsonValue &value)
     profile.name = json::text(object.value(QLatin1String("name")));
     profile.publicName = json::text(object.value(QLatin1String("public_name")));
     profile.email = json::text(object.value(QLatin1String("email")));
-    profile.language = optionalText(object.value(QLatin1String("language")));
-    profile.translationLanguage = optionalText(object.value(QLatin1String("translation_language")));
+    profile.language = profileOptionalText(object.value(QLatin1String("language")));
+    profile.translationLanguage = profileOptionalText(object.value(QLatin1String("translation_language")));
     return profile;
 }
 

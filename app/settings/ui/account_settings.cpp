@@ -20,10 +20,10 @@
 
 namespace {
 
-inline constexpr char kLanguagePreference[] = "quorvia.language";
-inline constexpr int kNameMaxLength = 80;
-inline constexpr QuorIcon kSystemModeIcon{0xe1ab}; // brightness_auto
-inline constexpr QuorIcon kHubIcon{0xe9f4};        // hub
+inline constexpr char kAccountLanguagePreference[] = "quorvia.language";
+inline constexpr int kAccountNameMaxLength = 80;
+inline constexpr QuorIcon kAccountSystemModeIcon{0xe1ab}; // brightness_auto
+inline constexpr QuorIcon kAccountHubIcon{0xe9f4};        // hub
 
 struct AppearanceChoice
 {
@@ -32,7 +32,7 @@ struct AppearanceChoice
     QuorIcon icon;
 };
 constexpr AppearanceChoice kAppearanceChoices[] = {
-    {AppearanceMode::system, "System", kSystemModeIcon},
+    {AppearanceMode::system, "System", kAccountSystemModeIcon},
     {AppearanceMode::light, "Light", QuorIcons::lightMode},
     {AppearanceMode::dark, "Dark", QuorIcons::darkMode},
 };
@@ -233,11 +233,11 @@ QWidget *AccountSettings::buildPersonal()
     name_ = new QuorField("Team name");
     name_->setObjectName(QStringLiteral("accountName"));
     name_->setDescription("Visible only to teammates");
-    name_->setMaxLength(kNameMaxLength);
+    name_->setMaxLength(kAccountNameMaxLength);
     publicName_ = new QuorField("Name for customers");
     publicName_->setObjectName(QStringLiteral("accountPublicName"));
     publicName_->setDescription("Shown in messages and operator status");
-    publicName_->setMaxLength(kNameMaxLength);
+    publicName_->setMaxLength(kAccountNameMaxLength);
     for (QuorField *field : {name_, publicName_}) {
         field->setOnChanged([self](const QString &) {
             if (self && !self->applying_)
@@ -319,7 +319,7 @@ QWidget *AccountSettings::buildSettings()
 QWidget *AccountSettings::buildAgents()
 {
     auto *section = new QuorSection();
-    agentsRow_ = accountRow("AI agents · MCP", kHubIcon, "accountAgents");
+    agentsRow_ = accountRow("AI agents · MCP", kAccountHubIcon, "accountAgents");
     agentsRow_->setTrailingWidget(new QuorIconView(QuorIcons::chevronRight));
     section->addWidget(agentsRow_);
     return section;
@@ -461,7 +461,7 @@ QCoro::Task<> AccountSettings::saveProfile()
     try {
         const QJsonValue reply = co_await api_(QStringLiteral("/me/profile"), QStringLiteral("PATCH"), QJsonValue(body));
         if (languageSent) {
-            Preferences::shared().setString(QString::fromLatin1(kLanguagePreference), language);
+            Preferences::shared().setString(QString::fromLatin1(kAccountLanguagePreference), language);
             i18n::appLanguage().set(language);
         }
         if (self) {
