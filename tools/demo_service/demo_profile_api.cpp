@@ -136,7 +136,7 @@ void addProfileRoutes(Router &router, DemoState &state)
 
     // The messenger alerts. A link waits for the bot's start; the next status
     // request finds the messenger account known and waiting for confirmation.
-    for (const QString kind : {QStringLiteral("telegram"), QStringLiteral("max")}) {
+    for (const QString &kind : {QStringLiteral("telegram"), QStringLiteral("max")}) {
         const QString path = QStringLiteral("/me/") + kind;
         const QString linkBase = kind == QLatin1String("max") ? QStringLiteral("https://max.ru/quorvia_demo_bot?start=")
                                                               : QStringLiteral("https://t.me/quorvia_demo_bot?start=");

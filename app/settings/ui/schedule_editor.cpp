@@ -147,7 +147,7 @@ WeeklySchedule ScheduleEditor::draft() const
     return schedule;
 }
 
-void ScheduleEditor::show(const WeeklySchedule &schedule)
+void ScheduleEditor::showSchedule(const WeeklySchedule &schedule)
 {
     applying_ = true;
     timezone_ = schedule.timezone;
@@ -171,7 +171,7 @@ QCoro::Task<> ScheduleEditor::load()
         if (!self)
             co_return;
         const WeeklySchedule loaded = WeeklySchedule::fromJson(reply);
-        show(loaded);
+        showSchedule(loaded);
         snapshot_ = draft();
     } catch (const std::exception &failure) {
         if (!self)

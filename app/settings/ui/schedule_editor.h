@@ -91,7 +91,7 @@ private:
         QuorField *end = nullptr;
     };
 
-    void show(const WeeklySchedule &schedule);
+    void showSchedule(const WeeklySchedule &schedule);
     void changed();
     void render();
     void arrangeRows();

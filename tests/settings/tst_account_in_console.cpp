@@ -12,6 +12,7 @@
 
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include "support/test_main.h"
 #include <QtTest>
@@ -47,10 +48,10 @@ Texts textsOf(const QWidget *root)
 
 } // namespace
 
-// Switching the interface language while the console shows the account
-// settings: every text that was an English key is shown in the new language,
-// in place.
-class TestLanguageInPlace : public QObject
+// The account settings inside the signed-in console: switching the interface
+// language there changes every text in place, and deleting the account ends
+// the session.
+class TestAccountInConsole : public QObject
 {
     Q_OBJECT
 
@@ -80,25 +81,9 @@ private Q_SLOTS:
         i18n::appLanguage().set(QStringLiteral("en"));
         InboxState state;
         ShellState shell(&state);
-        QCoro::waitFor(state.enter(QJsonObject{{"user_id", 7},
-                                               {"email", "dana@example.com"},
-                                               {"name", "Dana Smith"},
-                                               {"company", "Acme"},
-                                               {"role", "owner"},
-                                               {"org_id", "org-1"},
-                                               {"email_verified", true},
-                                               {"language", "en"}}));
-        QVERIFY(state.signedIn());
-        auto *console = new ConsoleShell(&state, &shell);
         PageStack stack;
-        stack.setRoot(console);
-        stack.resize(1300, 900);
-        stack.show();
-        shell.showAccountSettings();
-        AccountSettings *page = nullptr;
-        QTRY_VERIFY((page = stack.findChild<AccountSettings *>()) && page->isVisible());
-        QTRY_VERIFY(page->isLoaded());
-        QTRY_VERIFY(!page->isBusy());
+        AccountSettings *page = openConsole(state, shell, stack);
+        QVERIFY(page);
 
         const Texts english = textsOf(&stack);
         i18n::appLanguage().set(QStringLiteral("de"));
@@ -119,10 +104,62 @@ private Q_SLOTS:
         state.dispose();
     }
 
+    void deletingTheAccountEndsTheSession()
+    {
+        service_.route("GET", "/api/v1/me/deletion", fake::Reply::json(200, QJsonObject{{"email", "Dana@Example.com"}}));
+        service_.route("DELETE", "/api/v1/me", fake::Reply::json(200, QJsonObject{{"deleted", true}}));
+        Preferences::shared().setString(QStringLiteral("quorvia.language"), QStringLiteral("en"));
+        InboxState state;
+        ShellState shell(&state);
+        PageStack stack;
+        AccountSettings *page = openConsole(state, shell, stack);
+        QVERIFY(page);
+        QSignalSpy messages(&state, &InboxState::message);
+        page->findChild<QuorButton *>("accountDelete")->press();
+        QTRY_VERIFY(page->inDeletionReview());
+        QTRY_VERIFY(!page->isBusy());
+        page->confirmEmailField()->setText(QStringLiteral("dana@example.com"));
+        page->passwordField()->setText(QStringLiteral("secret"));
+        page->findChild<QuorButton *>("accountDeletePermanently")->press();
+        QTRY_VERIFY(!state.signedIn());
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().first().toString(), QStringLiteral("Your account has been deleted."));
+        QVERIFY(!Preferences::shared().contains(QStringLiteral("quorvia.language")));
+        QTRY_VERIFY(!shell.showAccount());
+        state.dispose();
+    }
+
 private:
+    // The console at its full width showing the account settings, loaded.
+    static AccountSettings *openConsole(InboxState &state, ShellState &shell, PageStack &stack)
+    {
+        QCoro::waitFor(state.enter(QJsonObject{{"user_id", 7},
+                                               {"email", "dana@example.com"},
+                                               {"name", "Dana Smith"},
+                                               {"company", "Acme"},
+                                               {"role", "owner"},
+                                               {"org_id", "org-1"},
+                                               {"email_verified", true},
+                                               {"language", "en"},
+                                               {"token", "token"}}));
+        if (!state.signedIn())
+            return nullptr;
+        auto *console = new ConsoleShell(&state, &shell);
+        stack.setRoot(console);
+        stack.resize(1300, 900);
+        stack.show();
+        shell.showAccountSettings();
+        AccountSettings *page = nullptr;
+        if (!QTest::qWaitFor([&] { return (page = stack.findChild<AccountSettings *>()) && page->isVisible(); }))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return page->isLoaded() && !page->isBusy(); }))
+            return nullptr;
+        return page;
+    }
+
     QTemporaryDir preferencesDir_;
     fake::Service service_;
 };
 
-QUORVIA_TEST_MAIN(TestLanguageInPlace)
-#include "tst_language_in_place.moc"
+QUORVIA_TEST_MAIN(TestAccountInConsole)
+#include "tst_account_in_console.moc"
