@@ -66,10 +66,11 @@ private Q_SLOTS:
         QVERIFY(service_.start());
         testenv::serveRegionsFrom(service_.baseUrl());
         service_.route("GET", "/api/v1/me/profile",
-                       fake::Reply::json(200, QJsonObject{{"name", "Dana Smith"},
-                                                          {"public_name", "Dana"},
-                                                          {"email", "dana@example.com"},
-                                                          {"language", "en"}}));
+                       fake::Reply::json(200,
+                                         QJsonObject{{"name", "Dana Smith"},
+                                                     {"public_name", "Dana"},
+                                                     {"email", "dana@example.com"},
+                                                     {"language", "en"}}));
         service_.route("GET", "/api/v1/me/telegram",
                        fake::Reply::json(200, QJsonObject{{"available", true}, {"linked", false}}));
     }
@@ -106,7 +107,8 @@ private Q_SLOTS:
 
     void deletingTheAccountEndsTheSession()
     {
-        service_.route("GET", "/api/v1/me/deletion", fake::Reply::json(200, QJsonObject{{"email", "Dana@Example.com"}}));
+        service_.route("GET", "/api/v1/me/deletion",
+                       fake::Reply::json(200, QJsonObject{{"email", "Dana@Example.com"}}));
         service_.route("DELETE", "/api/v1/me", fake::Reply::json(200, QJsonObject{{"deleted", true}}));
         Preferences::shared().setString(QStringLiteral("quorvia.language"), QStringLiteral("en"));
         InboxState state;

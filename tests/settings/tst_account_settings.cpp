@@ -67,8 +67,10 @@ private Q_SLOTS:
         i18n::appLanguage().set(QStringLiteral("en"));
         CurrentRegion::instance().set(QuorviaRegion::fromCode(QStringLiteral("global")));
         service_.route("GET", kProfile, fake::Reply::json(200, profileReply()));
-        service_.route("GET", QStringLiteral("/api/v1/me/telegram"), fake::Reply::json(200, QJsonObject{{"available", false}}));
-        service_.route("GET", QStringLiteral("/api/v1/me/max"), fake::Reply::json(200, QJsonObject{{"available", false}}));
+        service_.route("GET", QStringLiteral("/api/v1/me/telegram"),
+                       fake::Reply::json(200, QJsonObject{{"available", false}}));
+        service_.route("GET", QStringLiteral("/api/v1/me/max"),
+                       fake::Reply::json(200, QJsonObject{{"available", false}}));
         opened_.clear();
         url_opener::setHandler([this](const QUrl &url) {
             opened_.append(url);
@@ -128,7 +130,8 @@ private Q_SLOTS:
             QCOMPARE(page.nameField()->text(), name.trimmed());
         if (!language.isEmpty()) {
             QCOMPARE(i18n::appLanguage().value(), language);
-            QCOMPARE(Preferences::shared().getString(QStringLiteral("quorvia.language")), std::optional<QString>(language));
+            QCOMPARE(Preferences::shared().getString(QStringLiteral("quorvia.language")),
+                     std::optional<QString>(language));
             // The page itself follows the language at once.
             QCOMPARE(page.status(), QStringLiteral("Gespeichert"));
         }
@@ -226,13 +229,13 @@ private Q_SLOTS:
         // An address stored with capitals must not make deletion impossible.
         QTest::newRow("stored with capitals") << "Dana@Example.com" << QJsonValue() << "dana@example.com"
                                               << "secret" << false << QString();
-        QTest::newRow("another address") << "dana@example.com" << QJsonValue() << "ivan@example.com" << "secret"
-                                         << false << "Enter your email and current password";
-        QTest::newRow("no password") << "dana@example.com" << QJsonValue() << "dana@example.com" << ""
-                                     << false << "Enter your email and current password";
-        QTest::newRow("workspaces without the tick") << "dana@example.com" << QJsonValue(two) << "dana@example.com"
-                                                     << "secret" << false
-                                                     << "Please confirm deletion of the listed workspaces";
+        QTest::newRow("another address") << "dana@example.com" << QJsonValue() << "ivan@example.com"
+                                         << "secret" << false << "Enter your email and current password";
+        QTest::newRow("no password") << "dana@example.com" << QJsonValue() << "dana@example.com"
+                                     << "" << false << "Enter your email and current password";
+        QTest::newRow("workspaces without the tick")
+            << "dana@example.com" << QJsonValue(two) << "dana@example.com"
+            << "secret" << false << "Please confirm deletion of the listed workspaces";
         QTest::newRow("workspaces with the tick") << "dana@example.com" << QJsonValue(two) << "dana@example.com"
                                                   << "secret" << true << QString();
     }
@@ -326,9 +329,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("path");
-        QTest::newRow("terms in Portuguese") << "pt-BR" << "terms" << "/pt-BR/terms/";
-        QTest::newRow("privacy in Portuguese") << "pt-BR" << "privacy" << "/pt-BR/privacy/";
-        QTest::newRow("refunds in English") << "en" << "refunds" << "/en/refunds/";
+        QTest::newRow("terms in Portuguese") << "pt-BR"
+                                             << "terms"
+                                             << "/pt-BR/terms/";
+        QTest::newRow("privacy in Portuguese") << "pt-BR"
+                                               << "privacy"
+                                               << "/pt-BR/privacy/";
+        QTest::newRow("refunds in English") << "en"
+                                            << "refunds"
+                                            << "/en/refunds/";
     }
 
     void legalDocumentsFollowTheLanguage()
@@ -370,9 +379,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("publicName");
         QTest::addColumn<QString>("initial");
-        QTest::newRow("blanks and an accented letter") << "  élodie Martin" << "É";
-        QTest::newRow("empty") << "" << "?";
-        QTest::newRow("blanks only") << "   " << "?";
+        QTest::newRow("blanks and an accented letter") << "  élodie Martin"
+                                                       << "É";
+        QTest::newRow("empty") << ""
+                               << "?";
+        QTest::newRow("blanks only") << "   "
+                                     << "?";
         QTest::newRow("a combined letter") << QStringLiteral("e\u0301mile") << QStringLiteral("E\u0301");
     }
 

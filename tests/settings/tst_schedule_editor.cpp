@@ -84,13 +84,19 @@ private Q_SLOTS:
         QJsonObject noSunday = hours;
         noSunday.remove("sun");
         QTest::newRow("complete") << QJsonObject{{"timezone", "Europe/Berlin"}, {"hours", hours}} << false
-                                  << "Europe/Berlin" << "09:00";
-        QTest::newRow("no time zone") << QJsonObject{{"hours", hours}} << false << "UTC" << "09:00";
+                                  << "Europe/Berlin"
+                                  << "09:00";
+        QTest::newRow("no time zone") << QJsonObject{{"hours", hours}} << false << "UTC"
+                                      << "09:00";
         QTest::newRow("null time zone") << QJsonObject{{"timezone", QJsonValue::Null}, {"hours", hours}} << false
-                                        << "UTC" << "09:00";
-        QTest::newRow("a day without start") << QJsonObject{{"hours", noStart}} << false << "UTC" << "09:00";
-        QTest::newRow("no hours") << QJsonObject{{"timezone", "UTC"}} << true << "" << "";
-        QTest::newRow("a day missing") << QJsonObject{{"hours", noSunday}} << true << "" << "";
+                                        << "UTC"
+                                        << "09:00";
+        QTest::newRow("a day without start") << QJsonObject{{"hours", noStart}} << false << "UTC"
+                                             << "09:00";
+        QTest::newRow("no hours") << QJsonObject{{"timezone", "UTC"}} << true << ""
+                                  << "";
+        QTest::newRow("a day missing") << QJsonObject{{"hours", noSunday}} << true << ""
+                                       << "";
     }
 
     void record()
@@ -117,14 +123,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("end");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("button");
-        QTest::newRow("an end before its start is sent") << kWorking << 0 << "18:00" << "09:00" << true
-                                                         << "Save working hours";
-        QTest::newRow("24:00 as the end") << kAvailability << 1 << "08:00" << "24:00" << true
-                                          << "Save notification hours";
-        QTest::newRow("24:00 as a start") << kWorking << 2 << "24:00" << "24:00" << false << "Save working hours";
-        QTest::newRow("one-digit hour") << kWorking << 3 << "9:00" << "18:00" << false << "Save working hours";
-        QTest::newRow("an off day with a bad time") << kWorking << 6 << "09:00" << "25:00" << false
-                                                    << "Save working hours";
+        QTest::newRow("an end before its start is sent") << kWorking << 0 << "18:00"
+                                                         << "09:00" << true << "Save working hours";
+        QTest::newRow("24:00 as the end") << kAvailability << 1 << "08:00"
+                                          << "24:00" << true << "Save notification hours";
+        QTest::newRow("24:00 as a start") << kWorking << 2 << "24:00"
+                                          << "24:00" << false << "Save working hours";
+        QTest::newRow("one-digit hour") << kWorking << 3 << "9:00"
+                                        << "18:00" << false << "Save working hours";
+        QTest::newRow("an off day with a bad time") << kWorking << 6 << "09:00"
+                                                    << "25:00" << false << "Save working hours";
     }
 
     void save()
@@ -170,8 +178,9 @@ private Q_SLOTS:
         stored.insert("timezone", "Europe/Moscow");
         service_.route("GET", apiPath(kAvailability), fake::Reply::json(200, stored));
         QList<std::optional<WeeklySchedule>> reports;
-        ScheduleEditor editor(api(), {kAvailability, "Notification hours", "Hours", true,
-                                      [&reports](std::optional<WeeklySchedule> s) { reports.append(s); }, 0});
+        ScheduleEditor editor(api(),
+                              {kAvailability, "Notification hours", "Hours", true,
+                               [&reports](std::optional<WeeklySchedule> s) { reports.append(s); }, 0});
         // Before a load nothing is reported.
         editor.dayCheck(5)->press();
         QVERIFY(reports.isEmpty());

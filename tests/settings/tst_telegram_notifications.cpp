@@ -17,11 +17,8 @@ namespace {
 
 QJsonObject messengerStatus(bool linked, bool enabled, const QJsonValue &pending = QJsonValue::Null)
 {
-    return QJsonObject{{"available", true},
-                       {"linked", linked},
-                       {"enabled", enabled},
-                       {"display_name", "@dana"},
-                       {"pending", pending}};
+    return QJsonObject{
+        {"available", true}, {"linked", linked}, {"enabled", enabled}, {"display_name", "@dana"}, {"pending", pending}};
 }
 
 // The window's activation changing, as the platform reports it.
@@ -66,21 +63,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("telegram bot") << "telegram" << "https://t.me/quorvia_bot?start=abc" << true;
-        QTest::newRow("telegram with a port and path") << "telegram" << "https://t.me:443/a/b" << true;
-        QTest::newRow("max bot") << "max" << "https://max.ru/quorvia_bot?start=abc" << true;
-        QTest::newRow("http") << "telegram" << "http://t.me/quorvia_bot" << false;
-        QTest::newRow("another host") << "telegram" << "https://evil.example/t.me" << false;
-        QTest::newRow("a look-alike subdomain") << "telegram" << "https://t.me.evil.example/bot" << false;
-        QTest::newRow("a subdomain of the host") << "telegram" << "https://x.t.me/bot" << false;
-        QTest::newRow("the other messenger's host") << "max" << "https://t.me/quorvia_bot" << false;
-        QTest::newRow("a user name") << "telegram" << "https://user@t.me/bot" << false;
-        QTest::newRow("user and password") << "telegram" << "https://user:pw@t.me/bot" << false;
-        QTest::newRow("an empty user") << "telegram" << "https://@t.me/bot" << false;
-        QTest::newRow("javascript") << "telegram" << "javascript:alert(1)" << false;
-        QTest::newRow("relative") << "telegram" << "/bot" << false;
-        QTest::newRow("empty") << "telegram" << "" << false;
-        QTest::newRow("a blank in the host") << "telegram" << "https://t .me/bot" << false;
+        QTest::newRow("telegram bot") << "telegram"
+                                      << "https://t.me/quorvia_bot?start=abc" << true;
+        QTest::newRow("telegram with a port and path") << "telegram"
+                                                       << "https://t.me:443/a/b" << true;
+        QTest::newRow("max bot") << "max"
+                                 << "https://max.ru/quorvia_bot?start=abc" << true;
+        QTest::newRow("http") << "telegram"
+                              << "http://t.me/quorvia_bot" << false;
+        QTest::newRow("another host") << "telegram"
+                                      << "https://evil.example/t.me" << false;
+        QTest::newRow("a look-alike subdomain") << "telegram"
+                                                << "https://t.me.evil.example/bot" << false;
+        QTest::newRow("a subdomain of the host") << "telegram"
+                                                 << "https://x.t.me/bot" << false;
+        QTest::newRow("the other messenger's host") << "max"
+                                                    << "https://t.me/quorvia_bot" << false;
+        QTest::newRow("a user name") << "telegram"
+                                     << "https://user@t.me/bot" << false;
+        QTest::newRow("user and password") << "telegram"
+                                           << "https://user:pw@t.me/bot" << false;
+        QTest::newRow("an empty user") << "telegram"
+                                       << "https://@t.me/bot" << false;
+        QTest::newRow("javascript") << "telegram"
+                                    << "javascript:alert(1)" << false;
+        QTest::newRow("relative") << "telegram"
+                                  << "/bot" << false;
+        QTest::newRow("empty") << "telegram"
+                               << "" << false;
+        QTest::newRow("a blank in the host") << "telegram"
+                                             << "https://t .me/bot" << false;
     }
 
     void linkAcceptance()
@@ -137,8 +149,9 @@ private Q_SLOTS:
         QCOMPARE(service_.count("POST", path + "/link"), 1);
 
         // A pending link with another id drops the stored address.
-        service_.route("GET", path,
-                       fake::Reply::json(200, messengerStatus(false, false, QJsonObject{{"id", "L2"}, {"state", "waiting"}})));
+        service_.route(
+            "GET", path,
+            fake::Reply::json(200, messengerStatus(false, false, QJsonObject{{"id", "L2"}, {"state", "waiting"}})));
         press(card, "messengerCheck");
         QTRY_VERIFY(!card.linkAddress());
         press(card, "messengerOpen");
@@ -148,7 +161,8 @@ private Q_SLOTS:
         service_.route("GET", path, fake::Reply::json(200, messengerStatus(false, false, confirm)));
         press(card, "messengerCheck");
         QTRY_VERIFY(shown(card, "messengerConfirm"));
-        QCOMPARE(card.findChild<QuorLabel *>("messengerPendingAccount")->text(), QStringLiteral("Telegram account: Dana T."));
+        QCOMPARE(card.findChild<QuorLabel *>("messengerPendingAccount")->text(),
+                 QStringLiteral("Telegram account: Dana T."));
 
         service_.route("POST", path + "/confirm", fake::Reply::json(200, QJsonObject{}));
         service_.route("GET", path, fake::Reply::json(200, messengerStatus(true, true)));
@@ -172,8 +186,10 @@ private Q_SLOTS:
     void maxTexts()
     {
         service_.route("GET", QStringLiteral("/api/v1/me/max"),
-                       fake::Reply::json(200, messengerStatus(false, false,
-                                                              QJsonObject{{"id", "L1"}, {"state", "confirm"}, {"display_name", "Dana"}})));
+                       fake::Reply::json(
+                           200,
+                           messengerStatus(false, false,
+                                           QJsonObject{{"id", "L1"}, {"state", "confirm"}, {"display_name", "Dana"}})));
         TelegramNotificationSettings card(QStringLiteral("max"), api(), nullptr);
         QCOMPARE(card.settingsPath(), QStringLiteral("/me/max"));
         QCOMPARE(card.findChild<QuorSection *>()->titleLabel()->text(), QStringLiteral("MAX notifications"));
@@ -188,7 +204,8 @@ private Q_SLOTS:
 
     void notConfigured()
     {
-        service_.route("GET", QStringLiteral("/api/v1/me/telegram"), fake::Reply::json(200, QJsonObject{{"available", false}}));
+        service_.route("GET", QStringLiteral("/api/v1/me/telegram"),
+                       fake::Reply::json(200, QJsonObject{{"available", false}}));
         TelegramNotificationSettings card(QStringLiteral("telegram"), api(), nullptr);
         QTRY_VERIFY(!card.isLoading());
         QVERIFY(shown(card, "messengerUnavailable"));

@@ -42,8 +42,7 @@ private Q_SLOTS:
         QCOMPARE(missing.ids.size(), 12);
         TimeZoneDialog dialog(QStringLiteral("America/New_York"), nullptr, missing.ids, missing.fromSystem);
         QVERIFY(dialog.findChild<QuorLabel *>("timeZoneFallbackNote"));
-        QCOMPARE(dialog.model()->zones().mid(0, 3),
-                 (QStringList{"America/New_York", "UTC", "Europe/Kaliningrad"}));
+        QCOMPARE(dialog.model()->zones().mid(0, 3), (QStringList{"America/New_York", "UTC", "Europe/Kaliningrad"}));
     }
 
     void labels_data()
@@ -51,9 +50,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("label");
-        QTest::newRow("Moscow in English") << "en" << "Europe/Moscow" << QStringLiteral("Moscow · Europe/Moscow");
-        QTest::newRow("Moscow in Russian") << "ru" << "Europe/Moscow" << QStringLiteral("Москва · Europe/Moscow");
-        QTest::newRow("New York") << "en" << "America/New_York" << "America/New York";
+        QTest::newRow("Moscow in English") << "en"
+                                           << "Europe/Moscow" << QStringLiteral("Moscow · Europe/Moscow");
+        QTest::newRow("Moscow in Russian") << "ru"
+                                           << "Europe/Moscow" << QStringLiteral("Москва · Europe/Moscow");
+        QTest::newRow("New York") << "en"
+                                  << "America/New_York"
+                                  << "America/New York";
     }
 
     void labels()
@@ -70,11 +73,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QStringList>("first");
-        QTest::newRow("an alias first, then UTC") << "en" << "Europe/Kiev"
-                                                  << QStringList{"Europe/Kiev", "UTC", "Africa/Abidjan"};
-        QTest::newRow("UTC first when current") << "en" << "UTC" << QStringList{"UTC", "Africa/Abidjan"};
+        QTest::newRow("an alias first, then UTC")
+            << "en"
+            << "Europe/Kiev" << QStringList{"Europe/Kiev", "UTC", "Africa/Abidjan"};
+        QTest::newRow("UTC first when current") << "en"
+                                                << "UTC" << QStringList{"UTC", "Africa/Abidjan"};
         QTest::newRow("Russian zones after UTC in Russian")
-            << "ru" << "Europe/Berlin" << QStringList{"Europe/Berlin", "UTC", "Europe/Kaliningrad", "Europe/Moscow"};
+            << "ru"
+            << "Europe/Berlin" << QStringList{"Europe/Berlin", "UTC", "Europe/Kaliningrad", "Europe/Moscow"};
     }
 
     void candidateOrder()
@@ -82,7 +88,8 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, current);
         QFETCH(QStringList, first);
-        const QStringList rows = time_zone_picker::candidates(current, language, time_zone_picker::systemZoneTable().ids);
+        const QStringList rows = time_zone_picker::candidates(current, language,
+                                                              time_zone_picker::systemZoneTable().ids);
         QCOMPARE(rows.mid(0, first.size()), first);
         QCOMPARE(rows.count(QStringLiteral("Europe/Moscow")), 1);
         QCOMPARE(rows.count(current), 1);
@@ -96,11 +103,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("found");
         for (const auto &[code, name] : i18n::supportedLanguages()) {
-            QTest::addRow("moscow in %s", qPrintable(code)) << code << "moscow" << "Europe/Moscow";
-            QTest::addRow("new york in %s", qPrintable(code)) << code << "new york" << "America/New_York";
+            QTest::addRow("moscow in %s", qPrintable(code)) << code << "moscow"
+                                                            << "Europe/Moscow";
+            QTest::addRow("new york in %s", qPrintable(code)) << code << "new york"
+                                                              << "America/New_York";
         }
-        QTest::newRow("new_york") << "en" << "  New_York " << "America/New_York";
-        QTest::newRow("a Russian city in Russian") << "ru" << "Новосибирск" << "Asia/Novosibirsk";
+        QTest::newRow("new_york") << "en"
+                                  << "  New_York "
+                                  << "America/New_York";
+        QTest::newRow("a Russian city in Russian") << "ru"
+                                                   << "Новосибирск"
+                                                   << "Asia/Novosibirsk";
     }
 
     void search()
@@ -132,8 +145,8 @@ private Q_SLOTS:
         QWidget window;
         window.resize(900, 700);
         QStringList reported;
-        auto *picker = new TimeZonePicker(QStringLiteral("Europe/Berlin"),
-                                          [&reported](const QString &id) { reported.append(id); }, &window);
+        auto *picker = new TimeZonePicker(
+            QStringLiteral("Europe/Berlin"), [&reported](const QString &id) { reported.append(id); }, &window);
         window.show();
         QCOMPARE(picker->button()->label().resolve(), QStringLiteral("Europe/Berlin"));
 

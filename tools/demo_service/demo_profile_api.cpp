@@ -35,9 +35,10 @@ QJsonObject weekly(const QString &zone, bool weekend)
     static const char *days[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
     QJsonObject hours;
     for (int i = 0; i < 7; ++i) {
-        hours.insert(QLatin1String(days[i]), QJsonObject{{QStringLiteral("enabled"), i < 5 || weekend},
-                                                         {QStringLiteral("start"), i < 5 ? "09:00" : "10:00"},
-                                                         {QStringLiteral("end"), i < 5 ? "18:00" : "16:00"}});
+        hours.insert(QLatin1String(days[i]),
+                     QJsonObject{{QStringLiteral("enabled"), i < 5 || weekend},
+                                 {QStringLiteral("start"), i < 5 ? "09:00" : "10:00"},
+                                 {QStringLiteral("end"), i < 5 ? "18:00" : "16:00"}});
     }
     return QJsonObject{{QStringLiteral("timezone"), zone}, {QStringLiteral("hours"), hours}};
 }
@@ -89,7 +90,8 @@ void addProfileRoutes(Router &router, DemoState &state)
         const QString publicName = body.value(QStringLiteral("public_name")).toString().trimmed();
         if (!acceptableName(name) || !acceptableName(publicName))
             return fail(400, QStringLiteral("Names must contain 1 to 80 characters without control characters"));
-        if (body.contains(QStringLiteral("availability")) && !plausibleSchedule(body.value(QStringLiteral("availability"))))
+        if (body.contains(QStringLiteral("availability"))
+            && !plausibleSchedule(body.value(QStringLiteral("availability"))))
             return fail(400, QStringLiteral("Enter a valid time zone and times in HH:MM format"));
         state.data().me.name = name;
         data->publicName = publicName;
@@ -159,7 +161,8 @@ void addProfileRoutes(Router &router, DemoState &state)
             ProfileData::Messenger &m = data->messengers[kind];
             m.pendingId = QString::number(QRandomGenerator::global()->generate64(), 16);
             m.pendingState = QStringLiteral("waiting");
-            return ok(QJsonObject{{QStringLiteral("url"), linkBase + m.pendingId}, {QStringLiteral("id"), m.pendingId}});
+            return ok(
+                QJsonObject{{QStringLiteral("url"), linkBase + m.pendingId}, {QStringLiteral("id"), m.pendingId}});
         });
         router.add("POST", path + QStringLiteral("/confirm"), Access::SignedIn, [data, kind](const Call &call) {
             ProfileData::Messenger &m = data->messengers[kind];

@@ -108,9 +108,8 @@ bool confirmationMatches(const QString &typed, const QString &accountEmail)
 
 QString avatarInitial(const QString &publicName)
 {
-    const QStringList words = publicName.trimmed().split(QRegularExpression(QStringLiteral("\\s+"),
-                                                                            QRegularExpression::UseUnicodePropertiesOption),
-                                                         Qt::SkipEmptyParts);
+    const QStringList words = publicName.trimmed().split(
+        QRegularExpression(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return QStringLiteral("?");
     const QString &word = words.first();

@@ -61,7 +61,8 @@ WeeklySchedule WeeklySchedule::fromJson(const QJsonValue &value)
     const QJsonObject object = json::requireObject(value, "schedule");
     WeeklySchedule schedule = defaults();
     const QJsonValue zone = object.value(QLatin1String("timezone"));
-    schedule.timezone = zone.isUndefined() || zone.isNull() ? QStringLiteral("UTC") : json::requireString(zone, "timezone");
+    schedule.timezone = zone.isUndefined() || zone.isNull() ? QStringLiteral("UTC")
+                                                            : json::requireString(zone, "timezone");
     const QJsonObject hours = json::requireObject(object.value(QLatin1String("hours")), "hours");
     for (int day = 0; day < kDays; ++day) {
         const QJsonObject entry = json::requireObject(hours.value(schedule_editor::dayKeys().at(day)), "day");
@@ -76,9 +77,10 @@ QJsonObject WeeklySchedule::toJson() const
 {
     QJsonObject hours;
     for (int day = 0; day < kDays; ++day) {
-        hours.insert(schedule_editor::dayKeys().at(day), QJsonObject{{QStringLiteral("enabled"), days[day].enabled},
-                                                                     {QStringLiteral("start"), days[day].start},
-                                                                     {QStringLiteral("end"), days[day].end}});
+        hours.insert(schedule_editor::dayKeys().at(day),
+                     QJsonObject{{QStringLiteral("enabled"), days[day].enabled},
+                                 {QStringLiteral("start"), days[day].start},
+                                 {QStringLiteral("end"), days[day].end}});
     }
     return QJsonObject{{QStringLiteral("timezone"), timezone}, {QStringLiteral("hours"), hours}};
 }

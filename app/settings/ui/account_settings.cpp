@@ -44,7 +44,8 @@ QuorLabel *accountCaption(const QuorText &text, QWidget *parent = nullptr)
     return label;
 }
 
-QuorButton *accountRow(const QuorText &label, QuorIcon icon, const char *name, QuorButtonKind kind = QuorButtonKind::quiet)
+QuorButton *accountRow(const QuorText &label, QuorIcon icon, const char *name,
+                       QuorButtonKind kind = QuorButtonKind::quiet)
 {
     auto *row = new QuorButton(label, kind);
     row->setObjectName(QString::fromLatin1(name));
@@ -119,11 +120,11 @@ AccountSettings::AccountSettings(ApiCall api, Args args, QWidget *parent)
     profileColumn->addWidget(buildAppearance());
     profileColumn->addWidget(buildPersonal());
     profileColumn->addWidget(buildSettings());
-    profileColumn->addWidget(
-        new TelegramNotificationSettings(QString::fromLatin1(telegram_notifications::kTelegram), api_, args_.messengerChanges));
+    profileColumn->addWidget(new TelegramNotificationSettings(QString::fromLatin1(telegram_notifications::kTelegram),
+                                                              api_, args_.messengerChanges));
     if (region::current().code == QLatin1String("ru"))
-        profileColumn->addWidget(
-            new TelegramNotificationSettings(QString::fromLatin1(telegram_notifications::kMax), api_, args_.messengerChanges));
+        profileColumn->addWidget(new TelegramNotificationSettings(QString::fromLatin1(telegram_notifications::kMax),
+                                                                  api_, args_.messengerChanges));
 
     const QPointer<AccountSettings> self(this);
     ScheduleEditor::Args hours;
@@ -361,7 +362,8 @@ QWidget *AccountSettings::buildDeletion()
         "I understand that these workspaces and all their conversations will be permanently deleted.");
     workspacesCheck_->setObjectName(QStringLiteral("accountConfirmWorkspaces"));
     section->addWidget(workspacesCheck_);
-    section->addWidget(accountCaption("Other workspaces remain. Backups expire within 15 days; security logs within 30 days."));
+    section->addWidget(
+        accountCaption("Other workspaces remain. Backups expire within 15 days; security logs within 30 days."));
     confirmEmail_ = new QuorField("Confirm your email");
     confirmEmail_->setObjectName(QStringLiteral("accountConfirmEmail"));
     confirmEmail_->setKeyboardType(QuorKeyboardType::email);
@@ -459,7 +461,8 @@ QCoro::Task<> AccountSettings::saveProfile()
     // takes the operator's name again when the page has gone meanwhile.
     const auto reloadIdentity = args_.reloadProfileIdentity;
     try {
-        const QJsonValue reply = co_await api_(QStringLiteral("/me/profile"), QStringLiteral("PATCH"), QJsonValue(body));
+        const QJsonValue reply = co_await api_(QStringLiteral("/me/profile"), QStringLiteral("PATCH"),
+                                               QJsonValue(body));
         if (languageSent) {
             Preferences::shared().setString(QString::fromLatin1(kAccountLanguagePreference), language);
             i18n::appLanguage().set(language);
@@ -521,7 +524,8 @@ QCoro::Task<> AccountSettings::remove()
     if (!deletion_)
         co_return;
     const QList<DeletedWorkspace> workspaces = deletion_->workspaces;
-    if (!account_settings::confirmationMatches(confirmEmail_->text(), deletion_->email) || password_->text().isEmpty()) {
+    if (!account_settings::confirmationMatches(confirmEmail_->text(), deletion_->email)
+        || password_->text().isEmpty()) {
         error_ = QuorText("Enter your email and current password");
         render();
         co_return;
@@ -774,7 +778,6 @@ void AccountSettings::hideEvent(QHideEvent *event)
     if (!event->spontaneous())
         clearSecrets();
 }
-
 
 void AccountSettings::retranslate()
 {

@@ -227,8 +227,9 @@ QString ScheduleEditor::saveLabel() const
 {
     if (saving_)
         return QStringLiteral("Saving…");
-    return args_.path == QLatin1String(schedule_editor::kWorkspaceSchedulePath) ? QStringLiteral("Save working hours")
-                                                                                 : QStringLiteral("Save notification hours");
+    return args_.path == QLatin1String(schedule_editor::kWorkspaceSchedulePath)
+        ? QStringLiteral("Save working hours")
+        : QStringLiteral("Save notification hours");
 }
 
 void ScheduleEditor::render()

@@ -104,7 +104,7 @@ private:
     bool loading_ = false;
     bool saving_ = false;
     bool applying_ = false; // values set by the editor, not typed
-    QuorText error_; // a key, or a failure's text as a literal
+    QuorText error_;        // a key, or a failure's text as a literal
     QuorText note_;
     std::optional<WeeklySchedule> snapshot_;
 

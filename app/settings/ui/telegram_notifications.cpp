@@ -219,17 +219,17 @@ void TelegramNotificationSettings::render()
     quorvia_ui::setShown(loadingLabel_, loading_);
     quorvia_ui::setShown(unavailable_, !loading_ && !available);
     quorvia_ui::setShown(linkedLine_, ready && linked);
-    linkedLine_->setText(QuorText::literal(status_.displayName + QStringLiteral(" · ")
-                                           + i18n::t(status_.enabled ? QStringLiteral("Connected")
-                                                                     : QStringLiteral("Disabled"))));
+    linkedLine_->setText(
+        QuorText::literal(status_.displayName + QStringLiteral(" · ")
+                          + i18n::t(status_.enabled ? QStringLiteral("Connected") : QStringLiteral("Disabled"))));
     quorvia_ui::setShown(disconnect_, ready && linked);
     quorvia_ui::setShown(connect_, ready && !pending && (!linked || !status_.enabled));
     quorvia_ui::setShown(pendingHint_, ready && pending);
     const bool confirming = pending && status_.pending->state == QLatin1String("confirm");
     quorvia_ui::setShown(pendingAccount_, ready && confirming);
     if (confirming)
-        pendingAccount_->setText(
-            QuorText::literal(mt(QStringLiteral("Telegram account")) + QStringLiteral(": ") + status_.pending->displayName));
+        pendingAccount_->setText(QuorText::literal(mt(QStringLiteral("Telegram account")) + QStringLiteral(": ")
+                                                   + status_.pending->displayName));
     quorvia_ui::setShown(confirm_, ready && confirming);
     quorvia_ui::setShown(openBot_, ready && pending && !confirming);
     quorvia_ui::setShown(check_, ready && pending && !confirming);
@@ -275,15 +275,16 @@ void TelegramNotificationSettings::render()
 void TelegramNotificationSettings::retranslate()
 {
     section_->setTitle(QuorText::literal(mt(QStringLiteral("Telegram notifications"))));
-    description_->setText(QuorText::literal(
-        mt(QStringLiteral("Receive notifications in Telegram without installing the Quorvia app. Read customer messages "
-                          "and attachments, and reply directly in Telegram."))));
+    description_->setText(QuorText::literal(mt(
+        QStringLiteral("Receive notifications in Telegram without installing the Quorvia app. Read customer messages "
+                       "and attachments, and reply directly in Telegram."))));
     loadingLabel_->setText(QuorText::literal(mt(QStringLiteral("Loading…"))));
     unavailable_->setText(QuorText::literal(mt(QStringLiteral("Telegram notifications are not configured"))));
     pendingHint_->setText(QuorText::literal(
         mt(QStringLiteral("Open the bot, press Start, then return here to confirm your Telegram account."))));
-    footnote_->setText(QuorText::literal(mt(QStringLiteral("Your project access and notification hours apply. Use "
-                                                           "/stop in the bot or disconnect here to stop notifications."))));
+    footnote_->setText(
+        QuorText::literal(mt(QStringLiteral("Your project access and notification hours apply. Use "
+                                            "/stop in the bot or disconnect here to stop notifications."))));
     disconnect_->setLabel(QuorText::literal(mt(QStringLiteral("Disconnect Telegram"))));
     connect_->setLabel(QuorText::literal(mt(QStringLiteral("Connect Telegram"))));
     confirm_->setLabel(QuorText::literal(mt(QStringLiteral("Confirm this Telegram account"))));
