@@ -7,6 +7,7 @@
 #include "foundation/store/preferences.h"
 #include "settings/ui/account_settings.h"
 #include "shell/console_shell.h"
+#include "foundation/signed_in_session.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
 
@@ -59,20 +60,17 @@ private Q_SLOTS:
     void initTestCase()
     {
         testenv::isolateProfile();
-        QVERIFY(preferencesDir_.isValid());
-        Preferences::setShared(std::make_unique<Preferences>(preferencesDir_.filePath("preferences.sqlite")));
+        QVERIFY(session_.start());
         QuorviaStyle::instance().setTransition(std::chrono::milliseconds(0));
         QuorviaStyle::instance().install();
-        QVERIFY(service_.start());
-        testenv::serveRegionsFrom(service_.baseUrl());
-        service_.route("GET", "/api/v1/me/profile",
-                       fake::Reply::json(200,
-                                         QJsonObject{{"name", "Dana Smith"},
-                                                     {"public_name", "Dana"},
-                                                     {"email", "dana@example.com"},
-                                                     {"language", "en"}}));
-        service_.route("GET", "/api/v1/me/telegram",
-                       fake::Reply::json(200, QJsonObject{{"available", true}, {"linked", false}}));
+        session_.service().route("GET", "/api/v1/me/profile",
+                                 fake::Reply::json(200,
+                                                   QJsonObject{{"name", "Dana Smith"},
+                                                               {"public_name", "Dana"},
+                                                               {"email", "dana@example.com"},
+                                                               {"language", "en"}}));
+        session_.service().route("GET", "/api/v1/me/telegram",
+                                 fake::Reply::json(200, QJsonObject{{"available", true}, {"linked", false}}));
     }
 
     void cleanupTestCase() { Preferences::setShared(nullptr); }
@@ -80,7 +78,8 @@ private Q_SLOTS:
     void everyTextFollows()
     {
         i18n::appLanguage().set(QStringLiteral("en"));
-        InboxState state;
+        const std::unique_ptr<InboxState> owned = session_.makeState();
+        InboxState &state = *owned;
         ShellState shell(&state);
         PageStack stack;
         AccountSettings *page = openConsole(state, shell, stack);
@@ -107,11 +106,12 @@ private Q_SLOTS:
 
     void deletingTheAccountEndsTheSession()
     {
-        service_.route("GET", "/api/v1/me/deletion",
-                       fake::Reply::json(200, QJsonObject{{"email", "Dana@Example.com"}}));
-        service_.route("DELETE", "/api/v1/me", fake::Reply::json(200, QJsonObject{{"deleted", true}}));
+        session_.service().route("GET", "/api/v1/me/deletion",
+                                 fake::Reply::json(200, QJsonObject{{"email", "Dana@Example.com"}}));
+        session_.service().route("DELETE", "/api/v1/me", fake::Reply::json(200, QJsonObject{{"deleted", true}}));
         Preferences::shared().setString(QStringLiteral("quorvia.language"), QStringLiteral("en"));
-        InboxState state;
+        const std::unique_ptr<InboxState> owned = session_.makeState();
+        InboxState &state = *owned;
         ShellState shell(&state);
         PageStack stack;
         AccountSettings *page = openConsole(state, shell, stack);
@@ -135,16 +135,7 @@ private:
     // The console at its full width showing the account settings, loaded.
     static AccountSettings *openConsole(InboxState &state, ShellState &shell, PageStack &stack)
     {
-        QCoro::waitFor(state.enter(QJsonObject{{"user_id", 7},
-                                               {"email", "dana@example.com"},
-                                               {"name", "Dana Smith"},
-                                               {"company", "Acme"},
-                                               {"role", "owner"},
-                                               {"org_id", "org-1"},
-                                               {"email_verified", true},
-                                               {"language", "en"},
-                                               {"token", "token"}}));
-        if (!state.signedIn())
+        if (!SignedInSession::enter(state))
             return nullptr;
         auto *console = new ConsoleShell(&state, &shell);
         stack.setRoot(console);
@@ -159,8 +150,7 @@ private:
         return page;
     }
 
-    QTemporaryDir preferencesDir_;
-    fake::Service service_;
+    SignedInSession session_;
 };
 
 QUORVIA_TEST_MAIN(TestAccountInConsole)

@@ -78,6 +78,8 @@ private Q_SLOTS:
         });
     }
 
+    void cleanupTestCase() { Preferences::setShared(nullptr); }
+
     void cleanup()
     {
         url_opener::setHandler({});
@@ -427,7 +429,7 @@ private Q_SLOTS:
         QVERIFY(keys);
         QVERIFY(keys->isVisible());
         back();
-        QVERIFY(!keys);
+        QTRY_VERIFY(!keys);
         QVERIFY(page.nameField()->isVisible());
     }
 

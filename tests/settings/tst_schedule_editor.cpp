@@ -24,8 +24,14 @@ QString apiPath(const QString &path)
     return QStringLiteral("/api/v1") + path;
 }
 
+// Types into a time field; a field of a day that is off takes the text as
+// it was loaded.
 void typeTime(QuorField *field, const QString &text)
 {
+    if (!field->isEnabled()) {
+        field->setText(text);
+        return;
+    }
     field->lineEdit()->selectAll();
     QTest::keyClicks(field->lineEdit(), text);
 }

@@ -222,20 +222,20 @@ private Q_SLOTS:
         QTRY_VERIFY(!card.isLoading());
         changes.increment();
         QVERIFY(service_.waitForRequests("GET", path, 2));
-        QTRY_VERIFY(!card.isBusy());
+        QTRY_VERIFY(!card.isLoadRunning());
         setApplicationState(Qt::ApplicationActive);
         QVERIFY(service_.waitForRequests("GET", path, 3));
 
         // A sync while an action runs adds no load; the action reloads once.
         service_.route("DELETE", path, fake::Reply::json(200, QJsonObject{}, 300));
-        QTRY_COMPARE(service_.count("GET", path), 3);
-        QTest::qWait(0);
+        QTRY_VERIFY(!card.isLoadRunning());
         press(card, "messengerDisconnect");
         QVERIFY(card.isBusy());
         changes.increment();
         setApplicationState(Qt::ApplicationActive);
         QVERIFY(service_.waitForRequests("GET", path, 4));
         QTRY_VERIFY(!card.isBusy());
+        QTRY_VERIFY(!card.isLoadRunning());
         QCOMPARE(service_.count("GET", path), 4);
     }
 

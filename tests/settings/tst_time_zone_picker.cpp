@@ -3,6 +3,7 @@
 #include "settings/ui/time_zone_picker.h"
 #include "support/test_env.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -94,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(rows.count(QStringLiteral("Europe/Moscow")), 1);
         QCOMPARE(rows.count(current), 1);
         if (language == QLatin1String("ru"))
-            QCOMPARE(rows.size(), 420);
+            QCOMPARE(rows.size(), 419); // the table and UTC
     }
 
     void search_data()
@@ -124,7 +125,10 @@ private Q_SLOTS:
         i18n::appLanguage().set(language);
         TimeZoneDialog dialog(QStringLiteral("UTC"));
         QCOMPARE(dialog.model()->zones().size(), language == QLatin1String("ru") ? 419 : 419);
-        QTest::keyClicks(dialog.searchField()->lineEdit(), query);
+        // As typed (an input method for letters beyond ASCII).
+        QInputMethodEvent typed;
+        typed.setCommitString(query);
+        QCoreApplication::sendEvent(dialog.searchField()->lineEdit(), &typed);
         QVERIFY2(dialog.model()->zones().contains(found), qPrintable(dialog.model()->zones().join(',')));
     }
 

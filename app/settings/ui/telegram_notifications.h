@@ -29,6 +29,7 @@ public:
     QString settingsPath() const;
     bool isBusy() const { return busy_; }
     bool isLoading() const { return loading_; }
+    bool isLoadRunning() const { return loadRunning_; }
     QString message() const { return message_.resolve(); }
     std::optional<QUrl> linkAddress() const { return linkAddress_; }
 
