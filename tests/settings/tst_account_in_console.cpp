@@ -1,5 +1,6 @@
 #include "foundation/design/page_stack.h"
 #include "foundation/design/quorvia_style.h"
+#include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
@@ -85,14 +86,44 @@ private Q_SLOTS:
         AccountSettings *page = openConsole(state, shell, stack);
         QVERIFY(page);
 
-        const Texts english = textsOf(&stack);
-        i18n::appLanguage().set(QStringLiteral("de"));
-        const Texts german = textsOf(&stack);
+        // The other pages the console keeps while the settings are open.
+        const QList<std::function<void()>> others{
+            [&shell] { shell.openContacts(); },
+            [&shell] { shell.openSection(QStringLiteral("analytics")); },
+            [&shell] { shell.openTeamChats(); },
+        };
+        Texts english;
+        for (const auto &open : others) {
+            open();
+            QCoreApplication::processEvents();
+            english.insert(textsOf(&stack));
+        }
+        shell.showAccountSettings();
+        QTRY_VERIFY((page = stack.findChild<AccountSettings *>()) && page->isVisible());
+        QTRY_VERIFY(page->isLoaded() && !page->isBusy());
+        english.insert(textsOf(&stack));
+        // The operator chooses German on the page and saves.
+        session_.service().route("PATCH", "/api/v1/me/profile", fake::Reply::json(200, QJsonObject{}));
+        page->changeLanguage(QStringLiteral("de"));
+        page->findChild<QuorButton *>("accountSave")->press();
+        QTRY_COMPARE(i18n::appLanguage().value(), QStringLiteral("de"));
+        QTRY_VERIFY(!page->isBusy());
+        Texts german = textsOf(&stack);
+        for (const auto &open : others) {
+            open();
+            QCoreApplication::processEvents();
+            german.insert(textsOf(&stack));
+        }
+        shell.showAccountSettings();
+        QTRY_VERIFY((page = stack.findChild<AccountSettings *>()) && page->isVisible());
+        QTRY_VERIFY(page->isLoaded() && !page->isBusy());
         QStringList stale;
+        int checked = 0;
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
             const QString translated = i18n::t(it.value());
             if (translated == it.value())
                 continue; // not a key, or the same word in German
+            ++checked;
             const QString now = german.value(it.key());
             if (now == it.value())
                 stale.append(QStringLiteral("%1 %2 (%3): %4")
@@ -100,6 +131,17 @@ private Q_SLOTS:
                                       it.key().first->objectName(), it.key().second, it.value()));
         }
         QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QLatin1Char('\n'))));
+        // The shell's navigation and the whole page were looked at.
+        QVERIFY2(checked > 40, qPrintable(QString::number(checked)));
+
+        // The appearance applies at once and is kept on the device.
+        page->findChild<QuorButton *>("appearance-dark")->press();
+        QTRY_COMPARE(quorvia_theme::quorviaAppearance().mode(), AppearanceMode::dark);
+        QTRY_COMPARE(Preferences::shared().getString(QStringLiteral("quorvia.appearance")),
+                     std::optional<QString>(QStringLiteral("dark")));
+        QVERIFY(page->findChild<QuorButton *>("appearance-dark")->isSelected());
+        page->findChild<QuorButton *>("appearance-system")->press();
+        QTRY_COMPARE(quorvia_theme::quorviaAppearance().mode(), AppearanceMode::system);
         i18n::appLanguage().set(QStringLiteral("en"));
         state.dispose();
     }
