@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -70,6 +71,23 @@ QuorSelect::Options translationLanguageOptions(const QString &stored)
         options.append({code, QuorText::literal(name)});
     return options;
 }
+
+// The round backdrop of the avatar's initial.
+class AccountAvatarDisc : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QuorColors::accentSoft());
+        painter.drawEllipse(rect());
+    }
+};
 
 } // namespace
 
@@ -262,12 +280,16 @@ QWidget *AccountSettings::buildPersonal()
     auto *preview = new QuorSection();
     preview->addWidget(accountCaption("How customers see you"));
     auto *previewRow = new QHBoxLayout;
+    auto *disc = new AccountAvatarDisc;
+    disc->setFixedSize(SettingsMetrics::kAvatarSize, SettingsMetrics::kAvatarSize);
+    auto *discLayout = new QVBoxLayout(disc);
+    discLayout->setContentsMargins(0, 0, 0, 0);
     avatar_ = new QuorLabel(QuorText::literal(QStringLiteral("?")), QuorMetrics::kCardTitleSize, QFont::DemiBold,
                             QuorColorRole::brandBlue);
     avatar_->setObjectName(QStringLiteral("accountAvatar"));
     avatar_->setAlignment(Qt::AlignCenter);
-    avatar_->setFixedSize(SettingsMetrics::kAvatarSize, SettingsMetrics::kAvatarSize);
-    previewRow->addWidget(avatar_);
+    discLayout->addWidget(avatar_);
+    previewRow->addWidget(disc);
     auto *previewText = new QVBoxLayout;
     previewName_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::ink);
     previewName_->setObjectName(QStringLiteral("accountPreviewName"));
