@@ -304,6 +304,22 @@ private Q_SLOTS:
         QCOMPARE(done, QList<bool>{false});
     }
 
+    void signOutLeavesThePageFirst()
+    {
+        QStringList steps;
+        AccountSettings::Args pageArgs = args();
+        pageArgs.onDone = [&steps](bool deleted) { steps.append(deleted ? "done(true)" : "done(false)"); };
+        pageArgs.logout = [&steps] {
+            steps.append("logout");
+            return testenv::nothing();
+        };
+        auto *page = new AccountSettings(api(), pageArgs);
+        QTRY_VERIFY(page->isLoaded());
+        press(*page, "accountSignOut");
+        delete page; // leaving the page ends it; signing out goes on
+        QTRY_COMPARE(steps, (QStringList{"done(false)", "logout"}));
+    }
+
     void aDeletionReplyWithoutDeletedKeepsTheReview()
     {
         service_.route("GET", kDeletion, fake::Reply::json(200, QJsonObject{{"email", "dana@example.com"}}));

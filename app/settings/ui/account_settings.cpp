@@ -12,6 +12,7 @@
 #include "settings/ui/settings_metrics.h"
 #include "settings/ui/telegram_notifications.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -605,8 +606,9 @@ void AccountSettings::signOut()
 {
     const auto logout = args_.logout;
     finish(false);
+    // Signing out outlives the page, which leaving it may already have ended.
     if (logout)
-        quiet_task::spawn(this, logout(), "Signing out", settingsLog());
+        quiet_task::spawn(QCoreApplication::instance(), logout(), "Signing out", settingsLog());
 }
 
 void AccountSettings::changeLanguage(const QString &code)
