@@ -315,7 +315,7 @@ private Q_SLOTS:
         };
         auto *page = new AccountSettings(api(), pageArgs);
         QTRY_VERIFY(page->isLoaded());
-        press(*page, "accountSignOut");
+        press(*page, "profileSignOut");
         delete page; // leaving the page ends it; signing out goes on
         QTRY_COMPARE(steps, (QStringList{"done(false)", "logout"}));
     }

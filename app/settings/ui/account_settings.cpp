@@ -358,7 +358,7 @@ QWidget *AccountSettings::buildManagement()
         manageRow_ = accountRow("Manage in browser", QuorIcons::openInNew, "accountManage");
         section->addWidget(manageRow_);
     }
-    signOutRow_ = accountRow("Sign out", QuorIcons::logout, "accountSignOut");
+    signOutRow_ = accountRow("Sign out", QuorIcons::logout, "profileSignOut");
     section->addWidget(signOutRow_);
     deleteRow_ = accountRow("Delete account", QuorIcons::remove, "accountDelete", QuorButtonKind::danger);
     section->addWidget(deleteRow_);
