@@ -14,7 +14,7 @@ namespace {
 // What the account settings read and write, kept for the run.
 struct ProfileData
 {
-    QString publicName = QStringLiteral("Alex");
+    QString publicName; // the first word of the operator's name until changed
     QJsonValue translationLanguage = QJsonValue::Null;
     QJsonObject availability;
     QJsonObject workingHours;
@@ -69,13 +69,14 @@ void addProfileRoutes(Router &router, DemoState &state)
     auto data = std::make_shared<ProfileData>();
     data->availability = weekly(QStringLiteral("Europe/Moscow"), false);
     data->workingHours = weekly(QStringLiteral("Europe/Berlin"), true);
-    data->messengers.insert(QStringLiteral("telegram"), {true, true, QStringLiteral("@alex_support"), {}, {}});
+    data->messengers.insert(QStringLiteral("telegram"), {true, true, QStringLiteral("@jordan_lee"), {}, {}});
     data->messengers.insert(QStringLiteral("max"), {});
 
     const auto profileJson = [&state, data] {
         const Operator &me = state.data().me;
         return QJsonObject{{QStringLiteral("name"), me.name},
-                           {QStringLiteral("public_name"), data->publicName},
+                           {QStringLiteral("public_name"),
+                            data->publicName.isEmpty() ? me.name.section(QLatin1Char(' '), 0, 0) : data->publicName},
                            {QStringLiteral("email"), me.email},
                            {QStringLiteral("language"), me.language.isEmpty() ? QJsonValue() : QJsonValue(me.language)},
                            {QStringLiteral("translation_language"), data->translationLanguage}};
@@ -148,7 +149,7 @@ void addProfileRoutes(Router &router, DemoState &state)
             if (!m.pendingId.isEmpty()) {
                 pending = QJsonObject{{QStringLiteral("id"), m.pendingId},
                                       {QStringLiteral("state"), m.pendingState},
-                                      {QStringLiteral("display_name"), QStringLiteral("@alex_support")}};
+                                      {QStringLiteral("display_name"), QStringLiteral("@jordan_lee")}};
                 m.pendingState = QStringLiteral("confirm");
             }
             return ok(QJsonObject{{QStringLiteral("available"), true},
@@ -169,7 +170,7 @@ void addProfileRoutes(Router &router, DemoState &state)
             const QString id = call.request.json().toObject().value(QStringLiteral("id")).toString();
             if (id.isEmpty() || id != m.pendingId || m.pendingState != QLatin1String("confirm"))
                 return fail(400, QStringLiteral("The link has expired"));
-            m = ProfileData::Messenger{true, true, QStringLiteral("@alex_support"), {}, {}};
+            m = ProfileData::Messenger{true, true, QStringLiteral("@jordan_lee"), {}, {}};
             return ok(QJsonObject{{QStringLiteral("ok"), true}});
         });
         router.add("DELETE", path, Access::SignedIn, [data, kind](const Call &) {
