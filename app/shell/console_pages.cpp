@@ -79,6 +79,14 @@ ConsolePages::ConsolePages(InboxState *state, ShellState *shell, QWidget *area)
 
 QWidget *ConsolePages::pageFor(Page page)
 {
+    // The account settings are made afresh each time they are opened: they
+    // load the profile again and nothing typed (a password) stays behind.
+    if (page != Page::account) {
+        if (QPointer<QWidget> account = pages_.take(int(Page::account))) {
+            stack_->removeWidget(account);
+            quorvia_ui::discard(account);
+        }
+    }
     if (page == Page::none)
         return nullptr;
     const int key = int(page);
@@ -143,7 +151,12 @@ QString ConsolePages::madeFor(Page page) const
 
 PageSlot *ConsolePages::make(Page page)
 {
-    auto *made = page == Page::account ? makeProfileSlot(state_) : new PageSlot(title(page));
+    auto *made = page == Page::account && !makeAccount_ ? makeProfileSlot(state_) : new PageSlot(title(page));
+    if (page == Page::account && makeAccount_) {
+        // The settings carry their own title.
+        made->titleLabel()->hide();
+        made->fillWith(makeAccount_());
+    }
     made->setObjectName(QStringLiteral("page-%1").arg(int(page)));
     if (page == Page::team) {
         const QPointer<ShellState> shell = shell_;

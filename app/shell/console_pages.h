@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class InboxState;
 class PageSlot;
 class QStackedLayout;
@@ -42,6 +44,9 @@ public:
     QWidget *page(shell_layout::Page page) const;
     // Makes the page current in the area.
     void show(QWidget *page);
+    // What fills the account page; it is made afresh each time the page
+    // is opened and dropped when another page (or none) is shown.
+    void setAccountPage(std::function<QWidget *()> make) { makeAccount_ = std::move(make); }
 
 private:
     // What the page of a kind is made for; a page whose key changed is made
@@ -60,4 +65,5 @@ private:
     QStackedLayout *stack_;
     QHash<int, QPointer<QWidget>> pages_;
     QHash<int, QString> madeFor_;
+    std::function<QWidget *()> makeAccount_;
 };

@@ -6,6 +6,7 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/notification_targets.h"
 #include "foundation/ui/more_navigation.h"
+#include "shell/account_page.h"
 #include "shell/console_pages.h"
 #include "shell/page_slot.h"
 #include "foundation/design/page_stack.h"
@@ -209,6 +210,20 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
     pageArea_ = new Pane(QuorColorRole::canvas, false);
     pageArea_->setObjectName(QStringLiteral("pageArea"));
     pages_ = std::make_unique<ConsolePages>(state_, shell_, pageArea_);
+    {
+        // The account settings inside the console; leaving them tells the
+        // session (true: the account was deleted).
+        const QPointer<ConsoleShell> self(this);
+        pages_->setAccountPage([self]() -> QWidget * {
+            if (!self || !self->state_)
+                return nullptr;
+            const QPointer<InboxState> state = self->state_;
+            return account_page::make(self->sidePanelHost(), true, [state](bool deleted) {
+                if (state)
+                    quiet_task::spawn(state, state->profileDone(deleted), "Leaving the account settings", shellLog());
+            });
+        });
+    }
     rowLayout_->addWidget(pageArea_, 1);
 
     listPane_ = new Pane(QuorColorRole::surface, true);

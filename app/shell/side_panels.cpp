@@ -4,6 +4,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/ui/mobile_operator_ui.h"
+#include "shell/account_page.h"
 #include "shell/page_slot.h"
 #include "foundation/design/page_stack.h"
 #include "foundation/state/current_region.h"
@@ -14,6 +15,7 @@
 #include "shell/shell_log.h"
 
 #include <QDebug>
+#include <memory>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -135,8 +137,16 @@ QCoro::Task<> accountSettings(Host host)
         if (!host.pages)
             co_return;
         const quint64 generation = host.state->sessionGeneration();
-        PageSlot *page = makeProfileSlot(host.state);
-        page->setOnBack(closer(host.pages, page));
+        // The page closes itself with its result (true: the account was deleted).
+        const auto shown = std::make_shared<QPointer<QWidget>>();
+        const QPointer<PageStack> pages = host.pages;
+        QWidget *page = account_page::make(host, false, [pages, shown](bool deleted) {
+            if (pages && *shown)
+                pages->close(*shown, deleted);
+        });
+        *shown = page;
+        if (!page)
+            co_return;
         const QVariant result = co_await host.pages->push(page);
         // A back request brings no result: nothing to reload or end.
         if (!result.isValid() || !onScreen(host) || host.state->sessionGeneration() != generation)

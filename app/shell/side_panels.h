@@ -7,6 +7,8 @@
 // browser. Pages are pushed on the window's page stack and return to the
 // console unchanged when closed.
 
+#include "foundation/net/api_session.h"
+
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
@@ -46,6 +48,9 @@ struct Host
     // the page they are on). Empty: the pages stay empty frames.
     std::function<QWidget *(QString conversationId, std::function<void()> closePage)> copilotPage;
     std::function<QWidget *(QJsonObject conversation, std::function<void()> closePage)> customerPage;
+    // The agent access keys page that the account settings show in place of
+    // themselves (the REST helper, the way back). Empty: its row is disabled.
+    std::function<QWidget *(ApiCall api, std::function<void()> back)> agentKeysPage;
 };
 
 // "https://app.<domain>/#action=manage&lang=<code>", the code as it is.

@@ -631,6 +631,8 @@ private slots:
         QVERIFY(inbox().console()->actions().accountSettings);
         quiet_task::spawn(inbox().console(), inbox().console()->actions().accountSettings, "Account settings");
         QTRY_VERIFY(find<QuorButton>("profileSignOut") && find<QuorButton>("profileSignOut")->isVisible());
+        // The page takes no action while it loads the profile.
+        QTRY_VERIFY(find<QuorButton>("profileSignOut")->isEnabled());
         // A list refresh that ends later clears the notice: let it end first.
         QTRY_VERIFY(!InboxList::of(*inbox().state())->refreshing());
         click(find<QuorButton>("profileSignOut"));

@@ -4,6 +4,7 @@
 #include "foundation/design/page_stack.h"
 #include "foundation/state/current_region.h"
 #include "foundation/state/shell_state.h"
+#include "settings/ui/account_settings.h"
 #include "shell/side_panels.h"
 #include "foundation/platform/url_opener.h"
 #include "inbox/state/composer_state.h"
@@ -328,7 +329,7 @@ private slots:
         QCOMPARE(console.shell.showTeamChats(), !embedded);
         QCOMPARE(console.pages->depth(), embedded ? 1 : 2);
         if (!embedded) {
-            QCOMPARE(topSlot(*console.pages)->titleKey(), QStringLiteral("Profile"));
+            QVERIFY(qobject_cast<AccountSettings *>(console.pages->top()));
             console.pages->close(console.pages->top());
         }
         QTRY_VERIFY(task.isReady());

@@ -27,5 +27,8 @@ void addTeamChatRoutes(Router &router, DemoState &state);
 // The team page (members with their project access, invitations, the
 // projects), operator groups and the free-programme applications to review.
 void addTeamAdminRoutes(Router &router, DemoState &state);
+// The account settings: profile, notification and working hours, messenger
+// alerts and the deletion of the account.
+void addProfileRoutes(Router &router, DemoState &state);
 
 } // namespace demo

@@ -2564,5 +2564,325 @@
             <numerusform>Projektzugriff gespeichert. An die Warteschlange zurückgegebene Gespräche: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Appearance is saved on this device</source>
+        <translation>Die Darstellung wird auf diesem Gerät gespeichert</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Persönliche Angaben</translation>
+    </message>
+    <message>
+        <source>Personal details and preferences</source>
+        <translation>Persönliche Angaben und Einstellungen</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Name im Team</translation>
+    </message>
+    <message>
+        <source>Visible only to teammates</source>
+        <translation>Nur für Teammitglieder sichtbar</translation>
+    </message>
+    <message>
+        <source>Name for customers</source>
+        <translation>Name für Kunden</translation>
+    </message>
+    <message>
+        <source>Shown in messages and operator status</source>
+        <translation>Wird in Nachrichten und im Bearbeiterstatus angezeigt</translation>
+    </message>
+    <message>
+        <source>How customers see you</source>
+        <translation>So sehen Kunden Sie</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Your public name also updates in conversation history.</source>
+        <translation>Ihr öffentlicher Name wird auch im Gesprächsverlauf aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Translation language</source>
+        <translation>Übersetzungssprache</translation>
+    </message>
+    <message>
+        <source>Use interface language</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Legal documents</source>
+        <translation>Rechtliche Dokumente</translation>
+    </message>
+    <message>
+        <source>Refund &amp; Cancellation Policy</source>
+        <translation>Erstattungs- und Kündigungsrichtlinie</translation>
+    </message>
+    <message>
+        <source>Notification hours</source>
+        <translation>Benachrichtigungszeiten</translation>
+    </message>
+    <message>
+        <source>Push notifications are sent only during workspace working hours and your personal notification hours.</source>
+        <translation>Push-Benachrichtigungen kommen nur während der Arbeitszeiten des Arbeitsbereichs und Ihrer persönlichen Benachrichtigungszeiten.</translation>
+    </message>
+    <message>
+        <source>AI agents · MCP</source>
+        <translation>KI-Agenten · MCP</translation>
+    </message>
+    <message>
+        <source>Account management</source>
+        <translation>Kontoverwaltung</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message>
+        <source>This cannot be undone. Your profile, sessions and your operator messages will be removed.</source>
+        <translation>Dies kann nicht rückgängig gemacht werden. Ihr Profil, Ihre Sitzungen und Ihre Bearbeiternachrichten werden entfernt.</translation>
+    </message>
+    <message>
+        <source>Workspaces that will also be deleted:</source>
+        <translation>Arbeitsbereiche, die ebenfalls gelöscht werden:</translation>
+    </message>
+    <message>
+        <source>I understand that these workspaces and all their conversations will be permanently deleted.</source>
+        <translation>Mir ist klar, dass diese Arbeitsbereiche und alle ihre Gespräche endgültig gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Other workspaces remain. Backups expire within 15 days; security logs within 30 days.</source>
+        <translation>Andere Arbeitsbereiche bleiben bestehen. Sicherungen verfallen innerhalb von 15 Tagen, Sicherheitsprotokolle innerhalb von 30 Tagen.</translation>
+    </message>
+    <message>
+        <source>Confirm your email</source>
+        <translation>E-Mail-Adresse bestätigen</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message>
+        <source>Names must contain 1 to 80 characters without control characters</source>
+        <translation>Namen müssen 1 bis 80 Zeichen ohne Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>Enter your email and current password</source>
+        <translation>Geben Sie Ihre E-Mail-Adresse und Ihr aktuelles Passwort ein</translation>
+    </message>
+    <message>
+        <source>Please confirm deletion of the listed workspaces</source>
+        <translation>Bitte bestätigen Sie das Löschen der aufgeführten Arbeitsbereiche</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Keine ungespeicherten Änderungen</translation>
+    </message>
+    <message>
+        <source>Configure schedule</source>
+        <translation>Zeitplan einrichten</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Enter a valid time zone and times in HH:MM format</source>
+        <translation>Geben Sie eine gültige Zeitzone und Uhrzeiten im Format HH:MM ein</translation>
+    </message>
+    <message>
+        <source>Save working hours</source>
+        <translation>Arbeitszeiten speichern</translation>
+    </message>
+    <message>
+        <source>Save notification hours</source>
+        <translation>Benachrichtigungszeiten speichern</translation>
+    </message>
+    <message>
+        <source>Search time zones…</source>
+        <translation>Zeitzonen suchen…</translation>
+    </message>
+    <message>
+        <source>No time zones found</source>
+        <translation>Keine Zeitzonen gefunden</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone list is missing, so only common time zones are offered.</source>
+        <translation>Die Zeitzonenliste des Systems fehlt, daher werden nur gängige Zeitzonen angeboten.</translation>
+    </message>
+    <message>
+        <source>Kaliningrad</source>
+        <translation>Kaliningrad</translation>
+    </message>
+    <message>
+        <source>Moscow</source>
+        <translation>Moskau</translation>
+    </message>
+    <message>
+        <source>Samara</source>
+        <translation>Samara</translation>
+    </message>
+    <message>
+        <source>Yekaterinburg</source>
+        <translation>Jekaterinburg</translation>
+    </message>
+    <message>
+        <source>Omsk</source>
+        <translation>Omsk</translation>
+    </message>
+    <message>
+        <source>Novosibirsk</source>
+        <translation>Nowosibirsk</translation>
+    </message>
+    <message>
+        <source>Krasnoyarsk</source>
+        <translation>Krasnojarsk</translation>
+    </message>
+    <message>
+        <source>Irkutsk</source>
+        <translation>Irkutsk</translation>
+    </message>
+    <message>
+        <source>Yakutsk</source>
+        <translation>Jakutsk</translation>
+    </message>
+    <message>
+        <source>Vladivostok</source>
+        <translation>Wladiwostok</translation>
+    </message>
+    <message>
+        <source>Magadan</source>
+        <translation>Magadan</translation>
+    </message>
+    <message>
+        <source>Kamchatka</source>
+        <translation>Kamtschatka</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Ungültige Autorisierungsadresse</translation>
+    </message>
+    <message>
+        <source>Telegram notifications</source>
+        <translation>Telegram-Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>MAX notifications</source>
+        <translation>MAX-Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Receive notifications in Telegram without installing the Quorvia app. Read customer messages and attachments, and reply directly in Telegram.</source>
+        <translation>Erhalten Sie Benachrichtigungen in Telegram, ohne die Quorvia-App zu installieren. Lesen Sie Kundennachrichten und Anhänge und antworten Sie direkt in Telegram.</translation>
+    </message>
+    <message>
+        <source>Receive notifications in MAX without installing the Quorvia app. Read customer messages and attachments, and reply directly in MAX.</source>
+        <translation>Erhalten Sie Benachrichtigungen in MAX, ohne die Quorvia-App zu installieren. Lesen Sie Kundennachrichten und Anhänge und antworten Sie direkt in MAX.</translation>
+    </message>
+    <message>
+        <source>Disconnect Telegram</source>
+        <translation>Telegram trennen</translation>
+    </message>
+    <message>
+        <source>Disconnect MAX</source>
+        <translation>MAX trennen</translation>
+    </message>
+    <message>
+        <source>Connect Telegram</source>
+        <translation>Telegram verbinden</translation>
+    </message>
+    <message>
+        <source>Connect MAX</source>
+        <translation>MAX verbinden</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your Telegram account.</source>
+        <translation>Öffnen Sie den Bot, tippen Sie auf Start und kehren Sie dann hierher zurück, um Ihr Telegram-Konto zu bestätigen.</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your MAX account.</source>
+        <translation>Öffnen Sie den Bot, tippen Sie auf Start und kehren Sie dann hierher zurück, um Ihr MAX-Konto zu bestätigen.</translation>
+    </message>
+    <message>
+        <source>Telegram account</source>
+        <translation>Telegram-Konto</translation>
+    </message>
+    <message>
+        <source>MAX account</source>
+        <translation>MAX-Konto</translation>
+    </message>
+    <message>
+        <source>Confirm this Telegram account</source>
+        <translation>Dieses Telegram-Konto bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirm this MAX account</source>
+        <translation>Dieses MAX-Konto bestätigen</translation>
+    </message>
+    <message>
+        <source>Open Telegram</source>
+        <translation>Telegram öffnen</translation>
+    </message>
+    <message>
+        <source>Open MAX</source>
+        <translation>MAX öffnen</translation>
+    </message>
+    <message>
+        <source>Your project access and notification hours apply. Use /stop in the bot or disconnect here to stop notifications.</source>
+        <translation>Ihr Projektzugriff und Ihre Benachrichtigungszeiten gelten. Senden Sie /stop im Bot oder trennen Sie hier, um die Benachrichtigungen zu beenden.</translation>
+    </message>
+    <message>
+        <source>Telegram notifications are not configured</source>
+        <translation>Telegram-Benachrichtigungen sind nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>MAX notifications are not configured</source>
+        <translation>MAX-Benachrichtigungen sind nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>Press Open Telegram below to continue.</source>
+        <translation>Tippen Sie unten auf „Telegram öffnen“, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Press Open MAX below to continue.</source>
+        <translation>Tippen Sie unten auf „MAX öffnen“, um fortzufahren.</translation>
+    </message>
 </context>
 </TS>

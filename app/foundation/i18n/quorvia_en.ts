@@ -2564,5 +2564,325 @@
             <numerusform>Project access saved. Conversations returned to queue: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Appearance is saved on this device</source>
+        <translation>Appearance is saved on this device</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Personal details</translation>
+    </message>
+    <message>
+        <source>Personal details and preferences</source>
+        <translation>Personal details and preferences</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Team name</translation>
+    </message>
+    <message>
+        <source>Visible only to teammates</source>
+        <translation>Visible only to teammates</translation>
+    </message>
+    <message>
+        <source>Name for customers</source>
+        <translation>Name for customers</translation>
+    </message>
+    <message>
+        <source>Shown in messages and operator status</source>
+        <translation>Shown in messages and operator status</translation>
+    </message>
+    <message>
+        <source>How customers see you</source>
+        <translation>How customers see you</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Your public name also updates in conversation history.</source>
+        <translation>Your public name also updates in conversation history.</translation>
+    </message>
+    <message>
+        <source>Translation language</source>
+        <translation>Translation language</translation>
+    </message>
+    <message>
+        <source>Use interface language</source>
+        <translation>Use interface language</translation>
+    </message>
+    <message>
+        <source>Legal documents</source>
+        <translation>Legal documents</translation>
+    </message>
+    <message>
+        <source>Refund &amp; Cancellation Policy</source>
+        <translation>Refund &amp; Cancellation Policy</translation>
+    </message>
+    <message>
+        <source>Notification hours</source>
+        <translation>Notification hours</translation>
+    </message>
+    <message>
+        <source>Push notifications are sent only during workspace working hours and your personal notification hours.</source>
+        <translation>Push notifications are sent only during workspace working hours and your personal notification hours.</translation>
+    </message>
+    <message>
+        <source>AI agents · MCP</source>
+        <translation>AI agents · MCP</translation>
+    </message>
+    <message>
+        <source>Account management</source>
+        <translation>Account management</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Delete account</translation>
+    </message>
+    <message>
+        <source>This cannot be undone. Your profile, sessions and your operator messages will be removed.</source>
+        <translation>This cannot be undone. Your profile, sessions and your operator messages will be removed.</translation>
+    </message>
+    <message>
+        <source>Workspaces that will also be deleted:</source>
+        <translation>Workspaces that will also be deleted:</translation>
+    </message>
+    <message>
+        <source>I understand that these workspaces and all their conversations will be permanently deleted.</source>
+        <translation>I understand that these workspaces and all their conversations will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>Other workspaces remain. Backups expire within 15 days; security logs within 30 days.</source>
+        <translation>Other workspaces remain. Backups expire within 15 days; security logs within 30 days.</translation>
+    </message>
+    <message>
+        <source>Confirm your email</source>
+        <translation>Confirm your email</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message>
+        <source>Names must contain 1 to 80 characters without control characters</source>
+        <translation>Names must contain 1 to 80 characters without control characters</translation>
+    </message>
+    <message>
+        <source>Enter your email and current password</source>
+        <translation>Enter your email and current password</translation>
+    </message>
+    <message>
+        <source>Please confirm deletion of the listed workspaces</source>
+        <translation>Please confirm deletion of the listed workspaces</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>No unsaved changes</translation>
+    </message>
+    <message>
+        <source>Configure schedule</source>
+        <translation>Configure schedule</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Enter a valid time zone and times in HH:MM format</source>
+        <translation>Enter a valid time zone and times in HH:MM format</translation>
+    </message>
+    <message>
+        <source>Save working hours</source>
+        <translation>Save working hours</translation>
+    </message>
+    <message>
+        <source>Save notification hours</source>
+        <translation>Save notification hours</translation>
+    </message>
+    <message>
+        <source>Search time zones…</source>
+        <translation>Search time zones…</translation>
+    </message>
+    <message>
+        <source>No time zones found</source>
+        <translation>No time zones found</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone list is missing, so only common time zones are offered.</source>
+        <translation>The system&apos;s time zone list is missing, so only common time zones are offered.</translation>
+    </message>
+    <message>
+        <source>Kaliningrad</source>
+        <translation>Kaliningrad</translation>
+    </message>
+    <message>
+        <source>Moscow</source>
+        <translation>Moscow</translation>
+    </message>
+    <message>
+        <source>Samara</source>
+        <translation>Samara</translation>
+    </message>
+    <message>
+        <source>Yekaterinburg</source>
+        <translation>Yekaterinburg</translation>
+    </message>
+    <message>
+        <source>Omsk</source>
+        <translation>Omsk</translation>
+    </message>
+    <message>
+        <source>Novosibirsk</source>
+        <translation>Novosibirsk</translation>
+    </message>
+    <message>
+        <source>Krasnoyarsk</source>
+        <translation>Krasnoyarsk</translation>
+    </message>
+    <message>
+        <source>Irkutsk</source>
+        <translation>Irkutsk</translation>
+    </message>
+    <message>
+        <source>Yakutsk</source>
+        <translation>Yakutsk</translation>
+    </message>
+    <message>
+        <source>Vladivostok</source>
+        <translation>Vladivostok</translation>
+    </message>
+    <message>
+        <source>Magadan</source>
+        <translation>Magadan</translation>
+    </message>
+    <message>
+        <source>Kamchatka</source>
+        <translation>Kamchatka</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Invalid authorization address</translation>
+    </message>
+    <message>
+        <source>Telegram notifications</source>
+        <translation>Telegram notifications</translation>
+    </message>
+    <message>
+        <source>MAX notifications</source>
+        <translation>MAX notifications</translation>
+    </message>
+    <message>
+        <source>Receive notifications in Telegram without installing the Quorvia app. Read customer messages and attachments, and reply directly in Telegram.</source>
+        <translation>Receive notifications in Telegram without installing the Quorvia app. Read customer messages and attachments, and reply directly in Telegram.</translation>
+    </message>
+    <message>
+        <source>Receive notifications in MAX without installing the Quorvia app. Read customer messages and attachments, and reply directly in MAX.</source>
+        <translation>Receive notifications in MAX without installing the Quorvia app. Read customer messages and attachments, and reply directly in MAX.</translation>
+    </message>
+    <message>
+        <source>Disconnect Telegram</source>
+        <translation>Disconnect Telegram</translation>
+    </message>
+    <message>
+        <source>Disconnect MAX</source>
+        <translation>Disconnect MAX</translation>
+    </message>
+    <message>
+        <source>Connect Telegram</source>
+        <translation>Connect Telegram</translation>
+    </message>
+    <message>
+        <source>Connect MAX</source>
+        <translation>Connect MAX</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your Telegram account.</source>
+        <translation>Open the bot, press Start, then return here to confirm your Telegram account.</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your MAX account.</source>
+        <translation>Open the bot, press Start, then return here to confirm your MAX account.</translation>
+    </message>
+    <message>
+        <source>Telegram account</source>
+        <translation>Telegram account</translation>
+    </message>
+    <message>
+        <source>MAX account</source>
+        <translation>MAX account</translation>
+    </message>
+    <message>
+        <source>Confirm this Telegram account</source>
+        <translation>Confirm this Telegram account</translation>
+    </message>
+    <message>
+        <source>Confirm this MAX account</source>
+        <translation>Confirm this MAX account</translation>
+    </message>
+    <message>
+        <source>Open Telegram</source>
+        <translation>Open Telegram</translation>
+    </message>
+    <message>
+        <source>Open MAX</source>
+        <translation>Open MAX</translation>
+    </message>
+    <message>
+        <source>Your project access and notification hours apply. Use /stop in the bot or disconnect here to stop notifications.</source>
+        <translation>Your project access and notification hours apply. Use /stop in the bot or disconnect here to stop notifications.</translation>
+    </message>
+    <message>
+        <source>Telegram notifications are not configured</source>
+        <translation>Telegram notifications are not configured</translation>
+    </message>
+    <message>
+        <source>MAX notifications are not configured</source>
+        <translation>MAX notifications are not configured</translation>
+    </message>
+    <message>
+        <source>Press Open Telegram below to continue.</source>
+        <translation>Press Open Telegram below to continue.</translation>
+    </message>
+    <message>
+        <source>Press Open MAX below to continue.</source>
+        <translation>Press Open MAX below to continue.</translation>
+    </message>
 </context>
 </TS>

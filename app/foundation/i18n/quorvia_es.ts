@@ -2564,5 +2564,325 @@
             <numerusform>Acceso a proyectos guardado. Conversaciones devueltas a la cola: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Appearance is saved on this device</source>
+        <translation>La apariencia se guarda en este dispositivo</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Datos personales</translation>
+    </message>
+    <message>
+        <source>Personal details and preferences</source>
+        <translation>Datos personales y preferencias</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nombre en el equipo</translation>
+    </message>
+    <message>
+        <source>Visible only to teammates</source>
+        <translation>Visible solo para tu equipo</translation>
+    </message>
+    <message>
+        <source>Name for customers</source>
+        <translation>Nombre para los clientes</translation>
+    </message>
+    <message>
+        <source>Shown in messages and operator status</source>
+        <translation>Se muestra en los mensajes y en el estado del operador</translation>
+    </message>
+    <message>
+        <source>How customers see you</source>
+        <translation>Cómo te ven los clientes</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Your public name also updates in conversation history.</source>
+        <translation>Tu nombre público también se actualiza en el historial de conversaciones.</translation>
+    </message>
+    <message>
+        <source>Translation language</source>
+        <translation>Idioma de traducción</translation>
+    </message>
+    <message>
+        <source>Use interface language</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>Legal documents</source>
+        <translation>Documentos legales</translation>
+    </message>
+    <message>
+        <source>Refund &amp; Cancellation Policy</source>
+        <translation>Política de reembolso y cancelación</translation>
+    </message>
+    <message>
+        <source>Notification hours</source>
+        <translation>Horario de notificaciones</translation>
+    </message>
+    <message>
+        <source>Push notifications are sent only during workspace working hours and your personal notification hours.</source>
+        <translation>Las notificaciones push solo se envían durante el horario laboral del espacio de trabajo y tu horario personal de notificaciones.</translation>
+    </message>
+    <message>
+        <source>AI agents · MCP</source>
+        <translation>Agentes de IA · MCP</translation>
+    </message>
+    <message>
+        <source>Account management</source>
+        <translation>Gestión de la cuenta</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message>
+        <source>This cannot be undone. Your profile, sessions and your operator messages will be removed.</source>
+        <translation>Esta acción no se puede deshacer. Se eliminarán tu perfil, tus sesiones y tus mensajes de operador.</translation>
+    </message>
+    <message>
+        <source>Workspaces that will also be deleted:</source>
+        <translation>Espacios de trabajo que también se eliminarán:</translation>
+    </message>
+    <message>
+        <source>I understand that these workspaces and all their conversations will be permanently deleted.</source>
+        <translation>Entiendo que estos espacios de trabajo y todas sus conversaciones se eliminarán de forma permanente.</translation>
+    </message>
+    <message>
+        <source>Other workspaces remain. Backups expire within 15 days; security logs within 30 days.</source>
+        <translation>Los demás espacios de trabajo se conservan. Las copias de seguridad caducan en 15 días y los registros de seguridad en 30 días.</translation>
+    </message>
+    <message>
+        <source>Confirm your email</source>
+        <translation>Confirma tu correo electrónico</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+    <message>
+        <source>Names must contain 1 to 80 characters without control characters</source>
+        <translation>Los nombres deben tener de 1 a 80 caracteres sin caracteres de control</translation>
+    </message>
+    <message>
+        <source>Enter your email and current password</source>
+        <translation>Introduce tu correo electrónico y tu contraseña actual</translation>
+    </message>
+    <message>
+        <source>Please confirm deletion of the listed workspaces</source>
+        <translation>Confirma la eliminación de los espacios de trabajo indicados</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>No hay cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Configure schedule</source>
+        <translation>Configurar horario</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Enter a valid time zone and times in HH:MM format</source>
+        <translation>Introduce una zona horaria válida y horas en formato HH:MM</translation>
+    </message>
+    <message>
+        <source>Save working hours</source>
+        <translation>Guardar horario laboral</translation>
+    </message>
+    <message>
+        <source>Save notification hours</source>
+        <translation>Guardar horario de notificaciones</translation>
+    </message>
+    <message>
+        <source>Search time zones…</source>
+        <translation>Buscar zonas horarias…</translation>
+    </message>
+    <message>
+        <source>No time zones found</source>
+        <translation>No se encontraron zonas horarias</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone list is missing, so only common time zones are offered.</source>
+        <translation>Falta la lista de zonas horarias del sistema, así que solo se ofrecen las zonas más comunes.</translation>
+    </message>
+    <message>
+        <source>Kaliningrad</source>
+        <translation>Kaliningrado</translation>
+    </message>
+    <message>
+        <source>Moscow</source>
+        <translation>Moscú</translation>
+    </message>
+    <message>
+        <source>Samara</source>
+        <translation>Samara</translation>
+    </message>
+    <message>
+        <source>Yekaterinburg</source>
+        <translation>Ekaterimburgo</translation>
+    </message>
+    <message>
+        <source>Omsk</source>
+        <translation>Omsk</translation>
+    </message>
+    <message>
+        <source>Novosibirsk</source>
+        <translation>Novosibirsk</translation>
+    </message>
+    <message>
+        <source>Krasnoyarsk</source>
+        <translation>Krasnoyarsk</translation>
+    </message>
+    <message>
+        <source>Irkutsk</source>
+        <translation>Irkutsk</translation>
+    </message>
+    <message>
+        <source>Yakutsk</source>
+        <translation>Yakutsk</translation>
+    </message>
+    <message>
+        <source>Vladivostok</source>
+        <translation>Vladivostok</translation>
+    </message>
+    <message>
+        <source>Magadan</source>
+        <translation>Magadán</translation>
+    </message>
+    <message>
+        <source>Kamchatka</source>
+        <translation>Kamchatka</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Dirección de autorización no válida</translation>
+    </message>
+    <message>
+        <source>Telegram notifications</source>
+        <translation>Notificaciones de Telegram</translation>
+    </message>
+    <message>
+        <source>MAX notifications</source>
+        <translation>Notificaciones de MAX</translation>
+    </message>
+    <message>
+        <source>Receive notifications in Telegram without installing the Quorvia app. Read customer messages and attachments, and reply directly in Telegram.</source>
+        <translation>Recibe notificaciones en Telegram sin instalar la aplicación Quorvia. Lee los mensajes y archivos adjuntos de los clientes y responde directamente en Telegram.</translation>
+    </message>
+    <message>
+        <source>Receive notifications in MAX without installing the Quorvia app. Read customer messages and attachments, and reply directly in MAX.</source>
+        <translation>Recibe notificaciones en MAX sin instalar la aplicación Quorvia. Lee los mensajes y archivos adjuntos de los clientes y responde directamente en MAX.</translation>
+    </message>
+    <message>
+        <source>Disconnect Telegram</source>
+        <translation>Desconectar Telegram</translation>
+    </message>
+    <message>
+        <source>Disconnect MAX</source>
+        <translation>Desconectar MAX</translation>
+    </message>
+    <message>
+        <source>Connect Telegram</source>
+        <translation>Conectar Telegram</translation>
+    </message>
+    <message>
+        <source>Connect MAX</source>
+        <translation>Conectar MAX</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your Telegram account.</source>
+        <translation>Abre el bot, pulsa Iniciar y vuelve aquí para confirmar tu cuenta de Telegram.</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your MAX account.</source>
+        <translation>Abre el bot, pulsa Iniciar y vuelve aquí para confirmar tu cuenta de MAX.</translation>
+    </message>
+    <message>
+        <source>Telegram account</source>
+        <translation>Cuenta de Telegram</translation>
+    </message>
+    <message>
+        <source>MAX account</source>
+        <translation>Cuenta de MAX</translation>
+    </message>
+    <message>
+        <source>Confirm this Telegram account</source>
+        <translation>Confirmar esta cuenta de Telegram</translation>
+    </message>
+    <message>
+        <source>Confirm this MAX account</source>
+        <translation>Confirmar esta cuenta de MAX</translation>
+    </message>
+    <message>
+        <source>Open Telegram</source>
+        <translation>Abrir Telegram</translation>
+    </message>
+    <message>
+        <source>Open MAX</source>
+        <translation>Abrir MAX</translation>
+    </message>
+    <message>
+        <source>Your project access and notification hours apply. Use /stop in the bot or disconnect here to stop notifications.</source>
+        <translation>Se aplican tu acceso a proyectos y tu horario de notificaciones. Usa /stop en el bot o desconecta aquí para detener las notificaciones.</translation>
+    </message>
+    <message>
+        <source>Telegram notifications are not configured</source>
+        <translation>Las notificaciones de Telegram no están configuradas</translation>
+    </message>
+    <message>
+        <source>MAX notifications are not configured</source>
+        <translation>Las notificaciones de MAX no están configuradas</translation>
+    </message>
+    <message>
+        <source>Press Open Telegram below to continue.</source>
+        <translation>Pulsa Abrir Telegram abajo para continuar.</translation>
+    </message>
+    <message>
+        <source>Press Open MAX below to continue.</source>
+        <translation>Pulsa Abrir MAX abajo para continuar.</translation>
+    </message>
 </context>
 </TS>

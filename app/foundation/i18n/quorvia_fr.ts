@@ -2564,5 +2564,325 @@
             <numerusform>Accès aux projets enregistré. Conversations renvoyées dans la file : %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Appearance is saved on this device</source>
+        <translation>L’apparence est enregistrée sur cet appareil</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Informations personnelles</translation>
+    </message>
+    <message>
+        <source>Personal details and preferences</source>
+        <translation>Informations personnelles et préférences</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nom dans l’équipe</translation>
+    </message>
+    <message>
+        <source>Visible only to teammates</source>
+        <translation>Visible uniquement par vos coéquipiers</translation>
+    </message>
+    <message>
+        <source>Name for customers</source>
+        <translation>Nom pour les clients</translation>
+    </message>
+    <message>
+        <source>Shown in messages and operator status</source>
+        <translation>Affiché dans les messages et le statut de l’opérateur</translation>
+    </message>
+    <message>
+        <source>How customers see you</source>
+        <translation>Comment les clients vous voient</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Your public name also updates in conversation history.</source>
+        <translation>Votre nom public est aussi mis à jour dans l’historique des conversations.</translation>
+    </message>
+    <message>
+        <source>Translation language</source>
+        <translation>Langue de traduction</translation>
+    </message>
+    <message>
+        <source>Use interface language</source>
+        <translation>Langue de l’interface</translation>
+    </message>
+    <message>
+        <source>Legal documents</source>
+        <translation>Documents juridiques</translation>
+    </message>
+    <message>
+        <source>Refund &amp; Cancellation Policy</source>
+        <translation>Politique de remboursement et d’annulation</translation>
+    </message>
+    <message>
+        <source>Notification hours</source>
+        <translation>Heures de notification</translation>
+    </message>
+    <message>
+        <source>Push notifications are sent only during workspace working hours and your personal notification hours.</source>
+        <translation>Les notifications push ne sont envoyées que pendant les heures d’ouverture de l’espace de travail et vos heures de notification personnelles.</translation>
+    </message>
+    <message>
+        <source>AI agents · MCP</source>
+        <translation>Agents IA · MCP</translation>
+    </message>
+    <message>
+        <source>Account management</source>
+        <translation>Gestion du compte</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Supprimer le compte</translation>
+    </message>
+    <message>
+        <source>This cannot be undone. Your profile, sessions and your operator messages will be removed.</source>
+        <translation>Cette action est irréversible. Votre profil, vos sessions et vos messages d’opérateur seront supprimés.</translation>
+    </message>
+    <message>
+        <source>Workspaces that will also be deleted:</source>
+        <translation>Espaces de travail qui seront aussi supprimés :</translation>
+    </message>
+    <message>
+        <source>I understand that these workspaces and all their conversations will be permanently deleted.</source>
+        <translation>Je comprends que ces espaces de travail et toutes leurs conversations seront définitivement supprimés.</translation>
+    </message>
+    <message>
+        <source>Other workspaces remain. Backups expire within 15 days; security logs within 30 days.</source>
+        <translation>Les autres espaces de travail restent. Les sauvegardes expirent sous 15 jours, les journaux de sécurité sous 30 jours.</translation>
+    </message>
+    <message>
+        <source>Confirm your email</source>
+        <translation>Confirmez votre e-mail</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+    <message>
+        <source>Names must contain 1 to 80 characters without control characters</source>
+        <translation>Les noms doivent contenir de 1 à 80 caractères, sans caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>Enter your email and current password</source>
+        <translation>Saisissez votre e-mail et votre mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>Please confirm deletion of the listed workspaces</source>
+        <translation>Veuillez confirmer la suppression des espaces de travail listés</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Aucune modification non enregistrée</translation>
+    </message>
+    <message>
+        <source>Configure schedule</source>
+        <translation>Configurer l’horaire</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Enter a valid time zone and times in HH:MM format</source>
+        <translation>Saisissez un fuseau horaire valide et des heures au format HH:MM</translation>
+    </message>
+    <message>
+        <source>Save working hours</source>
+        <translation>Enregistrer les heures d’ouverture</translation>
+    </message>
+    <message>
+        <source>Save notification hours</source>
+        <translation>Enregistrer les heures de notification</translation>
+    </message>
+    <message>
+        <source>Search time zones…</source>
+        <translation>Rechercher un fuseau horaire…</translation>
+    </message>
+    <message>
+        <source>No time zones found</source>
+        <translation>Aucun fuseau horaire trouvé</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone list is missing, so only common time zones are offered.</source>
+        <translation>La liste des fuseaux horaires du système est absente : seuls les fuseaux courants sont proposés.</translation>
+    </message>
+    <message>
+        <source>Kaliningrad</source>
+        <translation>Kaliningrad</translation>
+    </message>
+    <message>
+        <source>Moscow</source>
+        <translation>Moscou</translation>
+    </message>
+    <message>
+        <source>Samara</source>
+        <translation>Samara</translation>
+    </message>
+    <message>
+        <source>Yekaterinburg</source>
+        <translation>Iekaterinbourg</translation>
+    </message>
+    <message>
+        <source>Omsk</source>
+        <translation>Omsk</translation>
+    </message>
+    <message>
+        <source>Novosibirsk</source>
+        <translation>Novossibirsk</translation>
+    </message>
+    <message>
+        <source>Krasnoyarsk</source>
+        <translation>Krasnoïarsk</translation>
+    </message>
+    <message>
+        <source>Irkutsk</source>
+        <translation>Irkoutsk</translation>
+    </message>
+    <message>
+        <source>Yakutsk</source>
+        <translation>Iakoutsk</translation>
+    </message>
+    <message>
+        <source>Vladivostok</source>
+        <translation>Vladivostok</translation>
+    </message>
+    <message>
+        <source>Magadan</source>
+        <translation>Magadan</translation>
+    </message>
+    <message>
+        <source>Kamchatka</source>
+        <translation>Kamtchatka</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Adresse d’autorisation non valide</translation>
+    </message>
+    <message>
+        <source>Telegram notifications</source>
+        <translation>Notifications Telegram</translation>
+    </message>
+    <message>
+        <source>MAX notifications</source>
+        <translation>Notifications MAX</translation>
+    </message>
+    <message>
+        <source>Receive notifications in Telegram without installing the Quorvia app. Read customer messages and attachments, and reply directly in Telegram.</source>
+        <translation>Recevez les notifications dans Telegram sans installer l’application Quorvia. Lisez les messages et pièces jointes des clients et répondez directement dans Telegram.</translation>
+    </message>
+    <message>
+        <source>Receive notifications in MAX without installing the Quorvia app. Read customer messages and attachments, and reply directly in MAX.</source>
+        <translation>Recevez les notifications dans MAX sans installer l’application Quorvia. Lisez les messages et pièces jointes des clients et répondez directement dans MAX.</translation>
+    </message>
+    <message>
+        <source>Disconnect Telegram</source>
+        <translation>Déconnecter Telegram</translation>
+    </message>
+    <message>
+        <source>Disconnect MAX</source>
+        <translation>Déconnecter MAX</translation>
+    </message>
+    <message>
+        <source>Connect Telegram</source>
+        <translation>Connecter Telegram</translation>
+    </message>
+    <message>
+        <source>Connect MAX</source>
+        <translation>Connecter MAX</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your Telegram account.</source>
+        <translation>Ouvrez le bot, appuyez sur Démarrer, puis revenez ici pour confirmer votre compte Telegram.</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your MAX account.</source>
+        <translation>Ouvrez le bot, appuyez sur Démarrer, puis revenez ici pour confirmer votre compte MAX.</translation>
+    </message>
+    <message>
+        <source>Telegram account</source>
+        <translation>Compte Telegram</translation>
+    </message>
+    <message>
+        <source>MAX account</source>
+        <translation>Compte MAX</translation>
+    </message>
+    <message>
+        <source>Confirm this Telegram account</source>
+        <translation>Confirmer ce compte Telegram</translation>
+    </message>
+    <message>
+        <source>Confirm this MAX account</source>
+        <translation>Confirmer ce compte MAX</translation>
+    </message>
+    <message>
+        <source>Open Telegram</source>
+        <translation>Ouvrir Telegram</translation>
+    </message>
+    <message>
+        <source>Open MAX</source>
+        <translation>Ouvrir MAX</translation>
+    </message>
+    <message>
+        <source>Your project access and notification hours apply. Use /stop in the bot or disconnect here to stop notifications.</source>
+        <translation>Votre accès aux projets et vos heures de notification s’appliquent. Utilisez /stop dans le bot ou déconnectez-vous ici pour arrêter les notifications.</translation>
+    </message>
+    <message>
+        <source>Telegram notifications are not configured</source>
+        <translation>Les notifications Telegram ne sont pas configurées</translation>
+    </message>
+    <message>
+        <source>MAX notifications are not configured</source>
+        <translation>Les notifications MAX ne sont pas configurées</translation>
+    </message>
+    <message>
+        <source>Press Open Telegram below to continue.</source>
+        <translation>Appuyez sur Ouvrir Telegram ci-dessous pour continuer.</translation>
+    </message>
+    <message>
+        <source>Press Open MAX below to continue.</source>
+        <translation>Appuyez sur Ouvrir MAX ci-dessous pour continuer.</translation>
+    </message>
 </context>
 </TS>

@@ -2564,5 +2564,325 @@
             <numerusform>Accesso ai progetti salvato. Conversazioni riportate in coda: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Appearance is saved on this device</source>
+        <translation>L’aspetto viene salvato su questo dispositivo</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Dati personali</translation>
+    </message>
+    <message>
+        <source>Personal details and preferences</source>
+        <translation>Dati personali e preferenze</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nome nel team</translation>
+    </message>
+    <message>
+        <source>Visible only to teammates</source>
+        <translation>Visibile solo ai colleghi</translation>
+    </message>
+    <message>
+        <source>Name for customers</source>
+        <translation>Nome per i clienti</translation>
+    </message>
+    <message>
+        <source>Shown in messages and operator status</source>
+        <translation>Mostrato nei messaggi e nello stato dell’operatore</translation>
+    </message>
+    <message>
+        <source>How customers see you</source>
+        <translation>Come ti vedono i clienti</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Your public name also updates in conversation history.</source>
+        <translation>Il tuo nome pubblico viene aggiornato anche nella cronologia delle conversazioni.</translation>
+    </message>
+    <message>
+        <source>Translation language</source>
+        <translation>Lingua di traduzione</translation>
+    </message>
+    <message>
+        <source>Use interface language</source>
+        <translation>Lingua dell’interfaccia</translation>
+    </message>
+    <message>
+        <source>Legal documents</source>
+        <translation>Documenti legali</translation>
+    </message>
+    <message>
+        <source>Refund &amp; Cancellation Policy</source>
+        <translation>Politica di rimborso e cancellazione</translation>
+    </message>
+    <message>
+        <source>Notification hours</source>
+        <translation>Orari delle notifiche</translation>
+    </message>
+    <message>
+        <source>Push notifications are sent only during workspace working hours and your personal notification hours.</source>
+        <translation>Le notifiche push vengono inviate solo durante l’orario di lavoro dello spazio e nei tuoi orari di notifica personali.</translation>
+    </message>
+    <message>
+        <source>AI agents · MCP</source>
+        <translation>Agenti IA · MCP</translation>
+    </message>
+    <message>
+        <source>Account management</source>
+        <translation>Gestione dell’account</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Elimina account</translation>
+    </message>
+    <message>
+        <source>This cannot be undone. Your profile, sessions and your operator messages will be removed.</source>
+        <translation>L’operazione è irreversibile. Il tuo profilo, le sessioni e i tuoi messaggi da operatore verranno rimossi.</translation>
+    </message>
+    <message>
+        <source>Workspaces that will also be deleted:</source>
+        <translation>Spazi di lavoro che verranno eliminati anch’essi:</translation>
+    </message>
+    <message>
+        <source>I understand that these workspaces and all their conversations will be permanently deleted.</source>
+        <translation>Sono consapevole che questi spazi di lavoro e tutte le loro conversazioni verranno eliminati definitivamente.</translation>
+    </message>
+    <message>
+        <source>Other workspaces remain. Backups expire within 15 days; security logs within 30 days.</source>
+        <translation>Gli altri spazi di lavoro restano. I backup scadono entro 15 giorni, i registri di sicurezza entro 30 giorni.</translation>
+    </message>
+    <message>
+        <source>Confirm your email</source>
+        <translation>Conferma la tua email</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Password attuale</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Elimina definitivamente</translation>
+    </message>
+    <message>
+        <source>Names must contain 1 to 80 characters without control characters</source>
+        <translation>I nomi devono contenere da 1 a 80 caratteri senza caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>Enter your email and current password</source>
+        <translation>Inserisci la tua email e la password attuale</translation>
+    </message>
+    <message>
+        <source>Please confirm deletion of the listed workspaces</source>
+        <translation>Conferma l’eliminazione degli spazi di lavoro elencati</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Nessuna modifica non salvata</translation>
+    </message>
+    <message>
+        <source>Configure schedule</source>
+        <translation>Configura orari</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dalle</translation>
+    </message>
+    <message>
+        <source>Enter a valid time zone and times in HH:MM format</source>
+        <translation>Inserisci un fuso orario valido e orari nel formato HH:MM</translation>
+    </message>
+    <message>
+        <source>Save working hours</source>
+        <translation>Salva orario di lavoro</translation>
+    </message>
+    <message>
+        <source>Save notification hours</source>
+        <translation>Salva orari delle notifiche</translation>
+    </message>
+    <message>
+        <source>Search time zones…</source>
+        <translation>Cerca fusi orari…</translation>
+    </message>
+    <message>
+        <source>No time zones found</source>
+        <translation>Nessun fuso orario trovato</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone list is missing, so only common time zones are offered.</source>
+        <translation>L’elenco dei fusi orari del sistema manca, quindi vengono proposti solo i fusi più comuni.</translation>
+    </message>
+    <message>
+        <source>Kaliningrad</source>
+        <translation>Kaliningrad</translation>
+    </message>
+    <message>
+        <source>Moscow</source>
+        <translation>Mosca</translation>
+    </message>
+    <message>
+        <source>Samara</source>
+        <translation>Samara</translation>
+    </message>
+    <message>
+        <source>Yekaterinburg</source>
+        <translation>Ekaterinburg</translation>
+    </message>
+    <message>
+        <source>Omsk</source>
+        <translation>Omsk</translation>
+    </message>
+    <message>
+        <source>Novosibirsk</source>
+        <translation>Novosibirsk</translation>
+    </message>
+    <message>
+        <source>Krasnoyarsk</source>
+        <translation>Krasnojarsk</translation>
+    </message>
+    <message>
+        <source>Irkutsk</source>
+        <translation>Irkutsk</translation>
+    </message>
+    <message>
+        <source>Yakutsk</source>
+        <translation>Jakutsk</translation>
+    </message>
+    <message>
+        <source>Vladivostok</source>
+        <translation>Vladivostok</translation>
+    </message>
+    <message>
+        <source>Magadan</source>
+        <translation>Magadan</translation>
+    </message>
+    <message>
+        <source>Kamchatka</source>
+        <translation>Kamčatka</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Indirizzo di autorizzazione non valido</translation>
+    </message>
+    <message>
+        <source>Telegram notifications</source>
+        <translation>Notifiche Telegram</translation>
+    </message>
+    <message>
+        <source>MAX notifications</source>
+        <translation>Notifiche MAX</translation>
+    </message>
+    <message>
+        <source>Receive notifications in Telegram without installing the Quorvia app. Read customer messages and attachments, and reply directly in Telegram.</source>
+        <translation>Ricevi le notifiche in Telegram senza installare l’app Quorvia. Leggi i messaggi e gli allegati dei clienti e rispondi direttamente in Telegram.</translation>
+    </message>
+    <message>
+        <source>Receive notifications in MAX without installing the Quorvia app. Read customer messages and attachments, and reply directly in MAX.</source>
+        <translation>Ricevi le notifiche in MAX senza installare l’app Quorvia. Leggi i messaggi e gli allegati dei clienti e rispondi direttamente in MAX.</translation>
+    </message>
+    <message>
+        <source>Disconnect Telegram</source>
+        <translation>Disconnetti Telegram</translation>
+    </message>
+    <message>
+        <source>Disconnect MAX</source>
+        <translation>Disconnetti MAX</translation>
+    </message>
+    <message>
+        <source>Connect Telegram</source>
+        <translation>Collega Telegram</translation>
+    </message>
+    <message>
+        <source>Connect MAX</source>
+        <translation>Collega MAX</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your Telegram account.</source>
+        <translation>Apri il bot, premi Avvia, poi torna qui per confermare il tuo account Telegram.</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your MAX account.</source>
+        <translation>Apri il bot, premi Avvia, poi torna qui per confermare il tuo account MAX.</translation>
+    </message>
+    <message>
+        <source>Telegram account</source>
+        <translation>Account Telegram</translation>
+    </message>
+    <message>
+        <source>MAX account</source>
+        <translation>Account MAX</translation>
+    </message>
+    <message>
+        <source>Confirm this Telegram account</source>
+        <translation>Conferma questo account Telegram</translation>
+    </message>
+    <message>
+        <source>Confirm this MAX account</source>
+        <translation>Conferma questo account MAX</translation>
+    </message>
+    <message>
+        <source>Open Telegram</source>
+        <translation>Apri Telegram</translation>
+    </message>
+    <message>
+        <source>Open MAX</source>
+        <translation>Apri MAX</translation>
+    </message>
+    <message>
+        <source>Your project access and notification hours apply. Use /stop in the bot or disconnect here to stop notifications.</source>
+        <translation>Valgono il tuo accesso ai progetti e i tuoi orari di notifica. Usa /stop nel bot o disconnetti qui per interrompere le notifiche.</translation>
+    </message>
+    <message>
+        <source>Telegram notifications are not configured</source>
+        <translation>Le notifiche Telegram non sono configurate</translation>
+    </message>
+    <message>
+        <source>MAX notifications are not configured</source>
+        <translation>Le notifiche MAX non sono configurate</translation>
+    </message>
+    <message>
+        <source>Press Open Telegram below to continue.</source>
+        <translation>Premi Apri Telegram qui sotto per continuare.</translation>
+    </message>
+    <message>
+        <source>Press Open MAX below to continue.</source>
+        <translation>Premi Apri MAX qui sotto per continuare.</translation>
+    </message>
 </context>
 </TS>

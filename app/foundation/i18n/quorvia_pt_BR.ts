@@ -2564,5 +2564,325 @@
             <numerusform>Acesso a projetos salvo. Conversas devolvidas à fila: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Appearance is saved on this device</source>
+        <translation>A aparência é salva neste dispositivo</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Dados pessoais</translation>
+    </message>
+    <message>
+        <source>Personal details and preferences</source>
+        <translation>Dados pessoais e preferências</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nome na equipe</translation>
+    </message>
+    <message>
+        <source>Visible only to teammates</source>
+        <translation>Visível apenas para a equipe</translation>
+    </message>
+    <message>
+        <source>Name for customers</source>
+        <translation>Nome para os clientes</translation>
+    </message>
+    <message>
+        <source>Shown in messages and operator status</source>
+        <translation>Exibido nas mensagens e no status do operador</translation>
+    </message>
+    <message>
+        <source>How customers see you</source>
+        <translation>Como os clientes veem você</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Your public name also updates in conversation history.</source>
+        <translation>Seu nome público também é atualizado no histórico de conversas.</translation>
+    </message>
+    <message>
+        <source>Translation language</source>
+        <translation>Idioma de tradução</translation>
+    </message>
+    <message>
+        <source>Use interface language</source>
+        <translation>Idioma da interface</translation>
+    </message>
+    <message>
+        <source>Legal documents</source>
+        <translation>Documentos legais</translation>
+    </message>
+    <message>
+        <source>Refund &amp; Cancellation Policy</source>
+        <translation>Política de reembolso e cancelamento</translation>
+    </message>
+    <message>
+        <source>Notification hours</source>
+        <translation>Horário de notificações</translation>
+    </message>
+    <message>
+        <source>Push notifications are sent only during workspace working hours and your personal notification hours.</source>
+        <translation>As notificações push são enviadas apenas no horário de trabalho do espaço e no seu horário pessoal de notificações.</translation>
+    </message>
+    <message>
+        <source>AI agents · MCP</source>
+        <translation>Agentes de IA · MCP</translation>
+    </message>
+    <message>
+        <source>Account management</source>
+        <translation>Gerenciamento da conta</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Excluir conta</translation>
+    </message>
+    <message>
+        <source>This cannot be undone. Your profile, sessions and your operator messages will be removed.</source>
+        <translation>Isso não pode ser desfeito. Seu perfil, suas sessões e suas mensagens de operador serão removidos.</translation>
+    </message>
+    <message>
+        <source>Workspaces that will also be deleted:</source>
+        <translation>Espaços de trabalho que também serão excluídos:</translation>
+    </message>
+    <message>
+        <source>I understand that these workspaces and all their conversations will be permanently deleted.</source>
+        <translation>Entendo que esses espaços de trabalho e todas as suas conversas serão excluídos permanentemente.</translation>
+    </message>
+    <message>
+        <source>Other workspaces remain. Backups expire within 15 days; security logs within 30 days.</source>
+        <translation>Os outros espaços de trabalho permanecem. Os backups expiram em até 15 dias; os registros de segurança, em até 30 dias.</translation>
+    </message>
+    <message>
+        <source>Confirm your email</source>
+        <translation>Confirme seu e-mail</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Senha atual</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Excluir permanentemente</translation>
+    </message>
+    <message>
+        <source>Names must contain 1 to 80 characters without control characters</source>
+        <translation>Os nomes devem ter de 1 a 80 caracteres, sem caracteres de controle</translation>
+    </message>
+    <message>
+        <source>Enter your email and current password</source>
+        <translation>Digite seu e-mail e sua senha atual</translation>
+    </message>
+    <message>
+        <source>Please confirm deletion of the listed workspaces</source>
+        <translation>Confirme a exclusão dos espaços de trabalho listados</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Nenhuma alteração não salva</translation>
+    </message>
+    <message>
+        <source>Configure schedule</source>
+        <translation>Configurar horário</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Segunda-feira</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Terça-feira</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Quinta-feira</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Sexta-feira</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Enter a valid time zone and times in HH:MM format</source>
+        <translation>Informe um fuso horário válido e horários no formato HH:MM</translation>
+    </message>
+    <message>
+        <source>Save working hours</source>
+        <translation>Salvar horário de trabalho</translation>
+    </message>
+    <message>
+        <source>Save notification hours</source>
+        <translation>Salvar horário de notificações</translation>
+    </message>
+    <message>
+        <source>Search time zones…</source>
+        <translation>Pesquisar fusos horários…</translation>
+    </message>
+    <message>
+        <source>No time zones found</source>
+        <translation>Nenhum fuso horário encontrado</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone list is missing, so only common time zones are offered.</source>
+        <translation>A lista de fusos horários do sistema está ausente, então apenas os fusos mais comuns são oferecidos.</translation>
+    </message>
+    <message>
+        <source>Kaliningrad</source>
+        <translation>Kaliningrado</translation>
+    </message>
+    <message>
+        <source>Moscow</source>
+        <translation>Moscou</translation>
+    </message>
+    <message>
+        <source>Samara</source>
+        <translation>Samara</translation>
+    </message>
+    <message>
+        <source>Yekaterinburg</source>
+        <translation>Ecaterimburgo</translation>
+    </message>
+    <message>
+        <source>Omsk</source>
+        <translation>Omsk</translation>
+    </message>
+    <message>
+        <source>Novosibirsk</source>
+        <translation>Novosibirsk</translation>
+    </message>
+    <message>
+        <source>Krasnoyarsk</source>
+        <translation>Krasnoiarsk</translation>
+    </message>
+    <message>
+        <source>Irkutsk</source>
+        <translation>Irkutsk</translation>
+    </message>
+    <message>
+        <source>Yakutsk</source>
+        <translation>Iakutsk</translation>
+    </message>
+    <message>
+        <source>Vladivostok</source>
+        <translation>Vladivostok</translation>
+    </message>
+    <message>
+        <source>Magadan</source>
+        <translation>Magadan</translation>
+    </message>
+    <message>
+        <source>Kamchatka</source>
+        <translation>Kamchatka</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Endereço de autorização inválido</translation>
+    </message>
+    <message>
+        <source>Telegram notifications</source>
+        <translation>Notificações no Telegram</translation>
+    </message>
+    <message>
+        <source>MAX notifications</source>
+        <translation>Notificações no MAX</translation>
+    </message>
+    <message>
+        <source>Receive notifications in Telegram without installing the Quorvia app. Read customer messages and attachments, and reply directly in Telegram.</source>
+        <translation>Receba notificações no Telegram sem instalar o app Quorvia. Leia as mensagens e os anexos dos clientes e responda diretamente no Telegram.</translation>
+    </message>
+    <message>
+        <source>Receive notifications in MAX without installing the Quorvia app. Read customer messages and attachments, and reply directly in MAX.</source>
+        <translation>Receba notificações no MAX sem instalar o app Quorvia. Leia as mensagens e os anexos dos clientes e responda diretamente no MAX.</translation>
+    </message>
+    <message>
+        <source>Disconnect Telegram</source>
+        <translation>Desconectar Telegram</translation>
+    </message>
+    <message>
+        <source>Disconnect MAX</source>
+        <translation>Desconectar MAX</translation>
+    </message>
+    <message>
+        <source>Connect Telegram</source>
+        <translation>Conectar Telegram</translation>
+    </message>
+    <message>
+        <source>Connect MAX</source>
+        <translation>Conectar MAX</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your Telegram account.</source>
+        <translation>Abra o bot, toque em Iniciar e volte aqui para confirmar sua conta do Telegram.</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your MAX account.</source>
+        <translation>Abra o bot, toque em Iniciar e volte aqui para confirmar sua conta do MAX.</translation>
+    </message>
+    <message>
+        <source>Telegram account</source>
+        <translation>Conta do Telegram</translation>
+    </message>
+    <message>
+        <source>MAX account</source>
+        <translation>Conta do MAX</translation>
+    </message>
+    <message>
+        <source>Confirm this Telegram account</source>
+        <translation>Confirmar esta conta do Telegram</translation>
+    </message>
+    <message>
+        <source>Confirm this MAX account</source>
+        <translation>Confirmar esta conta do MAX</translation>
+    </message>
+    <message>
+        <source>Open Telegram</source>
+        <translation>Abrir o Telegram</translation>
+    </message>
+    <message>
+        <source>Open MAX</source>
+        <translation>Abrir o MAX</translation>
+    </message>
+    <message>
+        <source>Your project access and notification hours apply. Use /stop in the bot or disconnect here to stop notifications.</source>
+        <translation>Seu acesso aos projetos e seu horário de notificações se aplicam. Use /stop no bot ou desconecte aqui para parar as notificações.</translation>
+    </message>
+    <message>
+        <source>Telegram notifications are not configured</source>
+        <translation>As notificações no Telegram não estão configuradas</translation>
+    </message>
+    <message>
+        <source>MAX notifications are not configured</source>
+        <translation>As notificações no MAX não estão configuradas</translation>
+    </message>
+    <message>
+        <source>Press Open Telegram below to continue.</source>
+        <translation>Toque em Abrir o Telegram abaixo para continuar.</translation>
+    </message>
+    <message>
+        <source>Press Open MAX below to continue.</source>
+        <translation>Toque em Abrir o MAX abaixo para continuar.</translation>
+    </message>
 </context>
 </TS>

@@ -2575,5 +2575,325 @@
             <numerusform>Доступ к проектам сохранён. Диалогов возвращено в очередь: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Appearance is saved on this device</source>
+        <translation>Оформление сохраняется на этом устройстве</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Личные данные</translation>
+    </message>
+    <message>
+        <source>Personal details and preferences</source>
+        <translation>Личные данные и настройки</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Имя в команде</translation>
+    </message>
+    <message>
+        <source>Visible only to teammates</source>
+        <translation>Видно только коллегам</translation>
+    </message>
+    <message>
+        <source>Name for customers</source>
+        <translation>Имя для клиентов</translation>
+    </message>
+    <message>
+        <source>Shown in messages and operator status</source>
+        <translation>Показывается в сообщениях и статусе оператора</translation>
+    </message>
+    <message>
+        <source>How customers see you</source>
+        <translation>Как вас видят клиенты</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Поддержка</translation>
+    </message>
+    <message>
+        <source>Your public name also updates in conversation history.</source>
+        <translation>Публичное имя обновится и в истории переписки.</translation>
+    </message>
+    <message>
+        <source>Translation language</source>
+        <translation>Язык перевода</translation>
+    </message>
+    <message>
+        <source>Use interface language</source>
+        <translation>Как язык интерфейса</translation>
+    </message>
+    <message>
+        <source>Legal documents</source>
+        <translation>Юридические документы</translation>
+    </message>
+    <message>
+        <source>Refund &amp; Cancellation Policy</source>
+        <translation>Политика возврата и отмены</translation>
+    </message>
+    <message>
+        <source>Notification hours</source>
+        <translation>Часы уведомлений</translation>
+    </message>
+    <message>
+        <source>Push notifications are sent only during workspace working hours and your personal notification hours.</source>
+        <translation>Push-уведомления приходят только в рабочие часы пространства и в ваши личные часы уведомлений.</translation>
+    </message>
+    <message>
+        <source>AI agents · MCP</source>
+        <translation>ИИ-агенты · MCP</translation>
+    </message>
+    <message>
+        <source>Account management</source>
+        <translation>Управление аккаунтом</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Удалить аккаунт</translation>
+    </message>
+    <message>
+        <source>This cannot be undone. Your profile, sessions and your operator messages will be removed.</source>
+        <translation>Это действие необратимо. Ваш профиль, сеансы и ваши сообщения оператора будут удалены.</translation>
+    </message>
+    <message>
+        <source>Workspaces that will also be deleted:</source>
+        <translation>Пространства, которые тоже будут удалены:</translation>
+    </message>
+    <message>
+        <source>I understand that these workspaces and all their conversations will be permanently deleted.</source>
+        <translation>Я понимаю, что эти пространства и все их диалоги будут удалены навсегда.</translation>
+    </message>
+    <message>
+        <source>Other workspaces remain. Backups expire within 15 days; security logs within 30 days.</source>
+        <translation>Другие пространства останутся. Резервные копии удаляются в течение 15 дней, журналы безопасности — в течение 30 дней.</translation>
+    </message>
+    <message>
+        <source>Confirm your email</source>
+        <translation>Подтвердите e-mail</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Текущий пароль</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Удалить навсегда</translation>
+    </message>
+    <message>
+        <source>Names must contain 1 to 80 characters without control characters</source>
+        <translation>Имена должны содержать от 1 до 80 символов без управляющих символов</translation>
+    </message>
+    <message>
+        <source>Enter your email and current password</source>
+        <translation>Введите e-mail и текущий пароль</translation>
+    </message>
+    <message>
+        <source>Please confirm deletion of the listed workspaces</source>
+        <translation>Подтвердите удаление перечисленных пространств</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Нет несохранённых изменений</translation>
+    </message>
+    <message>
+        <source>Configure schedule</source>
+        <translation>Настроить расписание</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>Enter a valid time zone and times in HH:MM format</source>
+        <translation>Укажите часовой пояс и время в формате ЧЧ:ММ</translation>
+    </message>
+    <message>
+        <source>Save working hours</source>
+        <translation>Сохранить рабочие часы</translation>
+    </message>
+    <message>
+        <source>Save notification hours</source>
+        <translation>Сохранить часы уведомлений</translation>
+    </message>
+    <message>
+        <source>Search time zones…</source>
+        <translation>Поиск часового пояса…</translation>
+    </message>
+    <message>
+        <source>No time zones found</source>
+        <translation>Часовые пояса не найдены</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone list is missing, so only common time zones are offered.</source>
+        <translation>Системный список часовых поясов не найден, поэтому предлагаются только основные пояса.</translation>
+    </message>
+    <message>
+        <source>Kaliningrad</source>
+        <translation>Калининград</translation>
+    </message>
+    <message>
+        <source>Moscow</source>
+        <translation>Москва</translation>
+    </message>
+    <message>
+        <source>Samara</source>
+        <translation>Самара</translation>
+    </message>
+    <message>
+        <source>Yekaterinburg</source>
+        <translation>Екатеринбург</translation>
+    </message>
+    <message>
+        <source>Omsk</source>
+        <translation>Омск</translation>
+    </message>
+    <message>
+        <source>Novosibirsk</source>
+        <translation>Новосибирск</translation>
+    </message>
+    <message>
+        <source>Krasnoyarsk</source>
+        <translation>Красноярск</translation>
+    </message>
+    <message>
+        <source>Irkutsk</source>
+        <translation>Иркутск</translation>
+    </message>
+    <message>
+        <source>Yakutsk</source>
+        <translation>Якутск</translation>
+    </message>
+    <message>
+        <source>Vladivostok</source>
+        <translation>Владивосток</translation>
+    </message>
+    <message>
+        <source>Magadan</source>
+        <translation>Магадан</translation>
+    </message>
+    <message>
+        <source>Kamchatka</source>
+        <translation>Камчатка</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Неверный адрес авторизации</translation>
+    </message>
+    <message>
+        <source>Telegram notifications</source>
+        <translation>Уведомления в Telegram</translation>
+    </message>
+    <message>
+        <source>MAX notifications</source>
+        <translation>Уведомления в MAX</translation>
+    </message>
+    <message>
+        <source>Receive notifications in Telegram without installing the Quorvia app. Read customer messages and attachments, and reply directly in Telegram.</source>
+        <translation>Получайте уведомления в Telegram без установки приложения Quorvia. Читайте сообщения и вложения клиентов и отвечайте прямо в Telegram.</translation>
+    </message>
+    <message>
+        <source>Receive notifications in MAX without installing the Quorvia app. Read customer messages and attachments, and reply directly in MAX.</source>
+        <translation>Получайте уведомления в MAX без установки приложения Quorvia. Читайте сообщения и вложения клиентов и отвечайте прямо в MAX.</translation>
+    </message>
+    <message>
+        <source>Disconnect Telegram</source>
+        <translation>Отключить Telegram</translation>
+    </message>
+    <message>
+        <source>Disconnect MAX</source>
+        <translation>Отключить MAX</translation>
+    </message>
+    <message>
+        <source>Connect Telegram</source>
+        <translation>Подключить Telegram</translation>
+    </message>
+    <message>
+        <source>Connect MAX</source>
+        <translation>Подключить MAX</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your Telegram account.</source>
+        <translation>Откройте бота, нажмите «Старт» и вернитесь сюда, чтобы подтвердить аккаунт Telegram.</translation>
+    </message>
+    <message>
+        <source>Open the bot, press Start, then return here to confirm your MAX account.</source>
+        <translation>Откройте бота, нажмите «Старт» и вернитесь сюда, чтобы подтвердить аккаунт MAX.</translation>
+    </message>
+    <message>
+        <source>Telegram account</source>
+        <translation>Аккаунт Telegram</translation>
+    </message>
+    <message>
+        <source>MAX account</source>
+        <translation>Аккаунт MAX</translation>
+    </message>
+    <message>
+        <source>Confirm this Telegram account</source>
+        <translation>Подтвердить этот аккаунт Telegram</translation>
+    </message>
+    <message>
+        <source>Confirm this MAX account</source>
+        <translation>Подтвердить этот аккаунт MAX</translation>
+    </message>
+    <message>
+        <source>Open Telegram</source>
+        <translation>Открыть Telegram</translation>
+    </message>
+    <message>
+        <source>Open MAX</source>
+        <translation>Открыть MAX</translation>
+    </message>
+    <message>
+        <source>Your project access and notification hours apply. Use /stop in the bot or disconnect here to stop notifications.</source>
+        <translation>Действуют ваш доступ к проектам и часы уведомлений. Чтобы остановить уведомления, отправьте боту /stop или отключитесь здесь.</translation>
+    </message>
+    <message>
+        <source>Telegram notifications are not configured</source>
+        <translation>Уведомления в Telegram не настроены</translation>
+    </message>
+    <message>
+        <source>MAX notifications are not configured</source>
+        <translation>Уведомления в MAX не настроены</translation>
+    </message>
+    <message>
+        <source>Press Open Telegram below to continue.</source>
+        <translation>Нажмите «Открыть Telegram» ниже, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Press Open MAX below to continue.</source>
+        <translation>Нажмите «Открыть MAX» ниже, чтобы продолжить.</translation>
+    </message>
 </context>
 </TS>

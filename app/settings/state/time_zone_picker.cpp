@@ -1,0 +1,138 @@
+#include "settings/state/time_zone_picker.h"
+
+#include "foundation/i18n/i18n.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace time_zone_picker {
+
+namespace {
+
+QString russianCity(const QString &id)
+{
+    for (const RussianZone &zone : russianZones()) {
+        if (zone.id == id)
+            return zone.city;
+    }
+    return {};
+}
+
+QString zoneSearchText(const QString &text)
+{
+    QString folded = text.toLower();
+    folded.replace(QLatin1Char('_'), QLatin1Char(' '));
+    return folded;
+}
+
+} // namespace
+
+const QList<RussianZone> &russianZones()
+{
+    static const QList<RussianZone> zones{
+        {QStringLiteral("Europe/Kaliningrad"), QStringLiteral("Kaliningrad")},
+        {QStringLiteral("Europe/Moscow"), QStringLiteral("Moscow")},
+        {QStringLiteral("Europe/Samara"), QStringLiteral("Samara")},
+        {QStringLiteral("Asia/Yekaterinburg"), QStringLiteral("Yekaterinburg")},
+        {QStringLiteral("Asia/Omsk"), QStringLiteral("Omsk")},
+        {QStringLiteral("Asia/Novosibirsk"), QStringLiteral("Novosibirsk")},
+        {QStringLiteral("Asia/Krasnoyarsk"), QStringLiteral("Krasnoyarsk")},
+        {QStringLiteral("Asia/Irkutsk"), QStringLiteral("Irkutsk")},
+        {QStringLiteral("Asia/Yakutsk"), QStringLiteral("Yakutsk")},
+        {QStringLiteral("Asia/Vladivostok"), QStringLiteral("Vladivostok")},
+        {QStringLiteral("Asia/Magadan"), QStringLiteral("Magadan")},
+        {QStringLiteral("Asia/Kamchatka"), QStringLiteral("Kamchatka")},
+    };
+    return zones;
+}
+
+QString timeZoneLabel(const QString &id)
+{
+    const QString city = russianCity(id);
+    if (!city.isEmpty())
+        return i18n::t(city) + QStringLiteral(" · ") + id;
+    QString label = id;
+    label.replace(QLatin1Char('_'), QLatin1Char(' '));
+    return label;
+}
+
+ZoneTable readZoneTable(const QString &path)
+{
+    static const QRegularExpression zoneId(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)+")));
+    ZoneTable table;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QSet<QString> seen;
+        // zone.tab is a few dozen KB; anything far larger is not one.
+        constexpr qint64 kMaxTableBytes = 1 << 20;
+        const QString text = QString::fromUtf8(file.read(kMaxTableBytes));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList columns = line.split(QLatin1Char('\t'));
+            if (columns.size() < 3)
+                continue;
+            const QString id = columns.at(2).trimmed();
+            if (zoneId.match(id).hasMatch() && !seen.contains(id)) {
+                seen.insert(id);
+                table.ids.append(id);
+            }
+        }
+    }
+    if (table.ids.isEmpty()) {
+        for (const RussianZone &zone : russianZones())
+            table.ids.append(zone.id);
+        return table;
+    }
+    std::sort(table.ids.begin(), table.ids.end());
+    table.fromSystem = true;
+    return table;
+}
+
+const ZoneTable &systemZoneTable()
+{
+    static const ZoneTable table = readZoneTable(QString::fromLatin1(kSystemZoneTable));
+    return table;
+}
+
+QStringList candidates(const QString &current, const QString &language, const QStringList &table)
+{
+    QStringList rows;
+    QSet<QString> seen;
+    const auto add = [&rows, &seen](const QString &id) {
+        if (id.isEmpty() || seen.contains(id))
+            return;
+        seen.insert(id);
+        rows.append(id);
+    };
+    add(current);
+    add(QStringLiteral("UTC"));
+    if (language == QLatin1String("ru")) {
+        for (const RussianZone &zone : russianZones())
+            add(zone.id);
+    }
+    for (const QString &id : table)
+        add(id);
+    return rows;
+}
+
+QStringList search(const QStringList &candidates, const QString &query)
+{
+    const QString wanted = zoneSearchText(query.trimmed());
+    if (wanted.trimmed().isEmpty())
+        return candidates;
+    QStringList kept;
+    for (const QString &id : candidates) {
+        const QString text = zoneSearchText(timeZoneLabel(id) + QLatin1Char(' ') + russianCity(id));
+        if (text.contains(wanted))
+            kept.append(id);
+    }
+    return kept;
+}
+
+} // namespace time_zone_picker
