@@ -788,7 +788,7 @@ private Q_SLOTS:
         storeAccounts(QJsonArray{ruAccount().toJSON()}, QString()); // saved, not active
         InboxState &state = signedIn();
         WindowsDesktop &desktop = windows_desktop::windowsDesktop();
-        desktop.attachAll({}, {});
+        QVERIFY(finished(desktop.attachAll({}, {})));
 
         QVERIFY(finished(notification_targets::syncAccountPushes(&state)));
         const QList<SavedAccount> attached = desktop.attachedAccounts();
@@ -803,7 +803,7 @@ private Q_SLOTS:
                  QByteArray("Bearer R1"));
 
         // The state's sync does the same (entering a session started it already).
-        desktop.attachAll({}, {});
+        QVERIFY(finished(desktop.attachAll({}, {})));
         QVERIFY(finished(notification_targets::syncAccountPushes(&state)));
         QCOMPARE(desktop.attachedAccounts().size(), 2);
     }

@@ -21,5 +21,8 @@ void addCrmRoutes(Router &router, DemoState &state);
 void addCustomerRoutes(Router &router, DemoState &state);
 // The team chats a conversation's messages are forwarded into.
 void addTeamRoutes(Router &router, DemoState &state);
+// The desktop notifications of the signed-in operator and the bell's
+// support alerts; new ones come along now and then.
+void addDesktopRoutes(Router &router, DemoState &state);
 
 } // namespace demo
