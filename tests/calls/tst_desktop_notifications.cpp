@@ -145,8 +145,8 @@ private Q_SLOTS:
         QCOMPARE(shown.hints.size(), 1);
         QCOMPARE(shown.timeout, -1);
         // The cursor and the seen ids are stored.
-        QCOMPARE(Preferences::shared().getString("quorvia.windows.cursor.global:42"),
-                 std::optional<QString>("2026-03-01T10:00:00.000Z"));
+        QTRY_COMPARE(Preferences::shared().getString("quorvia.windows.cursor.global:42"),
+                     std::optional<QString>("2026-03-01T10:00:00.000Z"));
         QCOMPARE(desktop_->poller().seen("global:42"), (QStringList{"n-1", "n-2"}));
     }
 
@@ -169,22 +169,36 @@ private Q_SLOTS:
         desktop_->onOpenConversation = [&opened, host](QJsonObject target) {
             return recordOpen(&opened, host, std::move(target));
         };
-        service_.route("GET", kFeed, fake::Reply::json(200, feedPage({feedItem("n-1", "c-7")})));
+        // Each account's item names its account in the title.
+        service_.route("GET", kFeed, [](const fake::Request &request) {
+            const QString token = QString::fromLatin1(request.header("Authorization").mid(7));
+            QJsonObject item = feedItem("n-1", "c-" + token);
+            item.insert("title", token);
+            return fake::Reply::json(200, feedPage({item}));
+        });
         attach({account("42", "T1"), account("43", "T2")});
         QTRY_COMPARE(server_->shown().size(), 2); // one per account
-        server_->click(server_->shown()[1].id);
-        QTRY_COMPARE(opened, QStringList{"c-7 after showWindow:1"});
+        const auto idOf = [this](const QString &title) {
+            for (const auto &shown : server_->shown()) {
+                if (shown.title == title)
+                    return shown.id;
+            }
+            return 0u;
+        };
+        // Clicks arrive in order: someone else's, another action, then ours.
         server_->click(999);
-        server_->click(server_->shown()[0].id, "other-action");
-        QTest::qWait(0);
-        QCOMPARE(opened.size(), 1);
+        server_->click(idOf("T1"), "other-action");
+        server_->click(idOf("T2"));
+        QTRY_COMPARE(opened, QStringList{"c-T2 after showWindow:1"});
 
-        // The account was removed since: nothing happens.
+        // The account was removed since: its click does nothing, the other's
+        // still opens.
         attach({account("42", "T1")});
-        host_->clear();
-        server_->click(server_->shown()[1].id);
-        QTRY_COMPARE(host_->count("isFocused") + host_->count("showWindow"), 0);
-        QCOMPARE(opened.size(), 1);
+        server_->click(idOf("T2"));
+        server_->click(idOf("T1"));
+        QTRY_COMPARE(opened.size(), 2);
+        QCOMPARE(opened.last(), QString("c-T1 after showWindow:2"));
+        QCOMPARE(host_->count("showWindow"), 2);
     }
 
     // A feed of three pages: the same since, "after" and "until" of the page

@@ -1,6 +1,7 @@
 #include "support/fake_notification_server.h"
 
 #include <QDBusMessage>
+#include <QFile>
 #include <QDBusConnectionInterface>
 
 namespace fake {
@@ -12,9 +13,21 @@ const QString kServerInterface = QStringLiteral("org.freedesktop.Notifications")
 
 PrivateBus::PrivateBus()
 {
+    // The session bus's rules without its service folders: nothing on the
+    // machine is started on the test's behalf.
+    const QString config = folder_.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+               " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+               "<busconfig><type>session</type><listen>unix:dir=" + folder_.path().toUtf8() + "</listen>"
+               "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+               "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+    file.close();
     daemon_.setProgram(QStringLiteral("dbus-daemon"));
-    daemon_.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                          QStringLiteral("--print-address=1")});
+    daemon_.setArguments({QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                          QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
     daemon_.start(QIODevice::ReadOnly);
     if (!daemon_.waitForStarted())
         return;

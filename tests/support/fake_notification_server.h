@@ -1,7 +1,7 @@
 #pragma once
 
 // A private D-Bus session bus for one test (dbus-daemon started by the
-// fixture) and a notification server of our own on it
+// fixture, with no services to activate) and a notification server of our own on it
 // (org.freedesktop.Notifications), which records every notification and
 // clicks them on request.
 
@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -33,6 +34,7 @@ public:
     std::optional<QDBusConnection> connect(const QString &name) const;
 
 private:
+    QTemporaryDir folder_;
     QProcess daemon_;
     QString address_;
     QStringList connections_;
