@@ -5,7 +5,6 @@
 // Voice calls as a test scripts them.
 class ScriptedCalls : public CallActivity
 {
-    Q_OBJECT
 public:
     bool session = false;
     bool invitations = false;

@@ -95,6 +95,8 @@ private Q_SLOTS:
     }
 
     void init() { service_.reset(); }
+    // The store closes while the application still exists.
+    void cleanupTestCase() { Preferences::setShared(nullptr); }
 
     void cleanup()
     {

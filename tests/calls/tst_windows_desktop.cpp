@@ -34,6 +34,22 @@ HostReply replyOf(QCoro::Task<HostReply> task)
     return QCoro::waitFor(std::move(task));
 }
 
+QCoro::Task<> catchingFailure(QCoro::Task<> task, bool *failed)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &) {
+        *failed = true;
+    }
+}
+
+bool fails(QCoro::Task<> task)
+{
+    bool failed = false;
+    QCoro::waitFor(catchingFailure(std::move(task), &failed));
+    return failed;
+}
+
 QCoro::Task<> failingExit()
 {
     throw std::runtime_error("the call did not end");
@@ -157,7 +173,7 @@ private Q_SLOTS:
         calls_->invitations = false;
         calls_->announce();
         QCOMPARE(host_->calls().last().argument, QVariant(false));
-        calls_->callId = "call-1";
+        calls_->callId = "call-2";
         calls_->announce();
         QCOMPARE(host_->count("showWindow"), 0);
     }
@@ -265,7 +281,7 @@ private Q_SLOTS:
         auto *failing = new Failing;
         desktop_ = std::make_unique<WindowsDesktop>(calls_.get(), failing);
         desktop_->attachHost(host_.get());
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, QCoro::waitFor(desktop_->initialize()));
+        QVERIFY(fails(desktop_->initialize()));
         QVERIFY(!desktop_->initialized());
         QVERIFY(!host_->hasAppHandler());
         QCOMPARE(host_->methods(), QStringList{});
@@ -297,7 +313,7 @@ private Q_SLOTS:
         QTRY_COMPARE(host_->methods(), QStringList{"exit"});
         QVERIFY(cleanedUp);
         // A notification itself fails on its own.
-        QVERIFY_THROWS_EXCEPTION(std::exception, QCoro::waitFor(notifications->show("t", "b", "Open", {})));
+        QVERIFY(fails(notifications->show("t", "b", "Open", {})));
     }
 };
 
