@@ -501,7 +501,9 @@ private Q_SLOTS:
             QCOMPARE(ruService_.count("GET", "/api/v1/conversations"), 0);
             QVERIFY(!shell_->selected());
         }
-        QVERIFY(service_.requests().isEmpty());
+        // Nothing but the desktop notifications of the saved accounts.
+        for (const fake::Request &request : service_.requests())
+            QCOMPARE(request.path, QString("/api/v1/me/desktop-notifications"));
     }
 
     // A target of the active account while signed out (after "Add account")
