@@ -276,7 +276,9 @@ notification_targets::DesktopBinding desktopNotifications()
 {
     notification_targets::DesktopBinding desktop;
     desktop.attachAll = [](QList<SavedAccount> accounts, notification_targets::AccountRequestFactory factory) {
-        windows_desktop::windowsDesktop().attachAll(std::move(accounts), std::move(factory));
+        WindowsDesktop &windows = windows_desktop::windowsDesktop();
+        quiet_task::spawn(&windows, windows.attachAll(std::move(accounts), std::move(factory)),
+                          "Desktop notifications of the saved accounts");
     };
     desktop.route = [](std::function<QCoro::Task<>(QJsonObject)> open,
                        std::function<bool(const QJsonObject &)> inForeground) {

@@ -501,7 +501,9 @@ private Q_SLOTS:
             QCOMPARE(ruService_.count("GET", "/api/v1/conversations"), 0);
             QVERIFY(!shell_->selected());
         }
-        QVERIFY(service_.requests().isEmpty());
+        // Nothing but the desktop notifications of the saved accounts.
+        for (const fake::Request &request : service_.requests())
+            QCOMPARE(request.path, QString("/api/v1/me/desktop-notifications"));
     }
 
     // A target of the active account while signed out (after "Add account")
@@ -788,7 +790,7 @@ private Q_SLOTS:
         storeAccounts(QJsonArray{ruAccount().toJSON()}, QString()); // saved, not active
         InboxState &state = signedIn();
         WindowsDesktop &desktop = windows_desktop::windowsDesktop();
-        desktop.attachAll({}, {});
+        QVERIFY(finished(desktop.attachAll({}, {})));
 
         QVERIFY(finished(notification_targets::syncAccountPushes(&state)));
         const QList<SavedAccount> attached = desktop.attachedAccounts();
@@ -803,7 +805,7 @@ private Q_SLOTS:
                  QByteArray("Bearer R1"));
 
         // The state's sync does the same (entering a session started it already).
-        desktop.attachAll({}, {});
+        QVERIFY(finished(desktop.attachAll({}, {})));
         QVERIFY(finished(notification_targets::syncAccountPushes(&state)));
         QCOMPARE(desktop.attachedAccounts().size(), 2);
     }

@@ -1,4 +1,5 @@
 #include "calls/state/native_calls.h"
+#include "calls/platform/desktop_notifications.h"
 #include "calls/state/windows_desktop.h"
 #include "foundation/i18n/i18n.h"
 #include "shell/main.h"
@@ -17,11 +18,17 @@
 
 namespace {
 
-QCoro::Task<> failingSetUp()
+// Desktop notifications whose set-up fails.
+class FailingNotifications : public DesktopNotifications
 {
-    throw std::runtime_error("no notification service");
-    co_return;
-}
+public:
+    QCoro::Task<> setUp() override
+    {
+        throw std::runtime_error("no notification service");
+        co_return;
+    }
+    QCoro::Task<> show(QString, QString, QString, std::function<void()>) override { co_return; }
+};
 
 QCoro::Task<bool> started(quorvia_main::AppRunner runner)
 {
@@ -146,7 +153,7 @@ private slots:
     void startupSequence()
     {
         setLocaleEnvironment("de_AT.UTF-8");
-        windows_desktop::windowsDesktop().setUpNotifications = &failingSetUp;
+        windows_desktop::windowsDesktop().setNotifications(new FailingNotifications);
         QVERIFY(!native_calls::nativeCalls().initialized());
 
         int runs = 0;
@@ -160,7 +167,8 @@ private slots:
         QCOMPARE(runs, 1);
         QVERIFY(hasOpener);
         QVERIFY(native_calls::nativeCalls().initialized());
-        QVERIFY(windows_desktop::windowsDesktop().initialized());
+        // A failed set-up registers nothing; the next attachment tries again.
+        QVERIFY(!windows_desktop::windowsDesktop().initialized());
         QCOMPARE(i18n::appLanguage().value(), QStringLiteral("de"));
     }
 

@@ -150,12 +150,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("labels");
 
         const QStringList always{"Forward messages", "Copy conversation link"};
+        // Remote assistance is offered for an open website conversation.
+        const QStringList assistance{"Remote assistance", "Request screen sharing"};
         QTest::newRow("owner, open, unassigned") << "owner" << QJsonObject{} << false
-                                                 << QStringList{"Do not close automatically"} + always
+                                                 << assistance + QStringList{"Do not close automatically"} + always
                 + QStringList{"Resolve", "Take conversation", "Assign conversation", "Block customer"};
         QTest::newRow("operator, assigned, on hold")
             << "operator" << QJsonObject{{"agent_id", "u9"}} << true
-            << QStringList{"Resume automatic closure"} + always + QStringList{"Resolve", "Block customer"};
+            << assistance + QStringList{"Resume automatic closure"} + always + QStringList{"Resolve", "Block customer"};
         QTest::newRow("resolved") << "owner" << QJsonObject{{"status", "resolved"}} << false
                                   << always + QStringList{"Reopen", "Block customer"};
         QTest::newRow("blocked") << "owner" << QJsonObject{{"blocked", true}} << false
@@ -176,7 +178,6 @@ private Q_SLOTS:
         service().route("GET", kState, fake::Reply::json(200, stateReply(hold)));
         auto view = open(merged(baseRow(), changes), role);
         QVERIFY(view);
-        // Remote assistance is not offered on this platform: never listed.
         QCOMPARE(view->view->header()->actionLabels(), labels);
         QCOMPARE(view->view->header()->actionMenu()->accessibleName(), QStringLiteral("Conversation actions"));
     }

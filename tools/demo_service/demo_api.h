@@ -30,5 +30,8 @@ void addTeamAdminRoutes(Router &router, DemoState &state);
 // The account settings: profile, notification and working hours, messenger
 // alerts and the deletion of the account.
 void addProfileRoutes(Router &router, DemoState &state);
+// The desktop notifications of the signed-in operator and the bell's
+// support alerts; new ones come along now and then.
+void addDesktopRoutes(Router &router, DemoState &state);
 
 } // namespace demo

@@ -24,6 +24,7 @@ DemoService::DemoService(Options options, QObject *parent)
     addTeamRoutes(router_, state_);
     addTeamAdminRoutes(router_, state_);
     addProfileRoutes(router_, state_);
+    addDesktopRoutes(router_, state_);
 
     service_.routePrefix("*", QStringLiteral("/api/v1/"), [this](const fake::Request &request) {
         // A connection opened before an outage is dropped like the rest.

@@ -668,6 +668,7 @@ QList<Page> pages()
         {QStringLiteral("shell-wide"), shellWidePage},
         {QStringLiteral("shell-narrow"), shellNarrowPage},
         {QStringLiteral("shell-more"), shellMorePage},
+        {QStringLiteral("notification-centre"), notificationCentrePage},
     };
 }
 

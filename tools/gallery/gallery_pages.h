@@ -22,4 +22,8 @@ struct Page
 
 QList<Page> pages();
 
+// The notification bell's centre with alerts of every kind
+// (gallery_notifications.cpp).
+QWidget *notificationCentrePage();
+
 } // namespace gallery

@@ -4,8 +4,21 @@ namespace desktop_assistance {
 
 bool desktopAssistanceSupported()
 {
-    // The assistance session needs the Windows host channel.
-    return false;
+    return true;
+}
+
+void BusyFlag::set(bool busy)
+{
+    if (busy == value_)
+        return;
+    value_ = busy;
+    Q_EMIT changed(value_);
+}
+
+BusyFlag &desktopAssistanceBusy()
+{
+    static BusyFlag *flag = new BusyFlag;
+    return *flag;
 }
 
 } // namespace desktop_assistance

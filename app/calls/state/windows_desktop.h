@@ -1,47 +1,87 @@
 #pragma once
 
+#include "calls/state/desktop_notification_poller.h"
 #include "foundation/platform/host_channel.h"
+#include "foundation/state/notification_targets.h"
 #include "foundation/store/saved_account.h"
 
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include <QCoroTask>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
+class CallActivity;
+class DesktopNotifications;
 class WindowsDesktop;
 
 namespace windows_desktop {
-// The process-wide desktop integration, made on first use.
+// The console's desktop integration, made on first use with the voice-call
+// service and the session's notification server.
 WindowsDesktop &windowsDesktop();
 
-// A request bound to one saved account: path, method (empty: "GET"),
-// optional JSON body; returns the decoded JSON reply.
-using AccountRequest =
-    std::function<QCoro::Task<QJsonValue>(QString path, QString method, std::optional<QJsonValue> body)>;
-// Makes the request function of one saved account.
-using AccountRequestFactory = std::function<AccountRequest(const SavedAccount &account)>;
+using AccountRequest = notification_targets::AccountRequest;
+using AccountRequestFactory = notification_targets::AccountRequestFactory;
 } // namespace windows_desktop
 
-// The app's side of the desktop integration: the host channel and desktop
-// notifications. For now it only exists; its hooks are kept for the console.
+// The app's side of the desktop integration: it tells the host program the
+// tray's labels, the update settings and whether the console is busy (a
+// call, a waiting call, an assistance session: an update must not end the
+// program then), brings the window forward for a ringing call, answers the
+// host's exit requests, and shows the desktop notifications of every saved
+// account (DesktopNotificationPoller).
 class WindowsDesktop : public QObject
 {
     Q_OBJECT
 public:
-    // Does its work once per process (later calls do nothing). Fails when the
-    // desktop notifications cannot be set up; start-up goes on without them.
+    // calls: what the voice calls do now (may be null: never busy with a
+    // call); notifications: the system's desktop notifications (owned).
+    WindowsDesktop(CallActivity *calls, DesktopNotifications *notifications, QObject *parent = nullptr);
+    ~WindowsDesktop() override;
+
+    // The host program's channel (null: none; nothing is sent then). Set
+    // before initialize(), which registers the handler of the host's calls.
+    void attachHost(HostChannel *channel);
+    HostChannel *host() const { return host_; }
+
+    // One-time set-up: the desktop notifications, the handler of the host's
+    // calls, the listeners of calls, assistance, language and region, the
+    // tray's labels, and the update settings after the first frame. A second
+    // call after a successful one does nothing; after a failed set-up of the
+    // notifications it starts again.
     QCoro::Task<> initialize();
     bool initialized() const { return initialized_; }
 
-    // Sets up the desktop notifications; awaited by initialize(). Empty: there
-    // is nothing to set up yet. Tests put a failing one here.
-    std::function<QCoro::Task<>()> setUpNotifications;
+    // Sends the tray's labels ("Open Quorvia", "Quit Quorvia", "Check for
+    // updates"), once initialised.
+    QCoro::Task<> configureTray();
+    // Sends the busy value and then the update settings (region, language),
+    // once the first frame has been drawn.
+    QCoro::Task<> configureUpdates();
+    // Brings the window forward; fails when the host refuses.
+    QCoro::Task<> showWindow();
+    // Whether the window is in front (a missing answer: no).
+    QCoro::Task<bool> isFocused();
+    // The first frame has been drawn (called once by the frame watch that
+    // initialize() sets; tests call it themselves).
+    void firstFrameDrawn();
+    bool firstFrame() const { return firstFrame_; }
+
+    // A call, a waiting call of any saved account, or a busy assistance
+    // session.
+    bool busy() const;
+
+    // The host's call of the app: "exitRequested" awaits onExit and then
+    // sends "exit" (also when onExit failed; its failure is the reply);
+    // "updateExitRequested" sends "exit" unless busy; anything else: an empty
+    // success.
+    QCoro::Task<HostReply> handleHostCall(QString method);
 
     // Called after a clicked desktop notification has shown the window.
     std::function<QCoro::Task<>(QJsonObject target)> onOpenConversation;
@@ -51,29 +91,33 @@ public:
     // Awaited before the program quits from the tray.
     std::function<QCoro::Task<>()> onExit;
 
-    // The host program's channel (null: none, as in tests). Registers the
-    // handler of the host's calls: "exitRequested" awaits onExit and then
-    // answers "exit" (also when onExit failed); "updateExitRequested"
-    // answers "exit" unless a call or an assistance session is busy.
-    void attachHost(HostChannel *channel);
-    HostChannel *host() const { return host_; }
-    // A call or a remote-assistance session is under way: an update must not
-    // end the program. (Neither exists yet.)
-    bool busy() const { return false; }
-
-    // The saved accounts whose notifications the desktop follows, with the
-    // factory of their request functions. Replaces what was attached before.
-    void attachAll(QList<SavedAccount> accounts, windows_desktop::AccountRequestFactory factory);
-    QList<SavedAccount> attachedAccounts() const { return accounts_; }
-    windows_desktop::AccountRequestFactory accountRequestFactory() const { return factory_; }
+    // The desktop notifications of the saved accounts (see the poller).
+    QCoro::Task<> attachAll(QList<SavedAccount> accounts, windows_desktop::AccountRequestFactory factory);
+    QCoro::Task<> poll();
+    DesktopNotificationPoller &poller() { return *poller_; }
+    QList<SavedAccount> attachedAccounts() const { return poller_->attachedAccounts(); }
+    windows_desktop::AccountRequestFactory accountRequestFactory() const { return poller_->requestFactory(); }
+    DesktopNotifications *notifications() const { return notifications_; }
+    // Replaces the desktop notifications (owned; before initialize()).
+    void setNotifications(DesktopNotifications *notifications);
 
 private:
-    friend WindowsDesktop &windows_desktop::windowsDesktop();
-    WindowsDesktop() = default;
-    QCoro::Task<> exitRequested();
+    friend class DesktopNotificationPoller;
+    // The host's reply to a call (none without a host: an empty success).
+    HostReply send(const QString &method, const QVariant &argument = {});
+    // Like send(), and a reply that is not a success throws.
+    QVariant call(const QString &method, const QVariant &argument = {});
+    void sendBusy();
+    void followCalls();
+    void watchFirstFrame();
+    QVariantMap trayLabels() const;
 
-    bool initialized_ = false;
+    CallActivity *calls_;
+    DesktopNotifications *notifications_;
     HostChannel *host_ = nullptr;
-    QList<SavedAccount> accounts_;
-    windows_desktop::AccountRequestFactory factory_;
+    std::unique_ptr<DesktopNotificationPoller> poller_;
+    bool initialized_ = false;
+    bool firstFrame_ = false;
+    QString lastShownCallId_;
+    QObject *frameWatch_ = nullptr;
 };

@@ -2884,5 +2884,67 @@
         <source>Press Open MAX below to continue.</source>
         <translation>Tippen Sie unten auf „MAX öffnen“, um fortzufahren.</translation>
     </message>
+    <message>
+        <source>Just now</source>
+        <translation>Gerade eben</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <translation>Alle als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>All caught up</source>
+        <translation>Alles erledigt</translation>
+    </message>
+    <message>
+        <source>No notifications yet</source>
+        <translation>Noch keine Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Could not load notifications</source>
+        <translation>Benachrichtigungen konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Could not update notifications</source>
+        <translation>Benachrichtigungen konnten nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Customer is waiting for a reply</source>
+        <translation>Kunde wartet auf eine Antwort</translation>
+    </message>
+    <message>
+        <source>Visitor left the website</source>
+        <translation>Besucher hat die Website verlassen</translation>
+    </message>
+    <message>
+        <source>Response time exceeded</source>
+        <translation>Antwortzeit überschritten</translation>
+    </message>
+    <message>
+        <source>Notification actions</source>
+        <translation>Aktionen für Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Notifications from the last 7 days</source>
+        <translation>Benachrichtigungen der letzten 7 Tage</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h ago</source>
+        <translation>
+            <numerusform>Vor %n Std.</numerusform>
+            <numerusform>Vor %n Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unread notifications: {count}</source>
+        <translation>
+            <numerusform>Ungelesene Benachrichtigungen: %n</numerusform>
+            <numerusform>Ungelesene Benachrichtigungen: %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2884,5 +2884,67 @@
         <source>Press Open MAX below to continue.</source>
         <translation>Press Open MAX below to continue.</translation>
     </message>
+    <message>
+        <source>Just now</source>
+        <translation>Just now</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <translation>Mark all as read</translation>
+    </message>
+    <message>
+        <source>All caught up</source>
+        <translation>All caught up</translation>
+    </message>
+    <message>
+        <source>No notifications yet</source>
+        <translation>No notifications yet</translation>
+    </message>
+    <message>
+        <source>Could not load notifications</source>
+        <translation>Could not load notifications</translation>
+    </message>
+    <message>
+        <source>Could not update notifications</source>
+        <translation>Could not update notifications</translation>
+    </message>
+    <message>
+        <source>Customer is waiting for a reply</source>
+        <translation>Customer is waiting for a reply</translation>
+    </message>
+    <message>
+        <source>Visitor left the website</source>
+        <translation>Visitor left the website</translation>
+    </message>
+    <message>
+        <source>Response time exceeded</source>
+        <translation>Response time exceeded</translation>
+    </message>
+    <message>
+        <source>Notification actions</source>
+        <translation>Notification actions</translation>
+    </message>
+    <message>
+        <source>Notifications from the last 7 days</source>
+        <translation>Notifications from the last 7 days</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h ago</source>
+        <translation>
+            <numerusform>%n h ago</numerusform>
+            <numerusform>%n h ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unread notifications: {count}</source>
+        <translation>
+            <numerusform>Unread notifications: %n</numerusform>
+            <numerusform>Unread notifications: %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2884,5 +2884,67 @@
         <source>Press Open MAX below to continue.</source>
         <translation>Pulsa Abrir MAX abajo para continuar.</translation>
     </message>
+    <message>
+        <source>Just now</source>
+        <translation>Justo ahora</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevas</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <translation>Marcar todo como leído</translation>
+    </message>
+    <message>
+        <source>All caught up</source>
+        <translation>Todo al día</translation>
+    </message>
+    <message>
+        <source>No notifications yet</source>
+        <translation>Aún no hay notificaciones</translation>
+    </message>
+    <message>
+        <source>Could not load notifications</source>
+        <translation>No se pudieron cargar las notificaciones</translation>
+    </message>
+    <message>
+        <source>Could not update notifications</source>
+        <translation>No se pudieron actualizar las notificaciones</translation>
+    </message>
+    <message>
+        <source>Customer is waiting for a reply</source>
+        <translation>El cliente espera una respuesta</translation>
+    </message>
+    <message>
+        <source>Visitor left the website</source>
+        <translation>El visitante salió del sitio web</translation>
+    </message>
+    <message>
+        <source>Response time exceeded</source>
+        <translation>Tiempo de respuesta superado</translation>
+    </message>
+    <message>
+        <source>Notification actions</source>
+        <translation>Acciones de notificaciones</translation>
+    </message>
+    <message>
+        <source>Notifications from the last 7 days</source>
+        <translation>Notificaciones de los últimos 7 días</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h ago</source>
+        <translation>
+            <numerusform>Hace %n h</numerusform>
+            <numerusform>Hace %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unread notifications: {count}</source>
+        <translation>
+            <numerusform>Notificaciones sin leer: %n</numerusform>
+            <numerusform>Notificaciones sin leer: %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2884,5 +2884,67 @@
         <source>Press Open MAX below to continue.</source>
         <translation>Appuyez sur Ouvrir MAX ci-dessous pour continuer.</translation>
     </message>
+    <message>
+        <source>Just now</source>
+        <translation>À l’instant</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelles</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <translation>Tout marquer comme lu</translation>
+    </message>
+    <message>
+        <source>All caught up</source>
+        <translation>Vous êtes à jour</translation>
+    </message>
+    <message>
+        <source>No notifications yet</source>
+        <translation>Aucune notification pour l’instant</translation>
+    </message>
+    <message>
+        <source>Could not load notifications</source>
+        <translation>Impossible de charger les notifications</translation>
+    </message>
+    <message>
+        <source>Could not update notifications</source>
+        <translation>Impossible de mettre à jour les notifications</translation>
+    </message>
+    <message>
+        <source>Customer is waiting for a reply</source>
+        <translation>Le client attend une réponse</translation>
+    </message>
+    <message>
+        <source>Visitor left the website</source>
+        <translation>Le visiteur a quitté le site</translation>
+    </message>
+    <message>
+        <source>Response time exceeded</source>
+        <translation>Délai de réponse dépassé</translation>
+    </message>
+    <message>
+        <source>Notification actions</source>
+        <translation>Actions des notifications</translation>
+    </message>
+    <message>
+        <source>Notifications from the last 7 days</source>
+        <translation>Notifications des 7 derniers jours</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h ago</source>
+        <translation>
+            <numerusform>Il y a %n h</numerusform>
+            <numerusform>Il y a %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unread notifications: {count}</source>
+        <translation>
+            <numerusform>Notifications non lues : %n</numerusform>
+            <numerusform>Notifications non lues : %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

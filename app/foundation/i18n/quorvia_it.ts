@@ -2884,5 +2884,67 @@
         <source>Press Open MAX below to continue.</source>
         <translation>Premi Apri MAX qui sotto per continuare.</translation>
     </message>
+    <message>
+        <source>Just now</source>
+        <translation>Proprio ora</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuove</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <translation>Segna tutte come lette</translation>
+    </message>
+    <message>
+        <source>All caught up</source>
+        <translation>Tutto letto</translation>
+    </message>
+    <message>
+        <source>No notifications yet</source>
+        <translation>Ancora nessuna notifica</translation>
+    </message>
+    <message>
+        <source>Could not load notifications</source>
+        <translation>Impossibile caricare le notifiche</translation>
+    </message>
+    <message>
+        <source>Could not update notifications</source>
+        <translation>Impossibile aggiornare le notifiche</translation>
+    </message>
+    <message>
+        <source>Customer is waiting for a reply</source>
+        <translation>Il cliente attende una risposta</translation>
+    </message>
+    <message>
+        <source>Visitor left the website</source>
+        <translation>Il visitatore ha lasciato il sito</translation>
+    </message>
+    <message>
+        <source>Response time exceeded</source>
+        <translation>Tempo di risposta superato</translation>
+    </message>
+    <message>
+        <source>Notification actions</source>
+        <translation>Azioni delle notifiche</translation>
+    </message>
+    <message>
+        <source>Notifications from the last 7 days</source>
+        <translation>Notifiche degli ultimi 7 giorni</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h ago</source>
+        <translation>
+            <numerusform>%n h fa</numerusform>
+            <numerusform>%n h fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unread notifications: {count}</source>
+        <translation>
+            <numerusform>Notifiche non lette: %n</numerusform>
+            <numerusform>Notifiche non lette: %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2884,5 +2884,67 @@
         <source>Press Open MAX below to continue.</source>
         <translation>Toque em Abrir o MAX abaixo para continuar.</translation>
     </message>
+    <message>
+        <source>Just now</source>
+        <translation>Agora mesmo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novas</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <translation>Marcar tudo como lido</translation>
+    </message>
+    <message>
+        <source>All caught up</source>
+        <translation>Tudo em dia</translation>
+    </message>
+    <message>
+        <source>No notifications yet</source>
+        <translation>Ainda não há notificações</translation>
+    </message>
+    <message>
+        <source>Could not load notifications</source>
+        <translation>Não foi possível carregar as notificações</translation>
+    </message>
+    <message>
+        <source>Could not update notifications</source>
+        <translation>Não foi possível atualizar as notificações</translation>
+    </message>
+    <message>
+        <source>Customer is waiting for a reply</source>
+        <translation>O cliente está aguardando uma resposta</translation>
+    </message>
+    <message>
+        <source>Visitor left the website</source>
+        <translation>O visitante saiu do site</translation>
+    </message>
+    <message>
+        <source>Response time exceeded</source>
+        <translation>Tempo de resposta excedido</translation>
+    </message>
+    <message>
+        <source>Notification actions</source>
+        <translation>Ações das notificações</translation>
+    </message>
+    <message>
+        <source>Notifications from the last 7 days</source>
+        <translation>Notificações dos últimos 7 dias</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h ago</source>
+        <translation>
+            <numerusform>Há %n h</numerusform>
+            <numerusform>Há %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unread notifications: {count}</source>
+        <translation>
+            <numerusform>Notificações não lidas: %n</numerusform>
+            <numerusform>Notificações não lidas: %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2895,5 +2895,69 @@
         <source>Press Open MAX below to continue.</source>
         <translation>Нажмите «Открыть MAX» ниже, чтобы продолжить.</translation>
     </message>
+    <message>
+        <source>Just now</source>
+        <translation>Только что</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новые</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <translation>Прочитать все</translation>
+    </message>
+    <message>
+        <source>All caught up</source>
+        <translation>Всё прочитано</translation>
+    </message>
+    <message>
+        <source>No notifications yet</source>
+        <translation>Уведомлений пока нет</translation>
+    </message>
+    <message>
+        <source>Could not load notifications</source>
+        <translation>Не удалось загрузить уведомления</translation>
+    </message>
+    <message>
+        <source>Could not update notifications</source>
+        <translation>Не удалось обновить уведомления</translation>
+    </message>
+    <message>
+        <source>Customer is waiting for a reply</source>
+        <translation>Клиент ждёт ответа</translation>
+    </message>
+    <message>
+        <source>Visitor left the website</source>
+        <translation>Посетитель покинул сайт</translation>
+    </message>
+    <message>
+        <source>Response time exceeded</source>
+        <translation>Время ответа превышено</translation>
+    </message>
+    <message>
+        <source>Notification actions</source>
+        <translation>Действия с уведомлениями</translation>
+    </message>
+    <message>
+        <source>Notifications from the last 7 days</source>
+        <translation>Уведомления за последние 7 дней</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h ago</source>
+        <translation>
+            <numerusform>%n ч назад</numerusform>
+            <numerusform>%n ч назад</numerusform>
+            <numerusform>%n ч назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unread notifications: {count}</source>
+        <translation>
+            <numerusform>Непрочитанные уведомления: %n</numerusform>
+            <numerusform>Непрочитанные уведомления: %n</numerusform>
+            <numerusform>Непрочитанные уведомления: %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

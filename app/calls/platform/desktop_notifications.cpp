@@ -1,0 +1,132 @@
+#include "calls/platform/desktop_notifications.h"
+
+#include "calls/base/calls_log.h"
+#include "calls/platform/desktop_entry.h"
+#include "foundation/platform/session_bus.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <QCoroSignal>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kNotificationService = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotificationPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kNotificationInterface = QStringLiteral("org.freedesktop.Notifications");
+
+// A refused or unanswered call of the notification server.
+class NotificationServerError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QDBusMessage notificationCall(const QString &method)
+{
+    return QDBusMessage::createMethodCall(kNotificationService, kNotificationPath, kNotificationInterface, method);
+}
+
+} // namespace
+
+FreedesktopNotifications *FreedesktopNotifications::forSessionBus(QObject *parent)
+{
+    auto *notifications = new FreedesktopNotifications(session_bus::connection(), parent);
+    notifications->installEntry = [] { desktop_entry::installIfMissing(); };
+    return notifications;
+}
+
+FreedesktopNotifications::FreedesktopNotifications(std::optional<QDBusConnection> bus, QObject *parent)
+    : DesktopNotifications(parent)
+    , bus_(std::move(bus))
+{
+}
+
+QCoro::Task<> FreedesktopNotifications::setUp()
+{
+    if (installEntry) {
+        try {
+            installEntry();
+        } catch (const std::exception &error) {
+            // Notifications still show, with a generic icon and name.
+            qCDebug(callsLog, "Desktop entry not installed: %s", error.what());
+        }
+    }
+    if (bus_ && bus_->isConnected() && !listening_) {
+        listening_ = bus_->connect(kNotificationService, kNotificationPath, kNotificationInterface,
+                                   QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
+        bus_->connect(kNotificationService, kNotificationPath, kNotificationInterface,
+                      QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
+    }
+    // The server itself is asked only with the first notification: a
+    // session without one still starts, and exits in order.
+    co_return;
+}
+
+QCoro::Task<QStringList> FreedesktopNotifications::capabilities()
+{
+    if (capabilities_)
+        co_return *capabilities_;
+    const QPointer self(this);
+    QDBusPendingCallWatcher watcher(bus_->asyncCall(notificationCall(QStringLiteral("GetCapabilities")), kCallTimeoutMs));
+    co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
+    if (!self)
+        co_return {};
+    const QDBusPendingReply<QStringList> reply = watcher;
+    if (reply.isError())
+        throw NotificationServerError(("No notification server: " + reply.error().name()).toStdString());
+    capabilities_ = reply.value();
+    co_return *capabilities_;
+}
+
+QCoro::Task<> FreedesktopNotifications::show(QString title, QString body, QString actionLabel,
+                                             std::function<void()> onClick)
+{
+    if (!bus_ || !bus_->isConnected())
+        throw NotificationServerError("No session bus");
+    const QPointer self(this);
+    const QStringList capabilities = co_await this->capabilities();
+    if (!self)
+        co_return;
+    if (capabilities.contains(QStringLiteral("body-markup")))
+        body = body.toHtmlEscaped();
+    QStringList actions;
+    if (capabilities.contains(QStringLiteral("actions")))
+        actions << QStringLiteral("default") << actionLabel;
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kDesktopEntry));
+    QDBusMessage call = notificationCall(QStringLiteral("Notify"));
+    call << QStringLiteral("Quorvia") << uint(0) << QString::fromLatin1(kDesktopEntry) << title << body << actions
+         << hints << int(-1);
+    QDBusPendingCallWatcher watcher(bus_->asyncCall(call, kCallTimeoutMs));
+    co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
+    if (!self)
+        co_return;
+    const QDBusPendingReply<uint> reply = watcher;
+    if (reply.isError())
+        throw NotificationServerError(("Notification refused: " + reply.error().name()).toStdString());
+    if (onClick)
+        clicks_.insert(reply.value(), std::move(onClick));
+}
+
+void FreedesktopNotifications::onActionInvoked(uint id, const QString &action)
+{
+    if (action != u"default")
+        return;
+    const auto found = clicks_.constFind(id);
+    if (found == clicks_.constEnd())
+        return; // another program's notification
+    const std::function<void()> click = found.value();
+    click();
+}
+
+void FreedesktopNotifications::onClosed(uint id, uint reason)
+{
+    Q_UNUSED(reason)
+    clicks_.remove(id);
+}

@@ -1,0 +1,58 @@
+#include "calls/state/support_alert_time.h"
+
+#include "foundation/i18n/date_skeletons.h"
+#include "foundation/i18n/i18n.h"
+
+namespace support_alert_time {
+
+std::optional<QDateTime> time(const SupportAlert &alert)
+{
+    const QDateTime parsed = QDateTime::fromString(alert.createdAt.trimmed(), Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed.toLocalTime();
+}
+
+QString day(const std::optional<QDateTime> &time, const QDateTime &now)
+{
+    if (!time)
+        return i18n::t(QStringLiteral("Today"));
+    const QDate date = time->toLocalTime().date();
+    const QDate today = now.toLocalTime().date();
+    if (date == today)
+        return i18n::t(QStringLiteral("Today"));
+    if (date == today.addDays(-1))
+        return i18n::t(QStringLiteral("Yesterday"));
+    return date_skeletons::format(*time, QStringLiteral("MMMd"), i18n::appLanguage().value());
+}
+
+QString relative(const std::optional<QDateTime> &time, const QDateTime &now)
+{
+    if (!time)
+        return {};
+    const qint64 seconds = time->secsTo(now);
+    const qint64 minutes = seconds / 60;
+    if (minutes < 1)
+        return i18n::t(QStringLiteral("Just now"));
+    if (minutes < 60)
+        return i18n::t(QStringLiteral("{count} min ago"), {{QStringLiteral("count"), minutes}});
+    const qint64 hours = minutes / 60;
+    if (hours < 24 && day(time, now) == day(now, now))
+        return i18n::t(QStringLiteral("{count} h ago"), {{QStringLiteral("count"), hours}});
+    return date_skeletons::format(time->toLocalTime(), QStringLiteral("Hm"), i18n::appLanguage().value());
+}
+
+QString label(SupportAlert::Kind kind)
+{
+    switch (kind) {
+    case SupportAlert::Kind::VisitorLeft:
+        return i18n::t(QStringLiteral("Visitor left the website"));
+    case SupportAlert::Kind::ResponseTimeExceeded:
+        return i18n::t(QStringLiteral("Response time exceeded"));
+    case SupportAlert::Kind::CustomerWaiting:
+        break;
+    }
+    return i18n::t(QStringLiteral("Customer is waiting for a reply"));
+}
+
+} // namespace support_alert_time
