@@ -200,7 +200,9 @@ void TestWebrtcCall::loopbackCallCarriesAudio()
     qInfo("Answer to connected over loopback: %lld ms", toConnected);
     QTRY_COMPARE_WITH_TIMEOUT(customer.connectionState(), QStringLiteral("connected"), 10000);
     QVERIFY(console);
-    QTRY_VERIFY_WITH_TIMEOUT(console->receivedAudioBuffers() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!console || console->receivedAudioBuffers() > 0, 10000);
+    QVERIFY(console);
+    QCOMPARE(calls.statusText(), QStringLiteral("In call"));
     QTRY_VERIFY_WITH_TIMEOUT(customer.receivedBuffers() > 0, 10000);
     QTRY_COMPARE(calls.recordingText(), QStringLiteral("Recording"));
     QVERIFY(calls.session()->connectedFor());

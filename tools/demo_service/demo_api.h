@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace demo {
 
 class DemoState;
@@ -21,5 +23,7 @@ void addCrmRoutes(Router &router, DemoState &state);
 void addCustomerRoutes(Router &router, DemoState &state);
 // The team chats a conversation's messages are forwarded into.
 void addTeamRoutes(Router &router, DemoState &state);
+// Voice calls: a customer calls every callEvery (0: never) with a test tone.
+void addCallRoutes(Router &router, DemoState &state, std::chrono::milliseconds callEvery);
 
 } // namespace demo

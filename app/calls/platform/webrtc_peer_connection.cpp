@@ -212,7 +212,7 @@ void WebrtcPeerConnection::padAdded(GstElement *, void *padPointer, void *relayP
     GError *error = nullptr;
     GstElement *decode = gst_parse_bin_from_description(
         "queue ! rtpopusdepay ! opusdec ! audioconvert ! audioresample"
-        " ! audio/x-raw,format=S16LE,rate=48000,channels=1,layout=interleaved", TRUE,
+        " ! audio/x-raw,format=S16LE,rate=48000,channels=1,layout=interleaved ! queue", TRUE,
         &error);
     if (!decode) {
         if (error)

@@ -186,13 +186,16 @@ void NativeCallPanel::buildFull()
     answer_->setObjectName(QStringLiteral("answerCall"));
     close_ = new QuorButton("Close", QuorButtonKind::secondary, {}, actions);
     close_->setObjectName(QStringLiteral("closeCall"));
+    // A copy runs: the action may replace the values (and itself).
     connect(decline_, &QAbstractButton::clicked, this, [this] {
-        if (values_.onDecline)
-            values_.onDecline();
+        const QuorAction action = values_.onDecline;
+        if (action)
+            action();
     });
     connect(answer_, &QAbstractButton::clicked, this, [this] {
-        if (values_.onAnswer)
-            values_.onAnswer();
+        const QuorAction action = values_.onAnswer;
+        if (action)
+            action();
     });
     row->addWidget(decline_);
     row->addWidget(answer_);
