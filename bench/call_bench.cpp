@@ -88,13 +88,16 @@ int main(int argc, char **argv)
             cpuCustomerOnly = cpuPercentOver(3000);
             rssCustomerOnly = bench::residentKiB();
         }
-        service.route("GET", "/api/v1/me/native-calls",
-                      fake::Reply::json(200, QJsonArray{QJsonObject{
-                                                 {"call_id", kBenchCall}, {"ticket", kBenchTicket}, {"region", "global"}}}));
-        service.route("GET", "/api/v1/native-calls/" + kBenchCall,
-                      fake::Reply::json(200, QJsonObject{{"call", QJsonObject{{"id", kBenchCall},
-                                                                             {"state", "ringing"},
-                                                                             {"offer", customer.offer()}}}}));
+        service.route(
+            "GET", "/api/v1/me/native-calls",
+            fake::Reply::json(
+                200, QJsonArray{QJsonObject{{"call_id", kBenchCall}, {"ticket", kBenchTicket}, {"region", "global"}}}));
+        service.route(
+            "GET", "/api/v1/native-calls/" + kBenchCall,
+            fake::Reply::json(
+                200,
+                QJsonObject{
+                    {"call", QJsonObject{{"id", kBenchCall}, {"state", "ringing"}, {"offer", customer.offer()}}}}));
         QPointer<FakeCustomerPeer> peer(&customer);
         service.route("POST", "/api/v1/native-calls/" + kBenchCall, [peer](const fake::Request &request) {
             const QJsonObject body = request.json().toObject();

@@ -90,10 +90,13 @@ void TestCallPanel::shownName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "  Anna K " << "Anna K";
-    QTest::newRow("blank") << "   " << "Visitor";
+    QTest::newRow("plain") << "  Anna K "
+                           << "Anna K";
+    QTest::newRow("blank") << "   "
+                           << "Visitor";
     QTest::newRow("none") << QString() << "Visitor";
-    QTest::newRow("markup stays text") << "<b>Bob</b>" << "<b>Bob</b>";
+    QTest::newRow("markup stays text") << "<b>Bob</b>"
+                                       << "<b>Bob</b>";
 }
 
 void TestCallPanel::shownName()
@@ -137,13 +140,16 @@ void TestCallPanel::ringingOverlayByKeyboard()
 {
     service_.reset();
     service_.route("GET", "/api/v1/me/native-calls",
-                   fake::Reply::json(200, QJsonArray{QJsonObject{
-                                              {"call_id", kPanelCall}, {"ticket", kPanelTicket}, {"region", "ru"}}}));
+                   fake::Reply::json(
+                       200,
+                       QJsonArray{QJsonObject{{"call_id", kPanelCall}, {"ticket", kPanelTicket}, {"region", "ru"}}}));
     service_.route("GET", "/api/v1/native-calls/" + kPanelCall,
-                   fake::Reply::json(200, QJsonObject{{"call", QJsonObject{{"id", kPanelCall},
-                                                                          {"state", "ringing"},
-                                                                          {"offer", "v=0"},
-                                                                          {"name", QJsonValue::Null}}}}));
+                   fake::Reply::json(200,
+                                     QJsonObject{{"call",
+                                                  QJsonObject{{"id", kPanelCall},
+                                                              {"state", "ringing"},
+                                                              {"offer", "v=0"},
+                                                              {"name", QJsonValue::Null}}}}));
     service_.route("POST", "/api/v1/native-calls/" + kPanelCall, fake::Reply::json(200, QJsonObject()));
 
     NativeCalls::Environment environment;

@@ -27,7 +27,9 @@ QCoro::Task<QList<SavedAccount>> callTestAccounts(QList<SavedAccount> accounts)
 
 QJsonObject invitationJson(const QString &callId, const QString &ticket, const QString &region)
 {
-    return {{QStringLiteral("call_id"), callId}, {QStringLiteral("ticket"), ticket}, {QStringLiteral("region"), region}};
+    return {{QStringLiteral("call_id"), callId},
+            {QStringLiteral("ticket"), ticket},
+            {QStringLiteral("region"), region}};
 }
 
 QJsonObject callJson(const QString &id, const QString &state, const QJsonValue &name = QJsonValue::Null)
@@ -49,11 +51,7 @@ struct RingCounts
 class CountingRing final : public RingPlayer
 {
 public:
-    explicit CountingRing(std::shared_ptr<RingCounts> counts)
-        : counts_(std::move(counts))
-    {
-        ++counts_->alive;
-    }
+    explicit CountingRing(std::shared_ptr<RingCounts> counts) : counts_(std::move(counts)) { ++counts_->alive; }
     ~CountingRing() override { --counts_->alive; }
     void start() override { ++counts_->started; }
 
@@ -78,10 +76,7 @@ struct ConnectionLog
 class ScriptedConnection final : public PeerConnection
 {
 public:
-    explicit ScriptedConnection(std::shared_ptr<ConnectionLog> log)
-        : log_(std::move(log))
-    {
-    }
+    explicit ScriptedConnection(std::shared_ptr<ConnectionLog> log) : log_(std::move(log)) {}
     QCoro::Task<> openMicrophone() override
     {
         if (log_->refuseMicrophone)
@@ -239,8 +234,7 @@ void TestNativeCalls::invitationRecord_data()
     QTest::addColumn<QString>("callId");
     const QString id = kCallA;
     QTest::newRow("valid") << QJsonValue(invitationJson(id, kTicketA, "ru")) << id;
-    QTest::newRow("upper-case call id")
-        << QJsonValue(invitationJson(id.toUpper(), kTicketA, "global")) << id.toUpper();
+    QTest::newRow("upper-case call id") << QJsonValue(invitationJson(id.toUpper(), kTicketA, "global")) << id.toUpper();
     QJsonObject both = invitationJson(id, kTicketA, "ru");
     both.insert("id", kCallB);
     QTest::newRow("call_id wins over id") << QJsonValue(both) << id;
@@ -329,12 +323,14 @@ void TestNativeCalls::invalidRowSkipsRestOfAccount()
     QFETCH(QJsonObject, invalid);
     const QString third = QStringLiteral("cccccccc-0000-4000-8000-00000000000c");
     ru_.route("GET", "/api/v1/me/native-calls",
-              fake::Reply::json(200, QJsonArray{invitationJson(kCallA, kTicketA, "ru"), invalid,
-                                                invitationJson(third, kTicketA, "ru")}));
+              fake::Reply::json(200,
+                                QJsonArray{invitationJson(kCallA, kTicketA, "ru"), invalid,
+                                           invitationJson(third, kTicketA, "ru")}));
     ru_.route("GET", "/api/v1/native-calls/" + kCallA, fake::Reply::json(200, callJson(kCallA, "ringing")));
     global_.route("GET", "/api/v1/me/native-calls",
                   fake::Reply::json(200, QJsonArray{invitationJson(kCallB, kTicketB, "global")}));
-    global_.route("GET", "/api/v1/native-calls/" + kCallB, fake::Reply::json(200, QJsonObject{{"call", QJsonValue::Null}}));
+    global_.route("GET", "/api/v1/native-calls/" + kCallB,
+                  fake::Reply::json(200, QJsonObject{{"call", QJsonValue::Null}}));
     auto calls = makeCalls({SavedAccount(QuorviaRegion::ru(), "1", "a@x.io", "A", "W", "token-ru"),
                             SavedAccount(QuorviaRegion::global(), "2", "b@x.io", "B", "W", "token-global")});
     QVERIFY(settle(*calls, calls->poll()));
@@ -596,8 +592,8 @@ void TestNativeCalls::newCallAfterEndedClearsRecording()
     QTRY_VERIFY(!calls->hasSession());
     QCOMPARE(calls->recordingText(), QStringLiteral("Recording saved"));
     ru_.route("GET", "/api/v1/me/native-calls",
-              fake::Reply::json(200, QJsonArray{invitationJson(kCallA, kTicketA, "ru"),
-                                                invitationJson(kCallB, kTicketB, "ru")}));
+              fake::Reply::json(
+                  200, QJsonArray{invitationJson(kCallA, kTicketA, "ru"), invitationJson(kCallB, kTicketB, "ru")}));
     ru_.route("GET", "/api/v1/native-calls/" + kCallB, fake::Reply::json(200, callJson(kCallB, "ringing")));
     QVERIFY(settle(*calls, calls->poll()));
     QCOMPARE(calls->displayedCallId(), kCallB);

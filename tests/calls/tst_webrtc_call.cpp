@@ -99,9 +99,10 @@ void TestWebrtcCall::initTestCase()
 
 void TestWebrtcCall::iceServersMapToWebrtcbin()
 {
-    const QJsonArray servers{
-        QJsonObject{{"urls", QJsonArray{"stun:stun.example.org:3478", "stun:second.example.org"}}},
-        QJsonObject{{"urls", "turn:turn.example.org:3478?transport=udp"}, {"username", "op@x"}, {"credential", "p:w/d"}}};
+    const QJsonArray servers{QJsonObject{{"urls", QJsonArray{"stun:stun.example.org:3478", "stun:second.example.org"}}},
+                             QJsonObject{{"urls", "turn:turn.example.org:3478?transport=udp"},
+                                         {"username", "op@x"},
+                                         {"credential", "p:w/d"}}};
     const auto options = webrtc_peer_connection::Options::fromIceServers(servers);
     QCOMPARE(options.stunServer, QStringLiteral("stun://stun.example.org:3478"));
     QCOMPARE(options.turnServers,
@@ -119,7 +120,8 @@ void TestWebrtcCall::browserOfferIsAnswered()
         QVERIFY(QSignalSpy(connection.get(), &PeerConnection::gatheringCompleted).wait(10000));
     const QString answer = connection->localSdp();
     QVERIFY2(answer.contains(QLatin1String("a=rtpmap:111 OPUS/48000/2"), Qt::CaseInsensitive), qPrintable(answer));
-    QVERIFY(answer.contains(QLatin1String("m=audio 9 UDP/TLS/RTP/SAVPF 111")) || answer.contains(QLatin1String(" 111\r\n")));
+    QVERIFY(answer.contains(QLatin1String("m=audio 9 UDP/TLS/RTP/SAVPF 111"))
+            || answer.contains(QLatin1String(" 111\r\n")));
     QVERIFY(answer.contains(QLatin1String("a=sendrecv")));
     QVERIFY(answer.contains(QLatin1String("a=candidate:")));
     QVERIFY(answer.contains(QLatin1String("a=rtcp-mux")));
@@ -149,11 +151,12 @@ void TestWebrtcCall::loopbackCallCarriesAudio()
     QVERIFY(offered.wait(10000));
 
     service_.route("GET", "/api/v1/me/native-calls",
-                   fake::Reply::json(200, QJsonArray{QJsonObject{
-                                              {"call_id", kLoopCall}, {"ticket", kLoopTicket}, {"region", "global"}}}));
-    const QJsonObject call{{"call",
-                            QJsonObject{{"id", kLoopCall}, {"state", "ringing"}, {"offer", customer.offer()}, {"name", "Ada"}}},
-                           {"ice_servers", QJsonArray()}};
+                   fake::Reply::json(
+                       200,
+                       QJsonArray{QJsonObject{{"call_id", kLoopCall}, {"ticket", kLoopTicket}, {"region", "global"}}}));
+    const QJsonObject call{
+        {"call", QJsonObject{{"id", kLoopCall}, {"state", "ringing"}, {"offer", customer.offer()}, {"name", "Ada"}}},
+        {"ice_servers", QJsonArray()}};
     service_.route("GET", "/api/v1/native-calls/" + kLoopCall, fake::Reply::json(200, call));
     QPointer<FakeCustomerPeer> peer(&customer);
     service_.route("POST", "/api/v1/native-calls/" + kLoopCall, [peer](const fake::Request &request) {

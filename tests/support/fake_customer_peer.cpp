@@ -113,8 +113,7 @@ struct FakeCustomerPeerCallbacks
     }
 };
 
-FakeCustomerPeer::FakeCustomerPeer(QObject *parent)
-    : QObject(parent)
+FakeCustomerPeer::FakeCustomerPeer(QObject *parent) : QObject(parent)
 {
     static const bool initialized = [] {
         gst_init(nullptr, nullptr);
@@ -153,7 +152,8 @@ bool FakeCustomerPeer::start(int payloadType)
         g_signal_emit_by_name(agent, "add-local-ip-address", "127.0.0.1", &added);
         g_object_unref(agent);
     }
-    g_signal_connect(webrtc_, "on-negotiation-needed", G_CALLBACK(FakeCustomerPeerCallbacks::negotiationNeeded), relay_);
+    g_signal_connect(webrtc_, "on-negotiation-needed", G_CALLBACK(FakeCustomerPeerCallbacks::negotiationNeeded),
+                     relay_);
     g_signal_connect(webrtc_, "notify::ice-gathering-state", G_CALLBACK(FakeCustomerPeerCallbacks::gathering), relay_);
     g_signal_connect(webrtc_, "notify::connection-state", G_CALLBACK(FakeCustomerPeerCallbacks::state), relay_);
     g_signal_connect(webrtc_, "pad-added", G_CALLBACK(FakeCustomerPeerCallbacks::padAdded), relay_);

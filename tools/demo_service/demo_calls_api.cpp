@@ -24,8 +24,7 @@ namespace {
 class DemoCalls : public QObject
 {
 public:
-    explicit DemoCalls(std::chrono::milliseconds every)
-        : every_(every)
+    explicit DemoCalls(std::chrono::milliseconds every) : every_(every)
     {
         next_.setSingleShot(true);
         connect(&next_, &QTimer::timeout, this, &DemoCalls::ring);
@@ -51,9 +50,11 @@ public:
             return fail(404, QStringLiteral("Not found"));
         if (state_ == QLatin1String("ended"))
             return ok(QJsonObject{{"call", QJsonValue::Null}});
-        return ok(QJsonObject{{"call", QJsonObject{{"id", id_}, {"state", state_}, {"offer", peer_->offer()},
-                                                   {"name", QStringLiteral("Maria Lopez")}}},
-                              {"ice_servers", QJsonArray()}});
+        return ok(QJsonObject{
+            {"call",
+             QJsonObject{
+                 {"id", id_}, {"state", state_}, {"offer", peer_->offer()}, {"name", QStringLiteral("Maria Lopez")}}},
+            {"ice_servers", QJsonArray()}});
     }
 
     fake::Reply act(const Call &call)

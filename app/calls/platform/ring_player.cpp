@@ -11,10 +11,7 @@ namespace {
 class MediaRingPlayer final : public RingPlayer
 {
 public:
-    explicit MediaRingPlayer(QObject *owner)
-        : owner_(owner)
-    {
-    }
+    explicit MediaRingPlayer(QObject *owner) : owner_(owner) {}
 
     void start() override
     {

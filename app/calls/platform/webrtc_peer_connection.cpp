@@ -126,7 +126,7 @@ Options Options::fromIceServers(const QJsonArray &iceServers)
                 if (host.startsWith(QLatin1String("//")))
                     host = host.mid(2);
                 options.turnServers << scheme + QStringLiteral("://") + iceServerPart(user) + QLatin1Char(':')
-                                           + iceServerPart(credential) + QLatin1Char('@') + host;
+                        + iceServerPart(credential) + QLatin1Char('@') + host;
             }
         }
     }
@@ -149,7 +149,8 @@ QString sha256Fingerprint(const QString &sdp)
 int opusPayloadType(const QString &sdp)
 {
     static const QRegularExpression line(QStringLiteral("^a=rtpmap:(\\d+) opus/48000"),
-                                         QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+                                         QRegularExpression::MultilineOption
+                                             | QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = line.match(sdp);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
@@ -189,7 +190,8 @@ void WebrtcPeerConnection::stateNotified(GstElement *webrtc, void *, void *relay
     GstWebRTCPeerConnectionState state = GST_WEBRTC_PEER_CONNECTION_STATE_NEW;
     g_object_get(webrtc, "connection-state", &state, nullptr);
     const int value = int(state);
-    postToConnection(static_cast<Relay *>(relay)->target, [value](WebrtcPeerConnection *pc) { pc->onStateNotified(value); });
+    postToConnection(static_cast<Relay *>(relay)->target,
+                     [value](WebrtcPeerConnection *pc) { pc->onStateNotified(value); });
 }
 
 void WebrtcPeerConnection::gatheringNotified(GstElement *webrtc, void *, void *relay)
@@ -212,8 +214,8 @@ void WebrtcPeerConnection::padAdded(GstElement *, void *padPointer, void *relayP
     GError *error = nullptr;
     GstElement *decode = gst_parse_bin_from_description(
         "queue ! rtpopusdepay ! opusdec ! audioconvert ! audioresample"
-        " ! audio/x-raw,format=S16LE,rate=48000,channels=1,layout=interleaved ! queue", TRUE,
-        &error);
+        " ! audio/x-raw,format=S16LE,rate=48000,channels=1,layout=interleaved ! queue",
+        TRUE, &error);
     if (!decode) {
         if (error)
             g_error_free(error);
@@ -252,8 +254,7 @@ int WebrtcPeerConnection::busMessage(void *, void *messagePointer, void *relayPo
     return GST_BUS_DROP;
 }
 
-WebrtcPeerConnection::WebrtcPeerConnection(webrtc_peer_connection::Options options)
-    : options_(std::move(options))
+WebrtcPeerConnection::WebrtcPeerConnection(webrtc_peer_connection::Options options) : options_(std::move(options))
 {
     webrtc_peer_connection::ensureInitialized();
 }
@@ -268,8 +269,7 @@ QCoro::Task<> WebrtcPeerConnection::openMicrophone()
     if (pipeline_)
         co_return;
     const QString probe = QStringLiteral("quorviaechoprobe%1").arg(probeCounter());
-    const QString description =
-        options_.source
+    const QString description = options_.source
         + QStringLiteral(" ! queue ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate=48000,channels=1"
                          " ! webrtcdsp probe=%1 echo-cancel=true noise-suppression=true"
                          " ! volume name=mute ! audioconvert ! opusenc ! rtpopuspay name=pay"

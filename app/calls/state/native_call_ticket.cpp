@@ -15,7 +15,7 @@ bool callTicketDigits(const QString &text, qsizetype length, bool callId)
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         const bool ok = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f')
-                        || (callId && ((u >= 'A' && u <= 'F') || u == '-'));
+            || (callId && ((u >= 'A' && u <= 'F') || u == '-'));
         if (!ok)
             return false;
     }
@@ -73,9 +73,9 @@ QCoro::Task<QJsonObject> NativeCallTicket::request(std::optional<QJsonObject> bo
     request.owner = callRequestOwner(owner);
     const api_transport::APIReply reply = co_await api_transport::sendAPIRequest(std::move(request), timeout);
     if (reply.statusCode >= 400) {
-        throw APIRequestException(reply.statusCode, reply.statusCode == 409
-                                                        ? QStringLiteral("Another operator has already answered")
-                                                        : QStringLiteral("Voice calls are unavailable"));
+        throw APIRequestException(reply.statusCode,
+                                  reply.statusCode == 409 ? QStringLiteral("Another operator has already answered")
+                                                          : QStringLiteral("Voice calls are unavailable"));
     }
     if (reply.body.trimmed().isEmpty())
         co_return QJsonObject();
@@ -107,7 +107,7 @@ NativeCallRead NativeCallRead::fromJson(const QJsonObject &object)
 namespace native_call_ticket {
 
 QCoro::Task<std::optional<QJsonArray>> invitationList(const QuorviaRegion *region, QString token,
-                                                       QPointer<QObject> owner, std::chrono::milliseconds timeout)
+                                                      QPointer<QObject> owner, std::chrono::milliseconds timeout)
 {
     api_transport::APIRequest request;
     request.url = QUrl(region->api() + QStringLiteral("/api/v1/me/native-calls"));

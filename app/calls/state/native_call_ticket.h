@@ -54,9 +54,9 @@ private:
 struct NativeCall
 {
     QString id;
-    QString state;  // "ringing" while nobody has answered
-    QString offer;  // the caller's SDP offer
-    QString name;   // the caller's name; empty when the service has none
+    QString state; // "ringing" while nobody has answered
+    QString offer; // the caller's SDP offer
+    QString name;  // the caller's name; empty when the service has none
 
     bool ringing() const { return state == QLatin1String("ringing"); }
 
@@ -79,5 +79,5 @@ namespace native_call_ticket {
 // Throws on transport failures; a status other than 200 gives an empty list
 // wrapped as nullopt.
 QCoro::Task<std::optional<QJsonArray>> invitationList(const QuorviaRegion *region, QString token,
-                                                       QPointer<QObject> owner, std::chrono::milliseconds timeout);
+                                                      QPointer<QObject> owner, std::chrono::milliseconds timeout);
 } // namespace native_call_ticket

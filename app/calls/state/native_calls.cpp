@@ -103,8 +103,11 @@ QCoro::Task<> NativeCalls::poll()
     try {
         co_await pollAccounts();
     } catch (const std::exception &error) {
-        // A poll that cannot read the accounts finds nothing this time.
+        // A poll that cannot read the accounts finds nothing this time; the
+        // listeners still hear of the completed poll.
         qCDebug(callsLog) << "Call invitation poll failed:" << error.what();
+        if (self)
+            announce();
     }
     if (!self)
         co_return;
@@ -191,8 +194,8 @@ QCoro::Task<> NativeCalls::answer(NativeCallTicket ticket)
         self->recording_ = recordingTextFor(state);
         self->announce();
     };
-    auto *session = new NativeVoiceSession(ticket, std::move(callbacks), environment_.connections,
-                                           environment_.timings, this);
+    auto *session = new NativeVoiceSession(ticket, std::move(callbacks), environment_.connections, environment_.timings,
+                                           this);
     session_ = session;
     status_ = QStringLiteral("Connecting…");
     failure_.clear();

@@ -39,7 +39,7 @@ class NativeVoiceSession : public QObject
 public:
     struct Callbacks
     {
-        std::function<void(const QString &status)> status;   // "Connecting…", "In call", "Reconnecting…", "Call ended"
+        std::function<void(const QString &status)> status; // "Connecting…", "In call", "Reconnecting…", "Call ended"
         std::function<void(const QString &error)> failure;   // the text of the failure that ended the call
         std::function<void(const QString &state)> recording; // the service's recording state ("" when none)
     };

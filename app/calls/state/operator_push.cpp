@@ -2,10 +2,7 @@
 
 #include "calls/state/native_calls.h"
 
-OperatorPush::OperatorPush(QObject *parent)
-    : QObject(parent)
-{
-}
+OperatorPush::OperatorPush(QObject *parent) : QObject(parent) {}
 
 OperatorPush::~OperatorPush() = default;
 

@@ -18,7 +18,7 @@
 namespace CallPanelMetrics {
 inline constexpr int kCompactWidth = 320;
 inline constexpr int kFullMaxWidth = 380;
-inline constexpr int kWindowInset = 16;  // the compact card from the window's left and bottom edges
+inline constexpr int kWindowInset = 16; // the compact card from the window's left and bottom edges
 inline constexpr int kOverlayPadding = 20;
 inline constexpr int kCardPadding = 20;
 inline constexpr int kCardSpacing = 10;
@@ -97,8 +97,7 @@ namespace {
 class CallAvatar : public QWidget
 {
 public:
-    explicit CallAvatar(QWidget *parent)
-        : QWidget(parent)
+    explicit CallAvatar(QWidget *parent) : QWidget(parent)
     {
         setFixedSize(CallPanelMetrics::kAvatarSize, CallPanelMetrics::kAvatarSize);
     }
@@ -130,8 +129,7 @@ private:
 
 } // namespace
 
-NativeCallPanel::NativeCallPanel(QWidget *parent)
-    : QWidget(parent)
+NativeCallPanel::NativeCallPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("nativeCallPanel"));
     auto *column = new QVBoxLayout(this);
@@ -280,9 +278,9 @@ void NativeCallPanel::setValues(Values values)
         static_cast<CallAvatar *>(avatar_)->setLetter(name.left(1).toUpper());
         name_->setText(QuorText::literal(name));
         const bool recording = values_.detail == QLatin1String("Recording");
-        detail_->setText(values_.detail.isEmpty()
-                             ? QuorText()
-                             : QuorText::literal((recording ? QStringLiteral("● ") : QString()) + i18n::t(values_.detail)));
+        detail_->setText(values_.detail.isEmpty() ? QuorText()
+                                                  : QuorText::literal((recording ? QStringLiteral("● ") : QString())
+                                                                      + i18n::t(values_.detail)));
         quorvia_ui::setShown(detail_, !values_.detail.isEmpty());
         quorvia_ui::setShown(failure_, values_.failed);
         const bool ringing = values_.status == QLatin1String("Incoming voice call") && bool(values_.onAnswer);
@@ -307,9 +305,7 @@ void NativeCallPanel::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------
 // NativeCallsHost
 
-NativeCallsHost::NativeCallsHost(NativeCalls &calls, QWidget *window)
-    : QWidget(window)
-    , calls_(&calls)
+NativeCallsHost::NativeCallsHost(NativeCalls &calls, QWidget *window) : QWidget(window), calls_(&calls)
 {
     setObjectName(QStringLiteral("nativeCallsHost"));
     panel_ = new NativeCallPanel(this);
@@ -406,7 +402,8 @@ void NativeCallsHost::rebuild()
 void NativeCallsHost::focusFirstControl()
 {
     for (QWidget *next = panel_->nextInFocusChain(); next && next != panel_; next = next->nextInFocusChain()) {
-        if (panel_->isAncestorOf(next) && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+        if (panel_->isAncestorOf(next) && next->isVisible() && next->isEnabled()
+            && (next->focusPolicy() & Qt::TabFocus)) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -425,7 +422,7 @@ void NativeCallsHost::place()
         const int width = std::min(P::kFullMaxWidth, window->width() - 2 * inset);
         panel_->setFixedWidth(std::max(0, width));
         const int height = std::min(panel_->heightForWidth(width) > 0 ? panel_->heightForWidth(width)
-                                                                         : panel_->sizeHint().height(),
+                                                                      : panel_->sizeHint().height(),
                                     window->height() - 2 * inset);
         panel_->setGeometry((window->width() - width) / 2, (window->height() - height) / 2, width, height);
     } else {
