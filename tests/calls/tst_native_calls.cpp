@@ -25,6 +25,12 @@ QCoro::Task<QList<SavedAccount>> callTestAccounts(QList<SavedAccount> accounts)
     co_return accounts;
 }
 
+QCoro::Task<QList<SavedAccount>> unreadableCallAccounts()
+{
+    throw FormatException(QStringLiteral("Invalid saved account"));
+    co_return {};
+}
+
 QJsonObject invitationJson(const QString &callId, const QString &ticket, const QString &region)
 {
     return {{QStringLiteral("call_id"), callId},
@@ -143,6 +149,7 @@ private Q_SLOTS:
     void endDuringClaimTellsEndTwice();
     void newCallAfterEndedClearsRecording();
     void muteWithoutSessionAnnounces();
+    void unreadableAccountsStillAnnounce();
 
 private:
     std::unique_ptr<NativeCalls> makeCalls(QList<SavedAccount> accounts);
@@ -610,6 +617,21 @@ void TestNativeCalls::muteWithoutSessionAnnounces()
     QVERIFY(settle(*calls, calls->toggleMute()));
     QCOMPARE(changed.count(), 1);
     QVERIFY(!calls->hasSession());
+}
+
+void TestNativeCalls::unreadableAccountsStillAnnounce()
+{
+    NativeCalls::Environment environment;
+    environment.accounts = unreadableCallAccounts;
+    environment.timings = timings_;
+    NativeCalls calls(std::move(environment));
+    QSignalSpy changed(&calls, &CallActivity::changed);
+    QVERIFY(settle(calls, calls.poll()));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!calls.hasInvitations());
+    // The next poll runs again.
+    QVERIFY(settle(calls, calls.poll()));
+    QCOMPARE(changed.count(), 2);
 }
 
 QUORVIA_TEST_MAIN(TestNativeCalls)
