@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -111,11 +112,13 @@ int main(int argc, char **argv)
         environment.timings.poll = std::chrono::hours(1);
         NativeCalls service_calls(std::move(environment));
         auto polled = service_calls.poll();
-        QTest::qWaitFor([&] { return !service_calls.displayedCallId().isEmpty(); }, 10000);
+        if (!QTest::qWaitFor([&] { return !service_calls.displayedCallId().isEmpty(); }, 10000))
+            return 1;
         QElapsedTimer clock;
         clock.start();
         auto answering = service_calls.answer(*service_calls.invitation(kBenchCall));
-        QTest::qWaitFor([&] { return service_calls.statusText() == QStringLiteral("In call"); }, 20000);
+        if (!QTest::qWaitFor([&] { return service_calls.statusText() == QStringLiteral("In call"); }, 20000))
+            return 1;
         times << clock.elapsed();
         if (round == 0) {
             QTest::qWait(1000);
@@ -127,7 +130,8 @@ int main(int argc, char **argv)
             co_await target->end();
             *flag = true;
         }(&service_calls, &ended);
-        QTest::qWaitFor([&] { return ended; }, 10000);
+        if (!QTest::qWaitFor([&] { return ended; }, 10000))
+            return 1;
     }
     std::sort(times.begin(), times.end());
     std::printf("answer to \"In call\" over loopback, %d calls: min %lld ms, median %lld ms, max %lld ms\n", calls,
