@@ -24,6 +24,7 @@
 #include "foundation/design/snack_bar.h"
 #include "foundation/state/workspace_switching.h"
 #include "calls/state/native_calls.h"
+#include "calls/ui/native_calls_host.h"
 #include "calls/state/windows_desktop.h"
 #include "settings/state/account_settings.h"
 #include "inbox/ui/conversation_header.h"
@@ -383,6 +384,8 @@ void run(realtime_channel::ChannelOpener openChannel, HostContext *host)
     delete appWindow().data();
     auto *window = new QuorviaApp(std::move(openChannel));
     appWindow() = window;
+    // The voice calls' overlay, above everything the window shows.
+    new NativeCallsHost(native_calls::nativeCalls(), window);
     if (host && host->window) {
         auto *frame = new QVBoxLayout(host->window);
         frame->setContentsMargins(0, 0, 0, 0);

@@ -22,11 +22,12 @@ namespace {
 
 QJsonObject feedItem(const QString &id, const QString &conversation = QStringLiteral("c-1"))
 {
-    return {{"id", id},
-            {"title", "Dana"},
-            {"body", "Hello <b>there</b>"},
-            {"data",
-             QJsonObject{{"region", "global"}, {"user_id", "42"}, {"org_id", "org-1"}, {"conversation_id", conversation}}}};
+    return {
+        {"id", id},
+        {"title", "Dana"},
+        {"body", "Hello <b>there</b>"},
+        {"data",
+         QJsonObject{{"region", "global"}, {"user_id", "42"}, {"org_id", "org-1"}, {"conversation_id", conversation}}}};
 }
 
 QJsonObject feedPage(QJsonArray items, const QString &next = {}, const QString &until = "2026-03-01T10:00:00.000Z")
@@ -133,7 +134,8 @@ private Q_SLOTS:
         const fake::Request first = service_.requests("GET", kFeed).first();
         const QUrlQuery query(first.query);
         QCOMPARE(query.queryItems().size(), 1);
-        const QDateTime since = QDateTime::fromString(query.queryItemValue("since", QUrl::FullyDecoded), Qt::ISODateWithMs);
+        const QDateTime since = QDateTime::fromString(query.queryItemValue("since", QUrl::FullyDecoded),
+                                                      Qt::ISODateWithMs);
         QVERIFY(since.isValid());
         QVERIFY(qAbs(since.secsTo(before.addSecs(-300))) <= 5);
         QCOMPARE(first.header("Authorization"), QByteArray("Bearer T1"));
@@ -276,14 +278,16 @@ private Q_SLOTS:
         for (int i = 0; i < 2000; ++i)
             stored.append(QStringLiteral("old-%1").arg(i));
         Preferences::shared().setString("quorvia.windows.seen.global:42", QString::fromUtf8(json::encode(stored)));
-        service_.route("GET", kFeed, fake::Reply::json(200, feedPage({feedItem("old-5"), feedItem("new-1"), feedItem("new-2")})));
+        service_.route("GET", kFeed,
+                       fake::Reply::json(200, feedPage({feedItem("old-5"), feedItem("new-1"), feedItem("new-2")})));
         attach({account("42", "T1")});
         QTRY_COMPARE(server_->shown().size(), 2);
         QTRY_COMPARE(desktop_->poller().seen("global:42").size(), 2000);
         const QStringList seen = desktop_->poller().seen("global:42");
         QCOMPARE(seen.first(), QString("old-2"));
         QCOMPARE(seen.mid(1998), (QStringList{"new-1", "new-2"}));
-        const QJsonArray saved = json::decode(Preferences::shared().getString("quorvia.windows.seen.global:42")->toUtf8()).toArray();
+        const QJsonArray saved =
+            json::decode(Preferences::shared().getString("quorvia.windows.seen.global:42")->toUtf8()).toArray();
         QCOMPARE(saved.size(), 2000);
         QCOMPARE(saved.first().toString(), QString("old-2"));
     }

@@ -26,9 +26,14 @@ const QString kRead = QStringLiteral("/api/v1/support-alerts/read");
 
 QJsonObject alert(qint64 id, bool read = false, const QString &kind = "waiting", const QString &created = {})
 {
-    return {{"id", id},       {"kind", kind},        {"read", read},
-            {"name", "Dana"}, {"project", "Helio"},  {"created_at", created},
-            {"in_progress", false}, {"conversation_id", QString("c-%1").arg(id)}};
+    return {{"id", id},
+            {"kind", kind},
+            {"read", read},
+            {"name", "Dana"},
+            {"project", "Helio"},
+            {"created_at", created},
+            {"in_progress", false},
+            {"conversation_id", QString("c-%1").arg(id)}};
 }
 
 QJsonObject page(QJsonArray items, qint64 unread, qint64 latest, QJsonValue next = QJsonValue::Null)
@@ -119,7 +124,8 @@ private Q_SLOTS:
         service_.route("POST", kRead, fake::Reply::json(200, QJsonObject{}));
         routeView("summary", summary(0, 5));
         QVERIFY(QCoro::waitFor(controller.markAll()));
-        QCOMPARE(service_.requests("POST", kRead).last().json(), QJsonValue(QJsonObject{{"all", true}, {"through_id", 5}}));
+        QCOMPARE(service_.requests("POST", kRead).last().json(),
+                 QJsonValue(QJsonObject{{"all", true}, {"through_id", 5}}));
         QCOMPARE(controller.unreadCount(), 0);
         QVERIFY(controller.items().isEmpty()); // the view "new" drops them
         // Nothing to mark: no request.
@@ -220,10 +226,11 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTime();
         const QDateTime today = now.date().startOfDay().addSecs(60);
         const auto iso = [](const QDateTime &t) { return t.toUTC().toString(Qt::ISODateWithMs); };
-        routeView("new", page({alert(4, false, "waiting", iso(today)), alert(3, false, "sla_admin", iso(today)),
-                               alert(2, false, "visitor_left", iso(today)),
-                               alert(1, false, "waiting", iso(today.addDays(-1)))},
-                              4, 4));
+        routeView("new",
+                  page({alert(4, false, "waiting", iso(today)), alert(3, false, "sla_admin", iso(today)),
+                        alert(2, false, "visitor_left", iso(today)),
+                        alert(1, false, "waiting", iso(today.addDays(-1)))},
+                       4, 4));
         QCoro::waitFor(controller.refresh());
         SupportAlertModel model(&controller);
         QStringList headers;
@@ -232,7 +239,10 @@ private Q_SLOTS:
         QCOMPARE(headers, (QStringList{"TODAY", "", "", "YESTERDAY"}));
         QCOMPARE(model.index(1).data(SupportAlertModel::TitleRole).toString(), QString("Response time exceeded"));
         QCOMPARE(model.index(2).data(SupportAlertModel::TitleRole).toString(), QString("Visitor left the website"));
-        QVERIFY(model.index(0).data(Qt::AccessibleTextRole).toString().startsWith("Customer is waiting for a reply, Dana, Helio, "));
+        QVERIFY(model.index(0)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .startsWith("Customer is waiting for a reply, Dana, Helio, "));
     }
 
     // ---- The bell and its centre -------------------------------------------
@@ -242,9 +252,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("unread");
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QString>("label");
-        QTest::newRow("none") << 0 << "" << "Notifications";
-        QTest::newRow("99") << 99 << "99" << "Unread notifications: 99";
-        QTest::newRow("100") << 100 << "99+" << "Unread notifications: 100";
+        QTest::newRow("none") << 0 << ""
+                              << "Notifications";
+        QTest::newRow("99") << 99 << "99"
+                            << "Unread notifications: 99";
+        QTest::newRow("100") << 100 << "99+"
+                             << "Unread notifications: 100";
     }
 
     void badgeText()
@@ -323,7 +336,8 @@ private Q_SLOTS:
         QStringList opened;
         QWidget window;
         window.resize(900, 600);
-        auto *bell = new SupportNotificationBell(api(), [&opened](const QString &id) { opened << id; }, &window);
+        auto *bell = new SupportNotificationBell(
+            api(), [&opened](const QString &id) { opened << id; }, &window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         bell->showCenter();

@@ -21,9 +21,11 @@ PrivateBus::PrivateBus()
         return;
     file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-               "<busconfig><type>session</type><listen>unix:dir=" + folder_.path().toUtf8() + "</listen>"
-               "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-               "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+               "<busconfig><type>session</type><listen>unix:dir="
+               + folder_.path().toUtf8()
+               + "</listen>"
+                 "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
     file.close();
     daemon_.setProgram(QStringLiteral("dbus-daemon"));
     daemon_.setArguments({QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
@@ -32,8 +34,7 @@ PrivateBus::PrivateBus()
     if (!daemon_.waitForStarted())
         return;
     // The daemon prints its address as soon as it listens.
-    while (!daemon_.canReadLine() && daemon_.waitForReadyRead()) {
-    }
+    while (!daemon_.canReadLine() && daemon_.waitForReadyRead()) {}
     address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
 }
 
@@ -77,8 +78,7 @@ QStringList NotificationServer::GetCapabilities()
 }
 
 uint NotificationServer::Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
-                                const QString &body, const QStringList &actions, const QVariantMap &hints,
-                                int timeout)
+                                const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout)
 {
     Q_UNUSED(replacesId)
     if (refuse_) {

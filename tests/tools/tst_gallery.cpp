@@ -49,13 +49,14 @@ void TestGallery::rendersEveryPageInBothAppearancesLanguagesAndScales()
     QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
     QVERIFY2(gallery.exitCode() == 0, gallery.readAllStandardError().constData());
 
-    const QStringList pages{
-        QStringLiteral("buttons"),        QStringLiteral("forms"),         QStringLiteral("cards"),
-        QStringLiteral("dialog"),         QStringLiteral("select-menu"),   QStringLiteral("action-menu"),
-        QStringLiteral("more-panel"),     QStringLiteral("navigation"),    QStringLiteral("compact"),
-        QStringLiteral("language-shell"), QStringLiteral("language-menu"), QStringLiteral("scripts"),
-        QStringLiteral("shell-wide"),     QStringLiteral("shell-narrow"),  QStringLiteral("shell-more"),
-        QStringLiteral("notification-centre")};
+    const QStringList pages{QStringLiteral("buttons"),       QStringLiteral("forms"),
+                            QStringLiteral("cards"),         QStringLiteral("dialog"),
+                            QStringLiteral("select-menu"),   QStringLiteral("action-menu"),
+                            QStringLiteral("more-panel"),    QStringLiteral("navigation"),
+                            QStringLiteral("compact"),       QStringLiteral("language-shell"),
+                            QStringLiteral("language-menu"), QStringLiteral("scripts"),
+                            QStringLiteral("shell-wide"),    QStringLiteral("shell-narrow"),
+                            QStringLiteral("shell-more"),    QStringLiteral("notification-centre")};
     // The signed-in console is taken at the window sizes it is shown at.
     const QHash<QString, QSize> windowSizes{{QStringLiteral("shell-wide"), QSize(1280, 720)},
                                             {QStringLiteral("shell-narrow"), QSize(800, 700)},

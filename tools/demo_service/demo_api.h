@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace demo {
 
 class DemoState;
@@ -33,5 +35,7 @@ void addProfileRoutes(Router &router, DemoState &state);
 // The desktop notifications of the signed-in operator and the bell's
 // support alerts; new ones come along now and then.
 void addDesktopRoutes(Router &router, DemoState &state);
+// Voice calls: a customer calls every callEvery (0: never) with a test tone.
+void addCallRoutes(Router &router, DemoState &state, std::chrono::milliseconds callEvery);
 
 } // namespace demo

@@ -49,7 +49,8 @@ struct DesktopStore
     int turn = 0;
 };
 
-const QStringList kFeedLines{QStringLiteral("Hi! Is anyone there?"), QStringLiteral("Could you check my order, please?"),
+const QStringList kFeedLines{QStringLiteral("Hi! Is anyone there?"),
+                             QStringLiteral("Could you check my order, please?"),
                              QStringLiteral("Thanks, that helped a lot."), QStringLiteral("I have one more question.")};
 const QStringList kAlertKinds{QStringLiteral("waiting"), QStringLiteral("sla_admin"), QStringLiteral("visitor_left")};
 
@@ -137,7 +138,8 @@ QJsonObject alertJson(const Alert &alert)
 
 QJsonObject counts(const DesktopStore &store)
 {
-    const qint64 unread = std::count_if(store.alerts.cbegin(), store.alerts.cend(), [](const Alert &a) { return !a.read; });
+    const qint64 unread = std::count_if(store.alerts.cbegin(), store.alerts.cend(),
+                                        [](const Alert &a) { return !a.read; });
     const qint64 latest = store.alerts.isEmpty() ? 0 : store.alerts.first().id;
     return {{QStringLiteral("unread_count"), unread}, {QStringLiteral("latest_id"), latest}};
 }
@@ -152,7 +154,8 @@ void addDesktopRoutes(Router &router, DemoState &state)
     router.add("GET", QStringLiteral("/me/desktop-notifications"), Router::Access::SignedIn,
                [store, &state](const Call &call) {
                    grow(*store, state, call.session->orgId);
-                   const QDateTime since = QDateTime::fromString(call.query(QStringLiteral("since")), Qt::ISODateWithMs);
+                   const QDateTime since = QDateTime::fromString(call.query(QStringLiteral("since")),
+                                                                 Qt::ISODateWithMs);
                    const QDateTime now = state.now();
                    QJsonArray items;
                    for (const FeedItem &item : store->feed) {

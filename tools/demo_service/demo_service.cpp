@@ -25,6 +25,7 @@ DemoService::DemoService(Options options, QObject *parent)
     addTeamAdminRoutes(router_, state_);
     addProfileRoutes(router_, state_);
     addDesktopRoutes(router_, state_);
+    addCallRoutes(router_, state_, options_.callEvery);
 
     service_.routePrefix("*", QStringLiteral("/api/v1/"), [this](const fake::Request &request) {
         // A connection opened before an outage is dropped like the rest.

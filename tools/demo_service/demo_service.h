@@ -33,6 +33,8 @@ public:
         // replies queue in the console and go out once it is back.
         std::chrono::milliseconds outageEvery{0};
         std::chrono::milliseconds outageLength{0};
+        // A customer calls the demo operator every callEvery (0: never).
+        std::chrono::milliseconds callEvery{0};
         // One line per answered request ("GET /api/v1/me 200"); no query, no token.
         std::function<void(const QString &)> log;
     };

@@ -121,6 +121,7 @@ int main(int argc, char *argv[])
     options.syncInterval = std::chrono::milliseconds(syncMs);
     options.activityUnit = std::chrono::milliseconds(activityMs);
     options.seed = seed;
+    options.callEvery = std::chrono::seconds(60);
     options.outageEvery = std::chrono::seconds(outage->first);
     options.outageLength = std::chrono::seconds(outage->second);
     if (!quiet) {

@@ -49,7 +49,8 @@ QWidget *notificationCentrePage()
 {
     auto *controller = new SupportNotificationController(ApiCall(&galleryAlerts));
     QCoro::waitFor(controller->filter(false));
-    auto *centre = new SupportNotificationCenter(controller, true, [] {}, [](SupportAlert) {});
+    auto *centre = new SupportNotificationCenter(
+        controller, true, [] {}, [](SupportAlert) {});
     controller->setParent(centre);
     centre->resize(kCentreWidth, kCentreHeight);
     return centre;

@@ -16,8 +16,8 @@ constexpr const char *kEntryFile = "com.morvex.Quorvia.desktop";
 constexpr const char *kIconFile = "com.morvex.Quorvia.png";
 constexpr int kEntryIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kPrivateFolder =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kPrivateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ExeOwner;
 
 QString dataHome()
 {

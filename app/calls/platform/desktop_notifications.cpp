@@ -73,7 +73,8 @@ QCoro::Task<QStringList> FreedesktopNotifications::capabilities()
     if (capabilities_)
         co_return *capabilities_;
     const QPointer self(this);
-    QDBusPendingCallWatcher watcher(bus_->asyncCall(notificationCall(QStringLiteral("GetCapabilities")), kCallTimeoutMs));
+    QDBusPendingCallWatcher watcher(
+        bus_->asyncCall(notificationCall(QStringLiteral("GetCapabilities")), kCallTimeoutMs));
     co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
     if (!self)
         co_return {};

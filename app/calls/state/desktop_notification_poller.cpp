@@ -84,8 +84,7 @@ QStringList storedSeen(const QString &key)
 
 } // namespace
 
-DesktopNotificationPoller::DesktopNotificationPoller(WindowsDesktop &desktop)
-    : desktop_(desktop)
+DesktopNotificationPoller::DesktopNotificationPoller(WindowsDesktop &desktop) : desktop_(desktop)
 {
     timer_.setInterval(kInterval);
     connect(&timer_, &QTimer::timeout, this,

@@ -12,9 +12,9 @@
 struct SupportAlert
 {
     enum class Kind {
-        CustomerWaiting, // any kind the console does not know
+        CustomerWaiting,      // any kind the console does not know
         ResponseTimeExceeded, // "sla_admin"
-        VisitorLeft, // "visitor_left"
+        VisitorLeft,          // "visitor_left"
     };
 
     // The id as the service sent it (sent back when marking it read).

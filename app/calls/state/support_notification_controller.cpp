@@ -70,7 +70,8 @@ QCoro::Task<> SupportNotificationController::summary()
     const quint64 generation = generation_;
     SupportAlertEnvelope envelope;
     try {
-        const QJsonValue reply = co_await api_(kAlertsPath + QStringLiteral("?view=summary"), QStringLiteral("GET"), {});
+        const QJsonValue reply = co_await api_(kAlertsPath + QStringLiteral("?view=summary"), QStringLiteral("GET"),
+                                               {});
         if (!self)
             co_return;
         envelope = SupportAlertEnvelope::summaryFromJson(reply);
@@ -229,7 +230,8 @@ QCoro::Task<bool> SupportNotificationController::write(QJsonObject body,
         co_return false;
     }
     try {
-        const QJsonValue reply = co_await api_(kAlertsPath + QStringLiteral("?view=summary"), QStringLiteral("GET"), {});
+        const QJsonValue reply = co_await api_(kAlertsPath + QStringLiteral("?view=summary"), QStringLiteral("GET"),
+                                               {});
         if (!self || !live_)
             co_return false;
         const SupportAlertEnvelope envelope = SupportAlertEnvelope::summaryFromJson(reply);

@@ -33,9 +33,7 @@ public:
 class FirstFrameWatch : public QObject
 {
 public:
-    FirstFrameWatch(std::function<void()> drawn, QObject *parent)
-        : QObject(parent)
-        , drawn_(std::move(drawn))
+    FirstFrameWatch(std::function<void()> drawn, QObject *parent) : QObject(parent), drawn_(std::move(drawn))
     {
         if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
             for (QWindow *window : gui->topLevelWindows()) {
@@ -125,9 +123,8 @@ QVariant WindowsDesktop::call(const QString &method, const QVariant &argument)
     case HostReply::Kind::Success:
         return reply.value;
     case HostReply::Kind::Error:
-        throw HostCallError(QStringLiteral("The host refused %1: %2 (%3)")
-                                .arg(method, reply.message, reply.code)
-                                .toStdString());
+        throw HostCallError(
+            QStringLiteral("The host refused %1: %2 (%3)").arg(method, reply.message, reply.code).toStdString());
     case HostReply::Kind::NotImplemented:
         break;
     }
@@ -234,7 +231,7 @@ QCoro::Task<> WindowsDesktop::showWindow()
 QCoro::Task<bool> WindowsDesktop::isFocused()
 {
     const QVariant focused = call(QStringLiteral("isFocused"));
-    co_return focused.typeId() == QMetaType::Bool && focused.toBool();
+    co_return focused.typeId() == QMetaType::Bool &&focused.toBool();
 }
 
 void WindowsDesktop::followCalls()
@@ -298,8 +295,8 @@ namespace windows_desktop {
 
 WindowsDesktop &windowsDesktop()
 {
-    static WindowsDesktop *instance =
-        new WindowsDesktop(&native_calls::nativeCalls(), FreedesktopNotifications::forSessionBus());
+    static WindowsDesktop *instance = new WindowsDesktop(&native_calls::nativeCalls(),
+                                                         FreedesktopNotifications::forSessionBus());
     return *instance;
 }
 

@@ -73,10 +73,7 @@ class SupportAlertDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    static int lineHeight(qreal size)
-    {
-        return QFontMetrics(quorvia_style::font(size)).height();
-    }
+    static int lineHeight(qreal size) { return QFontMetrics(quorvia_style::font(size)).height(); }
 
     static QStringList extraLines(const SupportAlert &alert)
     {
@@ -147,7 +144,8 @@ public:
         painter->drawText(badge, Qt::AlignCenter, kindIcon(alert.kind).text());
         if (alert.kind == SupportAlert::Kind::CustomerWaiting) {
             painter->setFont(quorvia_style::iconFont(CenterMetrics::kClockIconSize));
-            const QRect clock(badge.right() - int(CenterMetrics::kClockIconSize), badge.bottom() - int(CenterMetrics::kClockIconSize),
+            const QRect clock(badge.right() - int(CenterMetrics::kClockIconSize),
+                              badge.bottom() - int(CenterMetrics::kClockIconSize),
                               int(CenterMetrics::kClockIconSize) + 2, int(CenterMetrics::kClockIconSize) + 2);
             painter->drawText(clock, Qt::AlignCenter, kScheduleIcon.text());
         }
@@ -163,21 +161,23 @@ public:
         painter->drawText(chevron, Qt::AlignCenter, QuorIcons::chevronRight.text());
         const int rightColumn = chevron.left() - CenterMetrics::kRowGap;
         painter->setFont(small);
-        painter->drawText(QRect(rightColumn - ageWidth, content.top(), ageWidth, lineHeight(QuorMetrics::kSmallTextSize)),
+        painter->drawText(QRect(rightColumn - ageWidth, content.top(), ageWidth,
+                                lineHeight(QuorMetrics::kSmallTextSize)),
                           Qt::AlignRight | Qt::AlignTop, relative);
         if (!alert.read) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(accent);
             const int top = content.top() + lineHeight(QuorMetrics::kSmallTextSize) + CenterMetrics::kLineGap;
-            painter->drawEllipse(QRect(rightColumn - CenterMetrics::kDotSize, top, CenterMetrics::kDotSize,
-                                       CenterMetrics::kDotSize));
+            painter->drawEllipse(
+                QRect(rightColumn - CenterMetrics::kDotSize, top, CenterMetrics::kDotSize, CenterMetrics::kDotSize));
         }
 
         // The text column.
         const int left = badge.right() + CenterMetrics::kRowGap;
         const int textWidth = std::max(0, rightColumn - ageWidth - CenterMetrics::kRowGap - left);
         int y = content.top();
-        const QFont title = quorvia_style::font(QuorMetrics::kControlTextSize, alert.read ? QFont::Medium : QFont::Bold);
+        const QFont title = quorvia_style::font(QuorMetrics::kControlTextSize,
+                                                alert.read ? QFont::Medium : QFont::Bold);
         painter->setFont(title);
         painter->setPen(ink);
         const int titleHeight = lineHeight(QuorMetrics::kControlTextSize);
@@ -248,7 +248,8 @@ SupportNotificationCenter::SupportNotificationCenter(SupportNotificationControll
         back_->setObjectName(QStringLiteral("notificationsBack"));
         header->addWidget(back_);
     }
-    title_ = new QuorLabel("Notifications", QuorMetrics::kSheetTitleSize, QFont::DemiBold, QuorColorRole::foreground, this);
+    title_ = new QuorLabel("Notifications", QuorMetrics::kSheetTitleSize, QFont::DemiBold, QuorColorRole::foreground,
+                           this);
     header->addWidget(title_, 1);
     if (wide_) {
         closeButton_ = quietIconButton(QuorIcons::close, "Close", closeAction, this);
@@ -277,7 +278,8 @@ SupportNotificationCenter::SupportNotificationCenter(SupportNotificationControll
     newFilter_ = new QuorButton(QuorButtonKind::quiet, this);
     newFilter_->setObjectName(QStringLiteral("notificationsNew"));
     newFilter_->setOnPressed([choose] { choose(false); });
-    allFilter_ = new QuorButton("All", QuorButtonKind::quiet, [choose] { choose(true); }, this);
+    allFilter_ = new QuorButton(
+        "All", QuorButtonKind::quiet, [choose] { choose(true); }, this);
     allFilter_->setObjectName(QStringLiteral("notificationsAll"));
     markAll_ = new QuorButton("Mark all as read", QuorButtonKind::quiet, {}, this);
     markAll_->setObjectName(QStringLiteral("notificationsMarkAll"));
@@ -350,7 +352,8 @@ SupportNotificationCenter::SupportNotificationCenter(SupportNotificationControll
     emptyPage_ = new QWidget(body_);
     auto *emptyLayout = new QVBoxLayout(emptyPage_);
     emptyLayout->addStretch(1);
-    emptyIcon_ = new QuorIconView(QuorIcons::notifications, CenterMetrics::kEmptyIconSize, QuorColorRole::muted, emptyPage_);
+    emptyIcon_ = new QuorIconView(QuorIcons::notifications, CenterMetrics::kEmptyIconSize, QuorColorRole::muted,
+                                  emptyPage_);
     emptyIcon_->setColorRole(QuorColorRole::muted);
     emptyLayout->addWidget(emptyIcon_, 0, Qt::AlignHCenter);
     emptyText_ = new QuorLabel({}, QuorMetrics::kBodyTextSize, QFont::Normal, QuorColorRole::muted, emptyPage_);
@@ -365,11 +368,11 @@ SupportNotificationCenter::SupportNotificationCenter(SupportNotificationControll
 
     // Reading order for Tab.
     QList<QWidget *> order;
-    for (QWidget *widget : {static_cast<QWidget *>(back_), static_cast<QWidget *>(closeButton_),
-                            static_cast<QWidget *>(actions_), static_cast<QWidget *>(newFilter_),
-                            static_cast<QWidget *>(allFilter_), static_cast<QWidget *>(markAll_),
-                            static_cast<QWidget *>(retry), static_cast<QWidget *>(list_),
-                            static_cast<QWidget *>(loadMore_), static_cast<QWidget *>(emptyRetry_)}) {
+    for (QWidget *widget :
+         {static_cast<QWidget *>(back_), static_cast<QWidget *>(closeButton_), static_cast<QWidget *>(actions_),
+          static_cast<QWidget *>(newFilter_), static_cast<QWidget *>(allFilter_), static_cast<QWidget *>(markAll_),
+          static_cast<QWidget *>(retry), static_cast<QWidget *>(list_), static_cast<QWidget *>(loadMore_),
+          static_cast<QWidget *>(emptyRetry_)}) {
         if (widget)
             order << widget;
     }
@@ -441,8 +444,7 @@ void SupportNotificationCenter::render()
     if (state.unreadCount() != 0 && !state.writing()) {
         markAll_->setOnPressed([guard] {
             if (guard && guard->controller_)
-                quiet_task::spawn(guard->controller_, guard->controller_->markAll(),
-                                  "Marking all notifications read");
+                quiet_task::spawn(guard->controller_, guard->controller_->markAll(), "Marking all notifications read");
         });
     } else {
         markAll_->setOnPressed({});

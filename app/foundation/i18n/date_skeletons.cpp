@@ -9,7 +9,7 @@ namespace {
 struct SkeletonRow
 {
     const char *language;
-    const char *monthDay; // "MMMd"
+    const char *monthDay;   // "MMMd"
     const char *hourMinute; // "Hm"
 };
 

@@ -2946,5 +2946,65 @@
             <numerusform>Ungelesene Benachrichtigungen: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Incoming voice call</source>
+        <translation>Eingehender Sprachanruf</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>In call</source>
+        <translation>Im Gespräch</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Verbindung wird wiederhergestellt…</translation>
+    </message>
+    <message>
+        <source>Call ended</source>
+        <translation>Anruf beendet</translation>
+    </message>
+    <message>
+        <source>Call failed</source>
+        <translation>Anruf fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Aufnahme gespeichert</translation>
+    </message>
+    <message>
+        <source>Recording incomplete</source>
+        <translation>Aufnahme unvollständig</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation>Anruf beenden</translation>
+    </message>
+    <message>
+        <source>Decline call</source>
+        <translation>Anruf ablehnen</translation>
+    </message>
+    <message>
+        <source>Answer call</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Could not connect the call</source>
+        <translation>Der Anruf konnte nicht verbunden werden</translation>
+    </message>
 </context>
 </TS>

@@ -2946,5 +2946,65 @@
             <numerusform>Unread notifications: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Incoming voice call</source>
+        <translation>Incoming voice call</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>In call</source>
+        <translation>In call</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Reconnecting…</translation>
+    </message>
+    <message>
+        <source>Call ended</source>
+        <translation>Call ended</translation>
+    </message>
+    <message>
+        <source>Call failed</source>
+        <translation>Call failed</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Recording saved</translation>
+    </message>
+    <message>
+        <source>Recording incomplete</source>
+        <translation>Recording incomplete</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation>End call</translation>
+    </message>
+    <message>
+        <source>Decline call</source>
+        <translation>Decline call</translation>
+    </message>
+    <message>
+        <source>Answer call</source>
+        <translation>Answer call</translation>
+    </message>
+    <message>
+        <source>Could not connect the call</source>
+        <translation>Could not connect the call</translation>
+    </message>
 </context>
 </TS>

@@ -2946,5 +2946,65 @@
             <numerusform>Notificaciones sin leer: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Incoming voice call</source>
+        <translation>Llamada de voz entrante</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>In call</source>
+        <translation>En llamada</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Reconectando…</translation>
+    </message>
+    <message>
+        <source>Call ended</source>
+        <translation>Llamada finalizada</translation>
+    </message>
+    <message>
+        <source>Call failed</source>
+        <translation>La llamada ha fallado</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabando</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Grabación guardada</translation>
+    </message>
+    <message>
+        <source>Recording incomplete</source>
+        <translation>Grabación incompleta</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Activar micrófono</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation>Finalizar llamada</translation>
+    </message>
+    <message>
+        <source>Decline call</source>
+        <translation>Rechazar llamada</translation>
+    </message>
+    <message>
+        <source>Answer call</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Could not connect the call</source>
+        <translation>No se pudo conectar la llamada</translation>
+    </message>
 </context>
 </TS>

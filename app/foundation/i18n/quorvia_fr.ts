@@ -2946,5 +2946,65 @@
             <numerusform>Notifications non lues : %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Incoming voice call</source>
+        <translation>Appel vocal entrant</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>In call</source>
+        <translation>En communication</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Reconnexion…</translation>
+    </message>
+    <message>
+        <source>Call ended</source>
+        <translation>Appel terminé</translation>
+    </message>
+    <message>
+        <source>Call failed</source>
+        <translation>Échec de l’appel</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Enregistrement sauvegardé</translation>
+    </message>
+    <message>
+        <source>Recording incomplete</source>
+        <translation>Enregistrement incomplet</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Couper le micro</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Réactiver le micro</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation>Raccrocher</translation>
+    </message>
+    <message>
+        <source>Decline call</source>
+        <translation>Refuser l’appel</translation>
+    </message>
+    <message>
+        <source>Answer call</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Could not connect the call</source>
+        <translation>Impossible de connecter l’appel</translation>
+    </message>
 </context>
 </TS>

@@ -2946,5 +2946,65 @@
             <numerusform>Notifiche non lette: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Incoming voice call</source>
+        <translation>Chiamata vocale in arrivo</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connessione…</translation>
+    </message>
+    <message>
+        <source>In call</source>
+        <translation>In chiamata</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Riconnessione…</translation>
+    </message>
+    <message>
+        <source>Call ended</source>
+        <translation>Chiamata terminata</translation>
+    </message>
+    <message>
+        <source>Call failed</source>
+        <translation>Chiamata non riuscita</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione in corso</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Registrazione salvata</translation>
+    </message>
+    <message>
+        <source>Recording incomplete</source>
+        <translation>Registrazione incompleta</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Disattiva microfono</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Riattiva microfono</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation>Termina chiamata</translation>
+    </message>
+    <message>
+        <source>Decline call</source>
+        <translation>Rifiuta chiamata</translation>
+    </message>
+    <message>
+        <source>Answer call</source>
+        <translation>Rispondi</translation>
+    </message>
+    <message>
+        <source>Could not connect the call</source>
+        <translation>Impossibile collegare la chiamata</translation>
+    </message>
 </context>
 </TS>

@@ -2946,5 +2946,65 @@
             <numerusform>Notificações não lidas: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Incoming voice call</source>
+        <translation>Chamada de voz recebida</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>In call</source>
+        <translation>Em chamada</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Reconectando…</translation>
+    </message>
+    <message>
+        <source>Call ended</source>
+        <translation>Chamada encerrada</translation>
+    </message>
+    <message>
+        <source>Call failed</source>
+        <translation>Falha na chamada</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravando</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Gravação salva</translation>
+    </message>
+    <message>
+        <source>Recording incomplete</source>
+        <translation>Gravação incompleta</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ativar microfone</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation>Encerrar chamada</translation>
+    </message>
+    <message>
+        <source>Decline call</source>
+        <translation>Recusar chamada</translation>
+    </message>
+    <message>
+        <source>Answer call</source>
+        <translation>Atender</translation>
+    </message>
+    <message>
+        <source>Could not connect the call</source>
+        <translation>Não foi possível conectar a chamada</translation>
+    </message>
 </context>
 </TS>

@@ -2959,5 +2959,65 @@
             <numerusform>Непрочитанные уведомления: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Incoming voice call</source>
+        <translation>Входящий голосовой звонок</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Подключение…</translation>
+    </message>
+    <message>
+        <source>In call</source>
+        <translation>Идёт звонок</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Переподключение…</translation>
+    </message>
+    <message>
+        <source>Call ended</source>
+        <translation>Звонок завершён</translation>
+    </message>
+    <message>
+        <source>Call failed</source>
+        <translation>Звонок не удался</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Идёт запись</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Запись сохранена</translation>
+    </message>
+    <message>
+        <source>Recording incomplete</source>
+        <translation>Запись неполная</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Выключить микрофон</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Включить микрофон</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation>Завершить звонок</translation>
+    </message>
+    <message>
+        <source>Decline call</source>
+        <translation>Отклонить звонок</translation>
+    </message>
+    <message>
+        <source>Answer call</source>
+        <translation>Ответить</translation>
+    </message>
+    <message>
+        <source>Could not connect the call</source>
+        <translation>Не удалось соединить звонок</translation>
+    </message>
 </context>
 </TS>

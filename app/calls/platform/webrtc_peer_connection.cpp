@@ -1,0 +1,505 @@
+#include "calls/platform/webrtc_peer_connection.h"
+
+#include "calls/base/calls_log.h"
+#include "foundation/base/quorvia_exception.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFuture>
+#include <QJsonObject>
+#include <QPointer>
+#include <QPromise>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <QCoroFuture>
+
+#define GST_USE_UNSTABLE_API
+#include <gst/gst.h>
+#include <gst/sdp/sdp.h>
+#include <gst/webrtc/webrtc.h>
+
+namespace {
+
+const QString kMicrophoneUnavailable = QStringLiteral("Microphone unavailable or refused");
+const QString kCallNotConnected = QStringLiteral("Could not connect the call");
+
+// A GStreamer promise awaited on the UI thread.
+struct GstPromiseWait
+{
+    QPromise<void> promise;
+};
+
+void gstPromiseChanged(GstPromise *, gpointer data)
+{
+    static_cast<GstPromiseWait *>(data)->promise.finish();
+}
+
+void gstPromiseWaitFree(gpointer data)
+{
+    delete static_cast<GstPromiseWait *>(data);
+}
+
+// A new promise and the future that completes when it is answered or
+// interrupted.
+std::pair<GstPromise *, QFuture<void>> newGstPromise()
+{
+    auto *wait = new GstPromiseWait;
+    wait->promise.start();
+    QFuture<void> future = wait->promise.future();
+    GstPromise *promise = gst_promise_new_with_change_func(gstPromiseChanged, wait, gstPromiseWaitFree);
+    return {promise, future};
+}
+
+QString connectionStateName(int state)
+{
+    switch (state) {
+    case GST_WEBRTC_PEER_CONNECTION_STATE_NEW:
+        return QStringLiteral("new");
+    case GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTING:
+        return QStringLiteral("connecting");
+    case GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED:
+        return QStringLiteral("connected");
+    case GST_WEBRTC_PEER_CONNECTION_STATE_DISCONNECTED:
+        return QStringLiteral("disconnected");
+    case GST_WEBRTC_PEER_CONNECTION_STATE_FAILED:
+        return QStringLiteral("failed");
+    default:
+        return QStringLiteral("closed");
+    }
+}
+
+QString iceServerPart(const QString &text)
+{
+    return QString::fromUtf8(QUrl::toPercentEncoding(text));
+}
+
+} // namespace
+
+// What the streaming threads hold: a guarded pointer, read on the UI thread
+// only.
+struct WebrtcPeerConnection::Relay
+{
+    QPointer<WebrtcPeerConnection> target;
+    std::shared_ptr<std::atomic_int> received;
+    GstElement *pipeline = nullptr;
+    GstElement *mixer = nullptr;
+};
+
+namespace webrtc_peer_connection {
+
+void ensureInitialized()
+{
+    static const bool initialized = [] {
+        gst_init(nullptr, nullptr);
+        return true;
+    }();
+    Q_UNUSED(initialized);
+}
+
+Options Options::fromIceServers(const QJsonArray &iceServers)
+{
+    Options options;
+    for (const QJsonValue &value : iceServers) {
+        const QJsonObject server = value.toObject();
+        QStringList urls;
+        const QJsonValue urlsValue = server.value(QLatin1String("urls"));
+        if (urlsValue.isString())
+            urls << urlsValue.toString();
+        for (const QJsonValue &url : urlsValue.toArray())
+            urls << url.toString();
+        if (server.value(QLatin1String("url")).isString())
+            urls << server.value(QLatin1String("url")).toString();
+        const QString user = server.value(QLatin1String("username")).toString();
+        const QString credential = server.value(QLatin1String("credential")).toString();
+        for (const QString &url : urls) {
+            const QString lower = url.toLower();
+            if (lower.startsWith(QLatin1String("stun:")) && options.stunServer.isEmpty()) {
+                QString host = url.mid(5);
+                if (host.startsWith(QLatin1String("//")))
+                    host = host.mid(2);
+                options.stunServer = QStringLiteral("stun://") + host;
+            } else if (lower.startsWith(QLatin1String("turn:")) || lower.startsWith(QLatin1String("turns:"))) {
+                const qsizetype colon = url.indexOf(QLatin1Char(':'));
+                QString scheme = url.left(colon).toLower();
+                QString host = url.mid(colon + 1);
+                if (host.startsWith(QLatin1String("//")))
+                    host = host.mid(2);
+                options.turnServers << scheme + QStringLiteral("://") + iceServerPart(user) + QLatin1Char(':')
+                        + iceServerPart(credential) + QLatin1Char('@') + host;
+            }
+        }
+    }
+    return options;
+}
+
+std::unique_ptr<PeerConnection> create(Options options)
+{
+    return std::make_unique<WebrtcPeerConnection>(std::move(options));
+}
+
+QString sha256Fingerprint(const QString &sdp)
+{
+    static const QRegularExpression line(QStringLiteral("^a=fingerprint:sha-256 ([0-9A-Fa-f:]+)\\s*$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(sdp);
+    return match.hasMatch() ? match.captured(1).toUpper() : QString();
+}
+
+int opusPayloadType(const QString &sdp)
+{
+    static const QRegularExpression line(QStringLiteral("^a=rtpmap:(\\d+) opus/48000"),
+                                         QRegularExpression::MultilineOption
+                                             | QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = line.match(sdp);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace webrtc_peer_connection
+
+namespace {
+
+// Runs `work` on the UI thread while the connection still exists.
+void postToConnection(const QPointer<WebrtcPeerConnection> &target, std::function<void(WebrtcPeerConnection *)> work)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [target, work = std::move(work)] {
+            if (target)
+                work(target.data());
+        },
+        Qt::QueuedConnection);
+}
+
+int probeCounter()
+{
+    static std::atomic_int counter{0};
+    return ++counter;
+}
+
+GstPadProbeReturn countReceivedBuffer(GstPad *, GstPadProbeInfo *, gpointer data)
+{
+    static_cast<std::atomic_int *>(data)->fetch_add(1);
+    return GST_PAD_PROBE_OK;
+}
+
+} // namespace
+
+void WebrtcPeerConnection::stateNotified(GstElement *webrtc, void *, void *relay)
+{
+    GstWebRTCPeerConnectionState state = GST_WEBRTC_PEER_CONNECTION_STATE_NEW;
+    g_object_get(webrtc, "connection-state", &state, nullptr);
+    const int value = int(state);
+    postToConnection(static_cast<Relay *>(relay)->target,
+                     [value](WebrtcPeerConnection *pc) { pc->onStateNotified(value); });
+}
+
+void WebrtcPeerConnection::gatheringNotified(GstElement *webrtc, void *, void *relay)
+{
+    GstWebRTCICEGatheringState state = GST_WEBRTC_ICE_GATHERING_STATE_NEW;
+    g_object_get(webrtc, "ice-gathering-state", &state, nullptr);
+    const int value = int(state);
+    postToConnection(static_cast<Relay *>(relay)->target,
+                     [value](WebrtcPeerConnection *pc) { pc->onGatheringNotified(value); });
+}
+
+void WebrtcPeerConnection::padAdded(GstElement *, void *padPointer, void *relayPointer)
+{
+    // GStreamer's own work on its streaming thread: the caller's audio is
+    // decoded and mixed into the playback; no state of ours is touched.
+    auto *pad = static_cast<GstPad *>(padPointer);
+    auto *relay = static_cast<Relay *>(relayPointer);
+    if (GST_PAD_DIRECTION(pad) != GST_PAD_SRC || !relay->mixer)
+        return;
+    GError *error = nullptr;
+    GstElement *decode = gst_parse_bin_from_description(
+        "queue ! rtpopusdepay ! opusdec ! audioconvert ! audioresample"
+        " ! audio/x-raw,format=S16LE,rate=48000,channels=1,layout=interleaved ! queue",
+        TRUE, &error);
+    if (!decode) {
+        if (error)
+            g_error_free(error);
+        return;
+    }
+    gst_bin_add(GST_BIN(relay->pipeline), decode);
+    GstPad *sink = gst_element_get_static_pad(decode, "sink");
+    GstPad *source = gst_element_get_static_pad(decode, "src");
+    GstPad *mixerPad = gst_element_request_pad_simple(relay->mixer, "sink_%u");
+    gst_pad_link(source, mixerPad);
+    gst_pad_add_probe(source, GST_PAD_PROBE_TYPE_BUFFER, countReceivedBuffer, relay->received.get(), nullptr);
+    gst_element_sync_state_with_parent(decode);
+    gst_pad_link(pad, sink);
+    gst_object_unref(mixerPad);
+    gst_object_unref(source);
+    gst_object_unref(sink);
+}
+
+int WebrtcPeerConnection::busMessage(void *, void *messagePointer, void *relayPointer)
+{
+    auto *message = static_cast<GstMessage *>(messagePointer);
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+        GError *error = nullptr;
+        gst_message_parse_error(message, &error, nullptr);
+        const QString text = error ? QString::fromUtf8(error->message) : QString();
+        if (error)
+            g_error_free(error);
+        postToConnection(static_cast<Relay *>(relayPointer)->target, [text](WebrtcPeerConnection *pc) {
+            qCWarning(callsLog) << "Call audio failed:" << text;
+            if (pc->state_ != QLatin1String("closed")) {
+                pc->state_ = QStringLiteral("failed");
+                emit pc->connectionStateChanged(pc->state_);
+            }
+        });
+    }
+    return GST_BUS_DROP;
+}
+
+WebrtcPeerConnection::WebrtcPeerConnection(webrtc_peer_connection::Options options) : options_(std::move(options))
+{
+    webrtc_peer_connection::ensureInitialized();
+}
+
+WebrtcPeerConnection::~WebrtcPeerConnection()
+{
+    release();
+}
+
+QCoro::Task<> WebrtcPeerConnection::openMicrophone()
+{
+    if (pipeline_)
+        co_return;
+    const QString probe = QStringLiteral("quorviaechoprobe%1").arg(probeCounter());
+    const QString description = options_.source
+        + QStringLiteral(" ! queue ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate=48000,channels=1"
+                         " ! webrtcdsp probe=%1 echo-cancel=true noise-suppression=true"
+                         " ! volume name=mute ! audioconvert ! opusenc ! rtpopuspay name=pay"
+                         " ! capsfilter name=paycaps"
+                         " webrtcbin name=webrtc bundle-policy=max-bundle"
+                         " audiotestsrc is-live=true wave=silence ! audio/x-raw,format=S16LE,rate=48000,channels=1"
+                         " ! audiomixer name=mix ! audioconvert ! audioresample ! webrtcechoprobe name=%1"
+                         " ! audioconvert ! audioresample ! ")
+              .arg(probe)
+        + options_.sink;
+    GError *error = nullptr;
+    GstElement *pipeline = gst_parse_launch(description.toUtf8().constData(), &error);
+    if (error) {
+        qCWarning(callsLog) << "Call audio pipeline:" << error->message;
+        g_error_free(error);
+        if (pipeline)
+            gst_object_unref(pipeline);
+        throw QuorviaException(kMicrophoneUnavailable);
+    }
+    pipeline_ = pipeline;
+    webrtc_ = gst_bin_get_by_name(GST_BIN(pipeline_), "webrtc");
+    volume_ = gst_bin_get_by_name(GST_BIN(pipeline_), "mute");
+    g_object_set(volume_, "mute", muted_ ? TRUE : FALSE, nullptr);
+    if (!options_.stunServer.isEmpty())
+        g_object_set(webrtc_, "stun-server", options_.stunServer.toUtf8().constData(), nullptr);
+    for (const QString &turn : options_.turnServers) {
+        gboolean added = FALSE;
+        g_signal_emit_by_name(webrtc_, "add-turn-server", turn.toUtf8().constData(), &added);
+    }
+
+    relay_ = new Relay{this, received_, pipeline_, gst_bin_get_by_name(GST_BIN(pipeline_), "mix")};
+    g_signal_connect(webrtc_, "notify::connection-state", G_CALLBACK(stateNotified), relay_);
+    g_signal_connect(webrtc_, "notify::ice-gathering-state", G_CALLBACK(gatheringNotified), relay_);
+    g_signal_connect(webrtc_, "pad-added", G_CALLBACK(padAdded), relay_);
+    GstBus *bus = gst_element_get_bus(pipeline_);
+    gst_bus_set_sync_handler(bus, reinterpret_cast<GstBusSyncHandler>(busMessage), relay_, nullptr);
+    gst_object_unref(bus);
+
+    if (options_.loopbackOnly) {
+        GObject *agent = nullptr;
+        g_object_get(webrtc_, "ice-agent", &agent, nullptr);
+        if (agent) {
+            gboolean added = FALSE;
+            g_signal_emit_by_name(agent, "add-local-ip-address", "127.0.0.1", &added);
+            g_object_unref(agent);
+        }
+    }
+    // The source opens its device on the way to READY.
+    if (gst_element_set_state(pipeline_, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
+        release();
+        throw QuorviaException(kMicrophoneUnavailable);
+    }
+}
+
+void WebrtcPeerConnection::setMuted(bool muted)
+{
+    muted_ = muted;
+    if (volume_)
+        g_object_set(volume_, "mute", muted ? TRUE : FALSE, nullptr);
+}
+
+QCoro::Task<> WebrtcPeerConnection::answerOffer(QString offerSdp)
+{
+    if (!pipeline_)
+        throw QuorviaException(kCallNotConnected);
+    const QPointer self(this);
+    remoteOfferFingerprint_ = webrtc_peer_connection::sha256Fingerprint(offerSdp);
+    const int payloadType = webrtc_peer_connection::opusPayloadType(offerSdp);
+    if (payloadType < 0)
+        throw QuorviaException(kCallNotConnected);
+
+    GstElement *pay = gst_bin_get_by_name(GST_BIN(pipeline_), "pay");
+    GstElement *payCaps = gst_bin_get_by_name(GST_BIN(pipeline_), "paycaps");
+    g_object_set(pay, "pt", guint(payloadType), nullptr);
+    GstCaps *caps = gst_caps_new_simple("application/x-rtp", "media", G_TYPE_STRING, "audio", "encoding-name",
+                                        G_TYPE_STRING, "OPUS", "payload", G_TYPE_INT, payloadType, "clock-rate",
+                                        G_TYPE_INT, 48000, nullptr);
+    g_object_set(payCaps, "caps", caps, nullptr);
+    gst_caps_unref(caps);
+    GstPad *source = gst_element_get_static_pad(payCaps, "src");
+    GstPad *sink = gst_element_request_pad_simple(webrtc_, "sink_%u");
+    const GstPadLinkReturn linked = gst_pad_link(source, sink);
+    gst_object_unref(source);
+    gst_object_unref(sink);
+    gst_object_unref(pay);
+    gst_object_unref(payCaps);
+    if (linked != GST_PAD_LINK_OK)
+        throw QuorviaException(kCallNotConnected);
+    if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        throw QuorviaException(kMicrophoneUnavailable);
+
+    GstSDPMessage *sdp = nullptr;
+    const QByteArray offerText = offerSdp.toUtf8();
+    if (gst_sdp_message_new_from_text(offerText.constData(), &sdp) != GST_SDP_OK || !sdp)
+        throw QuorviaException(kCallNotConnected);
+    GstWebRTCSessionDescription *offer = gst_webrtc_session_description_new(GST_WEBRTC_SDP_TYPE_OFFER, sdp);
+    {
+        auto [promise, future] = newGstPromise();
+        g_signal_emit_by_name(webrtc_, "set-remote-description", offer, promise);
+        gst_webrtc_session_description_free(offer);
+        co_await future;
+        const bool replied = gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED;
+        gst_promise_unref(promise);
+        if (!self || !pipeline_)
+            co_return;
+        if (!replied)
+            throw QuorviaException(kCallNotConnected);
+    }
+    GstWebRTCSessionDescription *answer = nullptr;
+    {
+        auto [promise, future] = newGstPromise();
+        g_signal_emit_by_name(webrtc_, "create-answer", nullptr, promise);
+        co_await future;
+        if (gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED) {
+            const GstStructure *reply = gst_promise_get_reply(promise);
+            if (reply && gst_structure_has_field(reply, "answer"))
+                gst_structure_get(reply, "answer", GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &answer, nullptr);
+        }
+        gst_promise_unref(promise);
+        if (!self || !pipeline_) {
+            if (answer)
+                gst_webrtc_session_description_free(answer);
+            co_return;
+        }
+        if (!answer)
+            throw QuorviaException(kCallNotConnected);
+    }
+    {
+        auto [promise, future] = newGstPromise();
+        g_signal_emit_by_name(webrtc_, "set-local-description", answer, promise);
+        gst_webrtc_session_description_free(answer);
+        co_await future;
+        gst_promise_unref(promise);
+    }
+}
+
+QString WebrtcPeerConnection::localSdp() const
+{
+    if (!webrtc_)
+        return {};
+    GstWebRTCSessionDescription *description = nullptr;
+    g_object_get(webrtc_, "local-description", &description, nullptr);
+    if (!description)
+        return {};
+    gchar *text = gst_sdp_message_as_text(description->sdp);
+    const QString sdp = QString::fromUtf8(text);
+    g_free(text);
+    gst_webrtc_session_description_free(description);
+    return sdp;
+}
+
+void WebrtcPeerConnection::onStateNotified(int state)
+{
+    if (!pipeline_)
+        return;
+    QString name = connectionStateName(state);
+    if (name == QLatin1String("connected") && !fingerprintMatches()) {
+        qCWarning(callsLog) << "The caller's certificate does not match the offer's fingerprint";
+        name = QStringLiteral("failed");
+    }
+    if (name == state_)
+        return;
+    state_ = name;
+    emit connectionStateChanged(state_);
+}
+
+void WebrtcPeerConnection::onGatheringNotified(int state)
+{
+    if (!pipeline_ || state != GST_WEBRTC_ICE_GATHERING_STATE_COMPLETE || gatheringComplete_)
+        return;
+    gatheringComplete_ = true;
+    emit gatheringCompleted();
+}
+
+bool WebrtcPeerConnection::fingerprintMatches() const
+{
+    if (remoteOfferFingerprint_.isEmpty())
+        return false;
+    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    g_signal_emit_by_name(webrtc_, "get-transceiver", 0, &transceiver);
+    if (!transceiver)
+        return false;
+    GstWebRTCRTPSender *sender = nullptr;
+    g_object_get(transceiver, "sender", &sender, nullptr);
+    gst_object_unref(transceiver);
+    if (!sender)
+        return false;
+    GstWebRTCDTLSTransport *transport = nullptr;
+    g_object_get(sender, "transport", &transport, nullptr);
+    gst_object_unref(sender);
+    if (!transport)
+        return false;
+    gchar *pem = nullptr;
+    g_object_get(transport, "remote-certificate", &pem, nullptr);
+    gst_object_unref(transport);
+    if (!pem)
+        return false;
+    QByteArray body = QByteArray(pem);
+    g_free(pem);
+    body.replace("-----BEGIN CERTIFICATE-----", "").replace("-----END CERTIFICATE-----", "");
+    const QByteArray der = QByteArray::fromBase64(body.simplified().replace(' ', ""));
+    const QByteArray digest = QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(':').toUpper();
+    return !der.isEmpty() && QString::fromLatin1(digest) == remoteOfferFingerprint_;
+}
+
+QCoro::Task<> WebrtcPeerConnection::close()
+{
+    release();
+    co_return;
+}
+
+void WebrtcPeerConnection::release()
+{
+    if (!pipeline_)
+        return;
+    GstElement *pipeline = pipeline_;
+    pipeline_ = nullptr;
+    g_signal_handlers_disconnect_by_data(webrtc_, relay_);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    GstBus *bus = gst_element_get_bus(pipeline);
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_object_unref(bus);
+    if (relay_->mixer)
+        gst_object_unref(relay_->mixer);
+    delete relay_;
+    relay_ = nullptr;
+    gst_object_unref(webrtc_);
+    webrtc_ = nullptr;
+    gst_object_unref(volume_);
+    volume_ = nullptr;
+    gst_object_unref(pipeline);
+    state_ = QStringLiteral("closed");
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "foundation/design/quorvia_ui.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
+class NativeCalls;
+class QuorLabel;
+
+// One circular action of the full call card: a coloured circle with an icon
+// and the label under it; one button for screen readers.
+class PhoneAction : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    PhoneAction(const QuorText &label, QuorIcon icon, QColor background, QColor iconColor, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QuorText label_;
+    QuorIcon icon_;
+    QColor background_;
+    QColor iconColor_;
+};
+
+// The card of a call: full (ringing, ended, failed) or compact (during an
+// answered call). Shows what it is given; every control runs an action.
+class NativeCallPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Values
+    {
+        QString name;
+        QString status; // an English key
+        QString detail; // an English key, or ""
+        bool failed = false;
+        bool muted = false;
+        bool compact = false;
+        std::optional<std::chrono::milliseconds> elapsed;
+        QuorAction onMute;
+        QuorAction onEnd;
+        QuorAction onClose;
+        QuorAction onAnswer; // empty: none
+        QuorAction onDecline;
+    };
+
+    explicit NativeCallPanel(QWidget *parent = nullptr);
+    void setValues(Values values);
+    const Values &values() const { return values_; }
+
+    // "mm:ss" of the elapsed whole seconds, limited to 0..7200.
+    static QString timerText(std::chrono::milliseconds elapsed);
+    // The trimmed name, or the translated "Visitor" when it is blank.
+    static QString shownName(const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void buildFull();
+    void buildCompact();
+
+    Values values_;
+    QWidget *full_ = nullptr;
+    QWidget *compact_ = nullptr;
+    QuorLabel *status_ = nullptr;
+    QWidget *avatar_ = nullptr;
+    QuorLabel *name_ = nullptr;
+    QuorLabel *detail_ = nullptr;
+    QuorLabel *failure_ = nullptr;
+    PhoneAction *decline_ = nullptr;
+    PhoneAction *answer_ = nullptr;
+    QuorButton *close_ = nullptr;
+    QuorLabel *compactName_ = nullptr;
+    QuorLabel *caption_ = nullptr;
+    QuorButton *mute_ = nullptr;
+    QuorButton *end_ = nullptr;
+    QString announcedStatus_;
+};
+
+// The calls overlay above the whole console: a centred card on a dimmed
+// background (taking all pointer input) while a call rings, has ended or has
+// failed, and a small card in the lower left corner during an answered call.
+// A child of the window, kept over it.
+class NativeCallsHost : public QWidget
+{
+    Q_OBJECT
+public:
+    NativeCallsHost(NativeCalls &calls, QWidget *window);
+    NativeCallPanel *panel() const { return panel_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void rebuild();
+    void place();
+    void focusFirstControl();
+
+    QPointer<NativeCalls> calls_;
+    NativeCallPanel *panel_ = nullptr;
+    QTimer refresh_;
+    bool modal_ = false;
+    QPointer<QWidget> focusBefore_;
+};

@@ -1,0 +1,209 @@
+#include "calls/state/native_calls.h"
+#include "calls/ui/native_calls_host.h"
+#include "foundation/design/quorvia_ui.h"
+#include "support/fake_service.h"
+#include "support/test_env.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QJsonArray>
+#include <QLineEdit>
+#include "support/test_main.h"
+#include <QtTest>
+
+namespace {
+
+const QString kPanelCall = QStringLiteral("abcdefab-0000-4000-8000-0000000000ff");
+const QString kPanelTicket = QString(64, QLatin1Char('e'));
+
+QCoro::Task<QList<SavedAccount>> panelAccounts()
+{
+    co_return QList<SavedAccount>{SavedAccount(QuorviaRegion::ru(), "3", "p@x.io", "P", "W", "token")};
+}
+
+class SilentRing final : public RingPlayer
+{
+public:
+    void start() override {}
+};
+
+template<typename T>
+T *shownChild(QWidget &root, const QString &name)
+{
+    T *child = root.findChild<T *>(name);
+    return child && child->isVisibleTo(&root) ? child : nullptr;
+}
+
+QCoro::Task<> runPanelTask(QCoro::Task<> task, bool *done)
+{
+    co_await std::move(task);
+    *done = true;
+}
+
+} // namespace
+
+class TestCallPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void timerText_data();
+    void timerText();
+    void shownName_data();
+    void shownName();
+    void compactCaption();
+    void ringingOverlayByKeyboard();
+
+private:
+    fake::Service service_;
+};
+
+void TestCallPanel::initTestCase()
+{
+    testenv::isolateProfile();
+    QVERIFY(service_.start());
+    testenv::serveRegionsFrom(service_.baseUrl());
+}
+
+void TestCallPanel::timerText_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start") << qint64(0) << "00:00";
+    QTest::newRow("fraction") << qint64(999) << "00:00";
+    QTest::newRow("65 s") << qint64(65000) << "01:05";
+    QTest::newRow("7199 s") << qint64(7199000) << "119:59";
+    QTest::newRow("7200 s") << qint64(7200000) << "120:00";
+    QTest::newRow("three hours") << qint64(3 * 3600 * 1000) << "120:00";
+    QTest::newRow("negative") << qint64(-5000) << "00:00";
+}
+
+void TestCallPanel::timerText()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(NativeCallPanel::timerText(std::chrono::milliseconds(ms)), text);
+}
+
+void TestCallPanel::shownName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "  Anna K "
+                           << "Anna K";
+    QTest::newRow("blank") << "   "
+                           << "Visitor";
+    QTest::newRow("none") << QString() << "Visitor";
+    QTest::newRow("markup stays text") << "<b>Bob</b>"
+                                       << "<b>Bob</b>";
+}
+
+void TestCallPanel::shownName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(NativeCallPanel::shownName(name), shown);
+}
+
+void TestCallPanel::compactCaption()
+{
+    NativeCallPanel panel;
+    NativeCallPanel::Values values;
+    values.name = QStringLiteral("Ada");
+    values.status = QStringLiteral("In call");
+    values.detail = QStringLiteral("Recording");
+    values.compact = true;
+    values.elapsed = std::chrono::milliseconds(5200);
+    int muted = 0;
+    values.onMute = [&muted] { ++muted; };
+    values.onEnd = [] {};
+    panel.setValues(values);
+    panel.show();
+    auto *caption = panel.findChild<QuorLabel *>(QStringLiteral("callCaption"));
+    QCOMPARE(caption->text(), QStringLiteral("00:05 · Recording"));
+    auto *mute = panel.findChild<QuorButton *>(QStringLiteral("muteCall"));
+    auto *end = panel.findChild<QuorButton *>(QStringLiteral("endCall"));
+    QCOMPARE(mute->accessibleName(), QStringLiteral("Mute"));
+    QCOMPARE(end->accessibleName(), QStringLiteral("End call"));
+    mute->click();
+    QCOMPARE(muted, 1);
+    values.muted = true;
+    values.elapsed.reset();
+    values.detail.clear();
+    panel.setValues(values);
+    QCOMPARE(mute->accessibleName(), QStringLiteral("Unmute"));
+    QCOMPARE(caption->text(), QString());
+}
+
+void TestCallPanel::ringingOverlayByKeyboard()
+{
+    service_.reset();
+    service_.route("GET", "/api/v1/me/native-calls",
+                   fake::Reply::json(
+                       200,
+                       QJsonArray{QJsonObject{{"call_id", kPanelCall}, {"ticket", kPanelTicket}, {"region", "ru"}}}));
+    service_.route("GET", "/api/v1/native-calls/" + kPanelCall,
+                   fake::Reply::json(200,
+                                     QJsonObject{{"call",
+                                                  QJsonObject{{"id", kPanelCall},
+                                                              {"state", "ringing"},
+                                                              {"offer", "v=0"},
+                                                              {"name", QJsonValue::Null}}}}));
+    service_.route("POST", "/api/v1/native-calls/" + kPanelCall, fake::Reply::json(200, QJsonObject()));
+
+    NativeCalls::Environment environment;
+    environment.accounts = panelAccounts;
+    environment.ring = [](QObject *) { return std::make_unique<SilentRing>(); };
+    environment.timings.poll = std::chrono::hours(1);
+    NativeCalls calls(std::move(environment));
+
+    QWidget window;
+    window.resize(900, 700);
+    auto *console = new QLineEdit(&window);
+    console->setObjectName(QStringLiteral("console"));
+    window.show();
+    console->setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *host = new NativeCallsHost(calls, &window);
+    QTRY_VERIFY(calls.initialized());
+    QTRY_VERIFY(host->isVisible());
+    QCOMPARE(host->geometry(), window.rect()); // the full card covers the console
+
+    auto *status = window.findChild<QuorLabel *>(QStringLiteral("callStatus"));
+    QCOMPARE(status->text(), QStringLiteral("Incoming voice call"));
+    QCOMPARE(window.findChild<QuorLabel *>(QStringLiteral("callName"))->text(), QStringLiteral("Visitor"));
+    auto *decline = shownChild<PhoneAction>(window, QStringLiteral("declineCall"));
+    auto *answer = shownChild<PhoneAction>(window, QStringLiteral("answerCall"));
+    QVERIFY(decline && answer);
+    QCOMPARE(decline->accessibleName(), QStringLiteral("Decline call"));
+    QCOMPARE(answer->accessibleName(), QStringLiteral("Answer call"));
+    QVERIFY(!shownChild<QuorButton>(window, QStringLiteral("closeCall")));
+
+    // The keyboard is in the card: Tab goes decline, answer, and stays.
+    QTRY_COMPARE(QApplication::focusWidget(), decline);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(host->isAncestorOf(QApplication::focusWidget()));
+
+    // Decline: the card shows "Close" at once.
+    decline->setFocus();
+    QTest::keyClick(decline, Qt::Key_Space);
+    QTRY_VERIFY(shownChild<QuorButton>(window, QStringLiteral("closeCall")));
+    QVERIFY(!shownChild<PhoneAction>(window, QStringLiteral("answerCall")));
+    QVERIFY(service_.waitForRequests("POST", "/api/v1/native-calls/" + kPanelCall));
+    QCOMPARE(service_.requests("POST", "/api/v1/native-calls/" + kPanelCall).first().body,
+             QByteArray(R"({"action":"reject"})"));
+
+    // The next poll no longer lists it: the overlay goes, focus comes back.
+    service_.route("GET", "/api/v1/me/native-calls", fake::Reply::json(200, QJsonArray()));
+    bool polled = false;
+    auto poll = runPanelTask(calls.poll(), &polled);
+    QTRY_VERIFY(polled);
+    QVERIFY(!host->isVisible());
+    QCOMPARE(QApplication::focusWidget(), console);
+}
+
+QUORVIA_TEST_MAIN(TestCallPanel)
+#include "tst_call_panel.moc"
