@@ -171,5 +171,9 @@ QWidget *ConsolePages::makeAnalyticsPage()
     const QPointer<InboxState> state = state_;
     if (!state)
         return nullptr;
-    return new AnalyticsPage(state->api(), conversationOpener(state, QStringLiteral("Opening a rated conversation")));
+    auto *page =
+        new AnalyticsPage(state->api(), conversationOpener(state, QStringLiteral("Opening a rated conversation")));
+    // The slot above it carries the title.
+    page->setTitleShown(false);
+    return page;
 }

@@ -21,5 +21,8 @@ void addCrmRoutes(Router &router, DemoState &state);
 void addCustomerRoutes(Router &router, DemoState &state);
 // The team chats a conversation's messages are forwarded into.
 void addTeamRoutes(Router &router, DemoState &state);
+// Billing (plans, subscription, usage, programme applications), the project
+// list and analytics with its traffic-routes report.
+void addBillingRoutes(Router &router, DemoState &state);
 
 } // namespace demo

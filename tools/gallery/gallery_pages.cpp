@@ -652,7 +652,7 @@ QWidget *scriptsPage()
 
 QList<Page> pages()
 {
-    return {
+    QList<Page> list{
         {QStringLiteral("buttons"), buttonsPage},
         {QStringLiteral("forms"), formsPage},
         {QStringLiteral("cards"), cardsPage},
@@ -669,6 +669,8 @@ QList<Page> pages()
         {QStringLiteral("shell-narrow"), shellNarrowPage},
         {QStringLiteral("shell-more"), shellMorePage},
     };
+    list += billingPages();
+    return list;
 }
 
 } // namespace gallery

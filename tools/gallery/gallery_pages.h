@@ -21,5 +21,8 @@ struct Page
 };
 
 QList<Page> pages();
+// The billing and analytics pages, filled from canned replies
+// (gallery_billing.cpp).
+QList<Page> billingPages();
 
 } // namespace gallery

@@ -8,6 +8,7 @@
 #include "billing/ui/traffic_routes.h"
 #include "customer/ui/customer_ratings.h"
 #include "foundation/base/quiet_task.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/i18n/locale_format.h"
@@ -196,9 +197,9 @@ AnalyticsPage::AnalyticsPage(ApiCall api, OpenConversation onOpenConversation, Q
     auto *titles = new QWidget(header);
     auto *titleColumn = new QVBoxLayout(titles);
     titleColumn->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QuorLabel("Analytics", titles);
-    title->setTextStyle(QuorType::title(QuorMetrics::kPageTitleSize), QuorColorRole::ink);
-    titleColumn->addWidget(title);
+    title_ = new QuorLabel("Analytics", titles);
+    title_->setTextStyle(QuorType::title(QuorMetrics::kPageTitleSize), QuorColorRole::ink);
+    titleColumn->addWidget(title_);
     auto *caption = new QuorLabel("Website traffic, conversations and team performance", titles);
     caption->setTextStyle(QuorType::caption(), QuorColorRole::muted);
     titleColumn->addWidget(caption);
@@ -245,6 +246,11 @@ AnalyticsPage::AnalyticsPage(ApiCall api, OpenConversation onOpenConversation, Q
     quiet_task::spawn(this, load(), "Analytics", billingLog());
 }
 
+void AnalyticsPage::setTitleShown(bool shown)
+{
+    quorvia_ui::setShown(title_, shown);
+}
+
 void AnalyticsPage::choosePeriod(int days)
 {
     days_ = days;
@@ -282,7 +288,7 @@ QCoro::Task<> AnalyticsPage::load()
     } catch (const std::exception &e) {
         if (!self || generation != loadGeneration_)
             co_return;
-        error_ = i18n::errorText(i18n::withoutExceptionPrefix(QString::fromUtf8(e.what())));
+        error_ = i18n::errorText(QString::fromUtf8(e.what()));
     }
     loading_ = false;
     renderProjects();

@@ -50,6 +50,9 @@ public:
     AnalyticsPage(ApiCall api, OpenConversation onOpenConversation, QWidget *parent = nullptr);
 
     QCoro::Task<> load();
+    // Hides the title where a frame around the page already shows it (the
+    // caption stays).
+    void setTitleShown(bool shown);
     void choosePeriod(int days);
     void chooseProject(const QString &projectId);
 
@@ -93,6 +96,7 @@ private:
     QList<AnalyticsProject> projects_;
     std::optional<AnalyticsRecord> data_;
 
+    QuorLabel *title_;
     QuorSelect *period_;
     QuorSelect *project_;
     QuorButton *refresh_;

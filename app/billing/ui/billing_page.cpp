@@ -4,6 +4,8 @@
 #include "billing/ui/billing_layouts.h"
 #include "billing/ui/billing_metrics.h"
 #include "foundation/base/quiet_task.h"
+#include "foundation/base/json_util.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/base/request_id.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/i18n/locale_format.h"
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>

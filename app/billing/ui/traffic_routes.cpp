@@ -370,7 +370,7 @@ QCoro::Task<> TrafficRoutesReport::load()
     } catch (const std::exception &e) {
         if (!self || generation != loadGeneration_)
             co_return;
-        error_ = i18n::errorText(i18n::withoutExceptionPrefix(QString::fromUtf8(e.what())));
+        error_ = i18n::errorText(QString::fromUtf8(e.what()));
     }
     loading_ = false;
     render();
