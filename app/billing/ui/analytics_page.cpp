@@ -156,7 +156,7 @@ QVariant OperatorFiguresModel::headerData(int section, Qt::Orientation orientati
     if (role != Qt::DisplayRole)
         return {};
     static const char *const kHeaders[] = {"Operator", "First reply · median", "Resolved in period"};
-    return section >= 0 && section < 3 ? i18n::t(QString::fromLatin1(kHeaders[section])) : QVariant();
+    return section >= 0 && section < 3 ? i18n::t(QString::fromUtf8(kHeaders[section])) : QVariant();
 }
 
 void OperatorFiguresModel::retranslate()
@@ -187,7 +187,11 @@ AnalyticsPage::AnalyticsPage(ApiCall api, OpenConversation onOpenConversation, Q
                                PageMetrics::kPagePadding);
     auto *content = new QWidget(canvas);
     content->setMaximumWidth(PageMetrics::kPageMaxWidth);
-    centre->addWidget(content, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // Centred, as wide as the window allows up to the maximum.
+    centre->setSpacing(0);
+    centre->addStretch(0);
+    centre->addWidget(content, 1);
+    centre->addStretch(0);
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(QuorMetrics::kPageSectionGap);
@@ -395,13 +399,13 @@ QWidget *AnalyticsPage::trafficCard(const TrafficRecord &traffic)
     grid->setStretchRows(true);
     grid->addWidget(tile(QStringLiteral("Page views"), traffic.pageviews, kAnalyticsEyeIcon, PageMetrics::kBlue, {}));
     grid->addWidget(
-        tile(QStringLiteral("Visits"), locale_format::number(traffic.visits, QStringLiteral("en")), kAnalyticsGlobeIcon,
+        tile(QStringLiteral("Visits"), QString::number(traffic.visits, 'f', 0), kAnalyticsGlobeIcon,
              PageMetrics::kBlue, {}));
     grid->addWidget(tile(QStringLiteral("Website visitors"), traffic.visitors, kAnalyticsPeopleIcon, PageMetrics::kBlue, {}));
     grid->addWidget(
         tile(QStringLiteral("Visits with chat opened"), traffic.openedVisits, kAnalyticsChatIcon, PageMetrics::kBlue, {}));
     grid->addWidget(tile(QStringLiteral("Visits with a message"),
-                         locale_format::number(traffic.convertedVisits, QStringLiteral("en")), kAnalyticsEnvelopeIcon,
+                         QString::number(traffic.convertedVisits, 'f', 0), kAnalyticsEnvelopeIcon,
                          PageMetrics::kBlue, {}));
     grid->addWidget(tile(QStringLiteral("Visit-to-message conversion"),
                          locale_format::conversion(traffic.convertedVisits, traffic.visits), kAnalyticsPercentIcon,

@@ -259,7 +259,11 @@ BillingPage::BillingPage(ApiCall api, QWidget *parent)
     centre->setContentsMargins(BM::kPagePadding, BM::kPageTopPadding, BM::kPagePadding, BM::kPagePadding);
     auto *content = new QWidget(canvas);
     content->setMaximumWidth(BM::kPageMaxWidth);
-    centre->addWidget(content, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // Centred, as wide as the window allows up to the maximum.
+    centre->setSpacing(0);
+    centre->addStretch(0);
+    centre->addWidget(content, 1);
+    centre->addStretch(0);
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);

@@ -188,7 +188,7 @@ QVariant TrafficRoutesModel::headerData(int section, Qt::Orientation orientation
                                            "Visits with a message"};
     if (section < 0 || section >= columnCount())
         return {};
-    return i18n::t(QString::fromLatin1(kHeaders[section]));
+    return i18n::t(QString::fromUtf8(kHeaders[section]));
 }
 
 void TrafficRoutesModel::retranslate()

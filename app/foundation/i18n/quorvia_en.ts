@@ -2183,35 +2183,35 @@
     <message numerus="yes">
         <source>{count} agents</source>
         <translation>
-            <numerusform>%n agents</numerusform>
+            <numerusform>%n agent</numerusform>
             <numerusform>%n agents</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>{count} AI credits</source>
         <translation>
-            <numerusform>%n AI credits</numerusform>
+            <numerusform>%n AI credit</numerusform>
             <numerusform>%n AI credits</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>{count} projects</source>
         <translation>
-            <numerusform>%n projects</numerusform>
+            <numerusform>%n project</numerusform>
             <numerusform>%n projects</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>{count} replies</source>
         <translation>
-            <numerusform>%n replies</numerusform>
+            <numerusform>%n reply</numerusform>
             <numerusform>%n replies</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>{count} resolutions have no operator attribution.</source>
         <translation>
-            <numerusform>%n resolutions have no operator attribution.</numerusform>
+            <numerusform>%n resolution has no operator attribution.</numerusform>
             <numerusform>%n resolutions have no operator attribution.</numerusform>
         </translation>
     </message>
