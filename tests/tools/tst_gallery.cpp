@@ -54,7 +54,9 @@ void TestGallery::rendersEveryPageInBothAppearancesLanguagesAndScales()
         QStringLiteral("dialog"),         QStringLiteral("select-menu"),   QStringLiteral("action-menu"),
         QStringLiteral("more-panel"),     QStringLiteral("navigation"),    QStringLiteral("compact"),
         QStringLiteral("language-shell"), QStringLiteral("language-menu"), QStringLiteral("scripts"),
-        QStringLiteral("shell-wide"),     QStringLiteral("shell-narrow"),  QStringLiteral("shell-more")};
+        QStringLiteral("shell-wide"),     QStringLiteral("shell-narrow"),  QStringLiteral("shell-more"),
+        QStringLiteral("billing-plans"),  QStringLiteral("billing-usage"), QStringLiteral("billing-programme"),
+        QStringLiteral("analytics")};
     // The signed-in console is taken at the window sizes it is shown at.
     const QHash<QString, QSize> windowSizes{{QStringLiteral("shell-wide"), QSize(1280, 720)},
                                             {QStringLiteral("shell-narrow"), QSize(800, 700)},
