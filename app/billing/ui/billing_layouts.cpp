@@ -136,6 +136,9 @@ int WidthSwitch::heightForWidth(int width) const
     QWidget *shown = width >= breakpoint_ ? wide_.data() : narrow_.data();
     if (!shown)
         return 0;
+    // A child of fixed height (a table sized to its rows) keeps that height.
+    if (shown->minimumHeight() == shown->maximumHeight())
+        return shown->minimumHeight();
     return shown->hasHeightForWidth() ? shown->heightForWidth(width) : shown->sizeHint().height();
 }
 
