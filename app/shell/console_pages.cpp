@@ -2,7 +2,8 @@
 
 #include "foundation/state/notification_targets.h"
 
-#include "customer/ui/customer_ratings.h"
+#include "billing/ui/analytics_page.h"
+#include "billing/ui/billing_page.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/inbox_state.h"
@@ -180,6 +181,9 @@ PageSlot *ConsolePages::make(Page page)
         made->titleLabel()->hide();
         made->fillWith(makeTeamChatsPage());
     }
+    // The billing page stands in the hub's place until the admin hub comes.
+    if (page == Page::adminHub && shell_ && shell_->section() == QLatin1String("billing") && state_)
+        made->fillWith(new BillingPage(state_->api()));
     return made;
 }
 
@@ -209,6 +213,8 @@ QString ConsolePages::title(Page page) const
             return QStringLiteral("Settings");
         if (section == QLatin1String("knowledge"))
             return QStringLiteral("Knowledge base");
+        if (section == QLatin1String("billing"))
+            return QStringLiteral("Billing and payments");
         return QStringLiteral("Workspace");
     }
     case Page::none:
@@ -292,9 +298,11 @@ QWidget *ConsolePages::makeAnalyticsPage()
     const QPointer<InboxState> state = state_;
     if (!state)
         return nullptr;
-    // The customer ratings stand in for the analytics page until it comes.
-    return new CustomerRatingsHost(state->api(),
+    auto *page = new AnalyticsPage(state->api(),
                                    conversationOpener(state, QStringLiteral("Opening a rated conversation")));
+    // The slot above it carries the title.
+    page->setTitleShown(false);
+    return page;
 }
 
 QWidget *ConsolePages::makeTeamPage()

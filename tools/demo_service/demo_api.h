@@ -37,5 +37,8 @@ void addProfileRoutes(Router &router, DemoState &state);
 void addDesktopRoutes(Router &router, DemoState &state);
 // Voice calls: a customer calls every callEvery (0: never) with a test tone.
 void addCallRoutes(Router &router, DemoState &state, std::chrono::milliseconds callEvery);
+// Billing (plans, subscription, usage, programme applications), the project
+// list and analytics with its traffic-routes report.
+void addBillingRoutes(Router &router, DemoState &state);
 
 } // namespace demo

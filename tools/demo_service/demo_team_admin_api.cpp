@@ -235,16 +235,7 @@ void addTeamAdminRoutes(Router &router, DemoState &state)
         }
         return ok(QJsonObject{{QStringLiteral("members"), members}, {QStringLiteral("invitations"), invitations}});
     });
-    router.add("GET", QStringLiteral("/projects"), Access::SignedIn, [&state](const Call &call) {
-        QJsonArray projects;
-        for (const Project &p : state.data().projects) {
-            if (p.orgId == call.session->orgId)
-                projects.append(QJsonObject{{QStringLiteral("id"), p.id},
-                                            {QStringLiteral("name"), p.name},
-                                            {QStringLiteral("archived"), false}});
-        }
-        return ok(projects);
-    });
+    // GET /projects is the billing routes' (the same list, archived projects included).
     router.add("POST", QStringLiteral("/invitations"), Access::SignedIn, [&state, store](const Call &call) {
         if (!teamAdminOwner(state, call))
             return teamAdminRefused();

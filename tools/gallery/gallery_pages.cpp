@@ -652,7 +652,7 @@ QWidget *scriptsPage()
 
 QList<Page> pages()
 {
-    return {
+    QList<Page> list{
         {QStringLiteral("buttons"), buttonsPage},
         {QStringLiteral("forms"), formsPage},
         {QStringLiteral("cards"), cardsPage},
@@ -670,6 +670,8 @@ QList<Page> pages()
         {QStringLiteral("shell-more"), shellMorePage},
         {QStringLiteral("notification-centre"), notificationCentrePage},
     };
+    list += billingPages();
+    return list;
 }
 
 } // namespace gallery

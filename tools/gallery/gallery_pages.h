@@ -21,6 +21,9 @@ struct Page
 };
 
 QList<Page> pages();
+// The billing and analytics pages, filled from canned replies
+// (gallery_billing.cpp).
+QList<Page> billingPages();
 
 // The notification bell's centre with alerts of every kind
 // (gallery_notifications.cpp).

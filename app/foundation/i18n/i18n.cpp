@@ -1,5 +1,7 @@
 #include "foundation/i18n/i18n.h"
 
+#include "foundation/i18n/locale_format.h"
+
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/i18n/translations.h"
 
@@ -143,19 +145,11 @@ QString valueText(const QVariant &value)
     return value.toString();
 }
 
-// The CLDR "yMMMd" pattern of each interface language, in QLocale's syntax.
+// The "yMMMd" pattern of each interface language (locale_format holds the
+// table of every skeleton).
 QString datePattern(const QString &code)
 {
-    static const QHash<QString, QString> patterns = {
-        {QStringLiteral("en"), QStringLiteral("MMM d, yyyy")},
-        {QStringLiteral("ru"), QStringLiteral("d MMM yyyy 'г'.")},
-        {QStringLiteral("fr"), QStringLiteral("d MMM yyyy")},
-        {QStringLiteral("de"), QStringLiteral("d. MMM yyyy")},
-        {QStringLiteral("it"), QStringLiteral("d MMM yyyy")},
-        {QStringLiteral("es"), QStringLiteral("d MMM yyyy")},
-        {QStringLiteral("pt-BR"), QStringLiteral("d 'de' MMM 'de' yyyy")},
-    };
-    return patterns.value(code, patterns.value(QStringLiteral("en")));
+    return locale_format::pattern(locale_format::Skeleton::yMMMd, code);
 }
 
 QLocale localeFor(const QString &code)

@@ -3006,5 +3006,718 @@
         <source>Could not connect the call</source>
         <translation>Der Anruf konnte nicht verbunden werden</translation>
     </message>
+    <message>
+        <source>Billing and payments</source>
+        <translation>Abrechnung und Zahlungen</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Tarife</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Nutzung</translation>
+    </message>
+    <message>
+        <source>Paid until {date}</source>
+        <translation>Bezahlt bis {date}</translation>
+    </message>
+    <message>
+        <source>Transition period</source>
+        <translation>Übergangszeit</translation>
+    </message>
+    <message>
+        <source>Available through programme</source>
+        <translation>Über das Programm verfügbar</translation>
+    </message>
+    <message>
+        <source>Base workspace plan</source>
+        <translation>Basistarif des Arbeitsbereichs</translation>
+    </message>
+    <message>
+        <source>Current plan</source>
+        <translation>Aktueller Tarif</translation>
+    </message>
+    <message>
+        <source>Granted limits</source>
+        <translation>Gewährte Limits</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} agents</source>
+        <translation>
+            <numerusform>%n Agent</numerusform>
+            <numerusform>%n Agenten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} AI credits</source>
+        <translation>
+            <numerusform>%n KI-Credit</numerusform>
+            <numerusform>%n KI-Credits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} replies</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} resolutions have no operator attribution.</source>
+        <translation>
+            <numerusform>%n Lösung ist keinem Operator zugeordnet.</numerusform>
+            <numerusform>%n Lösungen sind keinem Operator zugeordnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h</source>
+        <translation>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Yearly −15%</source>
+        <translation>Jährlich −15%</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Free: website, Telegram, WWChat and email forwarding.</source>
+        <translation>Kostenlos: Website, Telegram, WWChat und E-Mail-Weiterleitung.</translation>
+    </message>
+    <message>
+        <source>All core features are included in paid plans. AI packages are provisional.</source>
+        <translation>Alle Kernfunktionen sind in den bezahlten Tarifen enthalten. KI-Pakete sind vorläufig.</translation>
+    </message>
+    <message>
+        <source>Additional agent: {price}/month</source>
+        <translation>Zusätzlicher Agent: {price}/Monat</translation>
+    </message>
+    <message>
+        <source>Project without monetization</source>
+        <translation>Projekt ohne Monetarisierung</translation>
+    </message>
+    <message>
+        <source>Noncommercial project</source>
+        <translation>Nichtkommerzielles Projekt</translation>
+    </message>
+    <message>
+        <source>All Business features free for 6 months</source>
+        <translation>Alle Business-Funktionen 6 Monate kostenlos</translation>
+    </message>
+    <message>
+        <source>All Business features free for one year</source>
+        <translation>Alle Business-Funktionen ein Jahr kostenlos</translation>
+    </message>
+    <message>
+        <source>By application · For the selected project</source>
+        <translation>Auf Antrag · Für das gewählte Projekt</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>pro Monat</translation>
+    </message>
+    <message>
+        <source>Billed yearly: {price}</source>
+        <translation>Jährlich abgerechnet: {price}</translation>
+    </message>
+    <message>
+        <source>AI: trial package</source>
+        <translation>KI: Testpaket</translation>
+    </message>
+    <message>
+        <source>Unlimited conversations</source>
+        <translation>Unbegrenzte Gespräche</translation>
+    </message>
+    <message>
+        <source>All available channels</source>
+        <translation>Alle verfügbaren Kanäle</translation>
+    </message>
+    <message>
+        <source>Renew</source>
+        <translation>Verlängern</translation>
+    </message>
+    <message>
+        <source>About this plan</source>
+        <translation>Über diesen Tarif</translation>
+    </message>
+    <message>
+        <source>Free plan · 3 agents</source>
+        <translation>Kostenloser Tarif · 3 Agenten</translation>
+    </message>
+    <message>
+        <source>YOUR PAID PLAN</source>
+        <translation>IHR BEZAHLTER TARIF</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Manual renewal · No automatic charges</source>
+        <translation>Manuelle Verlängerung · Keine automatischen Abbuchungen</translation>
+    </message>
+    <message>
+        <source>Last payment</source>
+        <translation>Letzte Zahlung</translation>
+    </message>
+    <message>
+        <source>Renew {plan}</source>
+        <translation>{plan} verlängern</translation>
+    </message>
+    <message>
+        <source>Business features</source>
+        <translation>Business-Funktionen</translation>
+    </message>
+    <message>
+        <source>Transition until {date}</source>
+        <translation>Übergang bis {date}</translation>
+    </message>
+    <message>
+        <source>Available until {date}</source>
+        <translation>Verfügbar bis {date}</translation>
+    </message>
+    <message>
+        <source>Business through the free programme</source>
+        <translation>Business über das kostenlose Programm</translation>
+    </message>
+    <message>
+        <source>All Business features are included in your free programme.</source>
+        <translation>Alle Business-Funktionen sind in Ihrem kostenlosen Programm enthalten.</translation>
+    </message>
+    <message>
+        <source>Business features apply only to the approved project.</source>
+        <translation>Business-Funktionen gelten nur für das genehmigte Projekt.</translation>
+    </message>
+    <message>
+        <source>Programme benefits remain available alongside your paid plan.</source>
+        <translation>Die Programmvorteile bleiben neben Ihrem bezahlten Tarif verfügbar.</translation>
+    </message>
+    <message>
+        <source>Choose a paid plan before the transition period ends.</source>
+        <translation>Wählen Sie vor Ende der Übergangszeit einen bezahlten Tarif.</translation>
+    </message>
+    <message>
+        <source>Payments are not available yet. Your current access will not change.</source>
+        <translation>Zahlungen sind noch nicht verfügbar. Ihr aktueller Zugang ändert sich nicht.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Startup programme</source>
+        <translation>Startup-Programm</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>AI credits</source>
+        <translation>KI-Credits</translation>
+    </message>
+    <message>
+        <source>Plan limits apply to new resources. AI credits are provisional and are not charged.</source>
+        <translation>Tariflimits gelten für neue Ressourcen. KI-Credits sind vorläufig und werden nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>Usage by project</source>
+        <translation>Nutzung nach Projekt</translation>
+    </message>
+    <message>
+        <source>Free project packages are accounted for separately.</source>
+        <translation>Kostenlose Projektpakete werden separat erfasst.</translation>
+    </message>
+    <message>
+        <source>Team chat files are included in workspace storage. Forwarded files are counted once.</source>
+        <translation>Dateien aus Team-Chats zählen zum Speicher des Arbeitsbereichs. Weitergeleitete Dateien werden einmal gezählt.</translation>
+    </message>
+    <message>
+        <source>AI requests during the period</source>
+        <translation>KI-Anfragen im Zeitraum</translation>
+    </message>
+    <message>
+        <source>These are provider requests, including retries, not billable credits.</source>
+        <translation>Dies sind Anfragen an den Anbieter einschließlich Wiederholungen, keine abrechenbaren Credits.</translation>
+    </message>
+    <message>
+        <source>Additional resources</source>
+        <translation>Zusätzliche Ressourcen</translation>
+    </message>
+    <message>
+        <source>AI packages and extra storage will be available when billing launches.</source>
+        <translation>KI-Pakete und zusätzlicher Speicher sind verfügbar, sobald die Abrechnung startet.</translation>
+    </message>
+    <message>
+        <source>Auto top-up is off</source>
+        <translation>Automatisches Aufladen ist aus</translation>
+    </message>
+    <message>
+        <source>Regular replies work without AI credits.</source>
+        <translation>Normale Antworten funktionieren ohne KI-Credits.</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Konditionen</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>Anfragen</translation>
+    </message>
+    <message>
+        <source>Incoming translations</source>
+        <translation>Eingehende Übersetzungen</translation>
+    </message>
+    <message>
+        <source>Reply previews</source>
+        <translation>Antwortvorschauen</translation>
+    </message>
+    <message>
+        <source>AI suggestions</source>
+        <translation>KI-Vorschläge</translation>
+    </message>
+    <message>
+        <source>AI consultant replies</source>
+        <translation>Antworten des KI-Beraters</translation>
+    </message>
+    <message>
+        <source>AI reply checks</source>
+        <translation>KI-Antwortprüfungen</translation>
+    </message>
+    <message>
+        <source>Search history</source>
+        <translation>Verlaufssuche</translation>
+    </message>
+    <message>
+        <source>Knowledge updates</source>
+        <translation>Wissensaktualisierungen</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Abgelaufen</translation>
+    </message>
+    <message>
+        <source>No sales or payment collection yet</source>
+        <translation>Noch keine Verkäufe oder Zahlungseingänge</translation>
+    </message>
+    <message>
+        <source>No commercial activity</source>
+        <translation>Keine kommerzielle Tätigkeit</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Link hinzufügen</translation>
+    </message>
+    <message>
+        <source>I will report any start of monetization.</source>
+        <translation>Ich melde jeden Beginn einer Monetarisierung.</translation>
+    </message>
+    <message>
+        <source>Submit application</source>
+        <translation>Antrag senden</translation>
+    </message>
+    <message>
+        <source>The decision will appear here after review.</source>
+        <translation>Die Entscheidung erscheint hier nach der Prüfung.</translation>
+    </message>
+    <message>
+        <source>This project has no sales, paid plans or payment collection.</source>
+        <translation>Dieses Projekt hat keine Verkäufe, bezahlten Tarife oder Zahlungseingänge.</translation>
+    </message>
+    <message>
+        <source>This project has no commercial activity.</source>
+        <translation>Dieses Projekt hat keine kommerzielle Tätigkeit.</translation>
+    </message>
+    <message>
+        <source>Create a project before applying.</source>
+        <translation>Legen Sie vor dem Antrag ein Projekt an.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Antrag</translation>
+    </message>
+    <message>
+        <source>Review takes up to 72 hours. We will email you the result.</source>
+        <translation>Die Prüfung dauert bis zu 72 Stunden. Wir senden Ihnen das Ergebnis per E-Mail.</translation>
+    </message>
+    <message>
+        <source>Your application is awaiting review. The decision will appear here.</source>
+        <translation>Ihr Antrag wartet auf Prüfung. Die Entscheidung erscheint hier.</translation>
+    </message>
+    <message>
+        <source>Withdraw application</source>
+        <translation>Antrag zurückziehen</translation>
+    </message>
+    <message>
+        <source>What you get</source>
+        <translation>Was Sie erhalten</translation>
+    </message>
+    <message>
+        <source>All Business features</source>
+        <translation>Alle Business-Funktionen</translation>
+    </message>
+    <message>
+        <source>Up to 15 agents</source>
+        <translation>Bis zu 15 Agenten</translation>
+    </message>
+    <message>
+        <source>Separate file and AI limits</source>
+        <translation>Eigene Datei- und KI-Limits</translation>
+    </message>
+    <message>
+        <source>6 months · Renewable</source>
+        <translation>6 Monate · Verlängerbar</translation>
+    </message>
+    <message>
+        <source>One year · Renewable</source>
+        <translation>Ein Jahr · Verlängerbar</translation>
+    </message>
+    <message>
+        <source>The programme applies only to the selected project.</source>
+        <translation>Das Programm gilt nur für das gewählte Projekt.</translation>
+    </message>
+    <message>
+        <source>After sales begin</source>
+        <translation>Nach Verkaufsbeginn</translation>
+    </message>
+    <message>
+        <source>30 days to choose a paid plan. Conversation history is preserved.</source>
+        <translation>30 Tage, um einen bezahlten Tarif zu wählen. Der Gesprächsverlauf bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Donations without paid benefits are allowed for noncommercial projects.</source>
+        <translation>Spenden ohne bezahlte Vorteile sind für nichtkommerzielle Projekte erlaubt.</translation>
+    </message>
+    <message>
+        <source>Application history</source>
+        <translation>Antragsverlauf</translation>
+    </message>
+    <message>
+        <source>Select a project.</source>
+        <translation>Wählen Sie ein Projekt.</translation>
+    </message>
+    <message>
+        <source>Add a website, bot or app link.</source>
+        <translation>Fügen Sie einen Link zu Website, Bot oder App hinzu.</translation>
+    </message>
+    <message>
+        <source>Enter 10–4000 characters.</source>
+        <translation>Geben Sie 10–4000 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Enter 3–2000 characters.</source>
+        <translation>Geben Sie 3–2000 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Enter 1–10,000 agents.</source>
+        <translation>Geben Sie 1–10.000 Agenten an.</translation>
+    </message>
+    <message>
+        <source>Enter 0–10,000,000 requests per month.</source>
+        <translation>Geben Sie 0–10.000.000 Anfragen pro Monat an.</translation>
+    </message>
+    <message>
+        <source>Confirm both programme statements.</source>
+        <translation>Bestätigen Sie beide Programmerklärungen.</translation>
+    </message>
+    <message>
+        <source>Receipt issued</source>
+        <translation>Beleg ausgestellt</translation>
+    </message>
+    <message>
+        <source>Receipt from Paddle</source>
+        <translation>Beleg von Paddle</translation>
+    </message>
+    <message>
+        <source>Receipt needs attention</source>
+        <translation>Beleg erfordert Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Receipt is being prepared</source>
+        <translation>Beleg wird erstellt</translation>
+    </message>
+    <message>
+        <source>Could not load billing</source>
+        <translation>Abrechnung konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Check the application fields and confirmations</source>
+        <translation>Prüfen Sie die Antragsfelder und Bestätigungen</translation>
+    </message>
+    <message>
+        <source>Could not save application</source>
+        <translation>Antrag konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Application request was already used</source>
+        <translation>Diese Antragsanfrage wurde bereits verwendet</translation>
+    </message>
+    <message>
+        <source>A pending application already exists</source>
+        <translation>Es gibt bereits einen offenen Antrag</translation>
+    </message>
+    <message>
+        <source>Too many applications. Try again later.</source>
+        <translation>Zu viele Anträge. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Application is no longer pending</source>
+        <translation>Der Antrag ist nicht mehr offen</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Website traffic, conversations and team performance</source>
+        <translation>Website-Traffic, Gespräche und Teamleistung</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>Letzte 90 Tage</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Could not load analytics</source>
+        <translation>Analysen konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>New conversations</source>
+        <translation>Neue Gespräche</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Jetzt offen</translation>
+    </message>
+    <message>
+        <source>Current queue, regardless of period</source>
+        <translation>Aktuelle Warteschlange, unabhängig vom Zeitraum</translation>
+    </message>
+    <message>
+        <source>Resolved in period</source>
+        <translation>Im Zeitraum gelöst</translation>
+    </message>
+    <message>
+        <source>First reply · median</source>
+        <translation>Erste Antwort · Median</translation>
+    </message>
+    <message>
+        <source>Conversations by day</source>
+        <translation>Gespräche pro Tag</translation>
+    </message>
+    <message>
+        <source>Website traffic</source>
+        <translation>Website-Traffic</translation>
+    </message>
+    <message>
+        <source>Visits end after 30 minutes without a tracked event. Visitors are approximate and counted separately for each website.</source>
+        <translation>Besuche enden nach 30 Minuten ohne erfasstes Ereignis. Besucher sind Näherungswerte und werden je Website getrennt gezählt.</translation>
+    </message>
+    <message>
+        <source>Page views</source>
+        <translation>Seitenaufrufe</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>Besuche</translation>
+    </message>
+    <message>
+        <source>Website visitors</source>
+        <translation>Website-Besucher</translation>
+    </message>
+    <message>
+        <source>Visits with chat opened</source>
+        <translation>Besuche mit geöffnetem Chat</translation>
+    </message>
+    <message>
+        <source>Visits with a message</source>
+        <translation>Besuche mit Nachricht</translation>
+    </message>
+    <message>
+        <source>Visit-to-message conversion</source>
+        <translation>Konversion Besuch zu Nachricht</translation>
+    </message>
+    <message>
+        <source>New visitors: {new}; returning: {returning}. Based on retained history.</source>
+        <translation>Neue Besucher: {new}; wiederkehrende: {returning}. Auf Basis des gespeicherten Verlaufs.</translation>
+    </message>
+    <message>
+        <source>More traffic details</source>
+        <translation>Weitere Traffic-Details</translation>
+    </message>
+    <message>
+        <source>Popular pages · views</source>
+        <translation>Beliebte Seiten · Aufrufe</translation>
+    </message>
+    <message>
+        <source>Campaigns · visits</source>
+        <translation>Kampagnen · Besuche</translation>
+    </message>
+    <message>
+        <source>Websites · views</source>
+        <translation>Websites · Aufrufe</translation>
+    </message>
+    <message>
+        <source>Collection starts with the updated widget. Blocked widgets and privacy opt-outs are excluded. Traffic details are retained for 100 days.</source>
+        <translation>Die Erfassung beginnt mit dem aktualisierten Widget. Blockierte Widgets und Datenschutz-Widersprüche sind ausgenommen. Traffic-Details werden 100 Tage aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>No website visits in this period.</source>
+        <translation>Keine Website-Besuche in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>By channel</source>
+        <translation>Nach Kanal</translation>
+    </message>
+    <message>
+        <source>No conversations in this period.</source>
+        <translation>Keine Gespräche in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Automatic messages and internal notes are excluded from first reply time.</source>
+        <translation>Automatische Nachrichten und interne Notizen zählen nicht zur Zeit bis zur ersten Antwort.</translation>
+    </message>
+    <message>
+        <source>Each conversation is counted once per period when resolved. Response time includes non-working hours.</source>
+        <translation>Jedes Gespräch wird pro Zeitraum einmal bei der Lösung gezählt. Die Antwortzeit schließt Zeiten außerhalb der Arbeitszeit ein.</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>WWChat</source>
+        <translation>WWChat</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>VK</source>
+        <translation>VK</translation>
+    </message>
+    <message>
+        <source>Telegram Mini App</source>
+        <translation>Telegram Mini App</translation>
+    </message>
+    <message>
+        <source>Sources and landing pages</source>
+        <translation>Quellen und Einstiegsseiten</translation>
+    </message>
+    <message>
+        <source>Source → project and website → landing page</source>
+        <translation>Quelle → Projekt und Website → Einstiegsseite</translation>
+    </message>
+    <message>
+        <source>Search sources</source>
+        <translation>Quellen suchen</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Quellentyp</translation>
+    </message>
+    <message>
+        <source>All source types</source>
+        <translation>Alle Quellentypen</translation>
+    </message>
+    <message>
+        <source>Referral / campaign</source>
+        <translation>Verweis / Kampagne</translation>
+    </message>
+    <message>
+        <source>Payment / sign-in</source>
+        <translation>Zahlung / Anmeldung</translation>
+    </message>
+    <message>
+        <source>Within the website</source>
+        <translation>Innerhalb der Website</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Unbekannte Quelle</translation>
+    </message>
+    <message>
+        <source>Reset filters</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>No visits match these filters.</source>
+        <translation>Keine Besuche passen zu diesen Filtern.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Project / website</source>
+        <translation>Projekt / Website</translation>
+    </message>
+    <message>
+        <source>Landing page</source>
+        <translation>Einstiegsseite</translation>
+    </message>
+    <message>
+        <source>{first}–{last} of {total}</source>
+        <translation>{first}–{last} von {total}</translation>
+    </message>
+    <message>
+        <source>{visits} visits · {converted} with a message</source>
+        <translation>{visits} Besuche · {converted} mit Nachricht</translation>
+    </message>
+    <message>
+        <source>Payment and sign-in domains are grouped by hostname. An unknown source may mean a direct visit or a missing referrer.</source>
+        <translation>Zahlungs- und Anmeldedomains werden nach Hostname gruppiert. Eine unbekannte Quelle kann einen direkten Besuch oder einen fehlenden Referrer bedeuten.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Kostenlos</translation>
+    </message>
 </context>
 </TS>

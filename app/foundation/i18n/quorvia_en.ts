@@ -3006,5 +3006,718 @@
         <source>Could not connect the call</source>
         <translation>Could not connect the call</translation>
     </message>
+    <message>
+        <source>Billing and payments</source>
+        <translation>Billing and payments</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>Paid until {date}</source>
+        <translation>Paid until {date}</translation>
+    </message>
+    <message>
+        <source>Transition period</source>
+        <translation>Transition period</translation>
+    </message>
+    <message>
+        <source>Available through programme</source>
+        <translation>Available through programme</translation>
+    </message>
+    <message>
+        <source>Base workspace plan</source>
+        <translation>Base workspace plan</translation>
+    </message>
+    <message>
+        <source>Current plan</source>
+        <translation>Current plan</translation>
+    </message>
+    <message>
+        <source>Granted limits</source>
+        <translation>Granted limits</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} agents</source>
+        <translation>
+            <numerusform>%n agent</numerusform>
+            <numerusform>%n agents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} AI credits</source>
+        <translation>
+            <numerusform>%n AI credit</numerusform>
+            <numerusform>%n AI credits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} replies</source>
+        <translation>
+            <numerusform>%n reply</numerusform>
+            <numerusform>%n replies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} resolutions have no operator attribution.</source>
+        <translation>
+            <numerusform>%n resolution has no operator attribution.</numerusform>
+            <numerusform>%n resolutions have no operator attribution.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Yearly −15%</source>
+        <translation>Yearly −15%</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Free: website, Telegram, WWChat and email forwarding.</source>
+        <translation>Free: website, Telegram, WWChat and email forwarding.</translation>
+    </message>
+    <message>
+        <source>All core features are included in paid plans. AI packages are provisional.</source>
+        <translation>All core features are included in paid plans. AI packages are provisional.</translation>
+    </message>
+    <message>
+        <source>Additional agent: {price}/month</source>
+        <translation>Additional agent: {price}/month</translation>
+    </message>
+    <message>
+        <source>Project without monetization</source>
+        <translation>Project without monetization</translation>
+    </message>
+    <message>
+        <source>Noncommercial project</source>
+        <translation>Noncommercial project</translation>
+    </message>
+    <message>
+        <source>All Business features free for 6 months</source>
+        <translation>All Business features free for 6 months</translation>
+    </message>
+    <message>
+        <source>All Business features free for one year</source>
+        <translation>All Business features free for one year</translation>
+    </message>
+    <message>
+        <source>By application · For the selected project</source>
+        <translation>By application · For the selected project</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>per month</translation>
+    </message>
+    <message>
+        <source>Billed yearly: {price}</source>
+        <translation>Billed yearly: {price}</translation>
+    </message>
+    <message>
+        <source>AI: trial package</source>
+        <translation>AI: trial package</translation>
+    </message>
+    <message>
+        <source>Unlimited conversations</source>
+        <translation>Unlimited conversations</translation>
+    </message>
+    <message>
+        <source>All available channels</source>
+        <translation>All available channels</translation>
+    </message>
+    <message>
+        <source>Renew</source>
+        <translation>Renew</translation>
+    </message>
+    <message>
+        <source>About this plan</source>
+        <translation>About this plan</translation>
+    </message>
+    <message>
+        <source>Free plan · 3 agents</source>
+        <translation>Free plan · 3 agents</translation>
+    </message>
+    <message>
+        <source>YOUR PAID PLAN</source>
+        <translation>YOUR PAID PLAN</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Manual renewal · No automatic charges</source>
+        <translation>Manual renewal · No automatic charges</translation>
+    </message>
+    <message>
+        <source>Last payment</source>
+        <translation>Last payment</translation>
+    </message>
+    <message>
+        <source>Renew {plan}</source>
+        <translation>Renew {plan}</translation>
+    </message>
+    <message>
+        <source>Business features</source>
+        <translation>Business features</translation>
+    </message>
+    <message>
+        <source>Transition until {date}</source>
+        <translation>Transition until {date}</translation>
+    </message>
+    <message>
+        <source>Available until {date}</source>
+        <translation>Available until {date}</translation>
+    </message>
+    <message>
+        <source>Business through the free programme</source>
+        <translation>Business through the free programme</translation>
+    </message>
+    <message>
+        <source>All Business features are included in your free programme.</source>
+        <translation>All Business features are included in your free programme.</translation>
+    </message>
+    <message>
+        <source>Business features apply only to the approved project.</source>
+        <translation>Business features apply only to the approved project.</translation>
+    </message>
+    <message>
+        <source>Programme benefits remain available alongside your paid plan.</source>
+        <translation>Programme benefits remain available alongside your paid plan.</translation>
+    </message>
+    <message>
+        <source>Choose a paid plan before the transition period ends.</source>
+        <translation>Choose a paid plan before the transition period ends.</translation>
+    </message>
+    <message>
+        <source>Payments are not available yet. Your current access will not change.</source>
+        <translation>Payments are not available yet. Your current access will not change.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Startup programme</source>
+        <translation>Startup programme</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>AI credits</source>
+        <translation>AI credits</translation>
+    </message>
+    <message>
+        <source>Plan limits apply to new resources. AI credits are provisional and are not charged.</source>
+        <translation>Plan limits apply to new resources. AI credits are provisional and are not charged.</translation>
+    </message>
+    <message>
+        <source>Usage by project</source>
+        <translation>Usage by project</translation>
+    </message>
+    <message>
+        <source>Free project packages are accounted for separately.</source>
+        <translation>Free project packages are accounted for separately.</translation>
+    </message>
+    <message>
+        <source>Team chat files are included in workspace storage. Forwarded files are counted once.</source>
+        <translation>Team chat files are included in workspace storage. Forwarded files are counted once.</translation>
+    </message>
+    <message>
+        <source>AI requests during the period</source>
+        <translation>AI requests during the period</translation>
+    </message>
+    <message>
+        <source>These are provider requests, including retries, not billable credits.</source>
+        <translation>These are provider requests, including retries, not billable credits.</translation>
+    </message>
+    <message>
+        <source>Additional resources</source>
+        <translation>Additional resources</translation>
+    </message>
+    <message>
+        <source>AI packages and extra storage will be available when billing launches.</source>
+        <translation>AI packages and extra storage will be available when billing launches.</translation>
+    </message>
+    <message>
+        <source>Auto top-up is off</source>
+        <translation>Auto top-up is off</translation>
+    </message>
+    <message>
+        <source>Regular replies work without AI credits.</source>
+        <translation>Regular replies work without AI credits.</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Terms</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>Requests</translation>
+    </message>
+    <message>
+        <source>Incoming translations</source>
+        <translation>Incoming translations</translation>
+    </message>
+    <message>
+        <source>Reply previews</source>
+        <translation>Reply previews</translation>
+    </message>
+    <message>
+        <source>AI suggestions</source>
+        <translation>AI suggestions</translation>
+    </message>
+    <message>
+        <source>AI consultant replies</source>
+        <translation>AI consultant replies</translation>
+    </message>
+    <message>
+        <source>AI reply checks</source>
+        <translation>AI reply checks</translation>
+    </message>
+    <message>
+        <source>Search history</source>
+        <translation>Search history</translation>
+    </message>
+    <message>
+        <source>Knowledge updates</source>
+        <translation>Knowledge updates</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expired</translation>
+    </message>
+    <message>
+        <source>No sales or payment collection yet</source>
+        <translation>No sales or payment collection yet</translation>
+    </message>
+    <message>
+        <source>No commercial activity</source>
+        <translation>No commercial activity</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Add link</translation>
+    </message>
+    <message>
+        <source>I will report any start of monetization.</source>
+        <translation>I will report any start of monetization.</translation>
+    </message>
+    <message>
+        <source>Submit application</source>
+        <translation>Submit application</translation>
+    </message>
+    <message>
+        <source>The decision will appear here after review.</source>
+        <translation>The decision will appear here after review.</translation>
+    </message>
+    <message>
+        <source>This project has no sales, paid plans or payment collection.</source>
+        <translation>This project has no sales, paid plans or payment collection.</translation>
+    </message>
+    <message>
+        <source>This project has no commercial activity.</source>
+        <translation>This project has no commercial activity.</translation>
+    </message>
+    <message>
+        <source>Create a project before applying.</source>
+        <translation>Create a project before applying.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Review takes up to 72 hours. We will email you the result.</source>
+        <translation>Review takes up to 72 hours. We will email you the result.</translation>
+    </message>
+    <message>
+        <source>Your application is awaiting review. The decision will appear here.</source>
+        <translation>Your application is awaiting review. The decision will appear here.</translation>
+    </message>
+    <message>
+        <source>Withdraw application</source>
+        <translation>Withdraw application</translation>
+    </message>
+    <message>
+        <source>What you get</source>
+        <translation>What you get</translation>
+    </message>
+    <message>
+        <source>All Business features</source>
+        <translation>All Business features</translation>
+    </message>
+    <message>
+        <source>Up to 15 agents</source>
+        <translation>Up to 15 agents</translation>
+    </message>
+    <message>
+        <source>Separate file and AI limits</source>
+        <translation>Separate file and AI limits</translation>
+    </message>
+    <message>
+        <source>6 months · Renewable</source>
+        <translation>6 months · Renewable</translation>
+    </message>
+    <message>
+        <source>One year · Renewable</source>
+        <translation>One year · Renewable</translation>
+    </message>
+    <message>
+        <source>The programme applies only to the selected project.</source>
+        <translation>The programme applies only to the selected project.</translation>
+    </message>
+    <message>
+        <source>After sales begin</source>
+        <translation>After sales begin</translation>
+    </message>
+    <message>
+        <source>30 days to choose a paid plan. Conversation history is preserved.</source>
+        <translation>30 days to choose a paid plan. Conversation history is preserved.</translation>
+    </message>
+    <message>
+        <source>Donations without paid benefits are allowed for noncommercial projects.</source>
+        <translation>Donations without paid benefits are allowed for noncommercial projects.</translation>
+    </message>
+    <message>
+        <source>Application history</source>
+        <translation>Application history</translation>
+    </message>
+    <message>
+        <source>Select a project.</source>
+        <translation>Select a project.</translation>
+    </message>
+    <message>
+        <source>Add a website, bot or app link.</source>
+        <translation>Add a website, bot or app link.</translation>
+    </message>
+    <message>
+        <source>Enter 10–4000 characters.</source>
+        <translation>Enter 10–4000 characters.</translation>
+    </message>
+    <message>
+        <source>Enter 3–2000 characters.</source>
+        <translation>Enter 3–2000 characters.</translation>
+    </message>
+    <message>
+        <source>Enter 1–10,000 agents.</source>
+        <translation>Enter 1–10,000 agents.</translation>
+    </message>
+    <message>
+        <source>Enter 0–10,000,000 requests per month.</source>
+        <translation>Enter 0–10,000,000 requests per month.</translation>
+    </message>
+    <message>
+        <source>Confirm both programme statements.</source>
+        <translation>Confirm both programme statements.</translation>
+    </message>
+    <message>
+        <source>Receipt issued</source>
+        <translation>Receipt issued</translation>
+    </message>
+    <message>
+        <source>Receipt from Paddle</source>
+        <translation>Receipt from Paddle</translation>
+    </message>
+    <message>
+        <source>Receipt needs attention</source>
+        <translation>Receipt needs attention</translation>
+    </message>
+    <message>
+        <source>Receipt is being prepared</source>
+        <translation>Receipt is being prepared</translation>
+    </message>
+    <message>
+        <source>Could not load billing</source>
+        <translation>Could not load billing</translation>
+    </message>
+    <message>
+        <source>Check the application fields and confirmations</source>
+        <translation>Check the application fields and confirmations</translation>
+    </message>
+    <message>
+        <source>Could not save application</source>
+        <translation>Could not save application</translation>
+    </message>
+    <message>
+        <source>Application request was already used</source>
+        <translation>Application request was already used</translation>
+    </message>
+    <message>
+        <source>A pending application already exists</source>
+        <translation>A pending application already exists</translation>
+    </message>
+    <message>
+        <source>Too many applications. Try again later.</source>
+        <translation>Too many applications. Try again later.</translation>
+    </message>
+    <message>
+        <source>Application is no longer pending</source>
+        <translation>Application is no longer pending</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Website traffic, conversations and team performance</source>
+        <translation>Website traffic, conversations and team performance</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Last 7 days</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Last 30 days</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>Last 90 days</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Could not load analytics</source>
+        <translation>Could not load analytics</translation>
+    </message>
+    <message>
+        <source>New conversations</source>
+        <translation>New conversations</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Open now</translation>
+    </message>
+    <message>
+        <source>Current queue, regardless of period</source>
+        <translation>Current queue, regardless of period</translation>
+    </message>
+    <message>
+        <source>Resolved in period</source>
+        <translation>Resolved in period</translation>
+    </message>
+    <message>
+        <source>First reply · median</source>
+        <translation>First reply · median</translation>
+    </message>
+    <message>
+        <source>Conversations by day</source>
+        <translation>Conversations by day</translation>
+    </message>
+    <message>
+        <source>Website traffic</source>
+        <translation>Website traffic</translation>
+    </message>
+    <message>
+        <source>Visits end after 30 minutes without a tracked event. Visitors are approximate and counted separately for each website.</source>
+        <translation>Visits end after 30 minutes without a tracked event. Visitors are approximate and counted separately for each website.</translation>
+    </message>
+    <message>
+        <source>Page views</source>
+        <translation>Page views</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>Visits</translation>
+    </message>
+    <message>
+        <source>Website visitors</source>
+        <translation>Website visitors</translation>
+    </message>
+    <message>
+        <source>Visits with chat opened</source>
+        <translation>Visits with chat opened</translation>
+    </message>
+    <message>
+        <source>Visits with a message</source>
+        <translation>Visits with a message</translation>
+    </message>
+    <message>
+        <source>Visit-to-message conversion</source>
+        <translation>Visit-to-message conversion</translation>
+    </message>
+    <message>
+        <source>New visitors: {new}; returning: {returning}. Based on retained history.</source>
+        <translation>New visitors: {new}; returning: {returning}. Based on retained history.</translation>
+    </message>
+    <message>
+        <source>More traffic details</source>
+        <translation>More traffic details</translation>
+    </message>
+    <message>
+        <source>Popular pages · views</source>
+        <translation>Popular pages · views</translation>
+    </message>
+    <message>
+        <source>Campaigns · visits</source>
+        <translation>Campaigns · visits</translation>
+    </message>
+    <message>
+        <source>Websites · views</source>
+        <translation>Websites · views</translation>
+    </message>
+    <message>
+        <source>Collection starts with the updated widget. Blocked widgets and privacy opt-outs are excluded. Traffic details are retained for 100 days.</source>
+        <translation>Collection starts with the updated widget. Blocked widgets and privacy opt-outs are excluded. Traffic details are retained for 100 days.</translation>
+    </message>
+    <message>
+        <source>No website visits in this period.</source>
+        <translation>No website visits in this period.</translation>
+    </message>
+    <message>
+        <source>By channel</source>
+        <translation>By channel</translation>
+    </message>
+    <message>
+        <source>No conversations in this period.</source>
+        <translation>No conversations in this period.</translation>
+    </message>
+    <message>
+        <source>Automatic messages and internal notes are excluded from first reply time.</source>
+        <translation>Automatic messages and internal notes are excluded from first reply time.</translation>
+    </message>
+    <message>
+        <source>Each conversation is counted once per period when resolved. Response time includes non-working hours.</source>
+        <translation>Each conversation is counted once per period when resolved. Response time includes non-working hours.</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>WWChat</source>
+        <translation>WWChat</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>VK</source>
+        <translation>VK</translation>
+    </message>
+    <message>
+        <source>Telegram Mini App</source>
+        <translation>Telegram Mini App</translation>
+    </message>
+    <message>
+        <source>Sources and landing pages</source>
+        <translation>Sources and landing pages</translation>
+    </message>
+    <message>
+        <source>Source → project and website → landing page</source>
+        <translation>Source → project and website → landing page</translation>
+    </message>
+    <message>
+        <source>Search sources</source>
+        <translation>Search sources</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Source type</translation>
+    </message>
+    <message>
+        <source>All source types</source>
+        <translation>All source types</translation>
+    </message>
+    <message>
+        <source>Referral / campaign</source>
+        <translation>Referral / campaign</translation>
+    </message>
+    <message>
+        <source>Payment / sign-in</source>
+        <translation>Payment / sign-in</translation>
+    </message>
+    <message>
+        <source>Within the website</source>
+        <translation>Within the website</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Unknown source</translation>
+    </message>
+    <message>
+        <source>Reset filters</source>
+        <translation>Reset filters</translation>
+    </message>
+    <message>
+        <source>No visits match these filters.</source>
+        <translation>No visits match these filters.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Project / website</source>
+        <translation>Project / website</translation>
+    </message>
+    <message>
+        <source>Landing page</source>
+        <translation>Landing page</translation>
+    </message>
+    <message>
+        <source>{first}–{last} of {total}</source>
+        <translation>{first}–{last} of {total}</translation>
+    </message>
+    <message>
+        <source>{visits} visits · {converted} with a message</source>
+        <translation>{visits} visits · {converted} with a message</translation>
+    </message>
+    <message>
+        <source>Payment and sign-in domains are grouped by hostname. An unknown source may mean a direct visit or a missing referrer.</source>
+        <translation>Payment and sign-in domains are grouped by hostname. An unknown source may mean a direct visit or a missing referrer.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
 </context>
 </TS>

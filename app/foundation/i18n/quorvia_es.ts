@@ -3006,5 +3006,718 @@
         <source>Could not connect the call</source>
         <translation>No se pudo conectar la llamada</translation>
     </message>
+    <message>
+        <source>Billing and payments</source>
+        <translation>Facturación y pagos</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Planes</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Paid until {date}</source>
+        <translation>Pagado hasta el {date}</translation>
+    </message>
+    <message>
+        <source>Transition period</source>
+        <translation>Periodo de transición</translation>
+    </message>
+    <message>
+        <source>Available through programme</source>
+        <translation>Disponible mediante el programa</translation>
+    </message>
+    <message>
+        <source>Base workspace plan</source>
+        <translation>Plan base del espacio</translation>
+    </message>
+    <message>
+        <source>Current plan</source>
+        <translation>Plan actual</translation>
+    </message>
+    <message>
+        <source>Granted limits</source>
+        <translation>Límites concedidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} agents</source>
+        <translation>
+            <numerusform>%n agente</numerusform>
+            <numerusform>%n agentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} AI credits</source>
+        <translation>
+            <numerusform>%n crédito de IA</numerusform>
+            <numerusform>%n créditos de IA</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} replies</source>
+        <translation>
+            <numerusform>%n respuesta</numerusform>
+            <numerusform>%n respuestas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} resolutions have no operator attribution.</source>
+        <translation>
+            <numerusform>%n resolución no tiene operador asignado.</numerusform>
+            <numerusform>%n resoluciones no tienen operador asignado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Yearly −15%</source>
+        <translation>Anual −15%</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Free: website, Telegram, WWChat and email forwarding.</source>
+        <translation>Gratis: sitio web, Telegram, WWChat y reenvío de correo.</translation>
+    </message>
+    <message>
+        <source>All core features are included in paid plans. AI packages are provisional.</source>
+        <translation>Todas las funciones principales están incluidas en los planes de pago. Los paquetes de IA son provisionales.</translation>
+    </message>
+    <message>
+        <source>Additional agent: {price}/month</source>
+        <translation>Agente adicional: {price}/mes</translation>
+    </message>
+    <message>
+        <source>Project without monetization</source>
+        <translation>Proyecto sin monetización</translation>
+    </message>
+    <message>
+        <source>Noncommercial project</source>
+        <translation>Proyecto sin ánimo de lucro</translation>
+    </message>
+    <message>
+        <source>All Business features free for 6 months</source>
+        <translation>Todas las funciones Business gratis durante 6 meses</translation>
+    </message>
+    <message>
+        <source>All Business features free for one year</source>
+        <translation>Todas las funciones Business gratis durante un año</translation>
+    </message>
+    <message>
+        <source>By application · For the selected project</source>
+        <translation>Bajo solicitud · Para el proyecto elegido</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>al mes</translation>
+    </message>
+    <message>
+        <source>Billed yearly: {price}</source>
+        <translation>Facturado anualmente: {price}</translation>
+    </message>
+    <message>
+        <source>AI: trial package</source>
+        <translation>IA: paquete de prueba</translation>
+    </message>
+    <message>
+        <source>Unlimited conversations</source>
+        <translation>Conversaciones ilimitadas</translation>
+    </message>
+    <message>
+        <source>All available channels</source>
+        <translation>Todos los canales disponibles</translation>
+    </message>
+    <message>
+        <source>Renew</source>
+        <translation>Renovar</translation>
+    </message>
+    <message>
+        <source>About this plan</source>
+        <translation>Acerca de este plan</translation>
+    </message>
+    <message>
+        <source>Free plan · 3 agents</source>
+        <translation>Plan gratuito · 3 agentes</translation>
+    </message>
+    <message>
+        <source>YOUR PAID PLAN</source>
+        <translation>TU PLAN DE PAGO</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Manual renewal · No automatic charges</source>
+        <translation>Renovación manual · Sin cargos automáticos</translation>
+    </message>
+    <message>
+        <source>Last payment</source>
+        <translation>Último pago</translation>
+    </message>
+    <message>
+        <source>Renew {plan}</source>
+        <translation>Renovar {plan}</translation>
+    </message>
+    <message>
+        <source>Business features</source>
+        <translation>Funciones Business</translation>
+    </message>
+    <message>
+        <source>Transition until {date}</source>
+        <translation>Transición hasta el {date}</translation>
+    </message>
+    <message>
+        <source>Available until {date}</source>
+        <translation>Disponible hasta el {date}</translation>
+    </message>
+    <message>
+        <source>Business through the free programme</source>
+        <translation>Business mediante el programa gratuito</translation>
+    </message>
+    <message>
+        <source>All Business features are included in your free programme.</source>
+        <translation>Todas las funciones Business están incluidas en tu programa gratuito.</translation>
+    </message>
+    <message>
+        <source>Business features apply only to the approved project.</source>
+        <translation>Las funciones Business solo se aplican al proyecto aprobado.</translation>
+    </message>
+    <message>
+        <source>Programme benefits remain available alongside your paid plan.</source>
+        <translation>Los beneficios del programa siguen disponibles junto a tu plan de pago.</translation>
+    </message>
+    <message>
+        <source>Choose a paid plan before the transition period ends.</source>
+        <translation>Elige un plan de pago antes de que termine el periodo de transición.</translation>
+    </message>
+    <message>
+        <source>Payments are not available yet. Your current access will not change.</source>
+        <translation>Los pagos aún no están disponibles. Tu acceso actual no cambiará.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Startup programme</source>
+        <translation>Programa para startups</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Proyectos</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>AI credits</source>
+        <translation>Créditos de IA</translation>
+    </message>
+    <message>
+        <source>Plan limits apply to new resources. AI credits are provisional and are not charged.</source>
+        <translation>Los límites del plan se aplican a los recursos nuevos. Los créditos de IA son provisionales y no se cobran.</translation>
+    </message>
+    <message>
+        <source>Usage by project</source>
+        <translation>Uso por proyecto</translation>
+    </message>
+    <message>
+        <source>Free project packages are accounted for separately.</source>
+        <translation>Los paquetes gratuitos de proyectos se contabilizan por separado.</translation>
+    </message>
+    <message>
+        <source>Team chat files are included in workspace storage. Forwarded files are counted once.</source>
+        <translation>Los archivos de los chats del equipo se incluyen en el almacenamiento. Los archivos reenviados se cuentan una vez.</translation>
+    </message>
+    <message>
+        <source>AI requests during the period</source>
+        <translation>Solicitudes de IA en el periodo</translation>
+    </message>
+    <message>
+        <source>These are provider requests, including retries, not billable credits.</source>
+        <translation>Son solicitudes al proveedor, con reintentos, no créditos facturables.</translation>
+    </message>
+    <message>
+        <source>Additional resources</source>
+        <translation>Recursos adicionales</translation>
+    </message>
+    <message>
+        <source>AI packages and extra storage will be available when billing launches.</source>
+        <translation>Los paquetes de IA y el almacenamiento extra estarán disponibles cuando empiece la facturación.</translation>
+    </message>
+    <message>
+        <source>Auto top-up is off</source>
+        <translation>La recarga automática está desactivada</translation>
+    </message>
+    <message>
+        <source>Regular replies work without AI credits.</source>
+        <translation>Las respuestas normales funcionan sin créditos de IA.</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>Solicitudes</translation>
+    </message>
+    <message>
+        <source>Incoming translations</source>
+        <translation>Traducciones entrantes</translation>
+    </message>
+    <message>
+        <source>Reply previews</source>
+        <translation>Vistas previas de respuestas</translation>
+    </message>
+    <message>
+        <source>AI suggestions</source>
+        <translation>Sugerencias de IA</translation>
+    </message>
+    <message>
+        <source>AI consultant replies</source>
+        <translation>Respuestas del consultor de IA</translation>
+    </message>
+    <message>
+        <source>AI reply checks</source>
+        <translation>Verificaciones de respuestas de IA</translation>
+    </message>
+    <message>
+        <source>Search history</source>
+        <translation>Búsqueda en el historial</translation>
+    </message>
+    <message>
+        <source>Knowledge updates</source>
+        <translation>Actualizaciones de conocimiento</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Vencida</translation>
+    </message>
+    <message>
+        <source>No sales or payment collection yet</source>
+        <translation>Aún sin ventas ni cobros</translation>
+    </message>
+    <message>
+        <source>No commercial activity</source>
+        <translation>Sin actividad comercial</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Añadir enlace</translation>
+    </message>
+    <message>
+        <source>I will report any start of monetization.</source>
+        <translation>Informaré de cualquier inicio de monetización.</translation>
+    </message>
+    <message>
+        <source>Submit application</source>
+        <translation>Enviar solicitud</translation>
+    </message>
+    <message>
+        <source>The decision will appear here after review.</source>
+        <translation>La decisión aparecerá aquí tras la revisión.</translation>
+    </message>
+    <message>
+        <source>This project has no sales, paid plans or payment collection.</source>
+        <translation>Este proyecto no tiene ventas, planes de pago ni cobros.</translation>
+    </message>
+    <message>
+        <source>This project has no commercial activity.</source>
+        <translation>Este proyecto no tiene actividad comercial.</translation>
+    </message>
+    <message>
+        <source>Create a project before applying.</source>
+        <translation>Crea un proyecto antes de solicitar.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <source>Review takes up to 72 hours. We will email you the result.</source>
+        <translation>La revisión tarda hasta 72 horas. Te enviaremos el resultado por correo.</translation>
+    </message>
+    <message>
+        <source>Your application is awaiting review. The decision will appear here.</source>
+        <translation>Tu solicitud está pendiente de revisión. La decisión aparecerá aquí.</translation>
+    </message>
+    <message>
+        <source>Withdraw application</source>
+        <translation>Retirar solicitud</translation>
+    </message>
+    <message>
+        <source>What you get</source>
+        <translation>Qué obtienes</translation>
+    </message>
+    <message>
+        <source>All Business features</source>
+        <translation>Todas las funciones Business</translation>
+    </message>
+    <message>
+        <source>Up to 15 agents</source>
+        <translation>Hasta 15 agentes</translation>
+    </message>
+    <message>
+        <source>Separate file and AI limits</source>
+        <translation>Límites separados de archivos e IA</translation>
+    </message>
+    <message>
+        <source>6 months · Renewable</source>
+        <translation>6 meses · Renovable</translation>
+    </message>
+    <message>
+        <source>One year · Renewable</source>
+        <translation>Un año · Renovable</translation>
+    </message>
+    <message>
+        <source>The programme applies only to the selected project.</source>
+        <translation>El programa solo se aplica al proyecto elegido.</translation>
+    </message>
+    <message>
+        <source>After sales begin</source>
+        <translation>Cuando empiecen las ventas</translation>
+    </message>
+    <message>
+        <source>30 days to choose a paid plan. Conversation history is preserved.</source>
+        <translation>30 días para elegir un plan de pago. El historial de conversaciones se conserva.</translation>
+    </message>
+    <message>
+        <source>Donations without paid benefits are allowed for noncommercial projects.</source>
+        <translation>Las donaciones sin beneficios de pago se permiten en proyectos sin ánimo de lucro.</translation>
+    </message>
+    <message>
+        <source>Application history</source>
+        <translation>Historial de solicitudes</translation>
+    </message>
+    <message>
+        <source>Select a project.</source>
+        <translation>Elige un proyecto.</translation>
+    </message>
+    <message>
+        <source>Add a website, bot or app link.</source>
+        <translation>Añade un enlace a un sitio, bot o aplicación.</translation>
+    </message>
+    <message>
+        <source>Enter 10–4000 characters.</source>
+        <translation>Escribe entre 10 y 4000 caracteres.</translation>
+    </message>
+    <message>
+        <source>Enter 3–2000 characters.</source>
+        <translation>Escribe entre 3 y 2000 caracteres.</translation>
+    </message>
+    <message>
+        <source>Enter 1–10,000 agents.</source>
+        <translation>Indica entre 1 y 10.000 agentes.</translation>
+    </message>
+    <message>
+        <source>Enter 0–10,000,000 requests per month.</source>
+        <translation>Indica entre 0 y 10.000.000 solicitudes al mes.</translation>
+    </message>
+    <message>
+        <source>Confirm both programme statements.</source>
+        <translation>Confirma ambas declaraciones del programa.</translation>
+    </message>
+    <message>
+        <source>Receipt issued</source>
+        <translation>Recibo emitido</translation>
+    </message>
+    <message>
+        <source>Receipt from Paddle</source>
+        <translation>Recibo de Paddle</translation>
+    </message>
+    <message>
+        <source>Receipt needs attention</source>
+        <translation>El recibo requiere atención</translation>
+    </message>
+    <message>
+        <source>Receipt is being prepared</source>
+        <translation>El recibo se está preparando</translation>
+    </message>
+    <message>
+        <source>Could not load billing</source>
+        <translation>No se pudo cargar la facturación</translation>
+    </message>
+    <message>
+        <source>Check the application fields and confirmations</source>
+        <translation>Revisa los campos de la solicitud y las confirmaciones</translation>
+    </message>
+    <message>
+        <source>Could not save application</source>
+        <translation>No se pudo guardar la solicitud</translation>
+    </message>
+    <message>
+        <source>Application request was already used</source>
+        <translation>Esta solicitud ya se utilizó</translation>
+    </message>
+    <message>
+        <source>A pending application already exists</source>
+        <translation>Ya existe una solicitud pendiente</translation>
+    </message>
+    <message>
+        <source>Too many applications. Try again later.</source>
+        <translation>Demasiadas solicitudes. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>Application is no longer pending</source>
+        <translation>La solicitud ya no está pendiente</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Website traffic, conversations and team performance</source>
+        <translation>Tráfico web, conversaciones y rendimiento del equipo</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>Últimos 90 días</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Could not load analytics</source>
+        <translation>No se pudieron cargar las estadísticas</translation>
+    </message>
+    <message>
+        <source>New conversations</source>
+        <translation>Conversaciones nuevas</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Abiertas ahora</translation>
+    </message>
+    <message>
+        <source>Current queue, regardless of period</source>
+        <translation>Cola actual, sin importar el periodo</translation>
+    </message>
+    <message>
+        <source>Resolved in period</source>
+        <translation>Resueltas en el periodo</translation>
+    </message>
+    <message>
+        <source>First reply · median</source>
+        <translation>Primera respuesta · mediana</translation>
+    </message>
+    <message>
+        <source>Conversations by day</source>
+        <translation>Conversaciones por día</translation>
+    </message>
+    <message>
+        <source>Website traffic</source>
+        <translation>Tráfico del sitio</translation>
+    </message>
+    <message>
+        <source>Visits end after 30 minutes without a tracked event. Visitors are approximate and counted separately for each website.</source>
+        <translation>Las visitas terminan tras 30 minutos sin eventos registrados. Los visitantes son aproximados y se cuentan por separado en cada sitio.</translation>
+    </message>
+    <message>
+        <source>Page views</source>
+        <translation>Vistas de página</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>Visitas</translation>
+    </message>
+    <message>
+        <source>Website visitors</source>
+        <translation>Visitantes del sitio</translation>
+    </message>
+    <message>
+        <source>Visits with chat opened</source>
+        <translation>Visitas con el chat abierto</translation>
+    </message>
+    <message>
+        <source>Visits with a message</source>
+        <translation>Visitas con un mensaje</translation>
+    </message>
+    <message>
+        <source>Visit-to-message conversion</source>
+        <translation>Conversión de visita a mensaje</translation>
+    </message>
+    <message>
+        <source>New visitors: {new}; returning: {returning}. Based on retained history.</source>
+        <translation>Visitantes nuevos: {new}; recurrentes: {returning}. Según el historial conservado.</translation>
+    </message>
+    <message>
+        <source>More traffic details</source>
+        <translation>Más detalles del tráfico</translation>
+    </message>
+    <message>
+        <source>Popular pages · views</source>
+        <translation>Páginas populares · vistas</translation>
+    </message>
+    <message>
+        <source>Campaigns · visits</source>
+        <translation>Campañas · visitas</translation>
+    </message>
+    <message>
+        <source>Websites · views</source>
+        <translation>Sitios · vistas</translation>
+    </message>
+    <message>
+        <source>Collection starts with the updated widget. Blocked widgets and privacy opt-outs are excluded. Traffic details are retained for 100 days.</source>
+        <translation>La recopilación empieza con el widget actualizado. Se excluyen los widgets bloqueados y las exclusiones de privacidad. Los detalles del tráfico se guardan 100 días.</translation>
+    </message>
+    <message>
+        <source>No website visits in this period.</source>
+        <translation>No hay visitas al sitio en este periodo.</translation>
+    </message>
+    <message>
+        <source>By channel</source>
+        <translation>Por canal</translation>
+    </message>
+    <message>
+        <source>No conversations in this period.</source>
+        <translation>No hay conversaciones en este periodo.</translation>
+    </message>
+    <message>
+        <source>Automatic messages and internal notes are excluded from first reply time.</source>
+        <translation>Los mensajes automáticos y las notas internas no cuentan para el tiempo de primera respuesta.</translation>
+    </message>
+    <message>
+        <source>Each conversation is counted once per period when resolved. Response time includes non-working hours.</source>
+        <translation>Cada conversación se cuenta una vez por periodo al resolverse. El tiempo de respuesta incluye horas no laborables.</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>WWChat</source>
+        <translation>WWChat</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>VK</source>
+        <translation>VK</translation>
+    </message>
+    <message>
+        <source>Telegram Mini App</source>
+        <translation>Mini App de Telegram</translation>
+    </message>
+    <message>
+        <source>Sources and landing pages</source>
+        <translation>Fuentes y páginas de entrada</translation>
+    </message>
+    <message>
+        <source>Source → project and website → landing page</source>
+        <translation>Fuente → proyecto y sitio → página de entrada</translation>
+    </message>
+    <message>
+        <source>Search sources</source>
+        <translation>Buscar fuentes</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Tipo de fuente</translation>
+    </message>
+    <message>
+        <source>All source types</source>
+        <translation>Todos los tipos de fuente</translation>
+    </message>
+    <message>
+        <source>Referral / campaign</source>
+        <translation>Referencia / campaña</translation>
+    </message>
+    <message>
+        <source>Payment / sign-in</source>
+        <translation>Pago / inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Within the website</source>
+        <translation>Dentro del sitio</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Fuente desconocida</translation>
+    </message>
+    <message>
+        <source>Reset filters</source>
+        <translation>Restablecer filtros</translation>
+    </message>
+    <message>
+        <source>No visits match these filters.</source>
+        <translation>Ninguna visita coincide con estos filtros.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Project / website</source>
+        <translation>Proyecto / sitio</translation>
+    </message>
+    <message>
+        <source>Landing page</source>
+        <translation>Página de entrada</translation>
+    </message>
+    <message>
+        <source>{first}–{last} of {total}</source>
+        <translation>{first}–{last} de {total}</translation>
+    </message>
+    <message>
+        <source>{visits} visits · {converted} with a message</source>
+        <translation>{visits} visitas · {converted} con un mensaje</translation>
+    </message>
+    <message>
+        <source>Payment and sign-in domains are grouped by hostname. An unknown source may mean a direct visit or a missing referrer.</source>
+        <translation>Los dominios de pago e inicio de sesión se agrupan por nombre de host. Una fuente desconocida puede indicar una visita directa o un referente ausente.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratuito</translation>
+    </message>
 </context>
 </TS>

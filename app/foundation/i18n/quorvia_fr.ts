@@ -3006,5 +3006,718 @@
         <source>Could not connect the call</source>
         <translation>Impossible de connecter l’appel</translation>
     </message>
+    <message>
+        <source>Billing and payments</source>
+        <translation>Facturation et paiements</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Offres</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>Paid until {date}</source>
+        <translation>Payé jusqu’au {date}</translation>
+    </message>
+    <message>
+        <source>Transition period</source>
+        <translation>Période de transition</translation>
+    </message>
+    <message>
+        <source>Available through programme</source>
+        <translation>Disponible via le programme</translation>
+    </message>
+    <message>
+        <source>Base workspace plan</source>
+        <translation>Offre de base de l’espace</translation>
+    </message>
+    <message>
+        <source>Current plan</source>
+        <translation>Offre actuelle</translation>
+    </message>
+    <message>
+        <source>Granted limits</source>
+        <translation>Limites accordées</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} agents</source>
+        <translation>
+            <numerusform>%n agent</numerusform>
+            <numerusform>%n agents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} AI credits</source>
+        <translation>
+            <numerusform>%n crédit IA</numerusform>
+            <numerusform>%n crédits IA</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} replies</source>
+        <translation>
+            <numerusform>%n réponse</numerusform>
+            <numerusform>%n réponses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} resolutions have no operator attribution.</source>
+        <translation>
+            <numerusform>%n résolution n’est attribuée à aucun opérateur.</numerusform>
+            <numerusform>%n résolutions ne sont attribuées à aucun opérateur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Yearly −15%</source>
+        <translation>Annuel −15%</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Free: website, Telegram, WWChat and email forwarding.</source>
+        <translation>Gratuit : site web, Telegram, WWChat et transfert d’e-mails.</translation>
+    </message>
+    <message>
+        <source>All core features are included in paid plans. AI packages are provisional.</source>
+        <translation>Toutes les fonctions essentielles sont incluses dans les offres payantes. Les packs IA sont provisoires.</translation>
+    </message>
+    <message>
+        <source>Additional agent: {price}/month</source>
+        <translation>Agent supplémentaire : {price}/mois</translation>
+    </message>
+    <message>
+        <source>Project without monetization</source>
+        <translation>Projet sans monétisation</translation>
+    </message>
+    <message>
+        <source>Noncommercial project</source>
+        <translation>Projet non commercial</translation>
+    </message>
+    <message>
+        <source>All Business features free for 6 months</source>
+        <translation>Toutes les fonctions Business gratuites pendant 6 mois</translation>
+    </message>
+    <message>
+        <source>All Business features free for one year</source>
+        <translation>Toutes les fonctions Business gratuites pendant un an</translation>
+    </message>
+    <message>
+        <source>By application · For the selected project</source>
+        <translation>Sur demande · Pour le projet choisi</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>par mois</translation>
+    </message>
+    <message>
+        <source>Billed yearly: {price}</source>
+        <translation>Facturé annuellement : {price}</translation>
+    </message>
+    <message>
+        <source>AI: trial package</source>
+        <translation>IA : pack d’essai</translation>
+    </message>
+    <message>
+        <source>Unlimited conversations</source>
+        <translation>Conversations illimitées</translation>
+    </message>
+    <message>
+        <source>All available channels</source>
+        <translation>Tous les canaux disponibles</translation>
+    </message>
+    <message>
+        <source>Renew</source>
+        <translation>Renouveler</translation>
+    </message>
+    <message>
+        <source>About this plan</source>
+        <translation>À propos de cette offre</translation>
+    </message>
+    <message>
+        <source>Free plan · 3 agents</source>
+        <translation>Offre gratuite · 3 agents</translation>
+    </message>
+    <message>
+        <source>YOUR PAID PLAN</source>
+        <translation>VOTRE OFFRE PAYANTE</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>Manual renewal · No automatic charges</source>
+        <translation>Renouvellement manuel · Aucun prélèvement automatique</translation>
+    </message>
+    <message>
+        <source>Last payment</source>
+        <translation>Dernier paiement</translation>
+    </message>
+    <message>
+        <source>Renew {plan}</source>
+        <translation>Renouveler {plan}</translation>
+    </message>
+    <message>
+        <source>Business features</source>
+        <translation>Fonctions Business</translation>
+    </message>
+    <message>
+        <source>Transition until {date}</source>
+        <translation>Transition jusqu’au {date}</translation>
+    </message>
+    <message>
+        <source>Available until {date}</source>
+        <translation>Disponible jusqu’au {date}</translation>
+    </message>
+    <message>
+        <source>Business through the free programme</source>
+        <translation>Business via le programme gratuit</translation>
+    </message>
+    <message>
+        <source>All Business features are included in your free programme.</source>
+        <translation>Toutes les fonctions Business sont incluses dans votre programme gratuit.</translation>
+    </message>
+    <message>
+        <source>Business features apply only to the approved project.</source>
+        <translation>Les fonctions Business s’appliquent uniquement au projet approuvé.</translation>
+    </message>
+    <message>
+        <source>Programme benefits remain available alongside your paid plan.</source>
+        <translation>Les avantages du programme restent disponibles avec votre offre payante.</translation>
+    </message>
+    <message>
+        <source>Choose a paid plan before the transition period ends.</source>
+        <translation>Choisissez une offre payante avant la fin de la période de transition.</translation>
+    </message>
+    <message>
+        <source>Payments are not available yet. Your current access will not change.</source>
+        <translation>Les paiements ne sont pas encore disponibles. Votre accès actuel ne changera pas.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Startup programme</source>
+        <translation>Programme startup</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>AI credits</source>
+        <translation>Crédits IA</translation>
+    </message>
+    <message>
+        <source>Plan limits apply to new resources. AI credits are provisional and are not charged.</source>
+        <translation>Les limites de l’offre s’appliquent aux nouvelles ressources. Les crédits IA sont provisoires et ne sont pas facturés.</translation>
+    </message>
+    <message>
+        <source>Usage by project</source>
+        <translation>Utilisation par projet</translation>
+    </message>
+    <message>
+        <source>Free project packages are accounted for separately.</source>
+        <translation>Les packs gratuits des projets sont comptés séparément.</translation>
+    </message>
+    <message>
+        <source>Team chat files are included in workspace storage. Forwarded files are counted once.</source>
+        <translation>Les fichiers des discussions d’équipe sont inclus dans le stockage de l’espace. Les fichiers transférés sont comptés une fois.</translation>
+    </message>
+    <message>
+        <source>AI requests during the period</source>
+        <translation>Requêtes IA sur la période</translation>
+    </message>
+    <message>
+        <source>These are provider requests, including retries, not billable credits.</source>
+        <translation>Ce sont des requêtes au fournisseur, nouvelles tentatives comprises, pas des crédits facturables.</translation>
+    </message>
+    <message>
+        <source>Additional resources</source>
+        <translation>Ressources supplémentaires</translation>
+    </message>
+    <message>
+        <source>AI packages and extra storage will be available when billing launches.</source>
+        <translation>Les packs IA et le stockage supplémentaire seront disponibles au lancement de la facturation.</translation>
+    </message>
+    <message>
+        <source>Auto top-up is off</source>
+        <translation>La recharge automatique est désactivée</translation>
+    </message>
+    <message>
+        <source>Regular replies work without AI credits.</source>
+        <translation>Les réponses habituelles fonctionnent sans crédits IA.</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>Demandes</translation>
+    </message>
+    <message>
+        <source>Incoming translations</source>
+        <translation>Traductions entrantes</translation>
+    </message>
+    <message>
+        <source>Reply previews</source>
+        <translation>Aperçus de réponse</translation>
+    </message>
+    <message>
+        <source>AI suggestions</source>
+        <translation>Suggestions IA</translation>
+    </message>
+    <message>
+        <source>AI consultant replies</source>
+        <translation>Réponses du conseiller IA</translation>
+    </message>
+    <message>
+        <source>AI reply checks</source>
+        <translation>Vérifications des réponses IA</translation>
+    </message>
+    <message>
+        <source>Search history</source>
+        <translation>Recherche dans l’historique</translation>
+    </message>
+    <message>
+        <source>Knowledge updates</source>
+        <translation>Mises à jour des connaissances</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expirée</translation>
+    </message>
+    <message>
+        <source>No sales or payment collection yet</source>
+        <translation>Pas encore de ventes ni d’encaissement</translation>
+    </message>
+    <message>
+        <source>No commercial activity</source>
+        <translation>Aucune activité commerciale</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Ajouter un lien</translation>
+    </message>
+    <message>
+        <source>I will report any start of monetization.</source>
+        <translation>Je signalerai tout début de monétisation.</translation>
+    </message>
+    <message>
+        <source>Submit application</source>
+        <translation>Envoyer la demande</translation>
+    </message>
+    <message>
+        <source>The decision will appear here after review.</source>
+        <translation>La décision apparaîtra ici après examen.</translation>
+    </message>
+    <message>
+        <source>This project has no sales, paid plans or payment collection.</source>
+        <translation>Ce projet n’a ni ventes, ni offres payantes, ni encaissement.</translation>
+    </message>
+    <message>
+        <source>This project has no commercial activity.</source>
+        <translation>Ce projet n’a aucune activité commerciale.</translation>
+    </message>
+    <message>
+        <source>Create a project before applying.</source>
+        <translation>Créez un projet avant de faire une demande.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Demande</translation>
+    </message>
+    <message>
+        <source>Review takes up to 72 hours. We will email you the result.</source>
+        <translation>L’examen prend jusqu’à 72 heures. Nous vous enverrons le résultat par e-mail.</translation>
+    </message>
+    <message>
+        <source>Your application is awaiting review. The decision will appear here.</source>
+        <translation>Votre demande attend d’être examinée. La décision apparaîtra ici.</translation>
+    </message>
+    <message>
+        <source>Withdraw application</source>
+        <translation>Retirer la demande</translation>
+    </message>
+    <message>
+        <source>What you get</source>
+        <translation>Ce que vous obtenez</translation>
+    </message>
+    <message>
+        <source>All Business features</source>
+        <translation>Toutes les fonctions Business</translation>
+    </message>
+    <message>
+        <source>Up to 15 agents</source>
+        <translation>Jusqu’à 15 agents</translation>
+    </message>
+    <message>
+        <source>Separate file and AI limits</source>
+        <translation>Limites de fichiers et d’IA séparées</translation>
+    </message>
+    <message>
+        <source>6 months · Renewable</source>
+        <translation>6 mois · Renouvelable</translation>
+    </message>
+    <message>
+        <source>One year · Renewable</source>
+        <translation>Un an · Renouvelable</translation>
+    </message>
+    <message>
+        <source>The programme applies only to the selected project.</source>
+        <translation>Le programme s’applique uniquement au projet choisi.</translation>
+    </message>
+    <message>
+        <source>After sales begin</source>
+        <translation>Après le début des ventes</translation>
+    </message>
+    <message>
+        <source>30 days to choose a paid plan. Conversation history is preserved.</source>
+        <translation>30 jours pour choisir une offre payante. L’historique des conversations est conservé.</translation>
+    </message>
+    <message>
+        <source>Donations without paid benefits are allowed for noncommercial projects.</source>
+        <translation>Les dons sans contrepartie payante sont autorisés pour les projets non commerciaux.</translation>
+    </message>
+    <message>
+        <source>Application history</source>
+        <translation>Historique des demandes</translation>
+    </message>
+    <message>
+        <source>Select a project.</source>
+        <translation>Choisissez un projet.</translation>
+    </message>
+    <message>
+        <source>Add a website, bot or app link.</source>
+        <translation>Ajoutez un lien vers un site, un bot ou une application.</translation>
+    </message>
+    <message>
+        <source>Enter 10–4000 characters.</source>
+        <translation>Saisissez 10 à 4000 caractères.</translation>
+    </message>
+    <message>
+        <source>Enter 3–2000 characters.</source>
+        <translation>Saisissez 3 à 2000 caractères.</translation>
+    </message>
+    <message>
+        <source>Enter 1–10,000 agents.</source>
+        <translation>Indiquez 1 à 10 000 agents.</translation>
+    </message>
+    <message>
+        <source>Enter 0–10,000,000 requests per month.</source>
+        <translation>Indiquez 0 à 10 000 000 demandes par mois.</translation>
+    </message>
+    <message>
+        <source>Confirm both programme statements.</source>
+        <translation>Confirmez les deux déclarations du programme.</translation>
+    </message>
+    <message>
+        <source>Receipt issued</source>
+        <translation>Reçu émis</translation>
+    </message>
+    <message>
+        <source>Receipt from Paddle</source>
+        <translation>Reçu de Paddle</translation>
+    </message>
+    <message>
+        <source>Receipt needs attention</source>
+        <translation>Le reçu demande votre attention</translation>
+    </message>
+    <message>
+        <source>Receipt is being prepared</source>
+        <translation>Le reçu est en préparation</translation>
+    </message>
+    <message>
+        <source>Could not load billing</source>
+        <translation>Impossible de charger la facturation</translation>
+    </message>
+    <message>
+        <source>Check the application fields and confirmations</source>
+        <translation>Vérifiez les champs de la demande et les confirmations</translation>
+    </message>
+    <message>
+        <source>Could not save application</source>
+        <translation>Impossible d’enregistrer la demande</translation>
+    </message>
+    <message>
+        <source>Application request was already used</source>
+        <translation>Cette demande a déjà été utilisée</translation>
+    </message>
+    <message>
+        <source>A pending application already exists</source>
+        <translation>Une demande en attente existe déjà</translation>
+    </message>
+    <message>
+        <source>Too many applications. Try again later.</source>
+        <translation>Trop de demandes. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Application is no longer pending</source>
+        <translation>La demande n’est plus en attente</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Website traffic, conversations and team performance</source>
+        <translation>Trafic du site, conversations et performance de l’équipe</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>90 derniers jours</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Could not load analytics</source>
+        <translation>Impossible de charger les statistiques</translation>
+    </message>
+    <message>
+        <source>New conversations</source>
+        <translation>Nouvelles conversations</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Ouvertes maintenant</translation>
+    </message>
+    <message>
+        <source>Current queue, regardless of period</source>
+        <translation>File actuelle, quelle que soit la période</translation>
+    </message>
+    <message>
+        <source>Resolved in period</source>
+        <translation>Résolues sur la période</translation>
+    </message>
+    <message>
+        <source>First reply · median</source>
+        <translation>Première réponse · médiane</translation>
+    </message>
+    <message>
+        <source>Conversations by day</source>
+        <translation>Conversations par jour</translation>
+    </message>
+    <message>
+        <source>Website traffic</source>
+        <translation>Trafic du site</translation>
+    </message>
+    <message>
+        <source>Visits end after 30 minutes without a tracked event. Visitors are approximate and counted separately for each website.</source>
+        <translation>Une visite se termine après 30 minutes sans événement suivi. Les visiteurs sont approximatifs et comptés séparément pour chaque site.</translation>
+    </message>
+    <message>
+        <source>Page views</source>
+        <translation>Pages vues</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>Visites</translation>
+    </message>
+    <message>
+        <source>Website visitors</source>
+        <translation>Visiteurs du site</translation>
+    </message>
+    <message>
+        <source>Visits with chat opened</source>
+        <translation>Visites avec chat ouvert</translation>
+    </message>
+    <message>
+        <source>Visits with a message</source>
+        <translation>Visites avec un message</translation>
+    </message>
+    <message>
+        <source>Visit-to-message conversion</source>
+        <translation>Conversion visite → message</translation>
+    </message>
+    <message>
+        <source>New visitors: {new}; returning: {returning}. Based on retained history.</source>
+        <translation>Nouveaux visiteurs : {new} ; récurrents : {returning}. D’après l’historique conservé.</translation>
+    </message>
+    <message>
+        <source>More traffic details</source>
+        <translation>Plus de détails sur le trafic</translation>
+    </message>
+    <message>
+        <source>Popular pages · views</source>
+        <translation>Pages populaires · vues</translation>
+    </message>
+    <message>
+        <source>Campaigns · visits</source>
+        <translation>Campagnes · visites</translation>
+    </message>
+    <message>
+        <source>Websites · views</source>
+        <translation>Sites · vues</translation>
+    </message>
+    <message>
+        <source>Collection starts with the updated widget. Blocked widgets and privacy opt-outs are excluded. Traffic details are retained for 100 days.</source>
+        <translation>La collecte commence avec le widget mis à jour. Les widgets bloqués et les refus de suivi sont exclus. Les détails du trafic sont conservés 100 jours.</translation>
+    </message>
+    <message>
+        <source>No website visits in this period.</source>
+        <translation>Aucune visite du site sur cette période.</translation>
+    </message>
+    <message>
+        <source>By channel</source>
+        <translation>Par canal</translation>
+    </message>
+    <message>
+        <source>No conversations in this period.</source>
+        <translation>Aucune conversation sur cette période.</translation>
+    </message>
+    <message>
+        <source>Automatic messages and internal notes are excluded from first reply time.</source>
+        <translation>Les messages automatiques et les notes internes sont exclus du temps de première réponse.</translation>
+    </message>
+    <message>
+        <source>Each conversation is counted once per period when resolved. Response time includes non-working hours.</source>
+        <translation>Chaque conversation est comptée une fois par période lorsqu’elle est résolue. Le temps de réponse inclut les heures non ouvrées.</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>WWChat</source>
+        <translation>WWChat</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>VK</source>
+        <translation>VK</translation>
+    </message>
+    <message>
+        <source>Telegram Mini App</source>
+        <translation>Mini App Telegram</translation>
+    </message>
+    <message>
+        <source>Sources and landing pages</source>
+        <translation>Sources et pages d’entrée</translation>
+    </message>
+    <message>
+        <source>Source → project and website → landing page</source>
+        <translation>Source → projet et site → page d’entrée</translation>
+    </message>
+    <message>
+        <source>Search sources</source>
+        <translation>Rechercher des sources</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Type de source</translation>
+    </message>
+    <message>
+        <source>All source types</source>
+        <translation>Tous les types de source</translation>
+    </message>
+    <message>
+        <source>Referral / campaign</source>
+        <translation>Référent / campagne</translation>
+    </message>
+    <message>
+        <source>Payment / sign-in</source>
+        <translation>Paiement / connexion</translation>
+    </message>
+    <message>
+        <source>Within the website</source>
+        <translation>Au sein du site</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Source inconnue</translation>
+    </message>
+    <message>
+        <source>Reset filters</source>
+        <translation>Réinitialiser les filtres</translation>
+    </message>
+    <message>
+        <source>No visits match these filters.</source>
+        <translation>Aucune visite ne correspond à ces filtres.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Project / website</source>
+        <translation>Projet / site</translation>
+    </message>
+    <message>
+        <source>Landing page</source>
+        <translation>Page d’entrée</translation>
+    </message>
+    <message>
+        <source>{first}–{last} of {total}</source>
+        <translation>{first}–{last} sur {total}</translation>
+    </message>
+    <message>
+        <source>{visits} visits · {converted} with a message</source>
+        <translation>{visits} visites · {converted} avec un message</translation>
+    </message>
+    <message>
+        <source>Payment and sign-in domains are grouped by hostname. An unknown source may mean a direct visit or a missing referrer.</source>
+        <translation>Les domaines de paiement et de connexion sont regroupés par nom d’hôte. Une source inconnue peut signifier une visite directe ou un référent manquant.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratuit</translation>
+    </message>
 </context>
 </TS>

@@ -3006,5 +3006,718 @@
         <source>Could not connect the call</source>
         <translation>Impossibile collegare la chiamata</translation>
     </message>
+    <message>
+        <source>Billing and payments</source>
+        <translation>Fatturazione e pagamenti</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Piani</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilizzo</translation>
+    </message>
+    <message>
+        <source>Paid until {date}</source>
+        <translation>Pagato fino al {date}</translation>
+    </message>
+    <message>
+        <source>Transition period</source>
+        <translation>Periodo di transizione</translation>
+    </message>
+    <message>
+        <source>Available through programme</source>
+        <translation>Disponibile tramite il programma</translation>
+    </message>
+    <message>
+        <source>Base workspace plan</source>
+        <translation>Piano base dello spazio</translation>
+    </message>
+    <message>
+        <source>Current plan</source>
+        <translation>Piano attuale</translation>
+    </message>
+    <message>
+        <source>Granted limits</source>
+        <translation>Limiti concessi</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} agents</source>
+        <translation>
+            <numerusform>%n agente</numerusform>
+            <numerusform>%n agenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} AI credits</source>
+        <translation>
+            <numerusform>%n credito IA</numerusform>
+            <numerusform>%n crediti IA</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} replies</source>
+        <translation>
+            <numerusform>%n risposta</numerusform>
+            <numerusform>%n risposte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} resolutions have no operator attribution.</source>
+        <translation>
+            <numerusform>%n risoluzione non è attribuita a un operatore.</numerusform>
+            <numerusform>%n risoluzioni non sono attribuite a un operatore.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>Yearly −15%</source>
+        <translation>Annuale −15%</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Free: website, Telegram, WWChat and email forwarding.</source>
+        <translation>Gratis: sito web, Telegram, WWChat e inoltro e-mail.</translation>
+    </message>
+    <message>
+        <source>All core features are included in paid plans. AI packages are provisional.</source>
+        <translation>Tutte le funzioni principali sono incluse nei piani a pagamento. I pacchetti IA sono provvisori.</translation>
+    </message>
+    <message>
+        <source>Additional agent: {price}/month</source>
+        <translation>Agente aggiuntivo: {price}/mese</translation>
+    </message>
+    <message>
+        <source>Project without monetization</source>
+        <translation>Progetto senza monetizzazione</translation>
+    </message>
+    <message>
+        <source>Noncommercial project</source>
+        <translation>Progetto non commerciale</translation>
+    </message>
+    <message>
+        <source>All Business features free for 6 months</source>
+        <translation>Tutte le funzioni Business gratis per 6 mesi</translation>
+    </message>
+    <message>
+        <source>All Business features free for one year</source>
+        <translation>Tutte le funzioni Business gratis per un anno</translation>
+    </message>
+    <message>
+        <source>By application · For the selected project</source>
+        <translation>Su richiesta · Per il progetto scelto</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>al mese</translation>
+    </message>
+    <message>
+        <source>Billed yearly: {price}</source>
+        <translation>Fatturato annualmente: {price}</translation>
+    </message>
+    <message>
+        <source>AI: trial package</source>
+        <translation>IA: pacchetto di prova</translation>
+    </message>
+    <message>
+        <source>Unlimited conversations</source>
+        <translation>Conversazioni illimitate</translation>
+    </message>
+    <message>
+        <source>All available channels</source>
+        <translation>Tutti i canali disponibili</translation>
+    </message>
+    <message>
+        <source>Renew</source>
+        <translation>Rinnova</translation>
+    </message>
+    <message>
+        <source>About this plan</source>
+        <translation>Informazioni sul piano</translation>
+    </message>
+    <message>
+        <source>Free plan · 3 agents</source>
+        <translation>Piano gratuito · 3 agenti</translation>
+    </message>
+    <message>
+        <source>YOUR PAID PLAN</source>
+        <translation>IL TUO PIANO A PAGAMENTO</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagato</translation>
+    </message>
+    <message>
+        <source>Manual renewal · No automatic charges</source>
+        <translation>Rinnovo manuale · Nessun addebito automatico</translation>
+    </message>
+    <message>
+        <source>Last payment</source>
+        <translation>Ultimo pagamento</translation>
+    </message>
+    <message>
+        <source>Renew {plan}</source>
+        <translation>Rinnova {plan}</translation>
+    </message>
+    <message>
+        <source>Business features</source>
+        <translation>Funzioni Business</translation>
+    </message>
+    <message>
+        <source>Transition until {date}</source>
+        <translation>Transizione fino al {date}</translation>
+    </message>
+    <message>
+        <source>Available until {date}</source>
+        <translation>Disponibile fino al {date}</translation>
+    </message>
+    <message>
+        <source>Business through the free programme</source>
+        <translation>Business tramite il programma gratuito</translation>
+    </message>
+    <message>
+        <source>All Business features are included in your free programme.</source>
+        <translation>Tutte le funzioni Business sono incluse nel tuo programma gratuito.</translation>
+    </message>
+    <message>
+        <source>Business features apply only to the approved project.</source>
+        <translation>Le funzioni Business valgono solo per il progetto approvato.</translation>
+    </message>
+    <message>
+        <source>Programme benefits remain available alongside your paid plan.</source>
+        <translation>I vantaggi del programma restano disponibili insieme al piano a pagamento.</translation>
+    </message>
+    <message>
+        <source>Choose a paid plan before the transition period ends.</source>
+        <translation>Scegli un piano a pagamento prima della fine del periodo di transizione.</translation>
+    </message>
+    <message>
+        <source>Payments are not available yet. Your current access will not change.</source>
+        <translation>I pagamenti non sono ancora disponibili. Il tuo accesso attuale non cambierà.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Startup programme</source>
+        <translation>Programma startup</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Progetti</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>AI credits</source>
+        <translation>Crediti IA</translation>
+    </message>
+    <message>
+        <source>Plan limits apply to new resources. AI credits are provisional and are not charged.</source>
+        <translation>I limiti del piano valgono per le nuove risorse. I crediti IA sono provvisori e non vengono addebitati.</translation>
+    </message>
+    <message>
+        <source>Usage by project</source>
+        <translation>Utilizzo per progetto</translation>
+    </message>
+    <message>
+        <source>Free project packages are accounted for separately.</source>
+        <translation>I pacchetti gratuiti dei progetti sono conteggiati a parte.</translation>
+    </message>
+    <message>
+        <source>Team chat files are included in workspace storage. Forwarded files are counted once.</source>
+        <translation>I file delle chat del team rientrano nello spazio di archiviazione. I file inoltrati sono contati una volta.</translation>
+    </message>
+    <message>
+        <source>AI requests during the period</source>
+        <translation>Richieste IA nel periodo</translation>
+    </message>
+    <message>
+        <source>These are provider requests, including retries, not billable credits.</source>
+        <translation>Sono richieste al fornitore, tentativi compresi, non crediti fatturabili.</translation>
+    </message>
+    <message>
+        <source>Additional resources</source>
+        <translation>Risorse aggiuntive</translation>
+    </message>
+    <message>
+        <source>AI packages and extra storage will be available when billing launches.</source>
+        <translation>Pacchetti IA e spazio aggiuntivo saranno disponibili all’avvio della fatturazione.</translation>
+    </message>
+    <message>
+        <source>Auto top-up is off</source>
+        <translation>La ricarica automatica è disattivata</translation>
+    </message>
+    <message>
+        <source>Regular replies work without AI credits.</source>
+        <translation>Le risposte normali funzionano senza crediti IA.</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condizioni</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>Richieste</translation>
+    </message>
+    <message>
+        <source>Incoming translations</source>
+        <translation>Traduzioni in arrivo</translation>
+    </message>
+    <message>
+        <source>Reply previews</source>
+        <translation>Anteprime delle risposte</translation>
+    </message>
+    <message>
+        <source>AI suggestions</source>
+        <translation>Suggerimenti IA</translation>
+    </message>
+    <message>
+        <source>AI consultant replies</source>
+        <translation>Risposte del consulente IA</translation>
+    </message>
+    <message>
+        <source>AI reply checks</source>
+        <translation>Verifiche delle risposte IA</translation>
+    </message>
+    <message>
+        <source>Search history</source>
+        <translation>Ricerca nella cronologia</translation>
+    </message>
+    <message>
+        <source>Knowledge updates</source>
+        <translation>Aggiornamenti della conoscenza</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Scaduta</translation>
+    </message>
+    <message>
+        <source>No sales or payment collection yet</source>
+        <translation>Ancora nessuna vendita o incasso</translation>
+    </message>
+    <message>
+        <source>No commercial activity</source>
+        <translation>Nessuna attività commerciale</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Aggiungi link</translation>
+    </message>
+    <message>
+        <source>I will report any start of monetization.</source>
+        <translation>Segnalerò qualsiasi inizio di monetizzazione.</translation>
+    </message>
+    <message>
+        <source>Submit application</source>
+        <translation>Invia la richiesta</translation>
+    </message>
+    <message>
+        <source>The decision will appear here after review.</source>
+        <translation>La decisione apparirà qui dopo la revisione.</translation>
+    </message>
+    <message>
+        <source>This project has no sales, paid plans or payment collection.</source>
+        <translation>Questo progetto non ha vendite, piani a pagamento né incassi.</translation>
+    </message>
+    <message>
+        <source>This project has no commercial activity.</source>
+        <translation>Questo progetto non ha attività commerciale.</translation>
+    </message>
+    <message>
+        <source>Create a project before applying.</source>
+        <translation>Crea un progetto prima di fare richiesta.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Richiesta</translation>
+    </message>
+    <message>
+        <source>Review takes up to 72 hours. We will email you the result.</source>
+        <translation>La revisione richiede fino a 72 ore. Ti invieremo l’esito via e-mail.</translation>
+    </message>
+    <message>
+        <source>Your application is awaiting review. The decision will appear here.</source>
+        <translation>La tua richiesta è in attesa di revisione. La decisione apparirà qui.</translation>
+    </message>
+    <message>
+        <source>Withdraw application</source>
+        <translation>Ritira la richiesta</translation>
+    </message>
+    <message>
+        <source>What you get</source>
+        <translation>Cosa ottieni</translation>
+    </message>
+    <message>
+        <source>All Business features</source>
+        <translation>Tutte le funzioni Business</translation>
+    </message>
+    <message>
+        <source>Up to 15 agents</source>
+        <translation>Fino a 15 agenti</translation>
+    </message>
+    <message>
+        <source>Separate file and AI limits</source>
+        <translation>Limiti separati per file e IA</translation>
+    </message>
+    <message>
+        <source>6 months · Renewable</source>
+        <translation>6 mesi · Rinnovabile</translation>
+    </message>
+    <message>
+        <source>One year · Renewable</source>
+        <translation>Un anno · Rinnovabile</translation>
+    </message>
+    <message>
+        <source>The programme applies only to the selected project.</source>
+        <translation>Il programma vale solo per il progetto scelto.</translation>
+    </message>
+    <message>
+        <source>After sales begin</source>
+        <translation>Dopo l’inizio delle vendite</translation>
+    </message>
+    <message>
+        <source>30 days to choose a paid plan. Conversation history is preserved.</source>
+        <translation>30 giorni per scegliere un piano a pagamento. La cronologia delle conversazioni resta.</translation>
+    </message>
+    <message>
+        <source>Donations without paid benefits are allowed for noncommercial projects.</source>
+        <translation>Le donazioni senza vantaggi a pagamento sono ammesse per i progetti non commerciali.</translation>
+    </message>
+    <message>
+        <source>Application history</source>
+        <translation>Cronologia delle richieste</translation>
+    </message>
+    <message>
+        <source>Select a project.</source>
+        <translation>Scegli un progetto.</translation>
+    </message>
+    <message>
+        <source>Add a website, bot or app link.</source>
+        <translation>Aggiungi un link a sito, bot o app.</translation>
+    </message>
+    <message>
+        <source>Enter 10–4000 characters.</source>
+        <translation>Inserisci da 10 a 4000 caratteri.</translation>
+    </message>
+    <message>
+        <source>Enter 3–2000 characters.</source>
+        <translation>Inserisci da 3 a 2000 caratteri.</translation>
+    </message>
+    <message>
+        <source>Enter 1–10,000 agents.</source>
+        <translation>Indica da 1 a 10.000 agenti.</translation>
+    </message>
+    <message>
+        <source>Enter 0–10,000,000 requests per month.</source>
+        <translation>Indica da 0 a 10.000.000 richieste al mese.</translation>
+    </message>
+    <message>
+        <source>Confirm both programme statements.</source>
+        <translation>Conferma entrambe le dichiarazioni del programma.</translation>
+    </message>
+    <message>
+        <source>Receipt issued</source>
+        <translation>Ricevuta emessa</translation>
+    </message>
+    <message>
+        <source>Receipt from Paddle</source>
+        <translation>Ricevuta da Paddle</translation>
+    </message>
+    <message>
+        <source>Receipt needs attention</source>
+        <translation>La ricevuta richiede attenzione</translation>
+    </message>
+    <message>
+        <source>Receipt is being prepared</source>
+        <translation>Ricevuta in preparazione</translation>
+    </message>
+    <message>
+        <source>Could not load billing</source>
+        <translation>Impossibile caricare la fatturazione</translation>
+    </message>
+    <message>
+        <source>Check the application fields and confirmations</source>
+        <translation>Controlla i campi della richiesta e le conferme</translation>
+    </message>
+    <message>
+        <source>Could not save application</source>
+        <translation>Impossibile salvare la richiesta</translation>
+    </message>
+    <message>
+        <source>Application request was already used</source>
+        <translation>Questa richiesta è già stata usata</translation>
+    </message>
+    <message>
+        <source>A pending application already exists</source>
+        <translation>Esiste già una richiesta in attesa</translation>
+    </message>
+    <message>
+        <source>Too many applications. Try again later.</source>
+        <translation>Troppe richieste. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Application is no longer pending</source>
+        <translation>La richiesta non è più in attesa</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Website traffic, conversations and team performance</source>
+        <translation>Traffico del sito, conversazioni e rendimento del team</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>Ultimi 90 giorni</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Could not load analytics</source>
+        <translation>Impossibile caricare le statistiche</translation>
+    </message>
+    <message>
+        <source>New conversations</source>
+        <translation>Nuove conversazioni</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Aperte ora</translation>
+    </message>
+    <message>
+        <source>Current queue, regardless of period</source>
+        <translation>Coda attuale, indipendentemente dal periodo</translation>
+    </message>
+    <message>
+        <source>Resolved in period</source>
+        <translation>Risolte nel periodo</translation>
+    </message>
+    <message>
+        <source>First reply · median</source>
+        <translation>Prima risposta · mediana</translation>
+    </message>
+    <message>
+        <source>Conversations by day</source>
+        <translation>Conversazioni al giorno</translation>
+    </message>
+    <message>
+        <source>Website traffic</source>
+        <translation>Traffico del sito</translation>
+    </message>
+    <message>
+        <source>Visits end after 30 minutes without a tracked event. Visitors are approximate and counted separately for each website.</source>
+        <translation>Le visite terminano dopo 30 minuti senza eventi tracciati. I visitatori sono approssimativi e contati separatamente per ogni sito.</translation>
+    </message>
+    <message>
+        <source>Page views</source>
+        <translation>Visualizzazioni di pagina</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>Visite</translation>
+    </message>
+    <message>
+        <source>Website visitors</source>
+        <translation>Visitatori del sito</translation>
+    </message>
+    <message>
+        <source>Visits with chat opened</source>
+        <translation>Visite con chat aperta</translation>
+    </message>
+    <message>
+        <source>Visits with a message</source>
+        <translation>Visite con un messaggio</translation>
+    </message>
+    <message>
+        <source>Visit-to-message conversion</source>
+        <translation>Conversione visita-messaggio</translation>
+    </message>
+    <message>
+        <source>New visitors: {new}; returning: {returning}. Based on retained history.</source>
+        <translation>Nuovi visitatori: {new}; di ritorno: {returning}. In base alla cronologia conservata.</translation>
+    </message>
+    <message>
+        <source>More traffic details</source>
+        <translation>Altri dettagli sul traffico</translation>
+    </message>
+    <message>
+        <source>Popular pages · views</source>
+        <translation>Pagine popolari · visualizzazioni</translation>
+    </message>
+    <message>
+        <source>Campaigns · visits</source>
+        <translation>Campagne · visite</translation>
+    </message>
+    <message>
+        <source>Websites · views</source>
+        <translation>Siti · visualizzazioni</translation>
+    </message>
+    <message>
+        <source>Collection starts with the updated widget. Blocked widgets and privacy opt-outs are excluded. Traffic details are retained for 100 days.</source>
+        <translation>La raccolta inizia con il widget aggiornato. Widget bloccati e rinunce per la privacy sono esclusi. I dettagli del traffico sono conservati per 100 giorni.</translation>
+    </message>
+    <message>
+        <source>No website visits in this period.</source>
+        <translation>Nessuna visita al sito in questo periodo.</translation>
+    </message>
+    <message>
+        <source>By channel</source>
+        <translation>Per canale</translation>
+    </message>
+    <message>
+        <source>No conversations in this period.</source>
+        <translation>Nessuna conversazione in questo periodo.</translation>
+    </message>
+    <message>
+        <source>Automatic messages and internal notes are excluded from first reply time.</source>
+        <translation>I messaggi automatici e le note interne sono esclusi dal tempo di prima risposta.</translation>
+    </message>
+    <message>
+        <source>Each conversation is counted once per period when resolved. Response time includes non-working hours.</source>
+        <translation>Ogni conversazione è contata una volta per periodo quando risolta. Il tempo di risposta include le ore non lavorative.</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>WWChat</source>
+        <translation>WWChat</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>VK</source>
+        <translation>VK</translation>
+    </message>
+    <message>
+        <source>Telegram Mini App</source>
+        <translation>Mini App di Telegram</translation>
+    </message>
+    <message>
+        <source>Sources and landing pages</source>
+        <translation>Sorgenti e pagine di atterraggio</translation>
+    </message>
+    <message>
+        <source>Source → project and website → landing page</source>
+        <translation>Sorgente → progetto e sito → pagina di atterraggio</translation>
+    </message>
+    <message>
+        <source>Search sources</source>
+        <translation>Cerca sorgenti</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Tipo di sorgente</translation>
+    </message>
+    <message>
+        <source>All source types</source>
+        <translation>Tutti i tipi di sorgente</translation>
+    </message>
+    <message>
+        <source>Referral / campaign</source>
+        <translation>Referral / campagna</translation>
+    </message>
+    <message>
+        <source>Payment / sign-in</source>
+        <translation>Pagamento / accesso</translation>
+    </message>
+    <message>
+        <source>Within the website</source>
+        <translation>All’interno del sito</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Sorgente sconosciuta</translation>
+    </message>
+    <message>
+        <source>Reset filters</source>
+        <translation>Reimposta filtri</translation>
+    </message>
+    <message>
+        <source>No visits match these filters.</source>
+        <translation>Nessuna visita corrisponde a questi filtri.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Sorgente</translation>
+    </message>
+    <message>
+        <source>Project / website</source>
+        <translation>Progetto / sito</translation>
+    </message>
+    <message>
+        <source>Landing page</source>
+        <translation>Pagina di atterraggio</translation>
+    </message>
+    <message>
+        <source>{first}–{last} of {total}</source>
+        <translation>{first}–{last} di {total}</translation>
+    </message>
+    <message>
+        <source>{visits} visits · {converted} with a message</source>
+        <translation>{visits} visite · {converted} con un messaggio</translation>
+    </message>
+    <message>
+        <source>Payment and sign-in domains are grouped by hostname. An unknown source may mean a direct visit or a missing referrer.</source>
+        <translation>I domini di pagamento e accesso sono raggruppati per nome host. Una sorgente sconosciuta può indicare una visita diretta o un referrer mancante.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratuito</translation>
+    </message>
 </context>
 </TS>

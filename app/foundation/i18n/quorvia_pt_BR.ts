@@ -3006,5 +3006,718 @@
         <source>Could not connect the call</source>
         <translation>Não foi possível conectar a chamada</translation>
     </message>
+    <message>
+        <source>Billing and payments</source>
+        <translation>Cobrança e pagamentos</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Planos</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Paid until {date}</source>
+        <translation>Pago até {date}</translation>
+    </message>
+    <message>
+        <source>Transition period</source>
+        <translation>Período de transição</translation>
+    </message>
+    <message>
+        <source>Available through programme</source>
+        <translation>Disponível pelo programa</translation>
+    </message>
+    <message>
+        <source>Base workspace plan</source>
+        <translation>Plano base do espaço</translation>
+    </message>
+    <message>
+        <source>Current plan</source>
+        <translation>Plano atual</translation>
+    </message>
+    <message>
+        <source>Granted limits</source>
+        <translation>Limites concedidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} agents</source>
+        <translation>
+            <numerusform>%n agente</numerusform>
+            <numerusform>%n agentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} AI credits</source>
+        <translation>
+            <numerusform>%n crédito de IA</numerusform>
+            <numerusform>%n créditos de IA</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} replies</source>
+        <translation>
+            <numerusform>%n resposta</numerusform>
+            <numerusform>%n respostas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} resolutions have no operator attribution.</source>
+        <translation>
+            <numerusform>%n resolução não tem operador atribuído.</numerusform>
+            <numerusform>%n resoluções não têm operador atribuído.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>Yearly −15%</source>
+        <translation>Anual −15%</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Free: website, Telegram, WWChat and email forwarding.</source>
+        <translation>Grátis: site, Telegram, WWChat e encaminhamento de e-mail.</translation>
+    </message>
+    <message>
+        <source>All core features are included in paid plans. AI packages are provisional.</source>
+        <translation>Todos os recursos principais estão incluídos nos planos pagos. Os pacotes de IA são provisórios.</translation>
+    </message>
+    <message>
+        <source>Additional agent: {price}/month</source>
+        <translation>Agente adicional: {price}/mês</translation>
+    </message>
+    <message>
+        <source>Project without monetization</source>
+        <translation>Projeto sem monetização</translation>
+    </message>
+    <message>
+        <source>Noncommercial project</source>
+        <translation>Projeto sem fins comerciais</translation>
+    </message>
+    <message>
+        <source>All Business features free for 6 months</source>
+        <translation>Todos os recursos Business grátis por 6 meses</translation>
+    </message>
+    <message>
+        <source>All Business features free for one year</source>
+        <translation>Todos os recursos Business grátis por um ano</translation>
+    </message>
+    <message>
+        <source>By application · For the selected project</source>
+        <translation>Mediante solicitação · Para o projeto escolhido</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>por mês</translation>
+    </message>
+    <message>
+        <source>Billed yearly: {price}</source>
+        <translation>Cobrado anualmente: {price}</translation>
+    </message>
+    <message>
+        <source>AI: trial package</source>
+        <translation>IA: pacote de teste</translation>
+    </message>
+    <message>
+        <source>Unlimited conversations</source>
+        <translation>Conversas ilimitadas</translation>
+    </message>
+    <message>
+        <source>All available channels</source>
+        <translation>Todos os canais disponíveis</translation>
+    </message>
+    <message>
+        <source>Renew</source>
+        <translation>Renovar</translation>
+    </message>
+    <message>
+        <source>About this plan</source>
+        <translation>Sobre este plano</translation>
+    </message>
+    <message>
+        <source>Free plan · 3 agents</source>
+        <translation>Plano gratuito · 3 agentes</translation>
+    </message>
+    <message>
+        <source>YOUR PAID PLAN</source>
+        <translation>SEU PLANO PAGO</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Manual renewal · No automatic charges</source>
+        <translation>Renovação manual · Sem cobranças automáticas</translation>
+    </message>
+    <message>
+        <source>Last payment</source>
+        <translation>Último pagamento</translation>
+    </message>
+    <message>
+        <source>Renew {plan}</source>
+        <translation>Renovar {plan}</translation>
+    </message>
+    <message>
+        <source>Business features</source>
+        <translation>Recursos Business</translation>
+    </message>
+    <message>
+        <source>Transition until {date}</source>
+        <translation>Transição até {date}</translation>
+    </message>
+    <message>
+        <source>Available until {date}</source>
+        <translation>Disponível até {date}</translation>
+    </message>
+    <message>
+        <source>Business through the free programme</source>
+        <translation>Business pelo programa gratuito</translation>
+    </message>
+    <message>
+        <source>All Business features are included in your free programme.</source>
+        <translation>Todos os recursos Business estão incluídos no seu programa gratuito.</translation>
+    </message>
+    <message>
+        <source>Business features apply only to the approved project.</source>
+        <translation>Os recursos Business valem apenas para o projeto aprovado.</translation>
+    </message>
+    <message>
+        <source>Programme benefits remain available alongside your paid plan.</source>
+        <translation>Os benefícios do programa continuam disponíveis junto com seu plano pago.</translation>
+    </message>
+    <message>
+        <source>Choose a paid plan before the transition period ends.</source>
+        <translation>Escolha um plano pago antes do fim do período de transição.</translation>
+    </message>
+    <message>
+        <source>Payments are not available yet. Your current access will not change.</source>
+        <translation>Os pagamentos ainda não estão disponíveis. Seu acesso atual não mudará.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Startup programme</source>
+        <translation>Programa para startups</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projetos</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>AI credits</source>
+        <translation>Créditos de IA</translation>
+    </message>
+    <message>
+        <source>Plan limits apply to new resources. AI credits are provisional and are not charged.</source>
+        <translation>Os limites do plano valem para novos recursos. Os créditos de IA são provisórios e não são cobrados.</translation>
+    </message>
+    <message>
+        <source>Usage by project</source>
+        <translation>Uso por projeto</translation>
+    </message>
+    <message>
+        <source>Free project packages are accounted for separately.</source>
+        <translation>Os pacotes gratuitos de projetos são contabilizados separadamente.</translation>
+    </message>
+    <message>
+        <source>Team chat files are included in workspace storage. Forwarded files are counted once.</source>
+        <translation>Os arquivos dos chats da equipe entram no armazenamento do espaço. Arquivos encaminhados contam uma vez.</translation>
+    </message>
+    <message>
+        <source>AI requests during the period</source>
+        <translation>Solicitações de IA no período</translation>
+    </message>
+    <message>
+        <source>These are provider requests, including retries, not billable credits.</source>
+        <translation>São solicitações ao provedor, incluindo novas tentativas, não créditos cobráveis.</translation>
+    </message>
+    <message>
+        <source>Additional resources</source>
+        <translation>Recursos adicionais</translation>
+    </message>
+    <message>
+        <source>AI packages and extra storage will be available when billing launches.</source>
+        <translation>Pacotes de IA e armazenamento extra estarão disponíveis quando a cobrança começar.</translation>
+    </message>
+    <message>
+        <source>Auto top-up is off</source>
+        <translation>A recarga automática está desativada</translation>
+    </message>
+    <message>
+        <source>Regular replies work without AI credits.</source>
+        <translation>As respostas normais funcionam sem créditos de IA.</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condições</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>Solicitações</translation>
+    </message>
+    <message>
+        <source>Incoming translations</source>
+        <translation>Traduções recebidas</translation>
+    </message>
+    <message>
+        <source>Reply previews</source>
+        <translation>Prévias de respostas</translation>
+    </message>
+    <message>
+        <source>AI suggestions</source>
+        <translation>Sugestões de IA</translation>
+    </message>
+    <message>
+        <source>AI consultant replies</source>
+        <translation>Respostas do consultor de IA</translation>
+    </message>
+    <message>
+        <source>AI reply checks</source>
+        <translation>Verificações de respostas de IA</translation>
+    </message>
+    <message>
+        <source>Search history</source>
+        <translation>Busca no histórico</translation>
+    </message>
+    <message>
+        <source>Knowledge updates</source>
+        <translation>Atualizações de conhecimento</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Ativa</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expirada</translation>
+    </message>
+    <message>
+        <source>No sales or payment collection yet</source>
+        <translation>Ainda sem vendas ou cobranças</translation>
+    </message>
+    <message>
+        <source>No commercial activity</source>
+        <translation>Sem atividade comercial</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Adicionar link</translation>
+    </message>
+    <message>
+        <source>I will report any start of monetization.</source>
+        <translation>Vou informar qualquer início de monetização.</translation>
+    </message>
+    <message>
+        <source>Submit application</source>
+        <translation>Enviar solicitação</translation>
+    </message>
+    <message>
+        <source>The decision will appear here after review.</source>
+        <translation>A decisão aparecerá aqui após a análise.</translation>
+    </message>
+    <message>
+        <source>This project has no sales, paid plans or payment collection.</source>
+        <translation>Este projeto não tem vendas, planos pagos nem cobranças.</translation>
+    </message>
+    <message>
+        <source>This project has no commercial activity.</source>
+        <translation>Este projeto não tem atividade comercial.</translation>
+    </message>
+    <message>
+        <source>Create a project before applying.</source>
+        <translation>Crie um projeto antes de se candidatar.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Solicitação</translation>
+    </message>
+    <message>
+        <source>Review takes up to 72 hours. We will email you the result.</source>
+        <translation>A análise leva até 72 horas. Enviaremos o resultado por e-mail.</translation>
+    </message>
+    <message>
+        <source>Your application is awaiting review. The decision will appear here.</source>
+        <translation>Sua solicitação aguarda análise. A decisão aparecerá aqui.</translation>
+    </message>
+    <message>
+        <source>Withdraw application</source>
+        <translation>Retirar solicitação</translation>
+    </message>
+    <message>
+        <source>What you get</source>
+        <translation>O que você recebe</translation>
+    </message>
+    <message>
+        <source>All Business features</source>
+        <translation>Todos os recursos Business</translation>
+    </message>
+    <message>
+        <source>Up to 15 agents</source>
+        <translation>Até 15 agentes</translation>
+    </message>
+    <message>
+        <source>Separate file and AI limits</source>
+        <translation>Limites separados de arquivos e IA</translation>
+    </message>
+    <message>
+        <source>6 months · Renewable</source>
+        <translation>6 meses · Renovável</translation>
+    </message>
+    <message>
+        <source>One year · Renewable</source>
+        <translation>Um ano · Renovável</translation>
+    </message>
+    <message>
+        <source>The programme applies only to the selected project.</source>
+        <translation>O programa vale apenas para o projeto escolhido.</translation>
+    </message>
+    <message>
+        <source>After sales begin</source>
+        <translation>Depois que as vendas começarem</translation>
+    </message>
+    <message>
+        <source>30 days to choose a paid plan. Conversation history is preserved.</source>
+        <translation>30 dias para escolher um plano pago. O histórico de conversas é mantido.</translation>
+    </message>
+    <message>
+        <source>Donations without paid benefits are allowed for noncommercial projects.</source>
+        <translation>Doações sem benefícios pagos são permitidas para projetos sem fins comerciais.</translation>
+    </message>
+    <message>
+        <source>Application history</source>
+        <translation>Histórico de solicitações</translation>
+    </message>
+    <message>
+        <source>Select a project.</source>
+        <translation>Escolha um projeto.</translation>
+    </message>
+    <message>
+        <source>Add a website, bot or app link.</source>
+        <translation>Adicione um link de site, bot ou aplicativo.</translation>
+    </message>
+    <message>
+        <source>Enter 10–4000 characters.</source>
+        <translation>Digite de 10 a 4000 caracteres.</translation>
+    </message>
+    <message>
+        <source>Enter 3–2000 characters.</source>
+        <translation>Digite de 3 a 2000 caracteres.</translation>
+    </message>
+    <message>
+        <source>Enter 1–10,000 agents.</source>
+        <translation>Informe de 1 a 10.000 agentes.</translation>
+    </message>
+    <message>
+        <source>Enter 0–10,000,000 requests per month.</source>
+        <translation>Informe de 0 a 10.000.000 solicitações por mês.</translation>
+    </message>
+    <message>
+        <source>Confirm both programme statements.</source>
+        <translation>Confirme as duas declarações do programa.</translation>
+    </message>
+    <message>
+        <source>Receipt issued</source>
+        <translation>Recibo emitido</translation>
+    </message>
+    <message>
+        <source>Receipt from Paddle</source>
+        <translation>Recibo da Paddle</translation>
+    </message>
+    <message>
+        <source>Receipt needs attention</source>
+        <translation>O recibo precisa de atenção</translation>
+    </message>
+    <message>
+        <source>Receipt is being prepared</source>
+        <translation>O recibo está sendo preparado</translation>
+    </message>
+    <message>
+        <source>Could not load billing</source>
+        <translation>Não foi possível carregar a cobrança</translation>
+    </message>
+    <message>
+        <source>Check the application fields and confirmations</source>
+        <translation>Verifique os campos da solicitação e as confirmações</translation>
+    </message>
+    <message>
+        <source>Could not save application</source>
+        <translation>Não foi possível salvar a solicitação</translation>
+    </message>
+    <message>
+        <source>Application request was already used</source>
+        <translation>Esta solicitação já foi usada</translation>
+    </message>
+    <message>
+        <source>A pending application already exists</source>
+        <translation>Já existe uma solicitação pendente</translation>
+    </message>
+    <message>
+        <source>Too many applications. Try again later.</source>
+        <translation>Solicitações demais. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Application is no longer pending</source>
+        <translation>A solicitação não está mais pendente</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Website traffic, conversations and team performance</source>
+        <translation>Tráfego do site, conversas e desempenho da equipe</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>Últimos 90 dias</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Could not load analytics</source>
+        <translation>Não foi possível carregar a análise</translation>
+    </message>
+    <message>
+        <source>New conversations</source>
+        <translation>Novas conversas</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Abertas agora</translation>
+    </message>
+    <message>
+        <source>Current queue, regardless of period</source>
+        <translation>Fila atual, independente do período</translation>
+    </message>
+    <message>
+        <source>Resolved in period</source>
+        <translation>Resolvidas no período</translation>
+    </message>
+    <message>
+        <source>First reply · median</source>
+        <translation>Primeira resposta · mediana</translation>
+    </message>
+    <message>
+        <source>Conversations by day</source>
+        <translation>Conversas por dia</translation>
+    </message>
+    <message>
+        <source>Website traffic</source>
+        <translation>Tráfego do site</translation>
+    </message>
+    <message>
+        <source>Visits end after 30 minutes without a tracked event. Visitors are approximate and counted separately for each website.</source>
+        <translation>As visitas terminam após 30 minutos sem evento registrado. Os visitantes são aproximados e contados separadamente em cada site.</translation>
+    </message>
+    <message>
+        <source>Page views</source>
+        <translation>Visualizações de página</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>Visitas</translation>
+    </message>
+    <message>
+        <source>Website visitors</source>
+        <translation>Visitantes do site</translation>
+    </message>
+    <message>
+        <source>Visits with chat opened</source>
+        <translation>Visitas com chat aberto</translation>
+    </message>
+    <message>
+        <source>Visits with a message</source>
+        <translation>Visitas com mensagem</translation>
+    </message>
+    <message>
+        <source>Visit-to-message conversion</source>
+        <translation>Conversão de visita em mensagem</translation>
+    </message>
+    <message>
+        <source>New visitors: {new}; returning: {returning}. Based on retained history.</source>
+        <translation>Novos visitantes: {new}; recorrentes: {returning}. Com base no histórico mantido.</translation>
+    </message>
+    <message>
+        <source>More traffic details</source>
+        <translation>Mais detalhes do tráfego</translation>
+    </message>
+    <message>
+        <source>Popular pages · views</source>
+        <translation>Páginas populares · visualizações</translation>
+    </message>
+    <message>
+        <source>Campaigns · visits</source>
+        <translation>Campanhas · visitas</translation>
+    </message>
+    <message>
+        <source>Websites · views</source>
+        <translation>Sites · visualizações</translation>
+    </message>
+    <message>
+        <source>Collection starts with the updated widget. Blocked widgets and privacy opt-outs are excluded. Traffic details are retained for 100 days.</source>
+        <translation>A coleta começa com o widget atualizado. Widgets bloqueados e recusas de privacidade são excluídos. Os detalhes do tráfego ficam guardados por 100 dias.</translation>
+    </message>
+    <message>
+        <source>No website visits in this period.</source>
+        <translation>Nenhuma visita ao site neste período.</translation>
+    </message>
+    <message>
+        <source>By channel</source>
+        <translation>Por canal</translation>
+    </message>
+    <message>
+        <source>No conversations in this period.</source>
+        <translation>Nenhuma conversa neste período.</translation>
+    </message>
+    <message>
+        <source>Automatic messages and internal notes are excluded from first reply time.</source>
+        <translation>Mensagens automáticas e notas internas não contam no tempo da primeira resposta.</translation>
+    </message>
+    <message>
+        <source>Each conversation is counted once per period when resolved. Response time includes non-working hours.</source>
+        <translation>Cada conversa é contada uma vez por período ao ser resolvida. O tempo de resposta inclui horas fora do expediente.</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>WWChat</source>
+        <translation>WWChat</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>VK</source>
+        <translation>VK</translation>
+    </message>
+    <message>
+        <source>Telegram Mini App</source>
+        <translation>Mini App do Telegram</translation>
+    </message>
+    <message>
+        <source>Sources and landing pages</source>
+        <translation>Origens e páginas de entrada</translation>
+    </message>
+    <message>
+        <source>Source → project and website → landing page</source>
+        <translation>Origem → projeto e site → página de entrada</translation>
+    </message>
+    <message>
+        <source>Search sources</source>
+        <translation>Buscar origens</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Tipo de origem</translation>
+    </message>
+    <message>
+        <source>All source types</source>
+        <translation>Todos os tipos de origem</translation>
+    </message>
+    <message>
+        <source>Referral / campaign</source>
+        <translation>Indicação / campanha</translation>
+    </message>
+    <message>
+        <source>Payment / sign-in</source>
+        <translation>Pagamento / login</translation>
+    </message>
+    <message>
+        <source>Within the website</source>
+        <translation>Dentro do site</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Origem desconhecida</translation>
+    </message>
+    <message>
+        <source>Reset filters</source>
+        <translation>Redefinir filtros</translation>
+    </message>
+    <message>
+        <source>No visits match these filters.</source>
+        <translation>Nenhuma visita corresponde a estes filtros.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Project / website</source>
+        <translation>Projeto / site</translation>
+    </message>
+    <message>
+        <source>Landing page</source>
+        <translation>Página de entrada</translation>
+    </message>
+    <message>
+        <source>{first}–{last} of {total}</source>
+        <translation>{first}–{last} de {total}</translation>
+    </message>
+    <message>
+        <source>{visits} visits · {converted} with a message</source>
+        <translation>{visits} visitas · {converted} com mensagem</translation>
+    </message>
+    <message>
+        <source>Payment and sign-in domains are grouped by hostname. An unknown source may mean a direct visit or a missing referrer.</source>
+        <translation>Domínios de pagamento e login são agrupados por nome de host. Uma origem desconhecida pode indicar visita direta ou referenciador ausente.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratuito</translation>
+    </message>
 </context>
 </TS>

@@ -3019,5 +3019,725 @@
         <source>Could not connect the call</source>
         <translation>Не удалось соединить звонок</translation>
     </message>
+    <message>
+        <source>Billing and payments</source>
+        <translation>Оплата и тарифы</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Тарифы</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Использование</translation>
+    </message>
+    <message>
+        <source>Paid until {date}</source>
+        <translation>Оплачено до {date}</translation>
+    </message>
+    <message>
+        <source>Transition period</source>
+        <translation>Переходный период</translation>
+    </message>
+    <message>
+        <source>Available through programme</source>
+        <translation>Доступно по программе</translation>
+    </message>
+    <message>
+        <source>Base workspace plan</source>
+        <translation>Базовый тариф пространства</translation>
+    </message>
+    <message>
+        <source>Current plan</source>
+        <translation>Текущий тариф</translation>
+    </message>
+    <message>
+        <source>Granted limits</source>
+        <translation>Выделенные лимиты</translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} agents</source>
+        <translation>
+            <numerusform>%n агент</numerusform>
+            <numerusform>%n агента</numerusform>
+            <numerusform>%n агентов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} AI credits</source>
+        <translation>
+            <numerusform>%n ИИ-кредит</numerusform>
+            <numerusform>%n ИИ-кредита</numerusform>
+            <numerusform>%n ИИ-кредитов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} replies</source>
+        <translation>
+            <numerusform>%n ответ</numerusform>
+            <numerusform>%n ответа</numerusform>
+            <numerusform>%n ответов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} resolutions have no operator attribution.</source>
+        <translation>
+            <numerusform>%n решённый диалог без оператора.</numerusform>
+            <numerusform>%n решённых диалога без оператора.</numerusform>
+            <numerusform>%n решённых диалогов без оператора.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} s</source>
+        <translation>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} min</source>
+        <translation>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} h</source>
+        <translation>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Помесячно</translation>
+    </message>
+    <message>
+        <source>Yearly −15%</source>
+        <translation>Годовая −15%</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Валюта</translation>
+    </message>
+    <message>
+        <source>Free: website, Telegram, WWChat and email forwarding.</source>
+        <translation>Бесплатно: сайт, Telegram, WWChat и пересылка почты.</translation>
+    </message>
+    <message>
+        <source>All core features are included in paid plans. AI packages are provisional.</source>
+        <translation>Все основные функции входят в платные тарифы. Пакеты ИИ предварительные.</translation>
+    </message>
+    <message>
+        <source>Additional agent: {price}/month</source>
+        <translation>Дополнительный агент: {price}/мес.</translation>
+    </message>
+    <message>
+        <source>Project without monetization</source>
+        <translation>Проект без монетизации</translation>
+    </message>
+    <message>
+        <source>Noncommercial project</source>
+        <translation>Некоммерческий проект</translation>
+    </message>
+    <message>
+        <source>All Business features free for 6 months</source>
+        <translation>Все функции Business бесплатно на 6 месяцев</translation>
+    </message>
+    <message>
+        <source>All Business features free for one year</source>
+        <translation>Все функции Business бесплатно на год</translation>
+    </message>
+    <message>
+        <source>By application · For the selected project</source>
+        <translation>По заявке · Для выбранного проекта</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>в месяц</translation>
+    </message>
+    <message>
+        <source>Billed yearly: {price}</source>
+        <translation>Оплата за год: {price}</translation>
+    </message>
+    <message>
+        <source>AI: trial package</source>
+        <translation>ИИ: пробный пакет</translation>
+    </message>
+    <message>
+        <source>Unlimited conversations</source>
+        <translation>Неограниченные диалоги</translation>
+    </message>
+    <message>
+        <source>All available channels</source>
+        <translation>Все доступные каналы</translation>
+    </message>
+    <message>
+        <source>Renew</source>
+        <translation>Продлить</translation>
+    </message>
+    <message>
+        <source>About this plan</source>
+        <translation>О тарифе</translation>
+    </message>
+    <message>
+        <source>Free plan · 3 agents</source>
+        <translation>Бесплатный тариф · 3 агента</translation>
+    </message>
+    <message>
+        <source>YOUR PAID PLAN</source>
+        <translation>ВАШ ПЛАТНЫЙ ТАРИФ</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Оплачено</translation>
+    </message>
+    <message>
+        <source>Manual renewal · No automatic charges</source>
+        <translation>Ручное продление · Без автосписаний</translation>
+    </message>
+    <message>
+        <source>Last payment</source>
+        <translation>Последний платёж</translation>
+    </message>
+    <message>
+        <source>Renew {plan}</source>
+        <translation>Продлить {plan}</translation>
+    </message>
+    <message>
+        <source>Business features</source>
+        <translation>Функции Business</translation>
+    </message>
+    <message>
+        <source>Transition until {date}</source>
+        <translation>Переходный период до {date}</translation>
+    </message>
+    <message>
+        <source>Available until {date}</source>
+        <translation>Доступно до {date}</translation>
+    </message>
+    <message>
+        <source>Business through the free programme</source>
+        <translation>Business по бесплатной программе</translation>
+    </message>
+    <message>
+        <source>All Business features are included in your free programme.</source>
+        <translation>Все функции Business входят в вашу бесплатную программу.</translation>
+    </message>
+    <message>
+        <source>Business features apply only to the approved project.</source>
+        <translation>Функции Business действуют только для одобренного проекта.</translation>
+    </message>
+    <message>
+        <source>Programme benefits remain available alongside your paid plan.</source>
+        <translation>Преимущества программы сохраняются вместе с платным тарифом.</translation>
+    </message>
+    <message>
+        <source>Choose a paid plan before the transition period ends.</source>
+        <translation>Выберите платный тариф до конца переходного периода.</translation>
+    </message>
+    <message>
+        <source>Payments are not available yet. Your current access will not change.</source>
+        <translation>Оплата пока недоступна. Ваш текущий доступ не изменится.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Startup programme</source>
+        <translation>Программа для стартапов</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Проекты</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>AI credits</source>
+        <translation>ИИ-кредиты</translation>
+    </message>
+    <message>
+        <source>Plan limits apply to new resources. AI credits are provisional and are not charged.</source>
+        <translation>Лимиты тарифа действуют для новых ресурсов. ИИ-кредиты предварительные и не списываются.</translation>
+    </message>
+    <message>
+        <source>Usage by project</source>
+        <translation>Использование по проектам</translation>
+    </message>
+    <message>
+        <source>Free project packages are accounted for separately.</source>
+        <translation>Бесплатные пакеты проектов учитываются отдельно.</translation>
+    </message>
+    <message>
+        <source>Team chat files are included in workspace storage. Forwarded files are counted once.</source>
+        <translation>Файлы командных чатов входят в хранилище пространства. Пересланные файлы учитываются один раз.</translation>
+    </message>
+    <message>
+        <source>AI requests during the period</source>
+        <translation>Запросы к ИИ за период</translation>
+    </message>
+    <message>
+        <source>These are provider requests, including retries, not billable credits.</source>
+        <translation>Это запросы к провайдеру с повторами, а не списываемые кредиты.</translation>
+    </message>
+    <message>
+        <source>Additional resources</source>
+        <translation>Дополнительные ресурсы</translation>
+    </message>
+    <message>
+        <source>AI packages and extra storage will be available when billing launches.</source>
+        <translation>Пакеты ИИ и дополнительное хранилище появятся с запуском оплаты.</translation>
+    </message>
+    <message>
+        <source>Auto top-up is off</source>
+        <translation>Автопополнение выключено</translation>
+    </message>
+    <message>
+        <source>Regular replies work without AI credits.</source>
+        <translation>Обычные ответы работают без ИИ-кредитов.</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Условия</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>Обращения</translation>
+    </message>
+    <message>
+        <source>Incoming translations</source>
+        <translation>Переводы входящих</translation>
+    </message>
+    <message>
+        <source>Reply previews</source>
+        <translation>Предпросмотр ответов</translation>
+    </message>
+    <message>
+        <source>AI suggestions</source>
+        <translation>Подсказки ИИ</translation>
+    </message>
+    <message>
+        <source>AI consultant replies</source>
+        <translation>Ответы ИИ-консультанта</translation>
+    </message>
+    <message>
+        <source>AI reply checks</source>
+        <translation>Проверки ответов ИИ</translation>
+    </message>
+    <message>
+        <source>Search history</source>
+        <translation>Поиск по истории</translation>
+    </message>
+    <message>
+        <source>Knowledge updates</source>
+        <translation>Обновления знаний</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Активна</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Истекла</translation>
+    </message>
+    <message>
+        <source>No sales or payment collection yet</source>
+        <translation>Пока нет продаж и приёма платежей</translation>
+    </message>
+    <message>
+        <source>No commercial activity</source>
+        <translation>Нет коммерческой деятельности</translation>
+    </message>
+    <message>
+        <source>Add link</source>
+        <translation>Добавить ссылку</translation>
+    </message>
+    <message>
+        <source>I will report any start of monetization.</source>
+        <translation>Я сообщу о начале монетизации.</translation>
+    </message>
+    <message>
+        <source>Submit application</source>
+        <translation>Отправить заявку</translation>
+    </message>
+    <message>
+        <source>The decision will appear here after review.</source>
+        <translation>Решение появится здесь после проверки.</translation>
+    </message>
+    <message>
+        <source>This project has no sales, paid plans or payment collection.</source>
+        <translation>У проекта нет продаж, платных тарифов и приёма платежей.</translation>
+    </message>
+    <message>
+        <source>This project has no commercial activity.</source>
+        <translation>У проекта нет коммерческой деятельности.</translation>
+    </message>
+    <message>
+        <source>Create a project before applying.</source>
+        <translation>Создайте проект, прежде чем подавать заявку.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Заявка</translation>
+    </message>
+    <message>
+        <source>Review takes up to 72 hours. We will email you the result.</source>
+        <translation>Проверка занимает до 72 часов. Результат придёт на почту.</translation>
+    </message>
+    <message>
+        <source>Your application is awaiting review. The decision will appear here.</source>
+        <translation>Ваша заявка ожидает проверки. Решение появится здесь.</translation>
+    </message>
+    <message>
+        <source>Withdraw application</source>
+        <translation>Отозвать заявку</translation>
+    </message>
+    <message>
+        <source>What you get</source>
+        <translation>Что вы получите</translation>
+    </message>
+    <message>
+        <source>All Business features</source>
+        <translation>Все функции Business</translation>
+    </message>
+    <message>
+        <source>Up to 15 agents</source>
+        <translation>До 15 агентов</translation>
+    </message>
+    <message>
+        <source>Separate file and AI limits</source>
+        <translation>Отдельные лимиты на файлы и ИИ</translation>
+    </message>
+    <message>
+        <source>6 months · Renewable</source>
+        <translation>6 месяцев · С продлением</translation>
+    </message>
+    <message>
+        <source>One year · Renewable</source>
+        <translation>Один год · С продлением</translation>
+    </message>
+    <message>
+        <source>The programme applies only to the selected project.</source>
+        <translation>Программа действует только для выбранного проекта.</translation>
+    </message>
+    <message>
+        <source>After sales begin</source>
+        <translation>После начала продаж</translation>
+    </message>
+    <message>
+        <source>30 days to choose a paid plan. Conversation history is preserved.</source>
+        <translation>30 дней на выбор платного тарифа. История диалогов сохраняется.</translation>
+    </message>
+    <message>
+        <source>Donations without paid benefits are allowed for noncommercial projects.</source>
+        <translation>Некоммерческим проектам разрешены пожертвования без платных привилегий.</translation>
+    </message>
+    <message>
+        <source>Application history</source>
+        <translation>История заявок</translation>
+    </message>
+    <message>
+        <source>Select a project.</source>
+        <translation>Выберите проект.</translation>
+    </message>
+    <message>
+        <source>Add a website, bot or app link.</source>
+        <translation>Добавьте ссылку на сайт, бота или приложение.</translation>
+    </message>
+    <message>
+        <source>Enter 10–4000 characters.</source>
+        <translation>Введите от 10 до 4000 символов.</translation>
+    </message>
+    <message>
+        <source>Enter 3–2000 characters.</source>
+        <translation>Введите от 3 до 2000 символов.</translation>
+    </message>
+    <message>
+        <source>Enter 1–10,000 agents.</source>
+        <translation>Укажите от 1 до 10 000 агентов.</translation>
+    </message>
+    <message>
+        <source>Enter 0–10,000,000 requests per month.</source>
+        <translation>Укажите от 0 до 10 000 000 обращений в месяц.</translation>
+    </message>
+    <message>
+        <source>Confirm both programme statements.</source>
+        <translation>Подтвердите оба условия программы.</translation>
+    </message>
+    <message>
+        <source>Receipt issued</source>
+        <translation>Чек выдан</translation>
+    </message>
+    <message>
+        <source>Receipt from Paddle</source>
+        <translation>Чек от Paddle</translation>
+    </message>
+    <message>
+        <source>Receipt needs attention</source>
+        <translation>Чек требует внимания</translation>
+    </message>
+    <message>
+        <source>Receipt is being prepared</source>
+        <translation>Чек готовится</translation>
+    </message>
+    <message>
+        <source>Could not load billing</source>
+        <translation>Не удалось загрузить оплату</translation>
+    </message>
+    <message>
+        <source>Check the application fields and confirmations</source>
+        <translation>Проверьте поля заявки и подтверждения</translation>
+    </message>
+    <message>
+        <source>Could not save application</source>
+        <translation>Не удалось сохранить заявку</translation>
+    </message>
+    <message>
+        <source>Application request was already used</source>
+        <translation>Этот запрос заявки уже использован</translation>
+    </message>
+    <message>
+        <source>A pending application already exists</source>
+        <translation>Заявка на проверке уже есть</translation>
+    </message>
+    <message>
+        <source>Too many applications. Try again later.</source>
+        <translation>Слишком много заявок. Повторите позже.</translation>
+    </message>
+    <message>
+        <source>Application is no longer pending</source>
+        <translation>Заявка больше не ожидает проверки</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Website traffic, conversations and team performance</source>
+        <translation>Трафик сайта, диалоги и работа команды</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Последние 7 дней</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Последние 30 дней</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>Последние 90 дней</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Could not load analytics</source>
+        <translation>Не удалось загрузить аналитику</translation>
+    </message>
+    <message>
+        <source>New conversations</source>
+        <translation>Новые диалоги</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Открыто сейчас</translation>
+    </message>
+    <message>
+        <source>Current queue, regardless of period</source>
+        <translation>Текущая очередь, без учёта периода</translation>
+    </message>
+    <message>
+        <source>Resolved in period</source>
+        <translation>Решено за период</translation>
+    </message>
+    <message>
+        <source>First reply · median</source>
+        <translation>Первый ответ · медиана</translation>
+    </message>
+    <message>
+        <source>Conversations by day</source>
+        <translation>Диалоги по дням</translation>
+    </message>
+    <message>
+        <source>Website traffic</source>
+        <translation>Трафик сайта</translation>
+    </message>
+    <message>
+        <source>Visits end after 30 minutes without a tracked event. Visitors are approximate and counted separately for each website.</source>
+        <translation>Визит завершается после 30 минут без событий. Посетители считаются приблизительно и отдельно для каждого сайта.</translation>
+    </message>
+    <message>
+        <source>Page views</source>
+        <translation>Просмотры страниц</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>Визиты</translation>
+    </message>
+    <message>
+        <source>Website visitors</source>
+        <translation>Посетители сайта</translation>
+    </message>
+    <message>
+        <source>Visits with chat opened</source>
+        <translation>Визиты с открытым чатом</translation>
+    </message>
+    <message>
+        <source>Visits with a message</source>
+        <translation>Визиты с сообщением</translation>
+    </message>
+    <message>
+        <source>Visit-to-message conversion</source>
+        <translation>Конверсия визита в сообщение</translation>
+    </message>
+    <message>
+        <source>New visitors: {new}; returning: {returning}. Based on retained history.</source>
+        <translation>Новые посетители: {new}; вернувшиеся: {returning}. По сохранённой истории.</translation>
+    </message>
+    <message>
+        <source>More traffic details</source>
+        <translation>Подробнее о трафике</translation>
+    </message>
+    <message>
+        <source>Popular pages · views</source>
+        <translation>Популярные страницы · просмотры</translation>
+    </message>
+    <message>
+        <source>Campaigns · visits</source>
+        <translation>Кампании · визиты</translation>
+    </message>
+    <message>
+        <source>Websites · views</source>
+        <translation>Сайты · просмотры</translation>
+    </message>
+    <message>
+        <source>Collection starts with the updated widget. Blocked widgets and privacy opt-outs are excluded. Traffic details are retained for 100 days.</source>
+        <translation>Сбор начинается с обновлённым виджетом. Заблокированные виджеты и отказы от отслеживания не учитываются. Подробности трафика хранятся 100 дней.</translation>
+    </message>
+    <message>
+        <source>No website visits in this period.</source>
+        <translation>За этот период визитов на сайт нет.</translation>
+    </message>
+    <message>
+        <source>By channel</source>
+        <translation>По каналам</translation>
+    </message>
+    <message>
+        <source>No conversations in this period.</source>
+        <translation>За этот период диалогов нет.</translation>
+    </message>
+    <message>
+        <source>Automatic messages and internal notes are excluded from first reply time.</source>
+        <translation>Автоматические сообщения и внутренние заметки не входят во время первого ответа.</translation>
+    </message>
+    <message>
+        <source>Each conversation is counted once per period when resolved. Response time includes non-working hours.</source>
+        <translation>Каждый диалог учитывается один раз за период при решении. Время ответа включает нерабочие часы.</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>WWChat</source>
+        <translation>WWChat</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>VK</source>
+        <translation>VK</translation>
+    </message>
+    <message>
+        <source>Telegram Mini App</source>
+        <translation>Мини-приложение Telegram</translation>
+    </message>
+    <message>
+        <source>Sources and landing pages</source>
+        <translation>Источники и страницы входа</translation>
+    </message>
+    <message>
+        <source>Source → project and website → landing page</source>
+        <translation>Источник → проект и сайт → страница входа</translation>
+    </message>
+    <message>
+        <source>Search sources</source>
+        <translation>Поиск источников</translation>
+    </message>
+    <message>
+        <source>Source type</source>
+        <translation>Тип источника</translation>
+    </message>
+    <message>
+        <source>All source types</source>
+        <translation>Все типы источников</translation>
+    </message>
+    <message>
+        <source>Referral / campaign</source>
+        <translation>Переход / кампания</translation>
+    </message>
+    <message>
+        <source>Payment / sign-in</source>
+        <translation>Оплата / вход</translation>
+    </message>
+    <message>
+        <source>Within the website</source>
+        <translation>Внутри сайта</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Неизвестный источник</translation>
+    </message>
+    <message>
+        <source>Reset filters</source>
+        <translation>Сбросить фильтры</translation>
+    </message>
+    <message>
+        <source>No visits match these filters.</source>
+        <translation>Нет визитов по этим фильтрам.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Project / website</source>
+        <translation>Проект / сайт</translation>
+    </message>
+    <message>
+        <source>Landing page</source>
+        <translation>Страница входа</translation>
+    </message>
+    <message>
+        <source>{first}–{last} of {total}</source>
+        <translation>{first}–{last} из {total}</translation>
+    </message>
+    <message>
+        <source>{visits} visits · {converted} with a message</source>
+        <translation>Визитов: {visits} · с сообщением: {converted}</translation>
+    </message>
+    <message>
+        <source>Payment and sign-in domains are grouped by hostname. An unknown source may mean a direct visit or a missing referrer.</source>
+        <translation>Домены оплаты и входа сгруппированы по имени хоста. Неизвестный источник может означать прямой визит или отсутствие реферера.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Бесплатный</translation>
+    </message>
 </context>
 </TS>
