@@ -6,6 +6,8 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/inbox_state.h"
+#include "foundation/state/shell_state.h"
+#include "integrations/ui/project_events.h"
 #include "reply_tools/ui/contacts.h"
 #include "shell/page_slot.h"
 #include "shell/shell_log.h"
@@ -90,6 +92,11 @@ QString ConsolePages::madeFor(Page page) const
     case Page::analytics:
         // Another workspace's projects.
         return orgId;
+    case Page::events: {
+        // A fresh page for another workspace and for every deep link.
+        const std::optional<QString> target = shell_ ? shell_->eventTarget() : std::nullopt;
+        return orgId + QStringLiteral(":") + target.value_or(QString());
+    }
     default:
         return {};
     }
@@ -110,6 +117,8 @@ PageSlot *ConsolePages::make(Page page)
         made->fillWith(makeContactsPage());
     if (page == Page::analytics)
         made->fillWith(makeAnalyticsPage());
+    if (page == Page::events)
+        made->fillWith(makeEventsPage());
     return made;
 }
 
@@ -168,4 +177,20 @@ QWidget *ConsolePages::makeAnalyticsPage()
     // The customer ratings stand in for the analytics page until it comes.
     return new CustomerRatingsHost(state->api(),
                                    conversationOpener(state, QStringLiteral("Opening a rated conversation")));
+}
+
+QWidget *ConsolePages::makeEventsPage()
+{
+    const QPointer<InboxState> state = state_;
+    if (!state)
+        return nullptr;
+    const QPointer<ShellState> shell = shell_;
+    ProjectEventsPage::Options options;
+    options.owner = state->role() == QLatin1String("owner");
+    options.eventId = shell ? shell->eventTarget() : std::nullopt;
+    options.onSourceOpen = [shell](bool open) {
+        if (shell)
+            shell->setEventSourceOpen(open);
+    };
+    return new ProjectEventsPage(state->api(), std::move(options));
 }

@@ -42,6 +42,7 @@ private:
     QString title(shell_layout::Page page) const;
     QWidget *makeContactsPage();
     QWidget *makeAnalyticsPage();
+    QWidget *makeEventsPage();
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

@@ -21,5 +21,8 @@ void addCrmRoutes(Router &router, DemoState &state);
 void addCustomerRoutes(Router &router, DemoState &state);
 // The team chats a conversation's messages are forwarded into.
 void addTeamRoutes(Router &router, DemoState &state);
+// Project events: two event sources, their events and settings, and the
+// operator's agent keys.
+void addEventRoutes(Router &router, DemoState &state);
 
 } // namespace demo

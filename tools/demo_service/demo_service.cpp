@@ -22,6 +22,7 @@ DemoService::DemoService(Options options, QObject *parent)
     addCrmRoutes(router_, state_);
     addCustomerRoutes(router_, state_);
     addTeamRoutes(router_, state_);
+    addEventRoutes(router_, state_);
 
     service_.routePrefix("*", QStringLiteral("/api/v1/"), [this](const fake::Request &request) {
         // A connection opened before an outage is dropped like the rest.
