@@ -468,6 +468,7 @@ private Q_SLOTS:
         buttonLabelled(page->findChild<QWidget *>("event-source-key"), "Close")->click();
         QTRY_VERIFY(!page->findChild<QLineEdit *>("event-source-key-text"));
         QCOMPARE(page->state()->sourceKey(), QString());
+        QTRY_VERIFY(!page->state()->saving() && !page->state()->loading());
     }
 
     // A non-owner sees the guide and per source only its title, status and

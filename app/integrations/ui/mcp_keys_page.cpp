@@ -213,18 +213,27 @@ QCoro::Task<> McpKeysPage::revoke(McpKeyRecord key)
     co_await choice_outcome::awaitChoice(dialog, [] { return std::optional<QString>(); });
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
-    if (!self || !*answer)
+    if (!self || !*answer || busy_)
         co_return;
-    co_await run([this, id = key.id] { return remove(id); });
-}
-
-QCoro::Task<> McpKeysPage::remove(QString keyId)
-{
-    const QPointer self(this);
-    co_await api_(QStringLiteral("/me/mcp-keys/") + api_transport::pathSegment(keyId), QStringLiteral("DELETE"), {});
-    if (!self)
-        co_return;
-    co_await load();
+    // As run() does, with the key's path made before the wait.
+    const QString path = QStringLiteral("/me/mcp-keys/") + api_transport::pathSegment(key.id);
+    busy_ = true;
+    error_.clear();
+    render();
+    try {
+        co_await api_(path, QStringLiteral("DELETE"), {});
+        if (!self)
+            co_return;
+        co_await load();
+        if (!self)
+            co_return;
+    } catch (const std::exception &failure) {
+        if (!self)
+            co_return;
+        error_ = i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what()));
+    }
+    busy_ = false;
+    render();
 }
 
 void McpKeysPage::openEditor()
@@ -565,7 +574,12 @@ void McpKeysPage::render()
     column->addWidget(activity);
     column->addStretch(1);
     createKey_ = content->findChild<QuorButton *>(QStringLiteral("mcp-create"));
-    delete scroll_->takeWidget();
+    // The old content may hold the button whose press led here: it goes
+    // once the press is over.
+    if (QWidget *old = scroll_->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
     scroll_->setWidget(content);
     scroll_->verticalScrollBar()->setValue(scrolled);
     if (!focusName.isEmpty())

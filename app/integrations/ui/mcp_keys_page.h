@@ -48,7 +48,6 @@ private:
     QCoro::Task<> run(std::function<QCoro::Task<>()> action);
     QCoro::Task<> create();
     QCoro::Task<> revoke(McpKeyRecord key);
-    QCoro::Task<> remove(QString keyId);
     bool canCreate() const;
     void openEditor();
     void forgetKey();

@@ -877,7 +877,12 @@ void ProjectEventsPage::renderSettings()
     column->addStretch(1);
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const int scroll = settings_->verticalScrollBar()->value();
-    delete settings_->takeWidget();
+    // The old content may hold the button whose press led here: it goes
+    // once the press is over.
+    if (QWidget *old = settings_->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
     settings_->setWidget(list);
     settings_->verticalScrollBar()->setValue(scroll);
     Q_UNUSED(focus);
