@@ -7,6 +7,8 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/inbox_state.h"
+#include "foundation/state/shell_state.h"
+#include "integrations/ui/project_events.h"
 #include "reply_tools/ui/contacts.h"
 #include "shell/page_slot.h"
 #include "shell/shell_log.h"
@@ -145,6 +147,11 @@ QString ConsolePages::madeFor(Page page) const
         return orgId;
     case Page::grantReview:
         return QStringLiteral("grant-review:") + orgId;
+    case Page::events: {
+        // A fresh page for another workspace and for every deep link.
+        const std::optional<QString> target = shell_ ? shell_->eventTarget() : std::nullopt;
+        return orgId + QStringLiteral(":") + target.value_or(QString());
+    }
     default:
         return {};
     }
@@ -184,6 +191,8 @@ PageSlot *ConsolePages::make(Page page)
     // The billing page stands in the hub's place until the admin hub comes.
     if (page == Page::adminHub && shell_ && shell_->section() == QLatin1String("billing") && state_)
         made->fillWith(new BillingPage(state_->api()));
+    if (page == Page::events)
+        made->fillWith(makeEventsPage());
     return made;
 }
 
@@ -323,4 +332,20 @@ QWidget *ConsolePages::makeGrantReviewPage()
     if (!state)
         return nullptr;
     return new GrantReviewPage(state->api(), console_pages::startAddressParameter(QStringLiteral("grant_application")));
+}
+
+QWidget *ConsolePages::makeEventsPage()
+{
+    const QPointer<InboxState> state = state_;
+    if (!state)
+        return nullptr;
+    const QPointer<ShellState> shell = shell_;
+    ProjectEventsPage::Options options;
+    options.owner = state->role() == QLatin1String("owner");
+    options.eventId = shell ? shell->eventTarget() : std::nullopt;
+    options.onSourceOpen = [shell](bool open) {
+        if (shell)
+            shell->setEventSourceOpen(open);
+    };
+    return new ProjectEventsPage(state->api(), std::move(options));
 }

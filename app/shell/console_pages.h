@@ -59,6 +59,7 @@ private:
     QWidget *makeTeamChatsPage();
     QWidget *makeTeamPage();
     QWidget *makeGrantReviewPage();
+    QWidget *makeEventsPage();
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

@@ -6,6 +6,7 @@
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/notification_targets.h"
 #include "foundation/ui/more_navigation.h"
+#include "integrations/ui/mcp_keys_page.h"
 #include "shell/account_page.h"
 #include "shell/console_pages.h"
 #include "shell/page_slot.h"
@@ -698,6 +699,9 @@ side_panels::Host ConsoleShell::sidePanelHost()
     host.onScreen = [self] { return !self.isNull(); };
     host.copilotPage = panels_.copilotPage;
     host.customerPage = panels_.customerPage;
+    host.agentKeysPage = [](ApiCall api, std::function<void()> back) -> QWidget * {
+        return new McpKeysPage(std::move(api), std::move(back));
+    };
     if (ComposerState *composer = state_ ? ComposerState::of(*state_) : nullptr) {
         const QPointer<ComposerState> guarded(composer);
         host.sending = [guarded] { return guarded && guarded->sending(); };

@@ -17,6 +17,7 @@
 #include "customer/ui/message_attachment.h"
 #include "customer/ui/conversation_rating.h"
 #include "customer/ui/customer_block_dialog.h"
+#include "integrations/ui/project_events.h"
 #include "customer/ui/reply_language_selector.h"
 #include "customer/ui/email_subject.h"
 #include "customer/ui/scenario_summary.h"
@@ -147,8 +148,7 @@ conversation_actions::Services conversationActionServices()
 }
 
 // The customer panel's places for later parts: the contact card (the reply
-// tools' conversation contact card), the project events page (a placeholder
-// page until the integrations' events page takes its place) and the
+// tools' conversation contact card), the project events page on the event and the
 // subscription link cards.
 visitor_details::Services customerPanelServices()
 {
@@ -157,11 +157,12 @@ visitor_details::Services customerPanelServices()
                              visitor_details::OpenConversation open) -> QWidget * {
         return new ConversationContactCard(std::move(api), std::move(conversation), std::move(open));
     };
-    details.projectEventPage = [](ApiCall, QString eventId, QuorAction close) -> QWidget * {
+    details.projectEventPage = [](ApiCall api, QString eventId, QuorAction close) -> QWidget * {
         auto *page = new PageSlot(QStringLiteral("Events"));
         page->setObjectName(QStringLiteral("project-event-page"));
         page->setProperty("eventId", eventId);
         page->setOnBack(std::move(close));
+        page->fillWith(new ProjectEventsPage(std::move(api), {false, eventId, {}}));
         return page;
     };
     details.linkCards.make = [](ApiCall api, QString conversationId, QString key, QString label,

@@ -40,5 +40,8 @@ void addCallRoutes(Router &router, DemoState &state, std::chrono::milliseconds c
 // Billing (plans, subscription, usage, programme applications), the project
 // list and analytics with its traffic-routes report.
 void addBillingRoutes(Router &router, DemoState &state);
+// Project events: two event sources, their events and settings, and the
+// operator's agent keys.
+void addEventRoutes(Router &router, DemoState &state);
 
 } // namespace demo

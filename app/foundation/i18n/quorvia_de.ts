@@ -3719,5 +3719,425 @@
         <source>Free</source>
         <translation>Kostenlos</translation>
     </message>
+    <message>
+        <source>Action completed</source>
+        <translation>Aktion abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Action failed</source>
+        <translation>Aktion fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Action webhook URL</source>
+        <translation>Webhook-URL für Aktionen</translation>
+    </message>
+    <message>
+        <source>Actions are recorded in the activity log.</source>
+        <translation>Aktionen werden im Aktivitätsprotokoll erfasst.</translation>
+    </message>
+    <message>
+        <source>Add internal notes</source>
+        <translation>Interne Notizen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Administration · administrators only</source>
+        <translation>Verwaltung · nur Administratoren</translation>
+    </message>
+    <message>
+        <source>Agent activity</source>
+        <translation>Agentenaktivität</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Alle Ereignisse</translation>
+    </message>
+    <message>
+        <source>All projects available to me</source>
+        <translation>Alle mir zugänglichen Projekte</translation>
+    </message>
+    <message>
+        <source>An empty selection includes everyone with project access.</source>
+        <translation>Eine leere Auswahl umfasst alle mit Projektzugriff.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Analytics (administrators)</source>
+        <translation>Analysen (Administratoren)</translation>
+    </message>
+    <message>
+        <source>Analyze Pellorand reports from the past week. Find connection failure causes and propose replies.</source>
+        <translation>Analysiere die Pellorand-Berichte der letzten Woche. Finde die Ursachen der Verbindungsfehler und schlage Antworten vor.</translation>
+    </message>
+    <message>
+        <source>Apply retention to all project events?</source>
+        <translation>Aufbewahrung auf alle Projektereignisse anwenden?</translation>
+    </message>
+    <message>
+        <source>Assigned to me</source>
+        <translation>Mir zugewiesen</translation>
+    </message>
+    <message>
+        <source>Awaiting source result</source>
+        <translation>Warten auf das Ergebnis der Quelle</translation>
+    </message>
+    <message>
+        <source>Check result in source system</source>
+        <translation>Ergebnis im Quellsystem prüfen</translation>
+    </message>
+    <message>
+        <source>Claim event</source>
+        <translation>Ereignis übernehmen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Client configuration formats vary. Use this endpoint with a Bearer API key; OAuth is not required.</source>
+        <translation>Die Konfigurationsformate der Clients unterscheiden sich. Verwenden Sie diesen Endpunkt mit einem Bearer-API-Schlüssel; OAuth ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>Copy key</source>
+        <translation>Schlüssel kopieren</translation>
+    </message>
+    <message>
+        <source>Could not load MCP settings</source>
+        <translation>MCP-Einstellungen konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Could not send action. Please retry.</source>
+        <translation>Die Aktion konnte nicht gesendet werden. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Create a project, connect its channels and route requests to the technical support group.</source>
+        <translation>Lege ein Projekt an, verbinde seine Kanäle und leite Anfragen an die Gruppe des technischen Supports weiter.</translation>
+    </message>
+    <message>
+        <source>Create key</source>
+        <translation>Schlüssel erstellen</translation>
+    </message>
+    <message>
+        <source>Create source</source>
+        <translation>Quelle erstellen</translation>
+    </message>
+    <message>
+        <source>Creating projects and workspace-wide changes require access to all projects.</source>
+        <translation>Das Anlegen von Projekten und Änderungen am ganzen Arbeitsbereich erfordern Zugriff auf alle Projekte.</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Kritisch</translation>
+    </message>
+    <message>
+        <source>Daily digest</source>
+        <translation>Tägliche Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Days to keep events. Zero keeps all history.</source>
+        <translation>Tage, die Ereignisse aufbewahrt werden. Null behält den gesamten Verlauf.</translation>
+    </message>
+    <message>
+        <source>Deletion and key rotation</source>
+        <translation>Löschen und Schlüsselwechsel</translation>
+    </message>
+    <message>
+        <source>Email, knowledge base and settings</source>
+        <translation>E-Mail, Wissensdatenbank und Einstellungen</translation>
+    </message>
+    <message>
+        <source>Event retention</source>
+        <translation>Aufbewahrung der Ereignisse</translation>
+    </message>
+    <message>
+        <source>Event sources</source>
+        <translation>Ereignisquellen</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Ereignistyp</translation>
+    </message>
+    <message>
+        <source>Events API guide</source>
+        <translation>Leitfaden zur Ereignis-API</translation>
+    </message>
+    <message>
+        <source>Expiration</source>
+        <translation>Ablauf</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Läuft ab</translation>
+    </message>
+    <message>
+        <source>Failed callbacks</source>
+        <translation>Fehlgeschlagene Rückrufe</translation>
+    </message>
+    <message>
+        <source>Hide activity</source>
+        <translation>Aktivität ausblenden</translation>
+    </message>
+    <message>
+        <source>I saved the key</source>
+        <translation>Ich habe den Schlüssel gespeichert</translation>
+    </message>
+    <message>
+        <source>Immediate notifications</source>
+        <translation>Sofortige Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Including future projects</source>
+        <translation>Einschließlich künftiger Projekte</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Integrations, fields and webhooks</source>
+        <translation>Integrationen, Felder und Webhooks</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>MCP server</source>
+        <translation>MCP-Server</translation>
+    </message>
+    <message>
+        <source>Migration and setup</source>
+        <translation>Migration und Einrichtung</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>Benachrichtigungen stummschalten</translation>
+    </message>
+    <message>
+        <source>My keys</source>
+        <translation>Meine Schlüssel</translation>
+    </message>
+    <message>
+        <source>New MCP key</source>
+        <translation>Neuer MCP-Schlüssel</translation>
+    </message>
+    <message>
+        <source>No MCP keys yet</source>
+        <translation>Noch keine MCP-Schlüssel</translation>
+    </message>
+    <message>
+        <source>No agent activity yet</source>
+        <translation>Noch keine Agentenaktivität</translation>
+    </message>
+    <message>
+        <source>No event sources yet</source>
+        <translation>Noch keine Ereignisquellen</translation>
+    </message>
+    <message>
+        <source>No events for these filters</source>
+        <translation>Keine Ereignisse für diese Filter</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Notify on escalation</source>
+        <translation>Bei Eskalation benachrichtigen</translation>
+    </message>
+    <message>
+        <source>Notify on recovery</source>
+        <translation>Bei Wiederherstellung benachrichtigen</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>Permission preset</source>
+        <translation>Berechtigungsvorlage</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Projects and connections</source>
+        <translation>Projekte und Verbindungen</translation>
+    </message>
+    <message>
+        <source>Read attachments and diagnostic reports</source>
+        <translation>Anhänge und Diagnoseberichte lesen</translation>
+    </message>
+    <message>
+        <source>Read conversations and customer data</source>
+        <translation>Gespräche und Kundendaten lesen</translation>
+    </message>
+    <message>
+        <source>Received in 24 hours</source>
+        <translation>In 24 Stunden empfangen</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Freigeben</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Replace key</source>
+        <translation>Schlüssel ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the source key?</source>
+        <translation>Schlüssel der Quelle ersetzen?</translation>
+    </message>
+    <message>
+        <source>Requires attention</source>
+        <translation>Erfordert Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Revoke MCP key</source>
+        <translation>MCP-Schlüssel widerrufen</translation>
+    </message>
+    <message>
+        <source>Revoke key</source>
+        <translation>Schlüssel widerrufen</translation>
+    </message>
+    <message>
+        <source>Revoke the source key?</source>
+        <translation>Schlüssel der Quelle widerrufen?</translation>
+    </message>
+    <message>
+        <source>Revoked</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Routing, groups and access</source>
+        <translation>Routing, Gruppen und Zugriff</translation>
+    </message>
+    <message>
+        <source>Save this key now</source>
+        <translation>Speichern Sie diesen Schlüssel jetzt</translation>
+    </message>
+    <message>
+        <source>Save this source key now</source>
+        <translation>Speichern Sie den Schlüssel dieser Quelle jetzt</translation>
+    </message>
+    <message>
+        <source>Scenarios and reply templates</source>
+        <translation>Szenarien und Antwortvorlagen</translation>
+    </message>
+    <message>
+        <source>Select an event source</source>
+        <translation>Wählen Sie eine Ereignisquelle</translation>
+    </message>
+    <message>
+        <source>Select operator</source>
+        <translation>Operator auswählen</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Projekt auswählen</translation>
+    </message>
+    <message>
+        <source>Send replies to customers</source>
+        <translation>Antworten an Kunden senden</translation>
+    </message>
+    <message>
+        <source>Send test event</source>
+        <translation>Testereignis senden</translation>
+    </message>
+    <message>
+        <source>Sending action…</source>
+        <translation>Aktion wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Sending permission is granted separately. Reading reports does not send anything to customers.</source>
+        <translation>Die Berechtigung zum Senden wird separat erteilt. Das Lesen von Berichten sendet nichts an Kunden.</translation>
+    </message>
+    <message>
+        <source>Show activity</source>
+        <translation>Aktivität anzeigen</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Seit</translation>
+    </message>
+    <message>
+        <source>Source name</source>
+        <translation>Name der Quelle</translation>
+    </message>
+    <message>
+        <source>Source settings</source>
+        <translation>Einstellungen der Quelle</translation>
+    </message>
+    <message>
+        <source>The agent will immediately lose access through this key.</source>
+        <translation>Der Agent verliert sofort den Zugriff über diesen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key is bound to your account and workspace. Agents can only access data allowed to you.</source>
+        <translation>Der Schlüssel ist an Ihr Konto und Ihren Arbeitsbereich gebunden. Agenten erreichen nur Daten, die Ihnen erlaubt sind.</translation>
+    </message>
+    <message>
+        <source>This action will be sent to the source system.</source>
+        <translation>Diese Aktion wird an das Quellsystem gesendet.</translation>
+    </message>
+    <message>
+        <source>This key is shown once. Keep it in your agent settings and do not share it in chats or source code.</source>
+        <translation>Dieser Schlüssel wird nur einmal angezeigt. Bewahren Sie ihn in den Einstellungen Ihres Agenten auf und teilen Sie ihn nicht in Chats oder Quellcode.</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Ungelesen</translation>
+    </message>
+    <message>
+        <source>Usage example</source>
+        <translation>Anwendungsbeispiel</translation>
+    </message>
+    <message>
+        <source>Visible to groups</source>
+        <translation>Sichtbar für Gruppen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Webhook signing secret</source>
+        <translation>Signaturgeheimnis des Webhooks</translation>
+    </message>
+    <message>
+        <source>What the agent can do</source>
+        <translation>Was der Agent tun kann</translation>
+    </message>
+    <message>
+        <source>Workspace keys</source>
+        <translation>Schlüssel des Arbeitsbereichs</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 Tage</translation>
+    </message>
+    <message>
+        <source>365 days</source>
+        <translation>365 Tage</translation>
+    </message>
 </context>
 </TS>

@@ -3719,5 +3719,425 @@
         <source>Free</source>
         <translation>Free</translation>
     </message>
+    <message>
+        <source>Action completed</source>
+        <translation>Action completed</translation>
+    </message>
+    <message>
+        <source>Action failed</source>
+        <translation>Action failed</translation>
+    </message>
+    <message>
+        <source>Action webhook URL</source>
+        <translation>Action webhook URL</translation>
+    </message>
+    <message>
+        <source>Actions are recorded in the activity log.</source>
+        <translation>Actions are recorded in the activity log.</translation>
+    </message>
+    <message>
+        <source>Add internal notes</source>
+        <translation>Add internal notes</translation>
+    </message>
+    <message>
+        <source>Administration · administrators only</source>
+        <translation>Administration · administrators only</translation>
+    </message>
+    <message>
+        <source>Agent activity</source>
+        <translation>Agent activity</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>All events</translation>
+    </message>
+    <message>
+        <source>All projects available to me</source>
+        <translation>All projects available to me</translation>
+    </message>
+    <message>
+        <source>An empty selection includes everyone with project access.</source>
+        <translation>An empty selection includes everyone with project access.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Analytics (administrators)</source>
+        <translation>Analytics (administrators)</translation>
+    </message>
+    <message>
+        <source>Analyze Pellorand reports from the past week. Find connection failure causes and propose replies.</source>
+        <translation>Analyze Pellorand reports from the past week. Find connection failure causes and propose replies.</translation>
+    </message>
+    <message>
+        <source>Apply retention to all project events?</source>
+        <translation>Apply retention to all project events?</translation>
+    </message>
+    <message>
+        <source>Assigned to me</source>
+        <translation>Assigned to me</translation>
+    </message>
+    <message>
+        <source>Awaiting source result</source>
+        <translation>Awaiting source result</translation>
+    </message>
+    <message>
+        <source>Check result in source system</source>
+        <translation>Check result in source system</translation>
+    </message>
+    <message>
+        <source>Claim event</source>
+        <translation>Claim event</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Client configuration formats vary. Use this endpoint with a Bearer API key; OAuth is not required.</source>
+        <translation>Client configuration formats vary. Use this endpoint with a Bearer API key; OAuth is not required.</translation>
+    </message>
+    <message>
+        <source>Copy key</source>
+        <translation>Copy key</translation>
+    </message>
+    <message>
+        <source>Could not load MCP settings</source>
+        <translation>Could not load MCP settings</translation>
+    </message>
+    <message>
+        <source>Could not send action. Please retry.</source>
+        <translation>Could not send action. Please retry.</translation>
+    </message>
+    <message>
+        <source>Create a project, connect its channels and route requests to the technical support group.</source>
+        <translation>Create a project, connect its channels and route requests to the technical support group.</translation>
+    </message>
+    <message>
+        <source>Create key</source>
+        <translation>Create key</translation>
+    </message>
+    <message>
+        <source>Create source</source>
+        <translation>Create source</translation>
+    </message>
+    <message>
+        <source>Creating projects and workspace-wide changes require access to all projects.</source>
+        <translation>Creating projects and workspace-wide changes require access to all projects.</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Critical</translation>
+    </message>
+    <message>
+        <source>Daily digest</source>
+        <translation>Daily digest</translation>
+    </message>
+    <message>
+        <source>Days to keep events. Zero keeps all history.</source>
+        <translation>Days to keep events. Zero keeps all history.</translation>
+    </message>
+    <message>
+        <source>Deletion and key rotation</source>
+        <translation>Deletion and key rotation</translation>
+    </message>
+    <message>
+        <source>Email, knowledge base and settings</source>
+        <translation>Email, knowledge base and settings</translation>
+    </message>
+    <message>
+        <source>Event retention</source>
+        <translation>Event retention</translation>
+    </message>
+    <message>
+        <source>Event sources</source>
+        <translation>Event sources</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Event type</translation>
+    </message>
+    <message>
+        <source>Events API guide</source>
+        <translation>Events API guide</translation>
+    </message>
+    <message>
+        <source>Expiration</source>
+        <translation>Expiration</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expires</translation>
+    </message>
+    <message>
+        <source>Failed callbacks</source>
+        <translation>Failed callbacks</translation>
+    </message>
+    <message>
+        <source>Hide activity</source>
+        <translation>Hide activity</translation>
+    </message>
+    <message>
+        <source>I saved the key</source>
+        <translation>I saved the key</translation>
+    </message>
+    <message>
+        <source>Immediate notifications</source>
+        <translation>Immediate notifications</translation>
+    </message>
+    <message>
+        <source>Including future projects</source>
+        <translation>Including future projects</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Integrations, fields and webhooks</source>
+        <translation>Integrations, fields and webhooks</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Last used</translation>
+    </message>
+    <message>
+        <source>MCP server</source>
+        <translation>MCP server</translation>
+    </message>
+    <message>
+        <source>Migration and setup</source>
+        <translation>Migration and setup</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>Mute notifications</translation>
+    </message>
+    <message>
+        <source>My keys</source>
+        <translation>My keys</translation>
+    </message>
+    <message>
+        <source>New MCP key</source>
+        <translation>New MCP key</translation>
+    </message>
+    <message>
+        <source>No MCP keys yet</source>
+        <translation>No MCP keys yet</translation>
+    </message>
+    <message>
+        <source>No agent activity yet</source>
+        <translation>No agent activity yet</translation>
+    </message>
+    <message>
+        <source>No event sources yet</source>
+        <translation>No event sources yet</translation>
+    </message>
+    <message>
+        <source>No events for these filters</source>
+        <translation>No events for these filters</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Notify on escalation</source>
+        <translation>Notify on escalation</translation>
+    </message>
+    <message>
+        <source>Notify on recovery</source>
+        <translation>Notify on recovery</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>Open link</translation>
+    </message>
+    <message>
+        <source>Permission preset</source>
+        <translation>Permission preset</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Projects and connections</source>
+        <translation>Projects and connections</translation>
+    </message>
+    <message>
+        <source>Read attachments and diagnostic reports</source>
+        <translation>Read attachments and diagnostic reports</translation>
+    </message>
+    <message>
+        <source>Read conversations and customer data</source>
+        <translation>Read conversations and customer data</translation>
+    </message>
+    <message>
+        <source>Received in 24 hours</source>
+        <translation>Received in 24 hours</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Replace key</source>
+        <translation>Replace key</translation>
+    </message>
+    <message>
+        <source>Replace the source key?</source>
+        <translation>Replace the source key?</translation>
+    </message>
+    <message>
+        <source>Requires attention</source>
+        <translation>Requires attention</translation>
+    </message>
+    <message>
+        <source>Revoke MCP key</source>
+        <translation>Revoke MCP key</translation>
+    </message>
+    <message>
+        <source>Revoke key</source>
+        <translation>Revoke key</translation>
+    </message>
+    <message>
+        <source>Revoke the source key?</source>
+        <translation>Revoke the source key?</translation>
+    </message>
+    <message>
+        <source>Revoked</source>
+        <translation>Revoked</translation>
+    </message>
+    <message>
+        <source>Routing, groups and access</source>
+        <translation>Routing, groups and access</translation>
+    </message>
+    <message>
+        <source>Save this key now</source>
+        <translation>Save this key now</translation>
+    </message>
+    <message>
+        <source>Save this source key now</source>
+        <translation>Save this source key now</translation>
+    </message>
+    <message>
+        <source>Scenarios and reply templates</source>
+        <translation>Scenarios and reply templates</translation>
+    </message>
+    <message>
+        <source>Select an event source</source>
+        <translation>Select an event source</translation>
+    </message>
+    <message>
+        <source>Select operator</source>
+        <translation>Select operator</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Select project</translation>
+    </message>
+    <message>
+        <source>Send replies to customers</source>
+        <translation>Send replies to customers</translation>
+    </message>
+    <message>
+        <source>Send test event</source>
+        <translation>Send test event</translation>
+    </message>
+    <message>
+        <source>Sending action…</source>
+        <translation>Sending action…</translation>
+    </message>
+    <message>
+        <source>Sending permission is granted separately. Reading reports does not send anything to customers.</source>
+        <translation>Sending permission is granted separately. Reading reports does not send anything to customers.</translation>
+    </message>
+    <message>
+        <source>Show activity</source>
+        <translation>Show activity</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Since</translation>
+    </message>
+    <message>
+        <source>Source name</source>
+        <translation>Source name</translation>
+    </message>
+    <message>
+        <source>Source settings</source>
+        <translation>Source settings</translation>
+    </message>
+    <message>
+        <source>The agent will immediately lose access through this key.</source>
+        <translation>The agent will immediately lose access through this key.</translation>
+    </message>
+    <message>
+        <source>The key is bound to your account and workspace. Agents can only access data allowed to you.</source>
+        <translation>The key is bound to your account and workspace. Agents can only access data allowed to you.</translation>
+    </message>
+    <message>
+        <source>This action will be sent to the source system.</source>
+        <translation>This action will be sent to the source system.</translation>
+    </message>
+    <message>
+        <source>This key is shown once. Keep it in your agent settings and do not share it in chats or source code.</source>
+        <translation>This key is shown once. Keep it in your agent settings and do not share it in chats or source code.</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Unread</translation>
+    </message>
+    <message>
+        <source>Usage example</source>
+        <translation>Usage example</translation>
+    </message>
+    <message>
+        <source>Visible to groups</source>
+        <translation>Visible to groups</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Webhook signing secret</source>
+        <translation>Webhook signing secret</translation>
+    </message>
+    <message>
+        <source>What the agent can do</source>
+        <translation>What the agent can do</translation>
+    </message>
+    <message>
+        <source>Workspace keys</source>
+        <translation>Workspace keys</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 days</translation>
+    </message>
+    <message>
+        <source>365 days</source>
+        <translation>365 days</translation>
+    </message>
 </context>
 </TS>

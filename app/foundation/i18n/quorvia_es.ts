@@ -3719,5 +3719,425 @@
         <source>Free</source>
         <translation>Gratuito</translation>
     </message>
+    <message>
+        <source>Action completed</source>
+        <translation>Acción completada</translation>
+    </message>
+    <message>
+        <source>Action failed</source>
+        <translation>La acción falló</translation>
+    </message>
+    <message>
+        <source>Action webhook URL</source>
+        <translation>URL del webhook de acciones</translation>
+    </message>
+    <message>
+        <source>Actions are recorded in the activity log.</source>
+        <translation>Las acciones se registran en el registro de actividad.</translation>
+    </message>
+    <message>
+        <source>Add internal notes</source>
+        <translation>Añadir notas internas</translation>
+    </message>
+    <message>
+        <source>Administration · administrators only</source>
+        <translation>Administración · solo administradores</translation>
+    </message>
+    <message>
+        <source>Agent activity</source>
+        <translation>Actividad de los agentes</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Todos los eventos</translation>
+    </message>
+    <message>
+        <source>All projects available to me</source>
+        <translation>Todos los proyectos a los que tengo acceso</translation>
+    </message>
+    <message>
+        <source>An empty selection includes everyone with project access.</source>
+        <translation>Una selección vacía incluye a todos los que tienen acceso al proyecto.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Analytics (administrators)</source>
+        <translation>Analítica (administradores)</translation>
+    </message>
+    <message>
+        <source>Analyze Pellorand reports from the past week. Find connection failure causes and propose replies.</source>
+        <translation>Analiza los informes de Pellorand de la última semana. Encuentra las causas de los fallos de conexión y propón respuestas.</translation>
+    </message>
+    <message>
+        <source>Apply retention to all project events?</source>
+        <translation>¿Aplicar la retención a todos los eventos de los proyectos?</translation>
+    </message>
+    <message>
+        <source>Assigned to me</source>
+        <translation>Asignados a mí</translation>
+    </message>
+    <message>
+        <source>Awaiting source result</source>
+        <translation>Esperando el resultado del origen</translation>
+    </message>
+    <message>
+        <source>Check result in source system</source>
+        <translation>Comprueba el resultado en el sistema de origen</translation>
+    </message>
+    <message>
+        <source>Claim event</source>
+        <translation>Tomar el evento</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Client configuration formats vary. Use this endpoint with a Bearer API key; OAuth is not required.</source>
+        <translation>Los formatos de configuración de los clientes varían. Usa este endpoint con una clave API Bearer; no se necesita OAuth.</translation>
+    </message>
+    <message>
+        <source>Copy key</source>
+        <translation>Copiar la clave</translation>
+    </message>
+    <message>
+        <source>Could not load MCP settings</source>
+        <translation>No se pudieron cargar los ajustes de MCP</translation>
+    </message>
+    <message>
+        <source>Could not send action. Please retry.</source>
+        <translation>No se pudo enviar la acción. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Create a project, connect its channels and route requests to the technical support group.</source>
+        <translation>Crea un proyecto, conecta sus canales y dirige las solicitudes al grupo de soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Create key</source>
+        <translation>Crear clave</translation>
+    </message>
+    <message>
+        <source>Create source</source>
+        <translation>Crear origen</translation>
+    </message>
+    <message>
+        <source>Creating projects and workspace-wide changes require access to all projects.</source>
+        <translation>Crear proyectos y hacer cambios en todo el espacio de trabajo requiere acceso a todos los proyectos.</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Crítico</translation>
+    </message>
+    <message>
+        <source>Daily digest</source>
+        <translation>Resumen diario</translation>
+    </message>
+    <message>
+        <source>Days to keep events. Zero keeps all history.</source>
+        <translation>Días que se conservan los eventos. Cero conserva todo el historial.</translation>
+    </message>
+    <message>
+        <source>Deletion and key rotation</source>
+        <translation>Eliminación y rotación de claves</translation>
+    </message>
+    <message>
+        <source>Email, knowledge base and settings</source>
+        <translation>Correo, base de conocimiento y ajustes</translation>
+    </message>
+    <message>
+        <source>Event retention</source>
+        <translation>Retención de eventos</translation>
+    </message>
+    <message>
+        <source>Event sources</source>
+        <translation>Orígenes de eventos</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Tipo de evento</translation>
+    </message>
+    <message>
+        <source>Events API guide</source>
+        <translation>Guía de la API de eventos</translation>
+    </message>
+    <message>
+        <source>Expiration</source>
+        <translation>Caducidad</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Caduca</translation>
+    </message>
+    <message>
+        <source>Failed callbacks</source>
+        <translation>Callbacks fallidos</translation>
+    </message>
+    <message>
+        <source>Hide activity</source>
+        <translation>Ocultar actividad</translation>
+    </message>
+    <message>
+        <source>I saved the key</source>
+        <translation>He guardado la clave</translation>
+    </message>
+    <message>
+        <source>Immediate notifications</source>
+        <translation>Notificaciones inmediatas</translation>
+    </message>
+    <message>
+        <source>Including future projects</source>
+        <translation>Incluidos los proyectos futuros</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Integrations, fields and webhooks</source>
+        <translation>Integraciones, campos y webhooks</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Último uso</translation>
+    </message>
+    <message>
+        <source>MCP server</source>
+        <translation>Servidor MCP</translation>
+    </message>
+    <message>
+        <source>Migration and setup</source>
+        <translation>Migración y configuración</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>Silenciar notificaciones</translation>
+    </message>
+    <message>
+        <source>My keys</source>
+        <translation>Mis claves</translation>
+    </message>
+    <message>
+        <source>New MCP key</source>
+        <translation>Nueva clave MCP</translation>
+    </message>
+    <message>
+        <source>No MCP keys yet</source>
+        <translation>Aún no hay claves MCP</translation>
+    </message>
+    <message>
+        <source>No agent activity yet</source>
+        <translation>Aún no hay actividad de agentes</translation>
+    </message>
+    <message>
+        <source>No event sources yet</source>
+        <translation>Aún no hay orígenes de eventos</translation>
+    </message>
+    <message>
+        <source>No events for these filters</source>
+        <translation>No hay eventos para estos filtros</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Notify on escalation</source>
+        <translation>Notificar en caso de escalado</translation>
+    </message>
+    <message>
+        <source>Notify on recovery</source>
+        <translation>Notificar al recuperarse</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>Abrir enlace</translation>
+    </message>
+    <message>
+        <source>Permission preset</source>
+        <translation>Conjunto de permisos</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Projects and connections</source>
+        <translation>Proyectos y conexiones</translation>
+    </message>
+    <message>
+        <source>Read attachments and diagnostic reports</source>
+        <translation>Leer adjuntos e informes de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Read conversations and customer data</source>
+        <translation>Leer conversaciones y datos de clientes</translation>
+    </message>
+    <message>
+        <source>Received in 24 hours</source>
+        <translation>Recibidos en 24 horas</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Liberar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Replace key</source>
+        <translation>Reemplazar clave</translation>
+    </message>
+    <message>
+        <source>Replace the source key?</source>
+        <translation>¿Reemplazar la clave del origen?</translation>
+    </message>
+    <message>
+        <source>Requires attention</source>
+        <translation>Requiere atención</translation>
+    </message>
+    <message>
+        <source>Revoke MCP key</source>
+        <translation>Revocar la clave MCP</translation>
+    </message>
+    <message>
+        <source>Revoke key</source>
+        <translation>Revocar clave</translation>
+    </message>
+    <message>
+        <source>Revoke the source key?</source>
+        <translation>¿Revocar la clave del origen?</translation>
+    </message>
+    <message>
+        <source>Revoked</source>
+        <translation>Revocada</translation>
+    </message>
+    <message>
+        <source>Routing, groups and access</source>
+        <translation>Enrutamiento, grupos y acceso</translation>
+    </message>
+    <message>
+        <source>Save this key now</source>
+        <translation>Guarda esta clave ahora</translation>
+    </message>
+    <message>
+        <source>Save this source key now</source>
+        <translation>Guarda ahora la clave de este origen</translation>
+    </message>
+    <message>
+        <source>Scenarios and reply templates</source>
+        <translation>Escenarios y plantillas de respuesta</translation>
+    </message>
+    <message>
+        <source>Select an event source</source>
+        <translation>Selecciona un origen de eventos</translation>
+    </message>
+    <message>
+        <source>Select operator</source>
+        <translation>Selecciona un operador</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Selecciona un proyecto</translation>
+    </message>
+    <message>
+        <source>Send replies to customers</source>
+        <translation>Enviar respuestas a los clientes</translation>
+    </message>
+    <message>
+        <source>Send test event</source>
+        <translation>Enviar evento de prueba</translation>
+    </message>
+    <message>
+        <source>Sending action…</source>
+        <translation>Enviando la acción…</translation>
+    </message>
+    <message>
+        <source>Sending permission is granted separately. Reading reports does not send anything to customers.</source>
+        <translation>El permiso de envío se concede por separado. Leer informes no envía nada a los clientes.</translation>
+    </message>
+    <message>
+        <source>Show activity</source>
+        <translation>Mostrar actividad</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Source name</source>
+        <translation>Nombre del origen</translation>
+    </message>
+    <message>
+        <source>Source settings</source>
+        <translation>Ajustes del origen</translation>
+    </message>
+    <message>
+        <source>The agent will immediately lose access through this key.</source>
+        <translation>El agente perderá de inmediato el acceso con esta clave.</translation>
+    </message>
+    <message>
+        <source>The key is bound to your account and workspace. Agents can only access data allowed to you.</source>
+        <translation>La clave está vinculada a tu cuenta y a tu espacio de trabajo. Los agentes solo acceden a los datos que tienes permitidos.</translation>
+    </message>
+    <message>
+        <source>This action will be sent to the source system.</source>
+        <translation>Esta acción se enviará al sistema de origen.</translation>
+    </message>
+    <message>
+        <source>This key is shown once. Keep it in your agent settings and do not share it in chats or source code.</source>
+        <translation>Esta clave se muestra una sola vez. Guárdala en los ajustes de tu agente y no la compartas en chats ni en código fuente.</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>No leídos</translation>
+    </message>
+    <message>
+        <source>Usage example</source>
+        <translation>Ejemplo de uso</translation>
+    </message>
+    <message>
+        <source>Visible to groups</source>
+        <translation>Visible para los grupos</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Webhook signing secret</source>
+        <translation>Secreto de firma del webhook</translation>
+    </message>
+    <message>
+        <source>What the agent can do</source>
+        <translation>Qué puede hacer el agente</translation>
+    </message>
+    <message>
+        <source>Workspace keys</source>
+        <translation>Claves del espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 días</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 días</translation>
+    </message>
+    <message>
+        <source>365 days</source>
+        <translation>365 días</translation>
+    </message>
 </context>
 </TS>

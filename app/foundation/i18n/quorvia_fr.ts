@@ -3719,5 +3719,425 @@
         <source>Free</source>
         <translation>Gratuit</translation>
     </message>
+    <message>
+        <source>Action completed</source>
+        <translation>Action terminée</translation>
+    </message>
+    <message>
+        <source>Action failed</source>
+        <translation>Échec de l’action</translation>
+    </message>
+    <message>
+        <source>Action webhook URL</source>
+        <translation>URL du webhook d’actions</translation>
+    </message>
+    <message>
+        <source>Actions are recorded in the activity log.</source>
+        <translation>Les actions sont enregistrées dans le journal d’activité.</translation>
+    </message>
+    <message>
+        <source>Add internal notes</source>
+        <translation>Ajouter des notes internes</translation>
+    </message>
+    <message>
+        <source>Administration · administrators only</source>
+        <translation>Administration · administrateurs uniquement</translation>
+    </message>
+    <message>
+        <source>Agent activity</source>
+        <translation>Activité des agents</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Tous les événements</translation>
+    </message>
+    <message>
+        <source>All projects available to me</source>
+        <translation>Tous les projets auxquels j’ai accès</translation>
+    </message>
+    <message>
+        <source>An empty selection includes everyone with project access.</source>
+        <translation>Une sélection vide inclut toutes les personnes ayant accès au projet.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Analytics (administrators)</source>
+        <translation>Statistiques (administrateurs)</translation>
+    </message>
+    <message>
+        <source>Analyze Pellorand reports from the past week. Find connection failure causes and propose replies.</source>
+        <translation>Analyse les rapports Pellorand de la semaine dernière. Trouve les causes des échecs de connexion et propose des réponses.</translation>
+    </message>
+    <message>
+        <source>Apply retention to all project events?</source>
+        <translation>Appliquer la conservation à tous les événements des projets ?</translation>
+    </message>
+    <message>
+        <source>Assigned to me</source>
+        <translation>Qui me sont attribués</translation>
+    </message>
+    <message>
+        <source>Awaiting source result</source>
+        <translation>En attente du résultat de la source</translation>
+    </message>
+    <message>
+        <source>Check result in source system</source>
+        <translation>Vérifiez le résultat dans le système source</translation>
+    </message>
+    <message>
+        <source>Claim event</source>
+        <translation>Prendre l’événement</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Client configuration formats vary. Use this endpoint with a Bearer API key; OAuth is not required.</source>
+        <translation>Les formats de configuration des clients varient. Utilisez ce point d’accès avec une clé API Bearer ; OAuth n’est pas nécessaire.</translation>
+    </message>
+    <message>
+        <source>Copy key</source>
+        <translation>Copier la clé</translation>
+    </message>
+    <message>
+        <source>Could not load MCP settings</source>
+        <translation>Impossible de charger les paramètres MCP</translation>
+    </message>
+    <message>
+        <source>Could not send action. Please retry.</source>
+        <translation>Impossible d’envoyer l’action. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Create a project, connect its channels and route requests to the technical support group.</source>
+        <translation>Crée un projet, connecte ses canaux et dirige les demandes vers le groupe du support technique.</translation>
+    </message>
+    <message>
+        <source>Create key</source>
+        <translation>Créer une clé</translation>
+    </message>
+    <message>
+        <source>Create source</source>
+        <translation>Créer la source</translation>
+    </message>
+    <message>
+        <source>Creating projects and workspace-wide changes require access to all projects.</source>
+        <translation>La création de projets et les modifications de tout l’espace de travail exigent l’accès à tous les projets.</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Critique</translation>
+    </message>
+    <message>
+        <source>Daily digest</source>
+        <translation>Résumé quotidien</translation>
+    </message>
+    <message>
+        <source>Days to keep events. Zero keeps all history.</source>
+        <translation>Nombre de jours de conservation des événements. Zéro conserve tout l’historique.</translation>
+    </message>
+    <message>
+        <source>Deletion and key rotation</source>
+        <translation>Suppression et rotation des clés</translation>
+    </message>
+    <message>
+        <source>Email, knowledge base and settings</source>
+        <translation>E-mail, base de connaissances et paramètres</translation>
+    </message>
+    <message>
+        <source>Event retention</source>
+        <translation>Conservation des événements</translation>
+    </message>
+    <message>
+        <source>Event sources</source>
+        <translation>Sources d’événements</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Type d’événement</translation>
+    </message>
+    <message>
+        <source>Events API guide</source>
+        <translation>Guide de l’API des événements</translation>
+    </message>
+    <message>
+        <source>Expiration</source>
+        <translation>Expiration</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expire</translation>
+    </message>
+    <message>
+        <source>Failed callbacks</source>
+        <translation>Rappels en échec</translation>
+    </message>
+    <message>
+        <source>Hide activity</source>
+        <translation>Masquer l’activité</translation>
+    </message>
+    <message>
+        <source>I saved the key</source>
+        <translation>J’ai enregistré la clé</translation>
+    </message>
+    <message>
+        <source>Immediate notifications</source>
+        <translation>Notifications immédiates</translation>
+    </message>
+    <message>
+        <source>Including future projects</source>
+        <translation>Y compris les futurs projets</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Integrations, fields and webhooks</source>
+        <translation>Intégrations, champs et webhooks</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Dernière utilisation</translation>
+    </message>
+    <message>
+        <source>MCP server</source>
+        <translation>Serveur MCP</translation>
+    </message>
+    <message>
+        <source>Migration and setup</source>
+        <translation>Migration et configuration</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>Couper les notifications</translation>
+    </message>
+    <message>
+        <source>My keys</source>
+        <translation>Mes clés</translation>
+    </message>
+    <message>
+        <source>New MCP key</source>
+        <translation>Nouvelle clé MCP</translation>
+    </message>
+    <message>
+        <source>No MCP keys yet</source>
+        <translation>Aucune clé MCP pour l’instant</translation>
+    </message>
+    <message>
+        <source>No agent activity yet</source>
+        <translation>Aucune activité d’agent pour l’instant</translation>
+    </message>
+    <message>
+        <source>No event sources yet</source>
+        <translation>Aucune source d’événements pour l’instant</translation>
+    </message>
+    <message>
+        <source>No events for these filters</source>
+        <translation>Aucun événement pour ces filtres</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Notify on escalation</source>
+        <translation>Notifier en cas d’escalade</translation>
+    </message>
+    <message>
+        <source>Notify on recovery</source>
+        <translation>Notifier lors du rétablissement</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Permission preset</source>
+        <translation>Préréglage des autorisations</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Autorisations</translation>
+    </message>
+    <message>
+        <source>Projects and connections</source>
+        <translation>Projets et connexions</translation>
+    </message>
+    <message>
+        <source>Read attachments and diagnostic reports</source>
+        <translation>Lire les pièces jointes et les rapports de diagnostic</translation>
+    </message>
+    <message>
+        <source>Read conversations and customer data</source>
+        <translation>Lire les conversations et les données clients</translation>
+    </message>
+    <message>
+        <source>Received in 24 hours</source>
+        <translation>Reçus en 24 heures</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Replace key</source>
+        <translation>Remplacer la clé</translation>
+    </message>
+    <message>
+        <source>Replace the source key?</source>
+        <translation>Remplacer la clé de la source ?</translation>
+    </message>
+    <message>
+        <source>Requires attention</source>
+        <translation>Requiert une attention</translation>
+    </message>
+    <message>
+        <source>Revoke MCP key</source>
+        <translation>Révoquer la clé MCP</translation>
+    </message>
+    <message>
+        <source>Revoke key</source>
+        <translation>Révoquer la clé</translation>
+    </message>
+    <message>
+        <source>Revoke the source key?</source>
+        <translation>Révoquer la clé de la source ?</translation>
+    </message>
+    <message>
+        <source>Revoked</source>
+        <translation>Révoquée</translation>
+    </message>
+    <message>
+        <source>Routing, groups and access</source>
+        <translation>Routage, groupes et accès</translation>
+    </message>
+    <message>
+        <source>Save this key now</source>
+        <translation>Enregistrez cette clé maintenant</translation>
+    </message>
+    <message>
+        <source>Save this source key now</source>
+        <translation>Enregistrez la clé de cette source maintenant</translation>
+    </message>
+    <message>
+        <source>Scenarios and reply templates</source>
+        <translation>Scénarios et modèles de réponse</translation>
+    </message>
+    <message>
+        <source>Select an event source</source>
+        <translation>Sélectionnez une source d’événements</translation>
+    </message>
+    <message>
+        <source>Select operator</source>
+        <translation>Sélectionnez un opérateur</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Sélectionnez un projet</translation>
+    </message>
+    <message>
+        <source>Send replies to customers</source>
+        <translation>Envoyer des réponses aux clients</translation>
+    </message>
+    <message>
+        <source>Send test event</source>
+        <translation>Envoyer un événement de test</translation>
+    </message>
+    <message>
+        <source>Sending action…</source>
+        <translation>Envoi de l’action…</translation>
+    </message>
+    <message>
+        <source>Sending permission is granted separately. Reading reports does not send anything to customers.</source>
+        <translation>L’autorisation d’envoi est accordée séparément. La lecture des rapports n’envoie rien aux clients.</translation>
+    </message>
+    <message>
+        <source>Show activity</source>
+        <translation>Afficher l’activité</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Depuis</translation>
+    </message>
+    <message>
+        <source>Source name</source>
+        <translation>Nom de la source</translation>
+    </message>
+    <message>
+        <source>Source settings</source>
+        <translation>Paramètres de la source</translation>
+    </message>
+    <message>
+        <source>The agent will immediately lose access through this key.</source>
+        <translation>L’agent perdra immédiatement l’accès via cette clé.</translation>
+    </message>
+    <message>
+        <source>The key is bound to your account and workspace. Agents can only access data allowed to you.</source>
+        <translation>La clé est liée à votre compte et à votre espace de travail. Les agents n’accèdent qu’aux données qui vous sont permises.</translation>
+    </message>
+    <message>
+        <source>This action will be sent to the source system.</source>
+        <translation>Cette action sera envoyée au système source.</translation>
+    </message>
+    <message>
+        <source>This key is shown once. Keep it in your agent settings and do not share it in chats or source code.</source>
+        <translation>Cette clé n’est affichée qu’une fois. Conservez-la dans les paramètres de votre agent et ne la partagez pas dans des discussions ou du code source.</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Non lus</translation>
+    </message>
+    <message>
+        <source>Usage example</source>
+        <translation>Exemple d’utilisation</translation>
+    </message>
+    <message>
+        <source>Visible to groups</source>
+        <translation>Visible par les groupes</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Webhook signing secret</source>
+        <translation>Secret de signature du webhook</translation>
+    </message>
+    <message>
+        <source>What the agent can do</source>
+        <translation>Ce que l’agent peut faire</translation>
+    </message>
+    <message>
+        <source>Workspace keys</source>
+        <translation>Clés de l’espace de travail</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 jours</translation>
+    </message>
+    <message>
+        <source>365 days</source>
+        <translation>365 jours</translation>
+    </message>
 </context>
 </TS>

@@ -3719,5 +3719,425 @@
         <source>Free</source>
         <translation>Gratuito</translation>
     </message>
+    <message>
+        <source>Action completed</source>
+        <translation>Azione completata</translation>
+    </message>
+    <message>
+        <source>Action failed</source>
+        <translation>Azione non riuscita</translation>
+    </message>
+    <message>
+        <source>Action webhook URL</source>
+        <translation>URL del webhook delle azioni</translation>
+    </message>
+    <message>
+        <source>Actions are recorded in the activity log.</source>
+        <translation>Le azioni vengono registrate nel registro attività.</translation>
+    </message>
+    <message>
+        <source>Add internal notes</source>
+        <translation>Aggiungere note interne</translation>
+    </message>
+    <message>
+        <source>Administration · administrators only</source>
+        <translation>Amministrazione · solo amministratori</translation>
+    </message>
+    <message>
+        <source>Agent activity</source>
+        <translation>Attività degli agenti</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Tutti gli eventi</translation>
+    </message>
+    <message>
+        <source>All projects available to me</source>
+        <translation>Tutti i progetti a me accessibili</translation>
+    </message>
+    <message>
+        <source>An empty selection includes everyone with project access.</source>
+        <translation>Una selezione vuota include chiunque abbia accesso al progetto.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Analytics (administrators)</source>
+        <translation>Analisi (amministratori)</translation>
+    </message>
+    <message>
+        <source>Analyze Pellorand reports from the past week. Find connection failure causes and propose replies.</source>
+        <translation>Analizza i report Pellorand dell’ultima settimana. Trova le cause dei problemi di connessione e proponi risposte.</translation>
+    </message>
+    <message>
+        <source>Apply retention to all project events?</source>
+        <translation>Applicare la conservazione a tutti gli eventi dei progetti?</translation>
+    </message>
+    <message>
+        <source>Assigned to me</source>
+        <translation>Assegnati a me</translation>
+    </message>
+    <message>
+        <source>Awaiting source result</source>
+        <translation>In attesa del risultato dalla sorgente</translation>
+    </message>
+    <message>
+        <source>Check result in source system</source>
+        <translation>Verifica il risultato nel sistema di origine</translation>
+    </message>
+    <message>
+        <source>Claim event</source>
+        <translation>Prendi l’evento</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Client configuration formats vary. Use this endpoint with a Bearer API key; OAuth is not required.</source>
+        <translation>I formati di configurazione dei client variano. Usa questo endpoint con una chiave API Bearer; OAuth non è necessario.</translation>
+    </message>
+    <message>
+        <source>Copy key</source>
+        <translation>Copia la chiave</translation>
+    </message>
+    <message>
+        <source>Could not load MCP settings</source>
+        <translation>Impossibile caricare le impostazioni MCP</translation>
+    </message>
+    <message>
+        <source>Could not send action. Please retry.</source>
+        <translation>Impossibile inviare l’azione. Riprova.</translation>
+    </message>
+    <message>
+        <source>Create a project, connect its channels and route requests to the technical support group.</source>
+        <translation>Crea un progetto, collega i suoi canali e instrada le richieste al gruppo di supporto tecnico.</translation>
+    </message>
+    <message>
+        <source>Create key</source>
+        <translation>Crea chiave</translation>
+    </message>
+    <message>
+        <source>Create source</source>
+        <translation>Crea sorgente</translation>
+    </message>
+    <message>
+        <source>Creating projects and workspace-wide changes require access to all projects.</source>
+        <translation>La creazione di progetti e le modifiche all’intero spazio di lavoro richiedono l’accesso a tutti i progetti.</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Critico</translation>
+    </message>
+    <message>
+        <source>Daily digest</source>
+        <translation>Riepilogo giornaliero</translation>
+    </message>
+    <message>
+        <source>Days to keep events. Zero keeps all history.</source>
+        <translation>Giorni di conservazione degli eventi. Zero conserva tutta la cronologia.</translation>
+    </message>
+    <message>
+        <source>Deletion and key rotation</source>
+        <translation>Eliminazione e rotazione delle chiavi</translation>
+    </message>
+    <message>
+        <source>Email, knowledge base and settings</source>
+        <translation>Email, knowledge base e impostazioni</translation>
+    </message>
+    <message>
+        <source>Event retention</source>
+        <translation>Conservazione degli eventi</translation>
+    </message>
+    <message>
+        <source>Event sources</source>
+        <translation>Sorgenti di eventi</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Tipo di evento</translation>
+    </message>
+    <message>
+        <source>Events API guide</source>
+        <translation>Guida all’API degli eventi</translation>
+    </message>
+    <message>
+        <source>Expiration</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Scade</translation>
+    </message>
+    <message>
+        <source>Failed callbacks</source>
+        <translation>Callback non riusciti</translation>
+    </message>
+    <message>
+        <source>Hide activity</source>
+        <translation>Nascondi attività</translation>
+    </message>
+    <message>
+        <source>I saved the key</source>
+        <translation>Ho salvato la chiave</translation>
+    </message>
+    <message>
+        <source>Immediate notifications</source>
+        <translation>Notifiche immediate</translation>
+    </message>
+    <message>
+        <source>Including future projects</source>
+        <translation>Inclusi i progetti futuri</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Integrations, fields and webhooks</source>
+        <translation>Integrazioni, campi e webhook</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Ultimo utilizzo</translation>
+    </message>
+    <message>
+        <source>MCP server</source>
+        <translation>Server MCP</translation>
+    </message>
+    <message>
+        <source>Migration and setup</source>
+        <translation>Migrazione e configurazione</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>Silenzia le notifiche</translation>
+    </message>
+    <message>
+        <source>My keys</source>
+        <translation>Le mie chiavi</translation>
+    </message>
+    <message>
+        <source>New MCP key</source>
+        <translation>Nuova chiave MCP</translation>
+    </message>
+    <message>
+        <source>No MCP keys yet</source>
+        <translation>Ancora nessuna chiave MCP</translation>
+    </message>
+    <message>
+        <source>No agent activity yet</source>
+        <translation>Ancora nessuna attività degli agenti</translation>
+    </message>
+    <message>
+        <source>No event sources yet</source>
+        <translation>Ancora nessuna sorgente di eventi</translation>
+    </message>
+    <message>
+        <source>No events for these filters</source>
+        <translation>Nessun evento per questi filtri</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Notify on escalation</source>
+        <translation>Notifica in caso di escalation</translation>
+    </message>
+    <message>
+        <source>Notify on recovery</source>
+        <translation>Notifica al ripristino</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>Apri il link</translation>
+    </message>
+    <message>
+        <source>Permission preset</source>
+        <translation>Preimpostazione dei permessi</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permessi</translation>
+    </message>
+    <message>
+        <source>Projects and connections</source>
+        <translation>Progetti e connessioni</translation>
+    </message>
+    <message>
+        <source>Read attachments and diagnostic reports</source>
+        <translation>Leggere allegati e report diagnostici</translation>
+    </message>
+    <message>
+        <source>Read conversations and customer data</source>
+        <translation>Leggere conversazioni e dati dei clienti</translation>
+    </message>
+    <message>
+        <source>Received in 24 hours</source>
+        <translation>Ricevuti in 24 ore</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Rilascia</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Replace key</source>
+        <translation>Sostituisci chiave</translation>
+    </message>
+    <message>
+        <source>Replace the source key?</source>
+        <translation>Sostituire la chiave della sorgente?</translation>
+    </message>
+    <message>
+        <source>Requires attention</source>
+        <translation>Richiede attenzione</translation>
+    </message>
+    <message>
+        <source>Revoke MCP key</source>
+        <translation>Revoca la chiave MCP</translation>
+    </message>
+    <message>
+        <source>Revoke key</source>
+        <translation>Revoca chiave</translation>
+    </message>
+    <message>
+        <source>Revoke the source key?</source>
+        <translation>Revocare la chiave della sorgente?</translation>
+    </message>
+    <message>
+        <source>Revoked</source>
+        <translation>Revocata</translation>
+    </message>
+    <message>
+        <source>Routing, groups and access</source>
+        <translation>Instradamento, gruppi e accesso</translation>
+    </message>
+    <message>
+        <source>Save this key now</source>
+        <translation>Salva questa chiave adesso</translation>
+    </message>
+    <message>
+        <source>Save this source key now</source>
+        <translation>Salva adesso la chiave di questa sorgente</translation>
+    </message>
+    <message>
+        <source>Scenarios and reply templates</source>
+        <translation>Scenari e modelli di risposta</translation>
+    </message>
+    <message>
+        <source>Select an event source</source>
+        <translation>Seleziona una sorgente di eventi</translation>
+    </message>
+    <message>
+        <source>Select operator</source>
+        <translation>Seleziona un operatore</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Seleziona un progetto</translation>
+    </message>
+    <message>
+        <source>Send replies to customers</source>
+        <translation>Inviare risposte ai clienti</translation>
+    </message>
+    <message>
+        <source>Send test event</source>
+        <translation>Invia evento di prova</translation>
+    </message>
+    <message>
+        <source>Sending action…</source>
+        <translation>Invio dell’azione…</translation>
+    </message>
+    <message>
+        <source>Sending permission is granted separately. Reading reports does not send anything to customers.</source>
+        <translation>Il permesso di invio si concede a parte. La lettura dei report non invia nulla ai clienti.</translation>
+    </message>
+    <message>
+        <source>Show activity</source>
+        <translation>Mostra attività</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Dal</translation>
+    </message>
+    <message>
+        <source>Source name</source>
+        <translation>Nome della sorgente</translation>
+    </message>
+    <message>
+        <source>Source settings</source>
+        <translation>Impostazioni della sorgente</translation>
+    </message>
+    <message>
+        <source>The agent will immediately lose access through this key.</source>
+        <translation>L’agente perderà subito l’accesso tramite questa chiave.</translation>
+    </message>
+    <message>
+        <source>The key is bound to your account and workspace. Agents can only access data allowed to you.</source>
+        <translation>La chiave è legata al tuo account e al tuo spazio di lavoro. Gli agenti accedono solo ai dati consentiti a te.</translation>
+    </message>
+    <message>
+        <source>This action will be sent to the source system.</source>
+        <translation>Questa azione verrà inviata al sistema di origine.</translation>
+    </message>
+    <message>
+        <source>This key is shown once. Keep it in your agent settings and do not share it in chats or source code.</source>
+        <translation>Questa chiave viene mostrata una sola volta. Conservala nelle impostazioni dell’agente e non condividerla in chat o nel codice sorgente.</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Non letti</translation>
+    </message>
+    <message>
+        <source>Usage example</source>
+        <translation>Esempio d’uso</translation>
+    </message>
+    <message>
+        <source>Visible to groups</source>
+        <translation>Visibile ai gruppi</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Webhook signing secret</source>
+        <translation>Segreto di firma del webhook</translation>
+    </message>
+    <message>
+        <source>What the agent can do</source>
+        <translation>Cosa può fare l’agente</translation>
+    </message>
+    <message>
+        <source>Workspace keys</source>
+        <translation>Chiavi dello spazio di lavoro</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 giorni</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 giorni</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 giorni</translation>
+    </message>
+    <message>
+        <source>365 days</source>
+        <translation>365 giorni</translation>
+    </message>
 </context>
 </TS>

@@ -3719,5 +3719,425 @@
         <source>Free</source>
         <translation>Gratuito</translation>
     </message>
+    <message>
+        <source>Action completed</source>
+        <translation>Ação concluída</translation>
+    </message>
+    <message>
+        <source>Action failed</source>
+        <translation>A ação falhou</translation>
+    </message>
+    <message>
+        <source>Action webhook URL</source>
+        <translation>URL do webhook de ações</translation>
+    </message>
+    <message>
+        <source>Actions are recorded in the activity log.</source>
+        <translation>As ações são registradas no log de atividades.</translation>
+    </message>
+    <message>
+        <source>Add internal notes</source>
+        <translation>Adicionar notas internas</translation>
+    </message>
+    <message>
+        <source>Administration · administrators only</source>
+        <translation>Administração · somente administradores</translation>
+    </message>
+    <message>
+        <source>Agent activity</source>
+        <translation>Atividade dos agentes</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Todos os eventos</translation>
+    </message>
+    <message>
+        <source>All projects available to me</source>
+        <translation>Todos os projetos disponíveis para mim</translation>
+    </message>
+    <message>
+        <source>An empty selection includes everyone with project access.</source>
+        <translation>Uma seleção vazia inclui todos com acesso ao projeto.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Análise</translation>
+    </message>
+    <message>
+        <source>Analytics (administrators)</source>
+        <translation>Análises (administradores)</translation>
+    </message>
+    <message>
+        <source>Analyze Pellorand reports from the past week. Find connection failure causes and propose replies.</source>
+        <translation>Analise os relatórios Pellorand da última semana. Encontre as causas das falhas de conexão e proponha respostas.</translation>
+    </message>
+    <message>
+        <source>Apply retention to all project events?</source>
+        <translation>Aplicar a retenção a todos os eventos dos projetos?</translation>
+    </message>
+    <message>
+        <source>Assigned to me</source>
+        <translation>Atribuídos a mim</translation>
+    </message>
+    <message>
+        <source>Awaiting source result</source>
+        <translation>Aguardando o resultado da origem</translation>
+    </message>
+    <message>
+        <source>Check result in source system</source>
+        <translation>Verifique o resultado no sistema de origem</translation>
+    </message>
+    <message>
+        <source>Claim event</source>
+        <translation>Assumir o evento</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Client configuration formats vary. Use this endpoint with a Bearer API key; OAuth is not required.</source>
+        <translation>Os formatos de configuração dos clientes variam. Use este endpoint com uma chave de API Bearer; OAuth não é necessário.</translation>
+    </message>
+    <message>
+        <source>Copy key</source>
+        <translation>Copiar a chave</translation>
+    </message>
+    <message>
+        <source>Could not load MCP settings</source>
+        <translation>Não foi possível carregar as configurações de MCP</translation>
+    </message>
+    <message>
+        <source>Could not send action. Please retry.</source>
+        <translation>Não foi possível enviar a ação. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Create a project, connect its channels and route requests to the technical support group.</source>
+        <translation>Crie um projeto, conecte seus canais e encaminhe as solicitações ao grupo de suporte técnico.</translation>
+    </message>
+    <message>
+        <source>Create key</source>
+        <translation>Criar chave</translation>
+    </message>
+    <message>
+        <source>Create source</source>
+        <translation>Criar origem</translation>
+    </message>
+    <message>
+        <source>Creating projects and workspace-wide changes require access to all projects.</source>
+        <translation>Criar projetos e fazer alterações em todo o espaço de trabalho exige acesso a todos os projetos.</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Crítico</translation>
+    </message>
+    <message>
+        <source>Daily digest</source>
+        <translation>Resumo diário</translation>
+    </message>
+    <message>
+        <source>Days to keep events. Zero keeps all history.</source>
+        <translation>Dias para manter os eventos. Zero mantém todo o histórico.</translation>
+    </message>
+    <message>
+        <source>Deletion and key rotation</source>
+        <translation>Exclusão e rotação de chaves</translation>
+    </message>
+    <message>
+        <source>Email, knowledge base and settings</source>
+        <translation>E-mail, base de conhecimento e configurações</translation>
+    </message>
+    <message>
+        <source>Event retention</source>
+        <translation>Retenção de eventos</translation>
+    </message>
+    <message>
+        <source>Event sources</source>
+        <translation>Origens de eventos</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Tipo de evento</translation>
+    </message>
+    <message>
+        <source>Events API guide</source>
+        <translation>Guia da API de eventos</translation>
+    </message>
+    <message>
+        <source>Expiration</source>
+        <translation>Expiração</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expira</translation>
+    </message>
+    <message>
+        <source>Failed callbacks</source>
+        <translation>Callbacks com falha</translation>
+    </message>
+    <message>
+        <source>Hide activity</source>
+        <translation>Ocultar atividade</translation>
+    </message>
+    <message>
+        <source>I saved the key</source>
+        <translation>Salvei a chave</translation>
+    </message>
+    <message>
+        <source>Immediate notifications</source>
+        <translation>Notificações imediatas</translation>
+    </message>
+    <message>
+        <source>Including future projects</source>
+        <translation>Incluindo projetos futuros</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Integrations, fields and webhooks</source>
+        <translation>Integrações, campos e webhooks</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Último uso</translation>
+    </message>
+    <message>
+        <source>MCP server</source>
+        <translation>Servidor MCP</translation>
+    </message>
+    <message>
+        <source>Migration and setup</source>
+        <translation>Migração e configuração</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>Silenciar notificações</translation>
+    </message>
+    <message>
+        <source>My keys</source>
+        <translation>Minhas chaves</translation>
+    </message>
+    <message>
+        <source>New MCP key</source>
+        <translation>Nova chave MCP</translation>
+    </message>
+    <message>
+        <source>No MCP keys yet</source>
+        <translation>Ainda não há chaves MCP</translation>
+    </message>
+    <message>
+        <source>No agent activity yet</source>
+        <translation>Ainda não há atividade de agentes</translation>
+    </message>
+    <message>
+        <source>No event sources yet</source>
+        <translation>Ainda não há origens de eventos</translation>
+    </message>
+    <message>
+        <source>No events for these filters</source>
+        <translation>Nenhum evento para estes filtros</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Notify on escalation</source>
+        <translation>Notificar na escalada</translation>
+    </message>
+    <message>
+        <source>Notify on recovery</source>
+        <translation>Notificar na recuperação</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>Abrir link</translation>
+    </message>
+    <message>
+        <source>Permission preset</source>
+        <translation>Predefinição de permissões</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissões</translation>
+    </message>
+    <message>
+        <source>Projects and connections</source>
+        <translation>Projetos e conexões</translation>
+    </message>
+    <message>
+        <source>Read attachments and diagnostic reports</source>
+        <translation>Ler anexos e relatórios de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Read conversations and customer data</source>
+        <translation>Ler conversas e dados de clientes</translation>
+    </message>
+    <message>
+        <source>Received in 24 hours</source>
+        <translation>Recebidos em 24 horas</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Liberar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Replace key</source>
+        <translation>Substituir chave</translation>
+    </message>
+    <message>
+        <source>Replace the source key?</source>
+        <translation>Substituir a chave da origem?</translation>
+    </message>
+    <message>
+        <source>Requires attention</source>
+        <translation>Requer atenção</translation>
+    </message>
+    <message>
+        <source>Revoke MCP key</source>
+        <translation>Revogar a chave MCP</translation>
+    </message>
+    <message>
+        <source>Revoke key</source>
+        <translation>Revogar chave</translation>
+    </message>
+    <message>
+        <source>Revoke the source key?</source>
+        <translation>Revogar a chave da origem?</translation>
+    </message>
+    <message>
+        <source>Revoked</source>
+        <translation>Revogada</translation>
+    </message>
+    <message>
+        <source>Routing, groups and access</source>
+        <translation>Roteamento, grupos e acesso</translation>
+    </message>
+    <message>
+        <source>Save this key now</source>
+        <translation>Salve esta chave agora</translation>
+    </message>
+    <message>
+        <source>Save this source key now</source>
+        <translation>Salve agora a chave desta origem</translation>
+    </message>
+    <message>
+        <source>Scenarios and reply templates</source>
+        <translation>Cenários e modelos de resposta</translation>
+    </message>
+    <message>
+        <source>Select an event source</source>
+        <translation>Selecione uma origem de eventos</translation>
+    </message>
+    <message>
+        <source>Select operator</source>
+        <translation>Selecione um operador</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Selecione um projeto</translation>
+    </message>
+    <message>
+        <source>Send replies to customers</source>
+        <translation>Enviar respostas aos clientes</translation>
+    </message>
+    <message>
+        <source>Send test event</source>
+        <translation>Enviar evento de teste</translation>
+    </message>
+    <message>
+        <source>Sending action…</source>
+        <translation>Enviando a ação…</translation>
+    </message>
+    <message>
+        <source>Sending permission is granted separately. Reading reports does not send anything to customers.</source>
+        <translation>A permissão de envio é concedida separadamente. Ler relatórios não envia nada aos clientes.</translation>
+    </message>
+    <message>
+        <source>Show activity</source>
+        <translation>Mostrar atividade</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Source name</source>
+        <translation>Nome da origem</translation>
+    </message>
+    <message>
+        <source>Source settings</source>
+        <translation>Configurações da origem</translation>
+    </message>
+    <message>
+        <source>The agent will immediately lose access through this key.</source>
+        <translation>O agente perderá imediatamente o acesso por esta chave.</translation>
+    </message>
+    <message>
+        <source>The key is bound to your account and workspace. Agents can only access data allowed to you.</source>
+        <translation>A chave está vinculada à sua conta e ao seu espaço de trabalho. Os agentes só acessam os dados permitidos a você.</translation>
+    </message>
+    <message>
+        <source>This action will be sent to the source system.</source>
+        <translation>Esta ação será enviada ao sistema de origem.</translation>
+    </message>
+    <message>
+        <source>This key is shown once. Keep it in your agent settings and do not share it in chats or source code.</source>
+        <translation>Esta chave é mostrada uma única vez. Guarde-a nas configurações do seu agente e não a compartilhe em chats ou código-fonte.</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Não lidos</translation>
+    </message>
+    <message>
+        <source>Usage example</source>
+        <translation>Exemplo de uso</translation>
+    </message>
+    <message>
+        <source>Visible to groups</source>
+        <translation>Visível para os grupos</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Webhook signing secret</source>
+        <translation>Segredo de assinatura do webhook</translation>
+    </message>
+    <message>
+        <source>What the agent can do</source>
+        <translation>O que o agente pode fazer</translation>
+    </message>
+    <message>
+        <source>Workspace keys</source>
+        <translation>Chaves do espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 dias</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dias</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 dias</translation>
+    </message>
+    <message>
+        <source>365 days</source>
+        <translation>365 dias</translation>
+    </message>
 </context>
 </TS>

@@ -3739,5 +3739,425 @@
         <source>Free</source>
         <translation>Бесплатный</translation>
     </message>
+    <message>
+        <source>Action completed</source>
+        <translation>Действие выполнено</translation>
+    </message>
+    <message>
+        <source>Action failed</source>
+        <translation>Действие не выполнено</translation>
+    </message>
+    <message>
+        <source>Action webhook URL</source>
+        <translation>URL вебхука действий</translation>
+    </message>
+    <message>
+        <source>Actions are recorded in the activity log.</source>
+        <translation>Действия записываются в журнал активности.</translation>
+    </message>
+    <message>
+        <source>Add internal notes</source>
+        <translation>Добавлять внутренние заметки</translation>
+    </message>
+    <message>
+        <source>Administration · administrators only</source>
+        <translation>Администрирование · только для администраторов</translation>
+    </message>
+    <message>
+        <source>Agent activity</source>
+        <translation>Активность агентов</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Все события</translation>
+    </message>
+    <message>
+        <source>All projects available to me</source>
+        <translation>Все доступные мне проекты</translation>
+    </message>
+    <message>
+        <source>An empty selection includes everyone with project access.</source>
+        <translation>Пустой выбор означает всех, у кого есть доступ к проекту.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>Analytics (administrators)</source>
+        <translation>Аналитика (администраторы)</translation>
+    </message>
+    <message>
+        <source>Analyze Pellorand reports from the past week. Find connection failure causes and propose replies.</source>
+        <translation>Проанализируй отчёты Pellorand за прошлую неделю. Найди причины сбоев подключения и предложи ответы.</translation>
+    </message>
+    <message>
+        <source>Apply retention to all project events?</source>
+        <translation>Применить срок хранения ко всем событиям проектов?</translation>
+    </message>
+    <message>
+        <source>Assigned to me</source>
+        <translation>Назначены мне</translation>
+    </message>
+    <message>
+        <source>Awaiting source result</source>
+        <translation>Ожидается результат от источника</translation>
+    </message>
+    <message>
+        <source>Check result in source system</source>
+        <translation>Проверьте результат в системе-источнике</translation>
+    </message>
+    <message>
+        <source>Claim event</source>
+        <translation>Взять событие</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Client configuration formats vary. Use this endpoint with a Bearer API key; OAuth is not required.</source>
+        <translation>Форматы конфигурации клиентов различаются. Используйте этот адрес с API-ключом Bearer; OAuth не нужен.</translation>
+    </message>
+    <message>
+        <source>Copy key</source>
+        <translation>Скопировать ключ</translation>
+    </message>
+    <message>
+        <source>Could not load MCP settings</source>
+        <translation>Не удалось загрузить настройки MCP</translation>
+    </message>
+    <message>
+        <source>Could not send action. Please retry.</source>
+        <translation>Не удалось отправить действие. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Create a project, connect its channels and route requests to the technical support group.</source>
+        <translation>Создай проект, подключи его каналы и направь обращения в группу технической поддержки.</translation>
+    </message>
+    <message>
+        <source>Create key</source>
+        <translation>Создать ключ</translation>
+    </message>
+    <message>
+        <source>Create source</source>
+        <translation>Создать источник</translation>
+    </message>
+    <message>
+        <source>Creating projects and workspace-wide changes require access to all projects.</source>
+        <translation>Для создания проектов и изменений во всём пространстве нужен доступ ко всем проектам.</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Критично</translation>
+    </message>
+    <message>
+        <source>Daily digest</source>
+        <translation>Ежедневная сводка</translation>
+    </message>
+    <message>
+        <source>Days to keep events. Zero keeps all history.</source>
+        <translation>Сколько дней хранить события. Ноль — хранить всю историю.</translation>
+    </message>
+    <message>
+        <source>Deletion and key rotation</source>
+        <translation>Удаление и замена ключей</translation>
+    </message>
+    <message>
+        <source>Email, knowledge base and settings</source>
+        <translation>Почта, база знаний и настройки</translation>
+    </message>
+    <message>
+        <source>Event retention</source>
+        <translation>Хранение событий</translation>
+    </message>
+    <message>
+        <source>Event sources</source>
+        <translation>Источники событий</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Тип события</translation>
+    </message>
+    <message>
+        <source>Events API guide</source>
+        <translation>Руководство по API событий</translation>
+    </message>
+    <message>
+        <source>Expiration</source>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Истекает</translation>
+    </message>
+    <message>
+        <source>Failed callbacks</source>
+        <translation>Неудачные обратные вызовы</translation>
+    </message>
+    <message>
+        <source>Hide activity</source>
+        <translation>Скрыть активность</translation>
+    </message>
+    <message>
+        <source>I saved the key</source>
+        <translation>Я сохранил ключ</translation>
+    </message>
+    <message>
+        <source>Immediate notifications</source>
+        <translation>Мгновенные уведомления</translation>
+    </message>
+    <message>
+        <source>Including future projects</source>
+        <translation>Включая будущие проекты</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Integrations, fields and webhooks</source>
+        <translation>Интеграции, поля и вебхуки</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Последнее использование</translation>
+    </message>
+    <message>
+        <source>MCP server</source>
+        <translation>Сервер MCP</translation>
+    </message>
+    <message>
+        <source>Migration and setup</source>
+        <translation>Перенос и настройка</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>Без уведомлений</translation>
+    </message>
+    <message>
+        <source>My keys</source>
+        <translation>Мои ключи</translation>
+    </message>
+    <message>
+        <source>New MCP key</source>
+        <translation>Новый ключ MCP</translation>
+    </message>
+    <message>
+        <source>No MCP keys yet</source>
+        <translation>Ключей MCP пока нет</translation>
+    </message>
+    <message>
+        <source>No agent activity yet</source>
+        <translation>Активности агентов пока нет</translation>
+    </message>
+    <message>
+        <source>No event sources yet</source>
+        <translation>Источников событий пока нет</translation>
+    </message>
+    <message>
+        <source>No events for these filters</source>
+        <translation>Нет событий по этим фильтрам</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Notify on escalation</source>
+        <translation>Уведомлять об эскалации</translation>
+    </message>
+    <message>
+        <source>Notify on recovery</source>
+        <translation>Уведомлять о восстановлении</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>Открыть ссылку</translation>
+    </message>
+    <message>
+        <source>Permission preset</source>
+        <translation>Набор разрешений</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Разрешения</translation>
+    </message>
+    <message>
+        <source>Projects and connections</source>
+        <translation>Проекты и подключения</translation>
+    </message>
+    <message>
+        <source>Read attachments and diagnostic reports</source>
+        <translation>Читать вложения и диагностические отчёты</translation>
+    </message>
+    <message>
+        <source>Read conversations and customer data</source>
+        <translation>Читать диалоги и данные клиентов</translation>
+    </message>
+    <message>
+        <source>Received in 24 hours</source>
+        <translation>Получено за 24 часа</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Отпустить</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Replace key</source>
+        <translation>Заменить ключ</translation>
+    </message>
+    <message>
+        <source>Replace the source key?</source>
+        <translation>Заменить ключ источника?</translation>
+    </message>
+    <message>
+        <source>Requires attention</source>
+        <translation>Требуют внимания</translation>
+    </message>
+    <message>
+        <source>Revoke MCP key</source>
+        <translation>Отозвать ключ MCP</translation>
+    </message>
+    <message>
+        <source>Revoke key</source>
+        <translation>Отозвать ключ</translation>
+    </message>
+    <message>
+        <source>Revoke the source key?</source>
+        <translation>Отозвать ключ источника?</translation>
+    </message>
+    <message>
+        <source>Revoked</source>
+        <translation>Отозван</translation>
+    </message>
+    <message>
+        <source>Routing, groups and access</source>
+        <translation>Маршрутизация, группы и доступ</translation>
+    </message>
+    <message>
+        <source>Save this key now</source>
+        <translation>Сохраните этот ключ сейчас</translation>
+    </message>
+    <message>
+        <source>Save this source key now</source>
+        <translation>Сохраните ключ источника сейчас</translation>
+    </message>
+    <message>
+        <source>Scenarios and reply templates</source>
+        <translation>Сценарии и шаблоны ответов</translation>
+    </message>
+    <message>
+        <source>Select an event source</source>
+        <translation>Выберите источник событий</translation>
+    </message>
+    <message>
+        <source>Select operator</source>
+        <translation>Выберите оператора</translation>
+    </message>
+    <message>
+        <source>Select project</source>
+        <translation>Выберите проект</translation>
+    </message>
+    <message>
+        <source>Send replies to customers</source>
+        <translation>Отправлять ответы клиентам</translation>
+    </message>
+    <message>
+        <source>Send test event</source>
+        <translation>Отправить тестовое событие</translation>
+    </message>
+    <message>
+        <source>Sending action…</source>
+        <translation>Отправка действия…</translation>
+    </message>
+    <message>
+        <source>Sending permission is granted separately. Reading reports does not send anything to customers.</source>
+        <translation>Разрешение на отправку выдаётся отдельно. Чтение отчётов ничего не отправляет клиентам.</translation>
+    </message>
+    <message>
+        <source>Show activity</source>
+        <translation>Показать активность</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>С даты</translation>
+    </message>
+    <message>
+        <source>Source name</source>
+        <translation>Название источника</translation>
+    </message>
+    <message>
+        <source>Source settings</source>
+        <translation>Настройки источника</translation>
+    </message>
+    <message>
+        <source>The agent will immediately lose access through this key.</source>
+        <translation>Агент сразу потеряет доступ по этому ключу.</translation>
+    </message>
+    <message>
+        <source>The key is bound to your account and workspace. Agents can only access data allowed to you.</source>
+        <translation>Ключ привязан к вашей учётной записи и пространству. Агентам доступны только разрешённые вам данные.</translation>
+    </message>
+    <message>
+        <source>This action will be sent to the source system.</source>
+        <translation>Это действие будет отправлено в систему-источник.</translation>
+    </message>
+    <message>
+        <source>This key is shown once. Keep it in your agent settings and do not share it in chats or source code.</source>
+        <translation>Ключ показывается один раз. Сохраните его в настройках агента и не публикуйте в чатах или исходном коде.</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Передать</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Непрочитанные</translation>
+    </message>
+    <message>
+        <source>Usage example</source>
+        <translation>Пример использования</translation>
+    </message>
+    <message>
+        <source>Visible to groups</source>
+        <translation>Видно группам</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Webhook signing secret</source>
+        <translation>Секрет подписи вебхука</translation>
+    </message>
+    <message>
+        <source>What the agent can do</source>
+        <translation>Что может агент</translation>
+    </message>
+    <message>
+        <source>Workspace keys</source>
+        <translation>Ключи пространства</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 дней</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 дней</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 дней</translation>
+    </message>
+    <message>
+        <source>365 days</source>
+        <translation>365 дней</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,3 @@
+#include "integrations/base/integrations_log.h"
+
+Q_LOGGING_CATEGORY(integrationsLog, "quorvia.integrations")

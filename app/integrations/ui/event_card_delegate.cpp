@@ -1,0 +1,369 @@
+#include "integrations/ui/event_card_delegate.h"
+
+#include "foundation/design/quorvia_theme.h"
+#include "foundation/design/quorvia_ui_base.h"
+#include "foundation/i18n/i18n.h"
+#include "integrations/state/event_feed_model.h"
+#include "integrations/state/project_events.h"
+#include "integrations/ui/events_metrics.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+namespace {
+
+namespace CardM = EventsMetrics;
+
+QFont cardSmallFont()
+{
+    return quorvia_style::font(QuorMetrics::kSmallTextSize);
+}
+
+QFont cardTitleFont()
+{
+    return quorvia_style::font(CardM::kCardTitleSize, QFont::DemiBold);
+}
+
+QFont cardBodyFont()
+{
+    return quorvia_style::font(QuorMetrics::kBodyTextSize);
+}
+
+QFont cardButtonFont()
+{
+    return quorvia_style::font(QuorMetrics::kControlTextSize, QFont::DemiBold);
+}
+
+QColor severityColor(const EventRecord &event)
+{
+    if (event.severity == QLatin1String("critical"))
+        return quorvia_style::color(QuorColorRole::danger);
+    if (event.severity == QLatin1String("warning"))
+        return QuorColors::warningInk();
+    return QuorColors::successInk();
+}
+
+QString statusLabel(const EventRecord &event)
+{
+    if (event.resolved)
+        return i18n::t(QStringLiteral("Resolved"));
+    if (event.severity == QLatin1String("critical"))
+        return i18n::t(QStringLiteral("Critical"));
+    if (event.severity == QLatin1String("warning"))
+        return i18n::t(QStringLiteral("Warning"));
+    return i18n::t(QStringLiteral("Information"));
+}
+
+QString cardTime(const QString &iso)
+{
+    if (iso.isEmpty())
+        return {};
+    try {
+        return i18n::localizedDate(iso);
+    } catch (const std::exception &) {
+        return {}; // an unreadable time shows nothing
+    }
+}
+
+// The height of text wrapped to width, at most maxLines lines.
+int wrappedHeight(const QFont &font, const QString &text, int width, int maxLines)
+{
+    if (text.isEmpty())
+        return 0;
+    const QFontMetrics metrics(font);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap, text);
+    return std::min(bounds.height(), metrics.lineSpacing() * maxLines);
+}
+
+// Draws text wrapped into rect, the last line elided when it does not fit.
+void drawWrapped(QPainter *painter, const QRect &rect, const QString &text)
+{
+    const QFontMetrics metrics(painter->font());
+    const int lines = std::max(1, rect.height() / std::max(1, metrics.lineSpacing()));
+    QTextLayout layout(text, painter->font());
+    layout.beginLayout();
+    int y = rect.top();
+    for (int i = 0; i < lines; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(rect.width());
+        const bool last = i == lines - 1;
+        const QString part = text.mid(line.textStart(), last ? -1 : line.textLength());
+        const QString shown = last ? metrics.elidedText(part.simplified(), Qt::ElideRight, rect.width())
+                                   : part.trimmed();
+        painter->drawText(QRect(rect.left(), y, rect.width(), metrics.lineSpacing()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        y += metrics.lineSpacing();
+    }
+    layout.endLayout();
+}
+
+int buttonWidth(const QString &label)
+{
+    const QMargins padding = QuorMetrics::kButtonPadding;
+    return QFontMetrics(cardButtonFont()).horizontalAdvance(label) + padding.left() + padding.right();
+}
+
+} // namespace
+
+EventCardDelegate::EventCardDelegate(ProjectEventsState *state, EventFeedModel *model, Press press, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , state_(state)
+    , model_(model)
+    , press_(std::move(press))
+{
+}
+
+QList<EventCardButton> EventCardDelegate::buttons(const EventRecord &event) const
+{
+    QList<EventCardButton> list;
+    const bool saving = state_ && state_->saving();
+    for (const EventSourceAction &action : event.actions) {
+        const QString key = ProjectEventsState::actionKey(event, action.id);
+        const bool pending = state_ && state_->actionPending(key);
+        list.append({EventCardButton::sourceAction, action.label,
+                     action.danger ? QuorButtonKind::danger : QuorButtonKind::secondary,
+                     !event.stateOf(action.id) && !pending, action.id});
+    }
+    if (event.claimable && !event.resolved && event.assignee.isEmpty())
+        list.append(
+            {EventCardButton::claim, i18n::t(QStringLiteral("Claim event")), QuorButtonKind::primary, !saving, {}});
+    if (event.claimable && !event.resolved && event.mine) {
+        list.append(
+            {EventCardButton::transfer, i18n::t(QStringLiteral("Transfer")), QuorButtonKind::secondary, !saving, {}});
+        list.append(
+            {EventCardButton::release, i18n::t(QStringLiteral("Release")), QuorButtonKind::secondary, !saving, {}});
+        list.append(
+            {EventCardButton::resolve, i18n::t(QStringLiteral("Resolve")), QuorButtonKind::secondary, !saving, {}});
+    }
+    if (!event.url.isEmpty())
+        list.append({EventCardButton::link,
+                     i18n::t(event.urlLabel.isEmpty() ? QStringLiteral("Open link") : event.urlLabel),
+                     QuorButtonKind::secondary,
+                     !saving,
+                     {}});
+    list.append({EventCardButton::history, i18n::t(QStringLiteral("History")), QuorButtonKind::quiet, true, {}});
+    return list;
+}
+
+QList<QPair<QString, QuorColorRole>> EventCardDelegate::statusLines(const EventRecord &event) const
+{
+    QList<QPair<QString, QuorColorRole>> lines;
+    if (event.claimable && !event.assignee.isEmpty())
+        lines.append({event.assignee, QuorColorRole::ink});
+    for (const EventSourceAction &action : event.actions) {
+        if (const std::optional<EventActionState> state = event.stateOf(action.id)) {
+            QString text;
+            QuorColorRole role = QuorColorRole::muted;
+            if (state->status == QLatin1String("succeeded")) {
+                text = i18n::t(QStringLiteral("Action completed"));
+                role = QuorColorRole::successInk;
+            } else if (state->status == QLatin1String("failed")) {
+                text = i18n::t(QStringLiteral("Action failed"));
+                role = QuorColorRole::danger;
+            } else if (state->status == QLatin1String("unknown")) {
+                text = i18n::t(QStringLiteral("Check result in source system"));
+                role = QuorColorRole::danger;
+            } else {
+                text = i18n::t(state->delivered ? QStringLiteral("Awaiting source result")
+                                                : QStringLiteral("Sending action…"));
+            }
+            if (!state->result.isEmpty())
+                text += QStringLiteral(" · ") + state->result;
+            lines.append({action.label + QStringLiteral(": ") + text, role});
+        }
+        const QString error = state_ ? state_->actionError(ProjectEventsState::actionKey(event, action.id)) : QString();
+        if (!error.isEmpty())
+            lines.append({error, QuorColorRole::danger});
+    }
+    return lines;
+}
+
+QRect EventCardDelegate::cardRect(const QRect &row)
+{
+    const int width = std::min(row.width(), CardM::kCardMaxWidth);
+    const int left = row.left() + (row.width() - width) / 2;
+    return QRect(left, row.top() + CardM::kCardGap / 2, width, row.height() - CardM::kCardGap);
+}
+
+EventCardDelegate::Layout EventCardDelegate::layoutFor(const EventRecord &event, int width) const
+{
+    const int inner = std::min(width, CardM::kCardMaxWidth) - CardM::kCardPadding.left() - CardM::kCardPadding.right();
+    Layout layout;
+    layout.head = QFontMetrics(cardSmallFont()).lineSpacing();
+    layout.title = std::max(QFontMetrics(cardTitleFont()).lineSpacing(),
+                            wrappedHeight(cardTitleFont(), event.title, inner, CardM::kTitleLines));
+    layout.text = event.hasText ? wrappedHeight(cardBodyFont(), event.text, inner, CardM::kTextLines) : 0;
+    layout.status = int(statusLines(event).size()) * QFontMetrics(cardSmallFont()).lineSpacing();
+    layout.total = CardM::kCardPadding.top() + layout.head + CardM::kCardSpacing + layout.title
+        + (layout.text ? CardM::kCardSpacing + layout.text : 0)
+        + (layout.status ? CardM::kCardSpacing + layout.status : 0) + CardM::kCardSpacing + CardM::kActionRowHeight
+        + CardM::kCardPadding.bottom() + CardM::kCardGap;
+    return layout;
+}
+
+QSize EventCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const EventRecord &event = model_->eventAt(index.row());
+    const int width = option.rect.width() > 0 ? option.rect.width() : CardM::kCardMaxWidth;
+    const QString key = event.readMark() + QLatin1Char('/') + event.revision + QLatin1Char('/') + QString::number(width)
+        + QLatin1Char('/') + QString::number(event.actionStates.size());
+    auto found = heights_.constFind(key);
+    if (found == heights_.constEnd())
+        found = heights_.insert(key, layoutFor(event, width).total);
+    return QSize(width, *found);
+}
+
+QList<QRect> EventCardDelegate::buttonRects(const EventRecord &event, const QRect &row) const
+{
+    const QRect card = cardRect(row);
+    QList<QRect> rects;
+    int x = card.left() + CardM::kCardPadding.left();
+    const int y = card.bottom() - CardM::kCardPadding.bottom() - CardM::kActionRowHeight + 1;
+    for (const EventCardButton &button : buttons(event)) {
+        const int width = buttonWidth(button.label);
+        rects.append(QRect(x, y, width, CardM::kActionRowHeight));
+        x += width + QuorMetrics::kButtonGap;
+    }
+    return rects;
+}
+
+void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const EventRecord &event = model_->eventAt(index.row());
+    const QRect card = cardRect(option.rect);
+    const Layout layout = layoutFor(event, option.rect.width());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), CardM::kCardRadius, CardM::kCardRadius);
+    painter->fillPath(path, quorvia_style::color(QuorColorRole::surface));
+    const bool current = option.state & QStyle::State_HasFocus;
+    painter->setPen(
+        QPen(quorvia_style::color(current ? QuorColorRole::accent : QuorColorRole::line), QuorMetrics::kHairline));
+    painter->drawPath(path);
+
+    const QRect inner = card.marginsRemoved(CardM::kCardPadding);
+    int y = inner.top();
+    // The first line: severity dot, project · source, status, time.
+    painter->setFont(cardSmallFont());
+    const QFontMetrics small(cardSmallFont());
+    const QColor severity = severityColor(event);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(severity);
+    painter->drawEllipse(
+        QRect(inner.left(), y + (layout.head - CardM::kSeverityDot) / 2, CardM::kSeverityDot, CardM::kSeverityDot));
+    int x = inner.left() + CardM::kSeverityDot + QuorMetrics::kButtonGap;
+    const QString where = event.project + QStringLiteral(" · ") + event.source;
+    const QString status = statusLabel(event);
+    const QString time = cardTime(event.updatedAt);
+    const int statusWidth = small.horizontalAdvance(status);
+    const int timeWidth = small.horizontalAdvance(time);
+    const int whereWidth = std::max(0, inner.right() - x - statusWidth - timeWidth - 2 * QuorMetrics::kButtonGap);
+    painter->setPen(quorvia_style::color(QuorColorRole::ink));
+    painter->drawText(QRect(x, y, whereWidth, layout.head), Qt::AlignLeft | Qt::AlignVCenter,
+                      small.elidedText(where, Qt::ElideRight, whereWidth));
+    x += std::min(whereWidth, small.horizontalAdvance(where)) + QuorMetrics::kButtonGap;
+    painter->setPen(severity);
+    painter->drawText(QRect(x, y, statusWidth, layout.head), Qt::AlignLeft | Qt::AlignVCenter, status);
+    x += statusWidth + QuorMetrics::kButtonGap;
+    painter->setPen(quorvia_style::color(QuorColorRole::muted));
+    painter->drawText(QRect(x, y, timeWidth, layout.head), Qt::AlignLeft | Qt::AlignVCenter, time);
+    y += layout.head + CardM::kCardSpacing;
+
+    painter->setFont(cardTitleFont());
+    painter->setPen(quorvia_style::color(QuorColorRole::ink));
+    drawWrapped(painter, QRect(inner.left(), y, inner.width(), layout.title), event.title);
+    y += layout.title;
+    if (layout.text) {
+        y += CardM::kCardSpacing;
+        painter->setFont(cardBodyFont());
+        drawWrapped(painter, QRect(inner.left(), y, inner.width(), layout.text), event.text);
+        y += layout.text;
+    }
+    if (layout.status) {
+        y += CardM::kCardSpacing;
+        painter->setFont(cardSmallFont());
+        for (const auto &[text, role] : statusLines(event)) {
+            painter->setPen(quorvia_style::color(role));
+            painter->drawText(QRect(inner.left(), y, inner.width(), small.lineSpacing()),
+                              Qt::AlignLeft | Qt::AlignVCenter, small.elidedText(text, Qt::ElideRight, inner.width()));
+            y += small.lineSpacing();
+        }
+    }
+    // The buttons (the current card's are real ones on top of these).
+    painter->setFont(cardButtonFont());
+    const QList<EventCardButton> list = buttons(event);
+    const QList<QRect> rects = buttonRects(event, option.rect);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QuorButtonColors colors = quorvia_style::buttonColors(list.at(i).kind, list.at(i).enabled, false, false);
+        QPainterPath pill;
+        pill.addRoundedRect(QRectF(rects.at(i)).adjusted(0.5, 0.5, -0.5, -0.5), QuorMetrics::kButtonRadius,
+                            QuorMetrics::kButtonRadius);
+        painter->fillPath(pill, colors.fill);
+        if (colors.border.isValid()) {
+            painter->setPen(QPen(colors.border, QuorMetrics::kHairline));
+            painter->drawPath(pill);
+        }
+        painter->setPen(colors.foreground);
+        painter->drawText(rects.at(i), Qt::AlignCenter, list.at(i).label);
+    }
+    painter->restore();
+}
+
+QWidget *EventCardDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const EventRecord &event = model_->eventAt(index.row());
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("event-card-actions"));
+    row->setAutoFillBackground(false);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(QuorMetrics::kButtonGap);
+    const QString eventId = event.id;
+    const Press press = press_;
+    for (const EventCardButton &button : buttons(event)) {
+        auto *control = new QuorButton(QuorText::literal(button.label), button.kind, {}, row);
+        if (button.enabled)
+            control->setOnPressed([press, eventId, button] { press(eventId, button); });
+        control->setMinimumButtonHeight(EventsMetrics::kActionRowHeight);
+        layout->addWidget(control);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+void EventCardDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                             const QModelIndex &) const
+{
+    const QRect card = cardRect(option.rect);
+    editor->setGeometry(card.left() + CardM::kCardPadding.left(),
+                        card.bottom() - CardM::kCardPadding.bottom() - CardM::kActionRowHeight + 1,
+                        card.width() - CardM::kCardPadding.left() - CardM::kCardPadding.right(),
+                        CardM::kActionRowHeight);
+}
+
+bool EventCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index)
+{
+    if (event->type() != QEvent::MouseButtonRelease || !index.isValid())
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const EventRecord &record = model_->eventAt(index.row());
+    const QList<EventCardButton> list = buttons(record);
+    const QList<QRect> rects = buttonRects(record, option.rect);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (rects.at(i).contains(mouse->position().toPoint())) {
+            if (list.at(i).enabled)
+                press_(record.id, list.at(i));
+            return true;
+        }
+    }
+    return false;
+}

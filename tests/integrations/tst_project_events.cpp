@@ -1,0 +1,577 @@
+// The project events page against the fake service: what it loads and when,
+// paging, the deep link, the layout's breakpoint, the event actions, the read
+// marks and the source settings.
+#include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/i18n/i18n.h"
+#include "foundation/net/api_session.h"
+#include "integrations/state/event_feed_model.h"
+#include "integrations/state/project_events.h"
+#include "integrations/ui/project_event_policy.h"
+#include "integrations/ui/project_events.h"
+#include "support/fake_service.h"
+#include "support/test_env.h"
+
+#include "support/test_main.h"
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListView>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QJsonObject eventJson(const QString &id, double activity, QJsonObject extra = {})
+{
+    QJsonObject payload{{"title", "Event " + id}, {"severity", "warning"}};
+    QJsonObject event{{"id", id},
+                      {"source_id", "s1"},
+                      {"project", "Shop"},
+                      {"source", "Monitor"},
+                      {"revision", 3},
+                      {"activity", activity},
+                      {"updated_at", "2026-01-02T10:00:00Z"},
+                      {"read", true},
+                      {"payload", payload}};
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        if (it.key() == "payload") {
+            QJsonObject merged = payload;
+            const QJsonObject more = it.value().toObject();
+            for (auto p = more.begin(); p != more.end(); ++p)
+                merged.insert(p.key(), p.value());
+            event.insert("payload", merged);
+        } else {
+            event.insert(it.key(), it.value());
+        }
+    }
+    return event;
+}
+
+// count events, newest (activity top) first.
+QJsonArray eventPage(int count, int top, QJsonObject extra = {})
+{
+    QJsonArray page;
+    for (int i = 0; i < count; ++i)
+        page.append(eventJson(QStringLiteral("e%1").arg(top - i), top - i, extra));
+    return page;
+}
+
+QJsonArray eventSources(int unread = 0)
+{
+    return QJsonArray{QJsonObject{{"id", "s1"},
+                                  {"name", "Monitor"},
+                                  {"project", "Shop"},
+                                  {"project_id", "p1"},
+                                  {"unread_count", unread},
+                                  {"enabled", true},
+                                  {"last_event", QJsonObject{{"title", "Disk full"}, {"activity", 5}}}},
+                      QJsonObject{{"id", "s2"}, {"name", "Billing"}, {"project", "Bank"}, {"project_id", "p2"}}};
+}
+
+QuorButton *buttonLabelled(QWidget *root, const QString &label)
+{
+    const QList<QuorButton *> buttons = root->findChildren<QuorButton *>();
+    for (QuorButton *button : buttons)
+        if (button->label().resolve() == label && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+QuorDialog *openDialog(QWidget *page, const QString &name)
+{
+    const QList<QuorDialog *> dialogs = page->findChildren<QuorDialog *>(name);
+    for (QuorDialog *dialog : dialogs)
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+QStringList eventQueries(const fake::Service &service)
+{
+    QStringList queries;
+    for (const fake::Request &request : service.requests())
+        if (request.path == "/api/v1/project-events")
+            queries.append(request.query);
+    return queries;
+}
+
+} // namespace
+
+class ProjectEventsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    fake::Service service_;
+    std::unique_ptr<ApiSession> session_;
+    QJsonArray page_;
+
+    ApiCall api() { return rest::bind(session_.get()); }
+
+    std::unique_ptr<ProjectEventsPage> makePage(bool owner = false, std::optional<QString> eventId = std::nullopt,
+                                                int width = 1000)
+    {
+        auto page = std::make_unique<ProjectEventsPage>(api(), ProjectEventsPage::Options{owner, eventId, {}});
+        page->resize(width, 700);
+        page->show();
+        page->activateWindow();
+        [&page] {
+            QVERIFY(QTest::qWaitForWindowActive(page.get()));
+            QTRY_VERIFY(!page->state()->loading());
+        }();
+        return page;
+    }
+
+    void openSource(ProjectEventsPage &page, const QString &id = "s1")
+    {
+        page.state()->openSource(id);
+        QTRY_VERIFY(!page.state()->loading());
+        QCOMPARE(page.state()->sourceId(), id);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testenv::isolateProfile();
+        i18n::appLanguage().set(QStringLiteral("en"));
+        QVERIFY(service_.start());
+        session_ = std::make_unique<ApiSession>();
+        session_->apiBase = service_.baseUrl();
+        session_->token = QStringLiteral("token");
+    }
+
+    void init()
+    {
+        service_.reset();
+        page_ = eventPage(3, 30);
+        service_.route("GET", "/api/v1/event-sources",
+                       [](const fake::Request &) { return fake::Reply::json(200, eventSources(3)); });
+        service_.route("GET", "/api/v1/project-events",
+                       [this](const fake::Request &) { return fake::Reply::json(200, page_); });
+        service_.route("GET", "/api/v1/reply-templates/projects",
+                       fake::Reply::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Shop"}}}));
+    }
+
+    // Outside settings the page reads the summary list and then one page of
+    // the open source; an owner's settings read the full list and the projects.
+    void loadRequests()
+    {
+        auto page = makePage(true);
+        QCOMPARE(service_.requests().size(), 1);
+        QCOMPARE(service_.requests().at(0).rawPath, "/api/v1/event-sources?summary=1");
+        openSource(*page);
+        QCOMPARE(service_.requests().last().rawPath, "/api/v1/project-events?view=all&source_id=s1");
+        QCOMPARE(page->feedModel()->rowCount(), 3);
+        // The newest event sits at the bottom.
+        QCOMPARE(page->feedModel()->eventAt(2).id, "e30");
+
+        service_.clearLog();
+        page->state()->toggleSettings();
+        QTRY_VERIFY(!page->state()->loading());
+        QCOMPARE(service_.requests().size(), 2);
+        QCOMPARE(service_.requests().at(0).rawPath, "/api/v1/event-sources");
+        QCOMPARE(service_.requests().at(1).rawPath, "/api/v1/reply-templates/projects");
+        // The poller stays quiet in settings.
+        service_.clearLog();
+        QCoro::waitFor(page->state()->pollTick());
+        QCOMPARE(service_.requests().size(), 0);
+    }
+
+    // A page of exactly 50 events shows "Load more", 49 does not; "Load more"
+    // asks for the events before the oldest one, and a silent poll afterwards
+    // keeps the older events.
+    void paging_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("more");
+        QTest::newRow("full page") << 50 << true;
+        QTest::newRow("short page") << 49 << false;
+    }
+    void paging()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, more);
+        page_ = eventPage(count, 1000);
+        auto page = makePage();
+        openSource(*page);
+        QCOMPARE(page->state()->hasMore(), more);
+        QuorButton *loadMore = page->findChild<QuorButton *>("event-load-more");
+        QVERIFY(loadMore);
+        QTRY_COMPARE(loadMore->isVisible(), more);
+        if (!more)
+            return;
+        page_ = eventPage(30, 950);
+        loadMore->click();
+        QTRY_COMPARE(page->state()->events().size(), 80);
+        QVERIFY(eventQueries(service_).last().endsWith("&before=951"));
+        QCOMPARE(page->state()->hasMore(), false);
+        // A silent poll: the newest page without e1000, one new event on top.
+        QJsonArray fresh = eventPage(50, 1001);
+        for (int i = 0; i < fresh.size(); ++i)
+            if (fresh.at(i).toObject().value("id") == "e1000")
+                fresh.removeAt(i);
+        page_ = fresh;
+        QCoro::waitFor(page->state()->load(false, true));
+        const QList<EventRecord> &events = page->state()->events();
+        QCOMPARE(events.size(), 80); // the 49 of the new page and the 31 older ones
+        QCOMPARE(events.first().id, "e1001");
+        QCOMPARE(events.last().id, "e921");
+        QVERIFY(std::none_of(events.cbegin(), events.cend(), [](const EventRecord &e) { return e.id == "e1000"; }));
+    }
+
+    // A deep link to an event with activity 1000 opens its source and asks for
+    // the page that ends with it, whatever the view.
+    void deepLink()
+    {
+        service_.route("GET", "/api/v1/project-events", [](const fake::Request &request) {
+            if (request.query == "id=E")
+                return fake::Reply::json(200, QJsonArray{eventJson("E", 1000)});
+            return fake::Reply::json(200, eventPage(2, 990));
+        });
+        auto page = makePage(false, QStringLiteral("E"));
+        const QStringList queries = eventQueries(service_);
+        QCOMPARE(queries, (QStringList{"id=E", "view=all&source_id=s1&before=1001"}));
+        QCOMPARE(page->state()->sourceId(), "s1");
+        QCOMPARE(page->state()->events().first().id, "E");
+        QuorButton *all = page->findChild<QuorButton *>("event-all-events");
+        QVERIFY(all && all->isVisible());
+    }
+
+    // A deep link to an event that no longer exists shows "Not found" once;
+    // the page then drops the link, so that "Retry" shows the sources instead
+    // of failing the same way again.
+    void deepLinkNotFound()
+    {
+        service_.route("GET", "/api/v1/project-events", fake::Reply::json(200, QJsonArray{}));
+        auto page = makePage(false, QStringLiteral("gone"));
+        QCOMPARE(page->state()->error(), "Not found");
+        QVERIFY(page->state()->sources().isEmpty());
+        QVERIFY(page->state()->events().isEmpty());
+        service_.clearLog();
+        QuorButton *retry = buttonLabelled(page.get(), "Retry");
+        QVERIFY(retry);
+        retry->click();
+        QTRY_VERIFY(service_.count("GET", "/api/v1/event-sources") == 1);
+        QTRY_VERIFY(!page->state()->loading());
+        QCOMPARE(page->state()->error(), QString());
+        QCOMPARE(page->state()->sources().size(), 2);
+        QCOMPARE(service_.count("GET", "/api/v1/project-events"), 0);
+    }
+
+    // With a source open, a body narrower than 850 px shows the feed alone.
+    void breakpoint_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("both");
+        QTest::newRow("849") << 849 << false;
+        QTest::newRow("850") << 850 << true;
+    }
+    void breakpoint()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, both);
+        auto page = makePage(false, std::nullopt, width);
+        openSource(*page);
+        QWidget *sources = page->sourceList()->parentWidget();
+        QTRY_COMPARE(sources->isVisible(), both);
+        QVERIFY(page->feedList()->isVisible());
+        if (both)
+            QCOMPARE(sources->width(), 360);
+        if (!both) {
+            // Back returns to the source column.
+            page->state()->closeSource();
+            QTRY_VERIFY(sources->isVisible());
+            QVERIFY(!page->feedList()->isVisible());
+        }
+    }
+
+    // Claim, release and resolve post and then reload the newest page.
+    void cardChanges_data()
+    {
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("path");
+        const QJsonObject claimable{{"payload", QJsonObject{{"claimable", true}}}};
+        QJsonObject mine = claimable;
+        mine.insert("assignee", "Me");
+        mine.insert("mine", true);
+        QTest::newRow("claim") << claimable << "Claim event"
+                               << "/claim";
+        QTest::newRow("release") << mine << "Release"
+                                 << "/release";
+        QTest::newRow("resolve") << mine << "Resolve"
+                                 << "/resolve";
+    }
+    void cardChanges()
+    {
+        QFETCH(QJsonObject, extra);
+        QFETCH(QString, label);
+        QFETCH(QString, path);
+        page_ = QJsonArray{eventJson("a/1", 5, extra)};
+        service_.routePrefix("POST", "/api/v1/project-events/",
+                             [](const fake::Request &) { return fake::Reply::json(200, QJsonObject{}); });
+        auto page = makePage();
+        openSource(*page);
+        page->feedList()->setCurrentIndex(page->feedModel()->index(0));
+        QWidget *actions = page->feedList()->findChild<QWidget *>("event-card-actions");
+        QVERIFY(actions);
+        QuorButton *button = buttonLabelled(actions, label);
+        QVERIFY(button);
+        const int loads = service_.count("GET", "/api/v1/project-events");
+        button->click();
+        QVERIFY(service_.waitForRequests("POST", "/api/v1/project-events/a/1" + path));
+        QCOMPARE(service_.requests("POST", "/api/v1/project-events/a/1" + path).first().rawPath,
+                 "/api/v1/project-events/a%2F1" + path);
+        QTRY_COMPARE(service_.count("GET", "/api/v1/project-events"), loads + 1);
+        QTRY_VERIFY(!page->state()->saving());
+    }
+
+    // Transfer lists the colleagues but not oneself and sends the chosen id.
+    void transfer()
+    {
+        QJsonObject mine{{"assignee", "Me"}, {"mine", true}, {"payload", QJsonObject{{"claimable", true}}}};
+        page_ = QJsonArray{eventJson("e1", 5, mine)};
+        service_.route("GET", "/api/v1/event-sources/s1/members",
+                       fake::Reply::json(200,
+                                         QJsonArray{QJsonObject{{"id", "u1"}, {"name", "Me"}, {"self", true}},
+                                                    QJsonObject{{"id", "u2"}, {"name", "Ann"}}}));
+        service_.route("POST", "/api/v1/project-events/e1/transfer", fake::Reply::json(200, QJsonObject{}));
+        auto page = makePage();
+        openSource(*page);
+        page->feedList()->setCurrentIndex(page->feedModel()->index(0));
+        QWidget *actions = page->feedList()->findChild<QWidget *>("event-card-actions");
+        buttonLabelled(actions, "Transfer")->click();
+        QuorDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = openDialog(page.get(), "event-transfer-dialog")));
+        QVERIFY(!buttonLabelled(dialog, "Me"));
+        buttonLabelled(dialog, "Ann")->click();
+        QVERIFY(service_.waitForRequests("POST", "/api/v1/project-events/e1/transfer"));
+        QCOMPARE(service_.requests("POST", "/api/v1/project-events/e1/transfer").first().json(),
+                 QJsonValue(QJsonObject{{"user_id", "u2"}}));
+        QTRY_VERIFY(!page->state()->saving() && !page->state()->loading());
+    }
+
+    // A source action is confirmed first and carries a request id of 24
+    // lowercase hex digits; a retry after a failure carries the same one.
+    void sourceActionRetry()
+    {
+        const QJsonObject actions{
+            {"payload", QJsonObject{{"actions", QJsonArray{QJsonObject{{"id", "restart"}, {"label", "Restart"}}}}}}};
+        page_ = QJsonArray{eventJson("e1", 5, actions)};
+        service_.queue("POST", "/api/v1/project-events/e1/actions", fake::Reply::json(500, QJsonObject{}));
+        service_.queue("POST", "/api/v1/project-events/e1/actions", fake::Reply::json(200, QJsonObject{}));
+        auto page = makePage();
+        openSource(*page);
+        page->feedList()->setCurrentIndex(page->feedModel()->index(0));
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QWidget *row = page->feedList()->findChild<QWidget *>("event-card-actions");
+            QuorButton *restart = nullptr;
+            QTRY_VERIFY((restart = buttonLabelled(row, "Restart")) && restart->hasAction());
+            restart->click();
+            QuorDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog = openDialog(page.get(), QString())) || (dialog = page->findChild<QuorDialog *>()));
+            QTRY_VERIFY(buttonLabelled(dialog, "Confirm"));
+            buttonLabelled(dialog, "Confirm")->click();
+            QVERIFY(service_.waitForRequests("POST", "/api/v1/project-events/e1/actions", attempt));
+            if (attempt == 1)
+                QTRY_COMPARE(page->state()->actionError("e1:3:restart"), "Could not send action. Please retry.");
+        }
+        const QList<fake::Request> sent = service_.requests("POST", "/api/v1/project-events/e1/actions");
+        const QJsonObject first = sent.at(0).json().toObject();
+        QCOMPARE(first.value("action_id").toString(), "restart");
+        QCOMPARE(first.value("revision").toInt(), 3);
+        QVERIFY(QRegularExpression("\\A[0-9a-f]{24}\\z").match(first.value("request_id").toString()).hasMatch());
+        QCOMPARE(sent.at(1).json().toObject().value("request_id"), first.value("request_id"));
+    }
+
+    // Cards that overlap the viewport are marked read once per id and
+    // activity; the unread count drops by one and never below zero; nothing is
+    // marked while a dialog covers the page.
+    void readMarks_data()
+    {
+        QTest::addColumn<int>("unread");
+        QTest::addColumn<int>("after");
+        QTest::newRow("3 -> 2") << 3 << 2;
+        QTest::newRow("0 stays 0") << 0 << 0;
+    }
+    void readMarks()
+    {
+        QFETCH(int, unread);
+        QFETCH(int, after);
+        service_.route("GET", "/api/v1/event-sources",
+                       [unread](const fake::Request &) { return fake::Reply::json(200, eventSources(unread)); });
+        page_ = QJsonArray{eventJson("e1", 5, {{"read", false}})};
+        service_.route("POST", "/api/v1/project-events/e1/read", fake::Reply::json(200, QJsonObject{}));
+        auto page = makePage();
+        openSource(*page);
+        QVERIFY(service_.waitForRequests("POST", "/api/v1/project-events/e1/read"));
+        QTRY_VERIFY(page->state()->events().first().read);
+        QCOMPARE(page->state()->sources().first().unreadCount, after);
+        QVERIFY(page->state()->readMarks().contains("e1:5"));
+        page->feedList()->verticalScrollBar()->setValue(1);
+        page->scheduleReads();
+        QCoreApplication::processEvents();
+        QCOMPARE(service_.count("POST", "/api/v1/project-events/e1/read"), 1);
+    }
+
+    void noReadMarksUnderDialog()
+    {
+        page_ = QJsonArray{eventJson("e1", 5, {{"read", false}})};
+        service_.route("GET", "/api/v1/project-events", [this](const fake::Request &request) {
+            // The feed arrives only once a dialog covers the page.
+            return fake::Reply::json(200, request.query.contains("source_id") ? page_ : QJsonArray{});
+        });
+        auto page = makePage();
+        QDialog cover(page.get());
+        cover.setModal(true);
+        cover.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &cover);
+        openSource(*page);
+        page->scheduleReads();
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(service_.count("POST", "/api/v1/project-events/e1/read"), 0);
+        cover.close();
+        page->activateWindow();
+        page->scheduleReads();
+        QVERIFY(service_.waitForRequests("POST", "/api/v1/project-events/e1/read"));
+    }
+
+    // Creating a source posts its name and project and shows its key once.
+    void createSource()
+    {
+        service_.route("POST", "/api/v1/event-sources", fake::Reply::json(200, QJsonObject{{"key", "sk-secret"}}));
+        auto page = makePage(true);
+        page->state()->toggleSettings();
+        QTRY_VERIFY(!page->state()->loading() && !page->state()->projects().isEmpty());
+        QWidget *form = page->findChild<QWidget *>("event-new-source");
+        QVERIFY(form);
+        QuorButton *create = page->findChild<QuorButton *>("event-create-source");
+        QVERIFY(!create->hasAction());
+        page->state()->setNewSourceProject("p1");
+        QuorField *name = form->findChild<QuorField *>();
+        name->lineEdit()->setFocus();
+        QTest::keyClicks(name->lineEdit(), "  ");
+        QVERIFY(!create->hasAction());
+        QTest::keyClicks(name->lineEdit(), "Alerts ");
+        QVERIFY(create->hasAction());
+        create->click();
+        QVERIFY(service_.waitForRequests("POST", "/api/v1/event-sources"));
+        QCOMPARE(service_.requests("POST", "/api/v1/event-sources").first().json(),
+                 QJsonValue(QJsonObject{{"name", "Alerts"}, {"project_id", "p1"}}));
+        QLineEdit *key = nullptr;
+        QTRY_VERIFY((key = page->findChild<QLineEdit *>("event-source-key-text")));
+        QCOMPARE(key->text(), "sk-secret");
+        QVERIFY(buttonLabelled(page.get(), "Save this source key now") == nullptr);
+        buttonLabelled(page->findChild<QWidget *>("event-source-key"), "Close")->click();
+        QTRY_VERIFY(!page->findChild<QLineEdit *>("event-source-key-text"));
+        QCOMPARE(page->state()->sourceKey(), QString());
+        QTRY_VERIFY(!page->state()->saving() && !page->state()->loading());
+    }
+
+    // A non-owner sees the guide and per source only its title, status and
+    // the subscription select.
+    void nonOwnerSettings()
+    {
+        auto page = makePage(false);
+        page->state()->toggleSettings();
+        QTRY_VERIFY(!page->state()->loading());
+        QCOMPARE(service_.count("GET", "/api/v1/reply-templates/projects"), 0);
+        QWidget *settings = page->findChild<QWidget *>("event-source-settings");
+        QTRY_VERIFY(settings->findChild<QWidget *>("event-source:s1"));
+        QVERIFY(buttonLabelled(settings, "Events API guide"));
+        QVERIFY(!buttonLabelled(settings, "Rename"));
+        QVERIFY(!buttonLabelled(settings, "Replace key"));
+        QVERIFY(!settings->findChild<QWidget *>("event-new-source"));
+        QCOMPARE(settings->findChildren<QuorButton *>("event-subscription").size(), 2);
+    }
+
+    // Retention: "Save" only for whole numbers 0-3650, then a confirmation,
+    // then the PUT.
+    void retention()
+    {
+        service_.route("GET", "/api/v1/event-settings", fake::Reply::json(200, QJsonObject{{"days", 30}}));
+        service_.route("PUT", "/api/v1/event-settings", fake::Reply::json(200, QJsonObject{}));
+        auto page = makePage(true);
+        page->state()->toggleSettings();
+        QTRY_VERIFY(!page->state()->loading());
+        QTRY_VERIFY(buttonLabelled(page.get(), "Event retention"));
+        buttonLabelled(page.get(), "Event retention")->click();
+        QuorDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = openDialog(page.get(), "event-retention-dialog")));
+        QuorField *field = dialog->findChild<QuorField *>();
+        QCOMPARE(field->text(), "30");
+        QuorButton *save = buttonLabelled(dialog, "Save");
+        for (const char *text : {"3651", "-1", "1.5", "abc"}) {
+            field->lineEdit()->selectAll();
+            QTest::keyClicks(field->lineEdit(), text);
+            QVERIFY2(!save->hasAction(), qPrintable(text));
+        }
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), "3650");
+        QVERIFY(save->hasAction());
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), "0");
+        save->click();
+        QuorDialog *confirm = nullptr;
+        QTRY_VERIFY((confirm = page->findChild<QuorDialog *>()) && confirm->isVisible()
+                    && confirm->titleLabel()->text() == "Apply retention to all project events?");
+        QCOMPARE(service_.count("PUT", "/api/v1/event-settings"), 0);
+        buttonLabelled(confirm, "Confirm")->click();
+        QVERIFY(service_.waitForRequests("PUT", "/api/v1/event-settings"));
+        QCOMPARE(service_.requests("PUT", "/api/v1/event-settings").first().json(),
+                 QJsonValue(QJsonObject{{"days", 0}}));
+    }
+
+    // The policy dialog: no "Save" while loading; the audience in tick order
+    // and the trimmed address; a reply with a key shows only the secret.
+    void policyDialog()
+    {
+        const QJsonObject policy{{"audience", QJsonArray{"g2"}},
+                                 {"groups",
+                                  QJsonArray{QJsonObject{{"id", "g1"}, {"name", "Leads"}},
+                                             QJsonObject{{"id", "g2"}, {"name", "Night"}}}},
+                                 {"on_escalation", true},
+                                 {"on_recovery", false},
+                                 {"webhook_url", ""},
+                                 {"received", 12},
+                                 {"failed_callbacks", 1},
+                                 {"last_error_at", QJsonValue::Null}};
+        service_.route("GET", "/api/v1/event-sources/s1/policy", fake::Reply::json(200, QJsonArray{policy}, 300));
+        service_.route(
+            "GET", "/api/v1/event-sources/s1/audit",
+            fake::Reply::json(
+                200, QJsonArray{QJsonObject{{"at", "2026-01-01T10:00:00Z"}, {"actor", "Ann"}, {"action", "policy"}}}));
+        service_.route("PUT", "/api/v1/event-sources/s1/policy",
+                       fake::Reply::json(200, QJsonObject{{"key", "whsec-1"}}));
+        QWidget host;
+        EventPolicyDialog dialog(api(), "s1", &host);
+        dialog.show();
+        QVERIFY(!dialog.saveButton()->isVisible());
+        QTRY_VERIFY(!dialog.busy());
+        QVERIFY(dialog.saveButton()->isVisible());
+        QCOMPARE(service_.count("GET", "/api/v1/event-sources/s1/audit"), 1);
+        buttonLabelled(&dialog, "Leads")->click();
+        QuorField *webhook = dialog.findChild<QuorField *>("event-policy-webhook");
+        webhook->lineEdit()->setText("  https://hooks.example/x  ");
+        dialog.saveButton()->click();
+        QVERIFY(service_.waitForRequests("PUT", "/api/v1/event-sources/s1/policy"));
+        const QJsonObject body = service_.requests("PUT", "/api/v1/event-sources/s1/policy").first().json().toObject();
+        QCOMPARE(body.value("audience").toArray(), (QJsonArray{"g2", "g1"}));
+        QCOMPARE(body.value("webhook_url").toString(), "https://hooks.example/x");
+        QCOMPARE(body.value("on_escalation").toBool(), true);
+        QLineEdit *secret = nullptr;
+        QTRY_VERIFY((secret = dialog.findChild<QLineEdit *>("event-policy-secret")));
+        QCOMPARE(secret->text(), "whsec-1");
+        QTRY_VERIFY(!dialog.busy());
+        QVERIFY(!dialog.saveButton()->isVisible());
+        QVERIFY(!dialog.findChild<QuorField *>("event-policy-webhook"));
+        QVERIFY(buttonLabelled(&dialog, "Close"));
+    }
+};
+
+QUORVIA_TEST_MAIN(ProjectEventsTest)
+#include "tst_project_events.moc"
