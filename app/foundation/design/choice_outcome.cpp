@@ -9,7 +9,11 @@ namespace choice_outcome {
 
 QCoro::Task<std::optional<QString>> awaitChoice(QDialog *dialog, std::function<std::optional<QString>()> choice)
 {
-    auto outcome = std::make_unique<ChoiceOutcome>();
+    // The wait may end inside the outcome's own signal (finish() emits done()
+    // and the awaiting coroutine resumes there): the outcome is deleted once
+    // that emission is over, never under it.
+    const auto later = [](ChoiceOutcome *outcome) { outcome->deleteLater(); };
+    const std::unique_ptr<ChoiceOutcome, decltype(later)> outcome(new ChoiceOutcome, later);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     ChoiceOutcome *target = outcome.get();
     QObject::connect(dialog, &QDialog::finished, target, [target, choice] { target->finish(choice()); });

@@ -1393,7 +1393,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != dialog_)
+        // While the dialog is destroyed it is no longer a QDialog: then it is
+        // left alone (and the pointer not read as one).
+        if (watched != parent() || !qobject_cast<QDialog *>(watched))
             return false;
         if (event->type() == QEvent::Show) {
             if (!given_) {

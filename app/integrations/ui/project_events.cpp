@@ -54,10 +54,16 @@ QuorButton *resultButton(QuorDialog *dialog, const std::shared_ptr<std::optional
     });
 }
 
+// Called outside the co_await expression that waits for it: g++ 12 may destroy
+// a by-value argument of a call inside a co_await twice.
 QCoro::Task<std::optional<QString>> runDialog(QuorDialog *dialog, std::shared_ptr<std::optional<QString>> result)
 {
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const std::optional<QString> chosen = co_await choice_outcome::awaitChoice(dialog, [result] { return *result; });
+    // The choice and the wait are made outside the co_await expression: g++ 12
+    // destroys a temporary with captures inside one twice.
+    std::function<std::optional<QString>()> choice = [result] { return *result; };
+    QCoro::Task<std::optional<QString>> waiting = choice_outcome::awaitChoice(dialog, std::move(choice));
+    const std::optional<QString> chosen = co_await std::move(waiting);
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
     co_return chosen;
@@ -559,7 +565,8 @@ QCoro::Task<bool> ProjectEventsPage::confirm(QString title, QString body, QuorBu
     dialog->setActions({resultButton(dialog, result, "Cancel", QuorButtonKind::quiet, std::nullopt),
                         resultButton(dialog, result, "Confirm", confirmKind, QStringLiteral("yes"))});
     dialog->setClosable();
-    const std::optional<QString> chosen = co_await runDialog(dialog, result);
+    QCoro::Task<std::optional<QString>> dialogChoice = runDialog(dialog, result);
+    const std::optional<QString> chosen = co_await std::move(dialogChoice);
     co_return chosen.has_value();
 }
 
@@ -612,7 +619,8 @@ QCoro::Task<> ProjectEventsPage::transfer(QString eventId)
     dialog->setBody(list);
     dialog->setActions({resultButton(dialog, result, "Cancel", QuorButtonKind::quiet, std::nullopt)});
     dialog->setClosable();
-    const std::optional<QString> chosen = co_await runDialog(dialog, result);
+    QCoro::Task<std::optional<QString>> dialogChoice = runDialog(dialog, result);
+    const std::optional<QString> chosen = co_await std::move(dialogChoice);
     if (!self || !chosen)
         co_return;
     QJsonObject body;
@@ -654,7 +662,8 @@ QCoro::Task<> ProjectEventsPage::details(QString eventId)
     auto result = std::make_shared<std::optional<QString>>();
     dialog->setActions({resultButton(dialog, result, "Close", QuorButtonKind::secondary, std::nullopt)});
     dialog->setClosable();
-    co_await runDialog(dialog, result);
+    QCoro::Task<std::optional<QString>> dialogChoice = runDialog(dialog, result);
+    co_await std::move(dialogChoice);
 }
 
 QCoro::Task<> ProjectEventsPage::filterDialog()
@@ -716,7 +725,8 @@ QCoro::Task<> ProjectEventsPage::filterDialog()
     QObject::connect(dialog, &QDialog::finished, dialog, [texts, queryField, typeField] {
         *texts = QStringList{queryField ? queryField->text() : QString(), typeField ? typeField->text() : QString()};
     });
-    const std::optional<QString> chosen = co_await runDialog(dialog, result);
+    QCoro::Task<std::optional<QString>> dialogChoice = runDialog(dialog, result);
+    const std::optional<QString> chosen = co_await std::move(dialogChoice);
     if (!self || !chosen || texts->size() != 2)
         co_return;
     state_->setSearch(texts->at(0), texts->at(1), *since);
@@ -944,7 +954,8 @@ QCoro::Task<> ProjectEventsPage::renameSource(QString sourceId)
     });
     dialog->setActions({resultButton(dialog, result, "Cancel", QuorButtonKind::quiet, std::nullopt), save});
     dialog->setClosable();
-    const std::optional<QString> chosen = co_await runDialog(dialog, result);
+    QCoro::Task<std::optional<QString>> dialogChoice = runDialog(dialog, result);
+    const std::optional<QString> chosen = co_await std::move(dialogChoice);
     if (!self || !chosen || chosen->isEmpty() || *chosen == current)
         co_return;
     QJsonObject body;
@@ -992,7 +1003,8 @@ QCoro::Task<> ProjectEventsPage::retention()
     update(field->text());
     dialog->setActions({resultButton(dialog, result, "Cancel", QuorButtonKind::quiet, std::nullopt), save});
     dialog->setClosable();
-    const std::optional<QString> chosen = co_await runDialog(dialog, result);
+    QCoro::Task<std::optional<QString>> dialogChoice = runDialog(dialog, result);
+    const std::optional<QString> chosen = co_await std::move(dialogChoice);
     if (!self || !chosen)
         co_return;
     const int value = chosen->toInt();
