@@ -548,8 +548,9 @@ QWidget *AnalyticsPage::teamCard(const AnalyticsRecord &record)
         QStringLiteral("QTableView::item { border-bottom: 1px solid %1; }").arg(QuorColors::line().name()));
     QHeaderView *header = table->horizontalHeader();
     header->setFont(quorvia_style::font(QuorMetrics::kSmallTextSize));
-    header->setSectionResizeMode(QHeaderView::Stretch);
     header->setHighlightSections(false);
+    // "Operator" takes two shares of the width, the two figures one each.
+    new ColumnShares(table, {{2, 0}, {1, 0}, {1, 0}});
     table->setFixedHeight(header->sizeHint().height() + int(record.team.size()) * PageMetrics::kTeamRowHeight + 2);
     section->addWidget(table);
     section->addWidget(mutedNote("Automatic messages and internal notes are excluded from first reply time.", section));

@@ -1,6 +1,9 @@
 #include "billing/ui/billing_layouts.h"
 
+#include <QEvent>
+#include <QHeaderView>
 #include <QResizeEvent>
+#include <QTableView>
 
 #include <algorithm>
 #include <numeric>
@@ -171,4 +174,55 @@ void WidthSwitch::choose(int width)
         shown->show();
     }
     updateGeometry();
+}
+
+ColumnShares::ColumnShares(QTableView *table, QList<Column> columns)
+    : QObject(table)
+    , table_(table)
+    , columns_(std::move(columns))
+{
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->viewport()->installEventFilter(this);
+    apply();
+}
+
+void ColumnShares::apply()
+{
+    if (!table_)
+        return;
+    const int width = table_->viewport()->width();
+    QHeaderView *header = table_->horizontalHeader();
+    // A fixed column is never narrower than its heading.
+    const auto fixedWidth = [header](const Column &column, int i) {
+        return column.fixedWidth > 0 ? std::max(column.fixedWidth, header->sectionSizeHint(i)) : 0;
+    };
+    int fixed = 0;
+    int shares = 0;
+    for (int i = 0; i < columns_.size(); ++i) {
+        const Column &column = columns_.at(i);
+        fixed += fixedWidth(column, i);
+        shares += column.fixedWidth > 0 ? 0 : std::max(column.share, 0);
+    }
+    const int free = std::max(width - fixed, 0);
+    int given = 0;
+    int sharesGiven = 0;
+    for (int i = 0; i < columns_.size() && i < header->count(); ++i) {
+        const Column &column = columns_.at(i);
+        int size = fixedWidth(column, i);
+        if (size <= 0) {
+            sharesGiven += std::max(column.share, 0);
+            // The last shared column takes what rounding left over.
+            const int upTo = shares > 0 ? free * sharesGiven / shares : 0;
+            size = upTo - given;
+            given = upTo;
+        }
+        header->resizeSection(i, size);
+    }
+}
+
+bool ColumnShares::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && table_ && watched == table_->viewport())
+        apply();
+    return QObject::eventFilter(watched, event);
 }

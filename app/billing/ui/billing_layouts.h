@@ -78,3 +78,28 @@ private:
     QPointer<QWidget> narrow_;
     bool wideShown_ = true;
 };
+
+class QTableView;
+
+// Gives a table's columns their widths whenever the table changes width:
+// a column with a fixed width keeps it, the others share what is left in
+// proportion to their shares.
+class ColumnShares : public QObject
+{
+public:
+    struct Column
+    {
+        int share = 1;
+        int fixedWidth = 0; // used instead of a share when above 0
+    };
+    ColumnShares(QTableView *table, QList<Column> columns);
+
+    void apply();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QTableView> table_;
+    QList<Column> columns_;
+};

@@ -297,8 +297,10 @@ TrafficRoutesReport::TrafficRoutesReport(ApiCall api, int days, QString projectI
     QHeaderView *header = table_->horizontalHeader();
     header->setFont(quorvia_style::font(QuorMetrics::kCaptionTextSize));
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setSectionResizeMode(QHeaderView::Fixed);
     header->setHighlightSections(false);
+    // Columns 2 : 2 : 3 of the table's own width, then the two counts.
+    columns_ = new ColumnShares(
+        table_, {{2, 0}, {2, 0}, {3, 0}, {0, RoutesMetrics::kCountColumn}, {0, RoutesMetrics::kConvertedColumn}});
     blocks_ = new QListView;
     blocks_->setObjectName(QStringLiteral("trafficRoutesBlocks"));
     blocks_->setAccessibleName(i18n::t(QStringLiteral("Sources and landing pages")));
@@ -463,15 +465,7 @@ void TrafficRoutesReport::fitViews()
     const int rows = model_->rowCount();
     table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + rows * RoutesMetrics::kRowHeight + 2);
     blocks_->setFixedHeight(rows * (RoutesMetrics::kBlockHeight + 28) + 2);
-    // Columns 2 : 2 : 3, then the two counts.
-    const int width = std::max(rows_->width(), 800);
-    const int free = width - RoutesMetrics::kCountColumn - RoutesMetrics::kConvertedColumn;
-    QHeaderView *header = table_->horizontalHeader();
-    header->resizeSection(TrafficRoutesModel::source, free * 2 / 7);
-    header->resizeSection(TrafficRoutesModel::destination, free * 2 / 7);
-    header->resizeSection(TrafficRoutesModel::landingPage, free - 2 * (free * 2 / 7));
-    header->resizeSection(TrafficRoutesModel::visits, RoutesMetrics::kCountColumn);
-    header->resizeSection(TrafficRoutesModel::converted, RoutesMetrics::kConvertedColumn);
+    columns_->apply();
     rows_->updateGeometry();
 }
 

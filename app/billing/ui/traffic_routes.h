@@ -17,6 +17,7 @@
 class QListView;
 class QProgressBar;
 class QTableView;
+class ColumnShares;
 class WidthSwitch;
 
 // The rows of one page of routes: source, destination, landing page,
@@ -113,6 +114,7 @@ private:
     QuorLabel *empty_;
     TrafficRoutesModel *model_;
     QTableView *table_;
+    ColumnShares *columns_ = nullptr;
     QListView *blocks_;
     WidthSwitch *rows_;
     QWidget *pager_;
