@@ -20,7 +20,8 @@ libqt6websockets6 (>= 6.4), libqt6sql6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), lib
 libqt6dbus6 (>= 6.4), libqt6multimedia6 (>= 6.4), qt6-qpa-plugins, \
 libqcoro6core0, libqcoro6network0, libqt6keychain1, libstdc++6 (>= 12), libqt6concurrent6 (>= 6.4), \
 libsodium23, zlib1g, \
-gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio | gstreamer1.0-alsa, \
+libgstreamer1.0-0, libgstreamer-plugins-base1.0-0, libgstreamer-plugins-bad1.0-0, \
+gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-nice, gstreamer1.0-pulseaudio | gstreamer1.0-alsa, \
 gstreamer1.0-libav, fonts-roboto, fonts-noto-color-emoji, fonts-noto-cjk, tzdata, \
 gnome-keyring | keepassxc | kwalletmanager")
 include(CPack)
