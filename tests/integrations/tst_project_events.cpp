@@ -431,8 +431,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::activeModalWidget() == &cover);
         openSource(*page);
         page->scheduleReads();
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
+        QTRY_VERIFY(!page->readPassQueued());
         QCOMPARE(service_.count("POST", "/api/v1/project-events/e1/read"), 0);
         cover.close();
         page->activateWindow();

@@ -181,7 +181,7 @@ private Q_SLOTS:
         typeInto(page.findChild<QuorField *>(field), QStringLiteral("   "));
         press(page, "accountSave");
         QCOMPARE(page.error(), QStringLiteral("Names must contain 1 to 80 characters without control characters"));
-        QTest::qWait(0);
+        QVERIFY(!page.isBusy());
         QCOMPARE(service_.count("PATCH", kProfile), 0);
     }
 
@@ -270,7 +270,7 @@ private Q_SLOTS:
         press(page, "accountDeletePermanently");
         if (!error.isEmpty()) {
             QCOMPARE(page.error(), error);
-            QTest::qWait(0);
+            QVERIFY(!page.isBusy());
             QCOMPARE(service_.count("DELETE", kMe), 0);
             return;
         }

@@ -163,7 +163,7 @@ private Q_SLOTS:
         editor.saveButton()->press();
         if (!sent) {
             QCOMPARE(editor.error(), QStringLiteral("Enter a valid time zone and times in HH:MM format"));
-            QTest::qWait(0);
+            QVERIFY(!editor.isSaving());
             QCOMPARE(service_.count("PATCH", apiPath(path)), 0);
             return;
         }
