@@ -203,3 +203,12 @@ QList<EventHistoryEntry> EventHistoryEntry::listFromJson(const QJsonValue &json)
     }
     return list;
 }
+
+IssuedSecret IssuedSecret::fromJson(const QJsonValue &reply)
+{
+    IssuedSecret issued;
+    const QJsonValue key = reply.toObject().value(QLatin1String("key"));
+    if (key.isString())
+        issued.key = key.toString();
+    return issued;
+}

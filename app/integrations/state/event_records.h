@@ -125,3 +125,13 @@ struct EventHistoryEntry
     QString label() const;
     static QList<EventHistoryEntry> listFromJson(const QJsonValue &json);
 };
+
+// A reply that may hand out a one-time secret ("key": a source key, a
+// webhook signing secret), shown once and never stored. Any reply reads: no
+// text "key" is no secret.
+struct IssuedSecret
+{
+    std::optional<QString> key;
+
+    static IssuedSecret fromJson(const QJsonValue &reply);
+};

@@ -133,3 +133,8 @@ QList<McpActivityEntry> McpActivityEntry::listFromReply(const QJsonValue &json)
     }
     return list;
 }
+
+McpKeyCreated McpKeyCreated::fromJson(const QJsonValue &reply)
+{
+    return McpKeyCreated{json::text(reply.toObject().value(QLatin1String("api_key")))};
+}

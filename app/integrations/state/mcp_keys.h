@@ -62,6 +62,14 @@ struct McpKeysReply
     static McpKeysReply fromJson(const QJsonValue &json);
 };
 
+// The reply to a new key: the key itself ("api_key"), shown once.
+struct McpKeyCreated
+{
+    QString apiKey;
+
+    static McpKeyCreated fromJson(const QJsonValue &reply);
+};
+
 struct McpActivityEntry
 {
     QString createdAt;

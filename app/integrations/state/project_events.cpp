@@ -243,9 +243,8 @@ QCoro::Task<bool> ProjectEventsState::change(QString path, std::optional<QJsonVa
         const QJsonValue reply = co_await api_(path, method, body);
         if (!self)
             co_return false;
-        const QJsonValue key = reply.toObject().value(QLatin1String("key"));
-        if (key.isString())
-            sourceKey_ = key.toString();
+        if (const IssuedSecret issued = IssuedSecret::fromJson(reply); issued.key)
+            sourceKey_ = *issued.key;
         notice_ = i18n::t(QStringLiteral("Saved"));
         succeeded = true;
         Q_EMIT changed();

@@ -190,7 +190,7 @@ QCoro::Task<> McpKeysPage::create()
     const QJsonValue reply = co_await api_(QStringLiteral("/me/mcp-keys"), QStringLiteral("POST"), QJsonValue(body));
     if (!self)
         co_return;
-    newKey_ = json::text(reply.toObject().value(QLatin1String("api_key")));
+    newKey_ = McpKeyCreated::fromJson(reply).apiKey;
     editorOpen_ = false;
     render();
     co_await load();

@@ -5,6 +5,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_transport.h"
 #include "integrations/base/integrations_log.h"
+#include "integrations/state/event_records.h"
 #include "integrations/ui/events_metrics.h"
 
 #include <QApplication>
@@ -133,12 +134,12 @@ QCoro::Task<> EventPolicyDialog::save()
                                                QJsonValue(body));
         if (!self)
             co_return;
-        const QJsonValue key = reply.toObject().value(QLatin1String("key"));
-        if (!key.isString()) {
+        const IssuedSecret issued = IssuedSecret::fromJson(reply);
+        if (!issued.key) {
             accept();
             co_return;
         }
-        secret_ = key.toString();
+        secret_ = *issued.key;
         render();
         co_await load();
     } catch (const std::exception &failure) {

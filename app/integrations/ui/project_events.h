@@ -53,6 +53,8 @@ public:
     // Sends the read marks of the unread cards that overlap the feed's
     // viewport (after a build of the feed and on every scroll).
     void scheduleReads();
+    // A read-mark pass is queued and has not run yet.
+    bool readPassQueued() const { return readPassQueued_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

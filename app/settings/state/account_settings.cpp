@@ -142,3 +142,18 @@ QJsonObject deletionBody(const QString &typedEmail, const QString &password, con
 }
 
 } // namespace account_settings
+
+ProfileSaved ProfileSaved::fromJson(const QJsonValue &reply)
+{
+    const QJsonObject answer = reply.toObject();
+    const auto text = [&answer](QLatin1String key) -> std::optional<QString> {
+        const QJsonValue value = answer.value(key);
+        return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+    };
+    return ProfileSaved{text(QLatin1String("name")), text(QLatin1String("public_name"))};
+}
+
+DeletionReply DeletionReply::fromJson(const QJsonValue &reply)
+{
+    return DeletionReply{reply.toObject().value(QLatin1String("deleted")).toBool(false)};
+}

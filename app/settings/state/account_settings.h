@@ -23,6 +23,16 @@ struct AccountProfile
     static AccountProfile fromJson(const QJsonValue &value);
 };
 
+// The reply to a profile change: the names as the service kept them, when it
+// says (a name that is not a text is not said).
+struct ProfileSaved
+{
+    std::optional<QString> name;
+    std::optional<QString> publicName;
+
+    static ProfileSaved fromJson(const QJsonValue &reply);
+};
+
 // A workspace deleted together with the account.
 struct DeletedWorkspace
 {
@@ -38,6 +48,14 @@ struct AccountDeletion
     QList<DeletedWorkspace> workspaces;
 
     static AccountDeletion fromJson(const QJsonValue &value);
+};
+
+// The reply to the deletion: whether the account is gone.
+struct DeletionReply
+{
+    bool deleted = false; // "deleted" true; anything else keeps the review open
+
+    static DeletionReply fromJson(const QJsonValue &reply);
 };
 
 namespace account_settings {

@@ -496,12 +496,10 @@ QCoro::Task<> AccountSettings::saveProfile()
             availability_.reset();
             ++revision_;
             schedule_->setRevision(revision_);
-            const QJsonObject answer = reply.toObject();
-            const QJsonValue name = answer.value(QLatin1String("name"));
-            const QJsonValue publicName = answer.value(QLatin1String("public_name"));
+            const ProfileSaved saved = ProfileSaved::fromJson(reply);
             applying_ = true;
-            name_->setText(name.isString() ? name.toString() : edits.name.trimmed());
-            publicName_->setText(publicName.isString() ? publicName.toString() : edits.publicName.trimmed());
+            name_->setText(saved.name.value_or(edits.name.trimmed()));
+            publicName_->setText(saved.publicName.value_or(edits.publicName.trimmed()));
             applying_ = false;
             savedName_ = name_->text();
             savedPublicName_ = publicName_->text();
@@ -568,7 +566,7 @@ QCoro::Task<> AccountSettings::remove()
         const QJsonValue reply = co_await api_(QStringLiteral("/me"), QStringLiteral("DELETE"), QJsonValue(body));
         if (!self)
             co_return;
-        if (reply.toObject().value(QLatin1String("deleted")).toBool(false)) {
+        if (DeletionReply::fromJson(reply).deleted) {
             busy_ = false;
             clearSecrets();
             finish(true);

@@ -137,6 +137,7 @@ Decision decide(const QString &action, const QString &reason, const QString &age
         return decision;
     }
     decision.body = {{QStringLiteral("action"), action}, {QStringLiteral("reason"), trimmed}};
+    decision.reason = trimmed;
     if (action != QLatin1String("approve"))
         return decision;
     const std::optional<qint64> a = grantWholeNumber(agents);

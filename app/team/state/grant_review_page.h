@@ -103,7 +103,8 @@ QString deliveryLabel(const QString &state);
 struct Decision
 {
     QJsonObject body;
-    QString error; // an English key; empty when the body may be sent
+    QString reason; // the reason as sent (trimmed)
+    QString error;  // an English key; empty when the body may be sent
     int agents = 0;
     int storageGb = 0;
     int credits = 0;

@@ -675,3 +675,8 @@ QCoro::Task<> TeamChatsPageState::send()
     sending_ = false;
     Q_EMIT changed();
 }
+
+QString TeamChatsPageState::attachmentName(const QJsonObject &record)
+{
+    return json::text(record.value(QLatin1String("name")));
+}

@@ -128,6 +128,8 @@ public:
     QString composerText() const { return composerText_; }
     void setComposerText(const QString &text);
     const QJsonArray &attachments() const { return attachments_; }
+    // The file name a pending attachment is shown by.
+    static QString attachmentName(const QJsonObject &record);
     QHash<QString, QJsonArray> savedAttachments() const { return savedAttachments_; }
     std::optional<QString> clientId() const { return clientId_; }
     bool sending() const { return sending_; }

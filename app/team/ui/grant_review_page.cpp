@@ -399,7 +399,7 @@ QCoro::Task<bool> GrantReviewPage::confirm(const QString &action, const grant_re
         column->addWidget(label);
     };
     line(application_->project + kGrantSeparator + application_->workspace);
-    line(decision.body.value(QLatin1String("reason")).toString());
+    line(decision.reason);
     if (approve) {
         line(i18n::t(QStringLiteral("Agents")) + QStringLiteral(": ") + QString::number(decision.agents)
              + kGrantSeparator + i18n::t(QStringLiteral("Storage (GB)")) + QStringLiteral(": ")

@@ -140,7 +140,7 @@ void TeamChatComposer::render()
         row->setObjectName(QStringLiteral("team-composer-attachment"));
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        const QString name = json::text(record.value(QLatin1String("name")));
+        const QString name = TeamChatsPageState::attachmentName(record);
         auto *label = new QuorLabel(QuorText::literal(name), QuorMetrics::kSmallTextSize, QFont::Normal,
                                     QuorColorRole::ink, row);
         label->setMaxLines(1);
