@@ -105,14 +105,22 @@ QCoro::Task<> FreedesktopNotifications::show(QString title, QString body, QStrin
     call << QStringLiteral("Quorvia") << uint(0) << QString::fromLatin1(kDesktopEntry) << title << body << actions
          << hints << int(-1);
     QDBusPendingCallWatcher watcher(bus_->asyncCall(call, kCallTimeoutMs));
+    ++pendingNotifies_;
     co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
     if (!self)
         co_return;
+    --pendingNotifies_;
     const QDBusPendingReply<uint> reply = watcher;
+    const bool clickedEarly = !reply.isError() && earlyClicks_.remove(reply.value());
+    if (pendingNotifies_ == 0)
+        earlyClicks_.clear();
     if (reply.isError())
         throw NotificationServerError(("Notification refused: " + reply.error().name()).toStdString());
-    if (onClick)
-        clicks_.insert(reply.value(), std::move(onClick));
+    if (!onClick)
+        co_return;
+    clicks_.insert(reply.value(), onClick);
+    if (clickedEarly)
+        onClick();
 }
 
 void FreedesktopNotifications::onActionInvoked(uint id, const QString &action)
@@ -120,8 +128,12 @@ void FreedesktopNotifications::onActionInvoked(uint id, const QString &action)
     if (action != u"default")
         return;
     const auto found = clicks_.constFind(id);
-    if (found == clicks_.constEnd())
-        return; // another program's notification
+    if (found == clicks_.constEnd()) {
+        // Perhaps ours, its id not back yet: decided when it comes.
+        if (pendingNotifies_ > 0 && earlyClicks_.size() < 64)
+            earlyClicks_.insert(id);
+        return; // else another program's notification
+    }
     const std::function<void()> click = found.value();
     click();
 }

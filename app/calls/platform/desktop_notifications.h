@@ -6,6 +6,7 @@
 
 #include <QDBusConnection>
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -68,4 +69,8 @@ private:
     std::optional<QStringList> capabilities_;
     bool listening_ = false;
     QHash<uint, std::function<void()>> clicks_;
+    // Notify calls whose id has not come back yet, and the ids clicked
+    // meanwhile (a click can overtake the reply that names its id).
+    int pendingNotifies_ = 0;
+    QSet<uint> earlyClicks_;
 };
