@@ -16,6 +16,7 @@
 #include "inbox/ui/bubble_attachment.h"
 #include "inbox/ui/conversation_history.h"
 
+#include "bench_cpu.h"
 #include "bench_memory.h"
 
 #include <QApplication>
@@ -124,17 +125,23 @@ private:
     QScrollBar *bar_;
 };
 
-// From setting the content to the end of the first paint of the list.
-double timeToFirstPaint(ConversationHistory &history, PaintWatch &watch, const ConversationHistory::Content &content)
+// From setting the content to the end of the first paint of the list; the
+// UI thread's processor time over the same span goes to `cpuMs`.
+double timeToFirstPaint(ConversationHistory &history, PaintWatch &watch, const ConversationHistory::Content &content,
+                        double *cpuMs = nullptr)
 {
     watch.paints = 0;
+    const double cpuStart = bench::threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     history.setContent(content);
     history.listView()->viewport()->repaint();
     while (watch.paints == 0)
         QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    if (cpuMs)
+        *cpuMs = bench::threadCpuMs() - cpuStart;
+    return elapsed;
 }
 
 // From a resize of the pane to the end of its next paint.
@@ -199,13 +206,16 @@ int main(int argc, char **argv)
         // Read once where the thread is loaded, before it reaches the list.
         QElapsedTimer reading;
         reading.start();
+        const double readingCpu = bench::threadCpuMs();
         const QList<ThreadEntry> entries = thread_entries::read(big);
-        std::printf("%s thread of 5000: read into entries in %.2f ms\n", kind, reading.nsecsElapsed() / 1e6);
+        std::printf("%s thread of 5000: read into entries in %.2f ms (processor time %.2f ms)\n", kind,
+                    reading.nsecsElapsed() / 1e6, bench::threadCpuMs() - readingCpu);
         ConversationHistory::Content content{QStringLiteral("big %1").arg(kind), entries, idsOf(big), std::nullopt};
         // Until the first paint of the list, which should show the newest
         // entry: the list stands at its end when that paint begins, and
         // stays there.
-        const double firstPaint = timeToFirstPaint(history, watch, content);
+        double firstPaintCpu = 0;
+        const double firstPaint = timeToFirstPaint(history, watch, content, &firstPaintCpu);
         const int viewsAtFirstPaint = history.bubble()->attachmentViewCount();
         const bool endFirst = watch.firstMaximum > 0 && watch.firstValue == watch.firstMaximum
             && bar->value() == watch.firstValue && bar->maximum() == watch.firstMaximum;
@@ -233,9 +243,9 @@ int main(int argc, char **argv)
             history.listView()->viewport()->repaint();
             frames.push_back(one.nsecsElapsed() / 1e6);
         }
-        std::printf("5,000-message %s thread: model reset to first paint %.1f ms; newest entry shown first: %s; "
-                    "attachment views made: %d\n",
-                    kind, firstPaint, endFirst ? "yes" : "no", viewsAtFirstPaint);
+        std::printf("5,000-message %s thread: model reset to first paint %.1f ms (UI-thread processor time %.1f ms); "
+                    "newest entry shown first: %s; attachment views made: %d\n",
+                    kind, firstPaint, firstPaintCpu, endFirst ? "yes" : "no", viewsAtFirstPaint);
         std::printf("  width 720 <-> 560 at the end: resize to paint median %.1f ms, worst %.1f ms; end kept: %s\n",
                     median(resizes), *std::max_element(resizes.begin(), resizes.end()), endAfterResize ? "yes" : "no");
         std::printf("  fling of 120 frames: median %.2f ms, worst %.2f ms\n", median(frames),

@@ -9,9 +9,16 @@
 
 namespace {
 
-void requireTextOrNumber(const QJsonValue &value, const char *what)
+// Where `key` is in `json`; the value is looked at through the iterator.
+QJsonValue::Type entryTypeAt(const QJsonObject &json, QJsonObject::const_iterator at)
 {
-    if (!value.isUndefined() && !value.isNull() && !value.isString() && !value.isDouble())
+    return at == json.constEnd() ? QJsonValue::Undefined : at.value().type();
+}
+
+void requireTextOrNumber(QJsonValue::Type type, const char *what)
+{
+    if (type != QJsonValue::Undefined && type != QJsonValue::Null && type != QJsonValue::String
+        && type != QJsonValue::Double)
         throw FormatException(
             QStringLiteral("thread entry %1 is neither a text nor a number").arg(QLatin1String(what)));
 }
@@ -33,26 +40,32 @@ QString sharedAuthor(const QString &author)
 
 ThreadEntry ThreadEntry::fromJson(const QJsonObject &json)
 {
-    const QJsonValue author = json.value(QLatin1String("author"));
-    if (!author.isUndefined() && !author.isString())
+    // Each key is looked up once, and its value's type is read in place.
+    const auto end = json.constEnd();
+    const auto author = json.constFind(QLatin1String("author"));
+    const QJsonValue::Type authorType = entryTypeAt(json, author);
+    if (authorType != QJsonValue::Undefined && authorType != QJsonValue::String)
         throw FormatException(QStringLiteral("thread entry author is not a text"));
-    const QJsonValue content = json.value(QLatin1String("content"));
-    if (!content.isUndefined() && !content.isNull() && !content.isString())
+    const QJsonValue::Type contentType = entryTypeAt(json, json.constFind(QLatin1String("content")));
+    if (contentType != QJsonValue::Undefined && contentType != QJsonValue::Null && contentType != QJsonValue::String)
         throw FormatException(QStringLiteral("thread entry content is not a text"));
-    const QJsonValue id = json.value(QLatin1String("id"));
-    requireTextOrNumber(id, "id");
-    const QJsonValue clientId = json.value(QLatin1String("client_id"));
-    requireTextOrNumber(clientId, "client_id");
+    const auto id = json.constFind(QLatin1String("id"));
+    requireTextOrNumber(entryTypeAt(json, id), "id");
+    const auto clientId = json.constFind(QLatin1String("client_id"));
+    requireTextOrNumber(entryTypeAt(json, clientId), "client_id");
 
     ThreadEntry entry;
-    entry.id = json::text(id);
-    entry.clientId = json::text(clientId);
-    entry.author = sharedAuthor(author.toString());
-    entry.inOutbox = json.contains(QLatin1String("local_status"));
-    const QJsonValue attachments = json.value(QLatin1String("attachments"));
-    entry.hasAttachments = !attachments.isUndefined();
-    if (entry.hasAttachments && !attachments.isNull()) {
-        const QJsonArray list = json::requireArray(attachments, "attachments");
+    if (id != end)
+        entry.id = json::text(id.value());
+    if (clientId != end)
+        entry.clientId = json::text(clientId.value());
+    if (author != end)
+        entry.author = sharedAuthor(author.value().toString());
+    entry.inOutbox = json.constFind(QLatin1String("local_status")) != end;
+    const auto attachments = json.constFind(QLatin1String("attachments"));
+    entry.hasAttachments = attachments != end;
+    if (entry.hasAttachments && attachments.value().type() != QJsonValue::Null) {
+        const QJsonArray list = json::requireArray(attachments.value(), "attachments");
         entry.attachments.reserve(list.size());
         for (const QJsonValue &attachment : list)
             entry.attachments.append(ThreadAttachment::fromJson(json::requireObject(attachment, "attachment")));
