@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -80,16 +82,23 @@ void installIfMissing(QString program)
         entry.replace("\nExec=quorvia\n", "\nExec=\"" + quoted.toUtf8() + "\"\n");
         writeEntryFile(userEntryPath(), entry);
     }
-    const QImage icon(QStringLiteral(":/assets/desktop/quorvia-icon.png"));
-    if (icon.isNull())
-        return;
+    // The product icon is decoded only when a size is missing: once, in
+    // practice.
+    QList<std::pair<int, QString>> missing;
     for (const int size : kEntryIconSizes) {
         const QString path = QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3")
                                  .arg(dataHome())
                                  .arg(size)
                                  .arg(QString::fromLatin1(kIconFile));
-        if (QFile::exists(path))
-            continue;
+        if (!QFile::exists(path))
+            missing.append({size, path});
+    }
+    if (missing.isEmpty())
+        return;
+    const QImage icon(QStringLiteral(":/assets/desktop/quorvia-icon.png"));
+    if (icon.isNull())
+        return;
+    for (const auto &[size, path] : std::as_const(missing)) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);

@@ -4,14 +4,18 @@
 #include "calls/platform/desktop_entry.h"
 #include "foundation/platform/session_bus.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <QCoroSignal>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -27,6 +31,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How long after the start the desktop entry is looked at.
+constexpr std::chrono::seconds kEntryInstallDelay{3};
+
 QDBusMessage notificationCall(const QString &method)
 {
     return QDBusMessage::createMethodCall(kNotificationService, kNotificationPath, kNotificationInterface, method);
@@ -37,7 +44,8 @@ QDBusMessage notificationCall(const QString &method)
 FreedesktopNotifications *FreedesktopNotifications::forSessionBus(QObject *parent)
 {
     auto *notifications = new FreedesktopNotifications(session_bus::connection(), parent);
-    notifications->installEntry = [] { desktop_entry::installIfMissing(); };
+    const QString program = QCoreApplication::applicationFilePath();
+    notifications->installEntry = [program] { desktop_entry::installIfMissing(program); };
     return notifications;
 }
 
@@ -50,12 +58,19 @@ FreedesktopNotifications::FreedesktopNotifications(std::optional<QDBusConnection
 QCoro::Task<> FreedesktopNotifications::setUp()
 {
     if (installEntry) {
-        try {
-            installEntry();
-        } catch (const std::exception &error) {
-            // Notifications still show, with a generic icon and name.
-            qCDebug(callsLog, "Desktop entry not installed: %s", error.what());
-        }
+        // Writing the entry and rendering its icons is file work that no
+        // notification needs at once: a worker does it a little after the
+        // start, which neither waits for it nor shares a processor with it.
+        QTimer::singleShot(kEntryInstallDelay, this, [install = installEntry] {
+            QThreadPool::globalInstance()->start([install] {
+                try {
+                    install();
+                } catch (const std::exception &error) {
+                    // Notifications still show, with a generic icon and name.
+                    qCDebug(callsLog, "Desktop entry not installed: %s", error.what());
+                }
+            });
+        });
     }
     if (bus_ && bus_->isConnected() && !listening_) {
         listening_ = bus_->connect(kNotificationService, kNotificationPath, kNotificationInterface,

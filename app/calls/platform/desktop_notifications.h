@@ -45,7 +45,8 @@ public:
     explicit FreedesktopNotifications(std::optional<QDBusConnection> bus, QObject *parent = nullptr);
 
     // Writes the application's entry into the user's applications folder
-    // when missing (empty: no entry is written; tests).
+    // when missing; run on a worker a few seconds after setUp() (empty: no
+    // entry is written; tests).
     std::function<void()> installEntry;
 
     QCoro::Task<> setUp() override;

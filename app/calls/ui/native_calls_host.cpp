@@ -308,7 +308,7 @@ void NativeCallPanel::paintEvent(QPaintEvent *)
 NativeCallsHost::NativeCallsHost(NativeCalls &calls, QWidget *window) : QWidget(window), calls_(&calls)
 {
     setObjectName(QStringLiteral("nativeCallsHost"));
-    panel_ = new NativeCallPanel(this);
+    // The panel is made with the first call shown: most starts have none.
     window->installEventFilter(this);
     connect(&calls, &CallActivity::changed, this, &NativeCallsHost::rebuild);
     refresh_.setInterval(std::chrono::seconds(1));
@@ -386,6 +386,8 @@ void NativeCallsHost::rebuild()
         }
         return;
     }
+    if (!panel_)
+        panel_ = new NativeCallPanel(this);
     panel_->setValues(std::move(values));
     place();
     if (!wasShown) {
@@ -401,6 +403,8 @@ void NativeCallsHost::rebuild()
 
 void NativeCallsHost::focusFirstControl()
 {
+    if (!panel_)
+        return;
     for (QWidget *next = panel_->nextInFocusChain(); next && next != panel_; next = next->nextInFocusChain()) {
         if (panel_->isAncestorOf(next) && next->isVisible() && next->isEnabled()
             && (next->focusPolicy() & Qt::TabFocus)) {
@@ -414,7 +418,7 @@ void NativeCallsHost::place()
 {
     namespace P = CallPanelMetrics;
     QWidget *window = parentWidget();
-    if (!window)
+    if (!window || !panel_)
         return;
     if (modal_) {
         setGeometry(window->rect());

@@ -97,6 +97,7 @@ class NativeCallsHost : public QWidget
     Q_OBJECT
 public:
     NativeCallsHost(NativeCalls &calls, QWidget *window);
+    // None until a call is first shown.
     NativeCallPanel *panel() const { return panel_; }
 
 protected:
