@@ -54,7 +54,7 @@ QWidget *remoteCanvasPage()
     auto *canvas = new DesktopRemoteCanvas(
         false, [](const QJsonObject &) {}, [] {}, page);
     layout->addWidget(canvas);
-    page->resize(kRemotePageSize);
+    page->setFixedSize(kRemotePageSize);
     // The picture is decoded off the UI thread; wait for it before the shot.
     QEventLoop loop;
     QObject::connect(canvas, &DesktopRemoteCanvas::imageShown, &loop, &QEventLoop::quit);
