@@ -58,7 +58,8 @@ void TestGallery::rendersEveryPageInBothAppearancesLanguagesAndScales()
                             QStringLiteral("shell-wide"),    QStringLiteral("shell-narrow"),
                             QStringLiteral("shell-more"),    QStringLiteral("billing-plans"),
                             QStringLiteral("billing-usage"), QStringLiteral("billing-programme"),
-                            QStringLiteral("analytics"),     QStringLiteral("notification-centre")};
+                            QStringLiteral("analytics"),     QStringLiteral("notification-centre"),
+                            QStringLiteral("remote-canvas")};
     // The signed-in console is taken at the window sizes it is shown at.
     const QHash<QString, QSize> windowSizes{{QStringLiteral("shell-wide"), QSize(1280, 720)},
                                             {QStringLiteral("shell-narrow"), QSize(800, 700)},

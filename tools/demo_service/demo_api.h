@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+namespace fake {
+class Service;
+}
+
 namespace demo {
 
 class DemoState;
@@ -43,5 +47,8 @@ void addBillingRoutes(Router &router, DemoState &state);
 // Project events: two event sources, their events and settings, and the
 // operator's agent keys.
 void addEventRoutes(Router &router, DemoState &state);
+// Remote assistance: pairing with any nine-digit code, and the relay socket
+// that sends a moving picture of the customer's screen.
+void addRemoteRoutes(Router &router, DemoState &state, fake::Service &service);
 
 } // namespace demo

@@ -669,6 +669,7 @@ QList<Page> pages()
         {QStringLiteral("shell-narrow"), shellNarrowPage},
         {QStringLiteral("shell-more"), shellMorePage},
         {QStringLiteral("notification-centre"), notificationCentrePage},
+        {QStringLiteral("remote-canvas"), remoteCanvasPage},
     };
     list += billingPages();
     return list;

@@ -29,4 +29,8 @@ QList<Page> billingPages();
 // (gallery_notifications.cpp).
 QWidget *notificationCentrePage();
 
+// The remote-control canvas showing a customer's screen
+// (gallery_remote.cpp).
+QWidget *remoteCanvasPage();
+
 } // namespace gallery

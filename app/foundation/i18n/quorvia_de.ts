@@ -4139,5 +4139,9 @@
         <source>365 days</source>
         <translation>365 Tage</translation>
     </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Entfernter Bildschirm</translation>
+    </message>
 </context>
 </TS>

@@ -4139,5 +4139,9 @@
         <source>365 days</source>
         <translation>365 days</translation>
     </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Remote screen</translation>
+    </message>
 </context>
 </TS>

@@ -4139,5 +4139,9 @@
         <source>365 days</source>
         <translation>365 jours</translation>
     </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Écran distant</translation>
+    </message>
 </context>
 </TS>

@@ -4139,5 +4139,9 @@
         <source>365 days</source>
         <translation>365 giorni</translation>
     </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Schermo remoto</translation>
+    </message>
 </context>
 </TS>

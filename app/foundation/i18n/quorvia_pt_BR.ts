@@ -4139,5 +4139,9 @@
         <source>365 days</source>
         <translation>365 dias</translation>
     </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Tela remota</translation>
+    </message>
 </context>
 </TS>

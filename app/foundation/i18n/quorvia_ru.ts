@@ -4159,5 +4159,9 @@
         <source>365 days</source>
         <translation>365 дней</translation>
     </message>
+    <message>
+        <source>Remote screen</source>
+        <translation>Удалённый экран</translation>
+    </message>
 </context>
 </TS>
