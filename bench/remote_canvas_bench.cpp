@@ -10,6 +10,8 @@
 
 #include "calls/ui/desktop_remote_canvas.h"
 
+#include "bench_cpu.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -71,13 +73,6 @@ QByteArray screenJpeg(int index)
     return {};
 }
 
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-}
-
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -127,14 +122,14 @@ void run(const std::vector<QByteArray> &images, int perSecond, bool actualSize)
 
     QEventLoop loop;
     QTimer::singleShot(kRunMs, &loop, &QEventLoop::quit);
-    const double cpuStart = threadCpuMs();
+    const double cpuStart = bench::threadCpuMs();
     QElapsedTimer wall;
     wall.start();
     feed.start();
     loop.exec();
     feed.stop();
     const double seconds = wall.elapsed() / 1000.0;
-    const double cpu = threadCpuMs() - cpuStart;
+    const double cpu = bench::threadCpuMs() - cpuStart;
     std::printf("%-11s %4d/s  given %4d  shown %5.1f/s  UI CPU per shown image %6.2f ms  "
                 "hand-over median %5.3f worst %5.3f ms  paint median %6.2f worst %6.2f ms\n",
                 actualSize ? "actual size" : "fitted", perSecond, given, shown / seconds, shown ? cpu / shown : 0.0,

@@ -29,6 +29,10 @@ DemoRealtime::DemoRealtime(fake::Service &service, const DemoState &state, std::
 
 void DemoRealtime::onFrame(int socketIndex, const QString &frame)
 {
+    // The remote-control relay's socket is not the event socket.
+    const QStringList paths = service_.socketPaths();
+    if (socketIndex >= 0 && socketIndex < paths.size() && paths.at(socketIndex).startsWith(u"/api/v1/remote/"))
+        return;
     // Typing frames and anything else the console sends are only listened to.
     const QJsonObject object = QJsonDocument::fromJson(frame.toUtf8()).object();
     const QJsonValue token = object.value(QStringLiteral("token"));
