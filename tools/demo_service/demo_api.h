@@ -43,5 +43,8 @@ void addBillingRoutes(Router &router, DemoState &state);
 // Project events: two event sources, their events and settings, and the
 // operator's agent keys.
 void addEventRoutes(Router &router, DemoState &state);
+// The projects' help centers (one published, one never saved) with
+// publishing, and a custom domain that is ready after a few checks.
+void addHelpCenterRoutes(Router &router, DemoState &state);
 
 } // namespace demo
