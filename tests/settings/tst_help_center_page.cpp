@@ -18,11 +18,11 @@
 
 namespace {
 
-const QString kCenterPath = QStringLiteral("/api/v1/projects/p%201/help-center");
-const QString kPublishPath = kCenterPath + QStringLiteral("/publish");
-const QString kDomainPath = kCenterPath + QStringLiteral("/domain");
+const QString kHelpCenterPath = QStringLiteral("/api/v1/projects/p 1/help-center");
+const QString kHelpPublishPath = kHelpCenterPath + QStringLiteral("/publish");
+const QString kHelpDomainPath = kHelpCenterPath + QStringLiteral("/domain");
 
-QJsonObject centerReply(const QJsonValue &definition, int revision = 0, bool live = false, int published = 0,
+QJsonObject helpCenterReply(const QJsonValue &definition, int revision = 0, bool live = false, int published = 0,
                         const QJsonValue &slug = QJsonValue::Null)
 {
     return QJsonObject{{"definition", definition},
@@ -32,7 +32,7 @@ QJsonObject centerReply(const QJsonValue &definition, int revision = 0, bool liv
                        {"public_slug", slug}};
 }
 
-QJsonObject definitionWith(int topics, int entries)
+QJsonObject helpDefinitionWith(int topics, int entries)
 {
     QJsonObject definition = HelpCenterDefinition::defaults(QStringLiteral("Acme")).toJson();
     QJsonArray sections;
@@ -52,7 +52,7 @@ QJsonObject definitionWith(int topics, int entries)
 }
 
 // The modal dialog of this name that is open now.
-QuorDialog *openDialog(const QString &name)
+QuorDialog *openHelpCenterDialog(const QString &name)
 {
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (auto *dialog = qobject_cast<QuorDialog *>(top); dialog && dialog->objectName() == name && dialog->isVisible())
@@ -65,12 +65,12 @@ QuorDialog *openDialog(const QString &name)
     return nullptr;
 }
 
-QuorButton *dialogButton(QuorDialog *dialog, const QString &name)
+QuorButton *helpCenterDialogButton(QuorDialog *dialog, const QString &name)
 {
     return dialog->findChild<QuorButton *>(name);
 }
 
-void typeInto(QuorField *field, const QString &text)
+void typeIntoHelpField(QuorField *field, const QString &text)
 {
     if (field->lineEdit()) {
         field->lineEdit()->selectAll();
@@ -101,7 +101,7 @@ private Q_SLOTS:
     {
         service_.reset();
         // The domain card loads with the editor; it has no domain unless a test says so.
-        service_.route("GET", kDomainPath, fake::Reply::json(200, QJsonObject{{"configured", false}}));
+        service_.route("GET", kHelpDomainPath, fake::Reply::json(200, QJsonObject{{"configured", false}}));
     }
 
     void definitionRecord_data()
@@ -110,18 +110,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fails");
         QTest::addColumn<bool>("hasDefinition");
         QTest::addColumn<int>("entries");
-        QTest::newRow("never saved") << QJsonValue(centerReply(QJsonValue::Null)) << false << false << 0;
+        QTest::newRow("never saved") << QJsonValue(helpCenterReply(QJsonValue::Null)) << false << false << 0;
         QTest::newRow("definition missing") << QJsonValue(QJsonObject{{"revision", 2}}) << false << false << 0;
-        QTest::newRow("complete") << QJsonValue(centerReply(definitionWith(2, 3), 4, true, 4, "acme")) << false
+        QTest::newRow("complete") << QJsonValue(helpCenterReply(helpDefinitionWith(2, 3), 4, true, 4, "acme")) << false
                                   << true << 3;
         QTest::newRow("not an object") << QJsonValue(QJsonArray{}) << true << false << 0;
-        QTest::newRow("definition a text") << QJsonValue(centerReply("x")) << true << false << 0;
-        QJsonObject badEntries = definitionWith(0, 0);
+        QTest::newRow("definition a text") << QJsonValue(helpCenterReply("x")) << true << false << 0;
+        QJsonObject badEntries = helpDefinitionWith(0, 0);
         badEntries.insert("entries", "none");
-        QTest::newRow("entries not a list") << QJsonValue(centerReply(badEntries)) << true << false << 0;
-        QJsonObject entryWithoutId = definitionWith(0, 0);
+        QTest::newRow("entries not a list") << QJsonValue(helpCenterReply(badEntries)) << true << false << 0;
+        QJsonObject entryWithoutId = helpDefinitionWith(0, 0);
         entryWithoutId.insert("entries", QJsonArray{QJsonObject{{"kind", "faq"}}});
-        QTest::newRow("entry without id") << QJsonValue(centerReply(entryWithoutId)) << true << false << 0;
+        QTest::newRow("entry without id") << QJsonValue(helpCenterReply(entryWithoutId)) << true << false << 0;
         QTest::newRow("revision a text") << QJsonValue(QJsonObject{{"revision", "3"}}) << true << false << 0;
     }
 
@@ -143,7 +143,7 @@ private Q_SLOTS:
 
     void definitionKeepsUnknownKeys()
     {
-        QJsonObject stored = definitionWith(1, 1);
+        QJsonObject stored = helpDefinitionWith(1, 1);
         stored.insert("footer", "kept");
         QJsonArray sections = stored.value("sections").toArray();
         QJsonObject topic = sections.at(0).toObject();
@@ -190,7 +190,7 @@ private Q_SLOTS:
 
     void removingATopicFreesItsEntries()
     {
-        HelpCenterDefinition definition = HelpCenterDefinition::fromJson(definitionWith(2, 3));
+        HelpCenterDefinition definition = HelpCenterDefinition::fromJson(helpDefinitionWith(2, 3));
         definition.entries[2].section = QStringLiteral("topic_1");
         definition.removeTopic(QStringLiteral("topic_0"));
         QCOMPARE(definition.sections.size(), 1);
@@ -201,7 +201,7 @@ private Q_SLOTS:
 
     void newHelpCenterStartsFromTheDefaults()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(QJsonValue::Null)));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(QJsonValue::Null)));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
         QVERIFY(page.definition().has_value());
@@ -226,7 +226,7 @@ private Q_SLOTS:
 
     void loadFailureShowsTheRawText()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(403, QJsonObject{{"error", "forbidden"}}));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(403, QJsonObject{{"error", "forbidden"}}));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
         QVERIFY(!page.definition().has_value());
@@ -236,19 +236,19 @@ private Q_SLOTS:
 
     void publishSavesThenPublishesTheSavedRevision()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(definitionWith(0, 0), 4)));
-        service_.route("PUT", kCenterPath, fake::Reply::json(200, QJsonObject{{"revision", 5}}));
-        service_.route("POST", kPublishPath, fake::Reply::json(200, QJsonObject{}));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(0, 0), 4)));
+        service_.route("PUT", kHelpCenterPath, fake::Reply::json(200, QJsonObject{{"revision", 5}}));
+        service_.route("POST", kHelpPublishPath, fake::Reply::json(200, QJsonObject{}));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
-        typeInto(page.findChild<QuorField *>("helpCenterSlug"), "acme-help");
+        typeIntoHelpField(page.findChild<QuorField *>("helpCenterSlug"), "acme-help");
         QVERIFY(page.isDirty());
         page.findChild<QuorButton *>("helpCenterPublish")->press();
         QTRY_COMPARE(page.notice(), QStringLiteral("Published"));
-        const QJsonObject put = service_.requests("PUT", kCenterPath).first().json().toObject();
+        const QJsonObject put = service_.requests("PUT", kHelpCenterPath).first().json().toObject();
         QCOMPARE(put.value("revision").toInt(), 4);
         QCOMPARE(put.value("definition").toObject().value("slug").toString(), QStringLiteral("acme-help"));
-        QCOMPARE(service_.requests("POST", kPublishPath).first().json().toObject(), QJsonObject({{"revision", 5}}));
+        QCOMPARE(service_.requests("POST", kHelpPublishPath).first().json().toObject(), QJsonObject({{"revision", 5}}));
         QVERIFY(page.isLive());
         QVERIFY(!page.isDirty());
         QCOMPARE(page.publishedRevision(), 5);
@@ -257,18 +257,18 @@ private Q_SLOTS:
         QVERIFY(page.findChild<QWidget *>("helpCenterAddress")->isVisibleTo(&page));
         // The next save sends the revision the last one returned.
         page.findChild<QuorButton *>("helpCenterSave")->press();
-        QTRY_COMPARE(service_.requests("PUT", kCenterPath).size(), 2);
-        QCOMPARE(service_.requests("PUT", kCenterPath).last().json().toObject().value("revision").toInt(), 5);
+        QTRY_COMPARE(service_.requests("PUT", kHelpCenterPath).size(), 2);
+        QCOMPARE(service_.requests("PUT", kHelpCenterPath).last().json().toObject().value("revision").toInt(), 5);
     }
 
     void failedPublishKeepsTheDraftSaved()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(definitionWith(0, 0), 1)));
-        service_.route("PUT", kCenterPath, fake::Reply::json(200, QJsonObject{{"revision", 2}}));
-        service_.route("POST", kPublishPath, fake::Reply::json(409, QJsonObject{{"error", "slug_taken"}}));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(0, 0), 1)));
+        service_.route("PUT", kHelpCenterPath, fake::Reply::json(200, QJsonObject{{"revision", 2}}));
+        service_.route("POST", kHelpPublishPath, fake::Reply::json(409, QJsonObject{{"error", "slug_taken"}}));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
-        typeInto(page.findChild<QuorField *>("helpCenterSlug"), "taken");
+        typeIntoHelpField(page.findChild<QuorField *>("helpCenterSlug"), "taken");
         page.findChild<QuorButton *>("helpCenterPublish")->press();
         QTRY_VERIFY(!page.error().isEmpty());
         QTRY_VERIFY(!page.isBusy());
@@ -282,35 +282,35 @@ private Q_SLOTS:
 
     void refusedSaveKeepsTheEdits()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(definitionWith(0, 0), 1)));
-        service_.route("PUT", kCenterPath, fake::Reply::json(409, QJsonObject{{"error", "revision_conflict"}}));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(0, 0), 1)));
+        service_.route("PUT", kHelpCenterPath, fake::Reply::json(409, QJsonObject{{"error", "revision_conflict"}}));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
-        typeInto(page.findChild<QuorField *>("helpCenterName"), "Acme Support");
+        typeIntoHelpField(page.findChild<QuorField *>("helpCenterName"), "Acme Support");
         page.findChild<QuorButton *>("helpCenterSave")->press();
         QTRY_COMPARE(page.error(), QStringLiteral("revision_conflict"));
         QTRY_VERIFY(!page.isBusy());
         QVERIFY(page.isDirty());
         QCOMPARE(page.revision(), 1);
         QCOMPARE(page.definition()->name, QStringLiteral("Acme Support"));
-        QCOMPARE(service_.count("POST", kPublishPath), 0);
+        QCOMPARE(service_.count("POST", kHelpPublishPath), 0);
     }
 
     void insecureLinksAreNotSaved()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(definitionWith(0, 0), 1)));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(0, 0), 1)));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
-        typeInto(page.findChild<QuorField *>("helpCenterLogo"), "http://acme.example/logo.png");
+        typeIntoHelpField(page.findChild<QuorField *>("helpCenterLogo"), "http://acme.example/logo.png");
         page.findChild<QuorButton *>("helpCenterSave")->press();
         QVERIFY(!page.error().isEmpty());
-        QCOMPARE(service_.count("PUT", kCenterPath), 0);
+        QCOMPARE(service_.count("PUT", kHelpCenterPath), 0);
     }
 
     void unpublishReturnsToDraft()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(definitionWith(0, 0), 3, true, 3, "acme")));
-        service_.route("DELETE", kPublishPath, fake::Reply::json(200, QJsonObject{}));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(0, 0), 3, true, 3, "acme")));
+        service_.route("DELETE", kHelpPublishPath, fake::Reply::json(200, QJsonObject{}));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
         QCOMPARE(label(page, "helpCenterVersion"), QStringLiteral("Published version: 3"));
@@ -336,7 +336,7 @@ private Q_SLOTS:
     {
         QFETCH(int, topics);
         QFETCH(int, entries);
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(definitionWith(topics, entries), 1)));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(topics, entries), 1)));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
         page.setTab(HelpCenterPage::Tab::content);
@@ -348,12 +348,12 @@ private Q_SLOTS:
         QCOMPARE(addArticle->isEnabled(), entries < 100);
         if (topics < 16) {
             addTopic->press();
-            QVERIFY(!addTopic->isEnabled());
-            QCOMPARE(page.definition()->sections.size(), 16);
+            QCOMPARE(addTopic->isEnabled(), topics + 1 < 16);
+            QCOMPARE(page.definition()->sections.size(), topics + 1);
         }
         if (entries < 100) {
             addArticle->press();
-            QVERIFY(!addFaq->isEnabled());
+            QCOMPARE(addFaq->isEnabled(), entries + 1 < 100);
             QCOMPARE(page.definition()->entries.last().kind, QStringLiteral("article"));
             QVERIFY(page.definition()->entries.last().section.isEmpty());
         }
@@ -361,7 +361,7 @@ private Q_SLOTS:
 
     void removingATopicInTheEditorResetsItsEntries()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(definitionWith(2, 2), 1)));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(2, 2), 1)));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
         page.setTab(HelpCenterPage::Tab::content);
@@ -379,7 +379,7 @@ private Q_SLOTS:
 
     void newIdsAreDistinct()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(QJsonValue::Null)));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(QJsonValue::Null)));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         page.setIdClock([] { return qint64(42); });
         QTRY_VERIFY(!page.isLoading());
@@ -392,7 +392,7 @@ private Q_SLOTS:
 
     void contentLanguagesKeepTheirTexts()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(definitionWith(0, 1), 1)));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(0, 1), 1)));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
         page.setTab(HelpCenterPage::Tab::content);
@@ -401,7 +401,7 @@ private Q_SLOTS:
         QCOMPARE(body->text(), QStringLiteral("A"));
         page.setContentLanguage("de");
         QCOMPARE(body->text(), QString());
-        typeInto(body, "Antwort");
+        typeIntoHelpField(body, "Antwort");
         page.setContentLanguage("en");
         QCOMPARE(body->text(), QStringLiteral("A"));
         page.setContentLanguage("de");
@@ -412,7 +412,7 @@ private Q_SLOTS:
 
     void leavingWithUnsavedEditsAsks()
     {
-        service_.route("GET", kCenterPath, fake::Reply::json(200, centerReply(definitionWith(0, 0), 1)));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(0, 0), 1)));
         int backs = 0;
         QWidget window;
         auto *page = new HelpCenterPage(api(), "p 1", "Acme", [&backs] { ++backs; }, &window);
@@ -423,19 +423,19 @@ private Q_SLOTS:
         // Nothing edited: back at once.
         back->press();
         QTRY_COMPARE(backs, 1);
-        typeInto(page->findChild<QuorField *>("helpCenterName"), "Edited");
+        typeIntoHelpField(page->findChild<QuorField *>("helpCenterName"), "Edited");
         back->press();
         QuorDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = openDialog("helpCenterConfirm")));
+        QTRY_VERIFY((dialog = openHelpCenterDialog("helpCenterConfirm")));
         QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Unsaved changes"));
-        dialogButton(dialog, "helpCenterConfirmCancel")->press();
-        QTRY_VERIFY(!openDialog("helpCenterConfirm"));
+        helpCenterDialogButton(dialog, "helpCenterConfirmCancel")->press();
+        QTRY_VERIFY(!openHelpCenterDialog("helpCenterConfirm"));
         QCOMPARE(backs, 1);
         QCOMPARE(page->definition()->name, QStringLiteral("Edited"));
         back->press();
-        QTRY_VERIFY((dialog = openDialog("helpCenterConfirm")));
-        QCOMPARE(dialogButton(dialog, "helpCenterConfirmAccept")->label().resolve(), QStringLiteral("Discard changes"));
-        dialogButton(dialog, "helpCenterConfirmAccept")->press();
+        QTRY_VERIFY((dialog = openHelpCenterDialog("helpCenterConfirm")));
+        QCOMPARE(helpCenterDialogButton(dialog, "helpCenterConfirmAccept")->label().resolve(), QStringLiteral("Discard changes"));
+        helpCenterDialogButton(dialog, "helpCenterConfirmAccept")->press();
         QTRY_COMPARE(backs, 2);
     }
 
@@ -455,7 +455,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(bool, enabled);
-        service_.route("GET", kDomainPath,
+        service_.route("GET", kHelpDomainPath,
                        fake::Reply::json(200, QJsonObject{{"configured", true},
                                                           {"ready", true},
                                                           {"hostname", "help.acme.example"}}));
@@ -470,8 +470,8 @@ private Q_SLOTS:
 
     void connectSendsTheTrimmedName()
     {
-        service_.route("GET", kDomainPath, fake::Reply::json(200, QJsonObject{{"configured", false}}));
-        service_.route("PUT", kDomainPath,
+        service_.route("GET", kHelpDomainPath, fake::Reply::json(200, QJsonObject{{"configured", false}}));
+        service_.route("PUT", kHelpDomainPath,
                        fake::Reply::json(200, QJsonObject{{"configured", true},
                                                           {"state", "pending_dns"},
                                                           {"error", "ownership_missing"},
@@ -485,7 +485,7 @@ private Q_SLOTS:
         QTest::keyClicks(card.hostField()->lineEdit(), " help.acme.example ");
         card.connectButton()->press();
         QTRY_VERIFY(card.domain().configured);
-        QCOMPARE(service_.requests("PUT", kDomainPath).first().json().toObject(),
+        QCOMPARE(service_.requests("PUT", kHelpDomainPath).first().json().toObject(),
                  QJsonObject({{"hostname", "help.acme.example"}}));
         QCOMPARE(card.statusLabel()->text(), QStringLiteral("Waiting for DNS"));
         QCOMPARE(card.explanationLabel()->text(), QStringLiteral("The verification TXT record was not found."));
@@ -524,7 +524,7 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(QString, explanation);
         QFETCH(bool, rechecks);
-        service_.route("GET", kDomainPath, fake::Reply::json(200, record));
+        service_.route("GET", kHelpDomainPath, fake::Reply::json(200, record));
         HelpCenterDomainCard card(api(), "p 1", true, false);
         card.setRecheckInterval(std::chrono::hours(1));
         QTRY_VERIFY(!card.isLoading());
@@ -538,7 +538,7 @@ private Q_SLOTS:
     void recheckStopsOnceReady()
     {
         int gets = 0;
-        service_.route("GET", kDomainPath, [&gets](const fake::Request &) {
+        service_.route("GET", kHelpDomainPath, [&gets](const fake::Request &) {
             ++gets;
             return fake::Reply::json(200, QJsonObject{{"configured", true},
                                                       {"ready", gets >= 3},
@@ -558,9 +558,9 @@ private Q_SLOTS:
 
     void checkFailureStopsTheRecheck()
     {
-        service_.route("GET", kDomainPath,
+        service_.route("GET", kHelpDomainPath,
                        fake::Reply::json(200, QJsonObject{{"configured", true}, {"hostname", "help.acme.example"}}));
-        service_.route("POST", kDomainPath + QStringLiteral("/check"),
+        service_.route("POST", kHelpDomainPath + QStringLiteral("/check"),
                        fake::Reply::json(500, QJsonObject{{"error", "Server error"}}));
         HelpCenterDomainCard card(api(), "p 1", true, false);
         card.setRecheckInterval(std::chrono::hours(1));
@@ -574,9 +574,9 @@ private Q_SLOTS:
 
     void disconnectAsksFirst()
     {
-        service_.route("GET", kDomainPath,
+        service_.route("GET", kHelpDomainPath,
                        fake::Reply::json(200, QJsonObject{{"configured", true}, {"ready", true}, {"hostname", "help.acme.example"}}));
-        service_.route("DELETE", kDomainPath, fake::Reply::json(200, QJsonObject{{"configured", false}}));
+        service_.route("DELETE", kHelpDomainPath, fake::Reply::json(200, QJsonObject{{"configured", false}}));
         QWidget window;
         auto *card = new HelpCenterDomainCard(api(), "p 1", true, true, &window);
         window.resize(700, 700);
@@ -584,16 +584,16 @@ private Q_SLOTS:
         QTRY_VERIFY(!card->isLoading());
         card->disconnectButton()->press();
         QuorDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = openDialog("helpCenterConfirm")));
+        QTRY_VERIFY((dialog = openHelpCenterDialog("helpCenterConfirm")));
         QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Disconnect custom domain?"));
-        dialogButton(dialog, "helpCenterConfirmCancel")->press();
-        QTRY_VERIFY(!openDialog("helpCenterConfirm"));
-        QCOMPARE(service_.count("DELETE", kDomainPath), 0);
+        helpCenterDialogButton(dialog, "helpCenterConfirmCancel")->press();
+        QTRY_VERIFY(!openHelpCenterDialog("helpCenterConfirm"));
+        QCOMPARE(service_.count("DELETE", kHelpDomainPath), 0);
         card->disconnectButton()->press();
-        QTRY_VERIFY((dialog = openDialog("helpCenterConfirm")));
-        dialogButton(dialog, "helpCenterConfirmAccept")->press();
+        QTRY_VERIFY((dialog = openHelpCenterDialog("helpCenterConfirm")));
+        helpCenterDialogButton(dialog, "helpCenterConfirmAccept")->press();
         QTRY_VERIFY(!card->domain().configured);
-        QCOMPARE(service_.count("DELETE", kDomainPath), 1);
+        QCOMPARE(service_.count("DELETE", kHelpDomainPath), 1);
         QCOMPARE(card->hostField()->text(), QString());
         QVERIFY(!card->checkButton()->isVisibleTo(card));
     }
