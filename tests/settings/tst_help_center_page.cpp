@@ -3,7 +3,9 @@
 #include "settings/state/help_center_page.h"
 #include "settings/ui/help_center_domain.h"
 #include "settings/ui/help_center_page.h"
+#include "foundation/design/focus_order.h"
 #include "support/fake_service.h"
+#include "support/tab_walk.h"
 #include "support/test_env.h"
 
 #include <QJsonArray>
@@ -80,6 +82,16 @@ void typeIntoHelpField(QuorField *field, const QString &text)
         QTest::keyClicks(field->textEdit(), text);
     }
 }
+
+// Moves Tab in reading order, as the console's shell does around its pages.
+class HelpCenterTabHost : public QWidget
+{
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        return focus_order::focusNextInReadingOrder(this, next) || QWidget::focusNextPrevChild(next);
+    }
+};
 
 } // namespace
 
@@ -219,6 +231,10 @@ private Q_SLOTS:
         QVERIFY(!page.findChild<QWidget *>("helpCenterUnpublish")->isVisibleTo(&page));
         QVERIFY(!page.isDirty());
         // Never saved: the domain card cannot connect yet.
+        QVERIFY(!page.domainCard());
+        QCOMPARE(service_.count("GET", kHelpDomainPath), 0);
+        page.setTab(HelpCenterPage::Tab::domain);
+        QVERIFY(page.domainCard());
         QTRY_VERIFY(!page.domainCard()->isLoading());
         QVERIFY(page.domainCard()->notSavedLabel()->isVisibleTo(page.domainCard()));
         QVERIFY(!page.domainCard()->hostField()->isEnabled());
@@ -437,6 +453,47 @@ private Q_SLOTS:
         QCOMPARE(helpCenterDialogButton(dialog, "helpCenterConfirmAccept")->label().resolve(), QStringLiteral("Discard changes"));
         helpCenterDialogButton(dialog, "helpCenterConfirmAccept")->press();
         QTRY_COMPARE(backs, 2);
+    }
+
+    // Tab visits every control of each tab once, in reading order, with its
+    // focus shown: also the rows added after the page was built.
+    void tabFollowsTheEditor_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("appearance") << int(HelpCenterPage::Tab::appearance);
+        QTest::newRow("articles and FAQ") << int(HelpCenterPage::Tab::content);
+        QTest::newRow("custom domain") << int(HelpCenterPage::Tab::domain);
+    }
+
+    void tabFollowsTheEditor()
+    {
+        QFETCH(int, tab);
+        service_.route("GET", kHelpCenterPath,
+                       fake::Reply::json(200, helpCenterReply(helpDefinitionWith(1, 1), 2, true, 2, "acme")));
+        service_.route("GET", kHelpDomainPath,
+                       fake::Reply::json(200, QJsonObject{{"configured", true},
+                                                          {"ready", true},
+                                                          {"hostname", "help.acme.example"},
+                                                          {"records", QJsonArray{QJsonObject{{"type", "CNAME"},
+                                                                                             {"name", "help"},
+                                                                                             {"value", "x"}}}}}));
+        HelpCenterTabHost host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *page = new HelpCenterPage(api(), "p 1", "Acme", {});
+        layout->addWidget(page);
+        host.resize(1000, 6000);
+        host.show();
+        host.activateWindow();
+        QTRY_VERIFY(host.isActiveWindow());
+        QTRY_VERIFY(!page->isLoading());
+        page->setTab(HelpCenterPage::Tab(tab));
+        if (tab == int(HelpCenterPage::Tab::content))
+            page->findChild<QuorButton *>("helpCenterAddFaq")->press();
+        if (tab == int(HelpCenterPage::Tab::domain))
+            QTRY_VERIFY(!page->domainCard()->isLoading());
+        const QList<tabwalk::Stop> stops = tabwalk::walk(page->findChild<QuorButton *>("helpCenterBack"), {page});
+        const QStringList problems = tabwalk::problems(stops, page);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // --- the domain card ---

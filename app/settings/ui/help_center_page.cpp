@@ -214,6 +214,12 @@ QCoro::Task<> HelpCenterPage::back()
 void HelpCenterPage::setTab(Tab tab)
 {
     tab_ = tab;
+    // The domain card asks the service only once its tab is opened; then it
+    // stays, with its state, while the editor is open.
+    if (tab_ == Tab::domain && column_ && !domainCard_) {
+        domainCard_ = new HelpCenterDomainCard(api_, projectId_, revision_ > 0, live_);
+        column_->insertWidget(column_->indexOf(content_) + 1, domainCard_);
+    }
     render();
 }
 
@@ -292,9 +298,8 @@ void HelpCenterPage::buildEditor()
     column->addWidget(appearance_);
     content_ = buildContent();
     column->addWidget(content_);
-    domainCard_ = new HelpCenterDomainCard(api_, projectId_, revision_ > 0, live_);
-    column->addWidget(domainCard_);
     column->addStretch(1);
+    column_ = column;
 
     scroll_->setWidget(editor_);
     showTexts();
@@ -808,9 +813,11 @@ void HelpCenterPage::render()
         tabButtons_[index]->setSelected(index == int(tab_));
     quorvia_ui::setShown(appearance_, tab_ == Tab::appearance);
     quorvia_ui::setShown(content_, tab_ == Tab::content);
-    quorvia_ui::setShown(domainCard_, tab_ == Tab::domain);
-    domainCard_->setSaved(revision_ > 0);
-    domainCard_->setLive(live_);
+    if (domainCard_) {
+        quorvia_ui::setShown(domainCard_, tab_ == Tab::domain);
+        domainCard_->setSaved(revision_ > 0);
+        domainCard_->setLive(live_);
+    }
 
     editing_.removeIf([](const QPointer<QWidget> &widget) { return widget.isNull(); });
     for (const QPointer<QWidget> &widget : std::as_const(editing_))

@@ -62,6 +62,7 @@ public:
     // Where the ids of new topics and entries take their time from (tests).
     void setIdClock(help_center::IdMaker::Clock clock) { ids_ = help_center::IdMaker(std::move(clock)); }
 
+    // Made when the "Custom domain" tab is first opened.
     HelpCenterDomainCard *domainCard() const { return domainCard_; }
 
 protected:
@@ -126,6 +127,7 @@ private:
     QuorLabel *loadError_;
     QScrollArea *scroll_;
     QWidget *editor_ = nullptr;
+    QVBoxLayout *column_ = nullptr;
     QuorLabel *status_ = nullptr;
     QuorLabel *publishedVersion_ = nullptr;
     QuorButton *saveButton_ = nullptr;
