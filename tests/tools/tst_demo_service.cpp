@@ -50,6 +50,7 @@ private Q_SLOTS:
     void workspaceSwitch();
     void realtimeSyncs();
     void customersTypeAndWrite();
+    void helpCenterPublishesAndConnectsADomain();
     void fixedPortAndBadOptions();
     void translations_data();
     void translations();
@@ -1162,6 +1163,45 @@ void TstDemoService::outagesRefuseThenRecover()
     QVERIFY(QTest::qWaitFor([&] { return callAt(base, "GET", QStringLiteral("/api/v1/me")).status == 200; }, 15000));
     flaky.terminate();
     QVERIFY(flaky.waitForFinished(3000));
+}
+
+void TstDemoService::helpCenterPublishesAndConnectsADomain()
+{
+    // Northwind's help center is published; Helio's was never saved.
+    const QString northwind = QStringLiteral("/api/v1/projects/p-northwind/help-center");
+    QJsonObject published = call("GET", northwind).object();
+    QCOMPARE(published.value("live"), QJsonValue(true));
+    QVERIFY(!published.value("definition").toObject().value("entries").toArray().isEmpty());
+    const QString helio = QStringLiteral("/api/v1/projects/p-helio/help-center");
+    QJsonObject fresh = call("GET", helio).object();
+    QVERIFY(fresh.value("definition").isNull());
+    QCOMPARE(fresh.value("revision").toInt(), 0);
+    QCOMPARE(call("PUT", helio + "/domain", QJsonObject{{"hostname", "help.helio.example"}}).status, 409);
+
+    QJsonObject definition{{"slug", "helio"}, {"name", "Helio Cloud"}};
+    QCOMPARE(call("PUT", helio, QJsonObject{{"definition", definition}, {"revision", 5}}).status, 409);
+    const Answer saved = call("PUT", helio, QJsonObject{{"definition", definition}, {"revision", 0}});
+    QCOMPARE(saved.status, 200);
+    QCOMPARE(saved.object().value("revision").toInt(), 1);
+    QCOMPARE(call("POST", helio + "/publish", QJsonObject{{"revision", 1}}).status, 200);
+    fresh = call("GET", helio).object();
+    QCOMPARE(fresh.value("public_slug").toString(), QStringLiteral("helio"));
+    QCOMPARE(fresh.value("published_revision").toInt(), 1);
+    QCOMPARE(call("DELETE", helio + "/publish").status, 200);
+    QCOMPARE(call("GET", helio).object().value("live"), QJsonValue(false));
+
+    // The custom domain waits for DNS, sets up HTTPS, then is ready.
+    QJsonObject domain = call("PUT", helio + "/domain", QJsonObject{{"hostname", " Help.Helio.example "}}).object();
+    QCOMPARE(domain.value("hostname").toString(), QStringLiteral("help.helio.example"));
+    QCOMPARE(domain.value("state").toString(), QStringLiteral("pending_dns"));
+    QCOMPARE(domain.value("records").toArray().size(), 2);
+    for (int look = 0; look < 4 && !domain.value("ready").toBool(); ++look)
+        domain = call("GET", helio + "/domain").object();
+    QCOMPARE(domain.value("ready"), QJsonValue(true));
+    domain = call("DELETE", helio + "/domain").object();
+    QCOMPARE(domain.value("configured"), QJsonValue(false));
+    // Another workspace's project is not reachable.
+    QCOMPARE(call("GET", QStringLiteral("/api/v1/projects/p-brightline/help-center")).status, 404);
 }
 
 QUORVIA_TEST_GUILESS_MAIN(TstDemoService)

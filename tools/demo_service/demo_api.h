@@ -50,5 +50,8 @@ void addEventRoutes(Router &router, DemoState &state);
 // Remote assistance: pairing with any nine-digit code, and the relay socket
 // that sends a moving picture of the customer's screen.
 void addRemoteRoutes(Router &router, DemoState &state, fake::Service &service);
+// The projects' help centers (one published, one never saved) with
+// publishing, and a custom domain that is ready after a few checks.
+void addHelpCenterRoutes(Router &router, DemoState &state);
 
 } // namespace demo

@@ -4143,5 +4143,277 @@
         <source>Remote screen</source>
         <translation>Entfernter Bildschirm</translation>
     </message>
+    <message>
+        <source>Custom domain</source>
+        <translation>Eigene Domain</translation>
+    </message>
+    <message>
+        <source>Use your own support address. The standard Quorvia link will keep working.</source>
+        <translation>Verwenden Sie Ihre eigene Support-Adresse. Der Standardlink von Quorvia funktioniert weiterhin.</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Save the help center before connecting a domain</source>
+        <translation>Speichern Sie das Hilfecenter, bevor Sie eine Domain verbinden</translation>
+    </message>
+    <message>
+        <source>Connect domain</source>
+        <translation>Domain verbinden</translation>
+    </message>
+    <message>
+        <source>Check DNS</source>
+        <translation>DNS prüfen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Setting up HTTPS</source>
+        <translation>HTTPS wird eingerichtet</translation>
+    </message>
+    <message>
+        <source>HTTPS needs attention</source>
+        <translation>HTTPS erfordert Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Waiting for DNS</source>
+        <translation>Warten auf DNS</translation>
+    </message>
+    <message>
+        <source>Could not check custom domain</source>
+        <translation>Die eigene Domain konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>The verification TXT record was not found.</source>
+        <translation>Der TXT-Eintrag zur Verifizierung wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The domain does not point to Quorvia yet.</source>
+        <translation>Die Domain verweist noch nicht auf Quorvia.</translation>
+    </message>
+    <message>
+        <source>This domain is already connected to another help center</source>
+        <translation>Diese Domain ist bereits mit einem anderen Hilfecenter verbunden</translation>
+    </message>
+    <message>
+        <source>Could not issue HTTPS yet. Check DNS and retry.</source>
+        <translation>HTTPS konnte noch nicht eingerichtet werden. Prüfen Sie DNS und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>HTTPS setup needs attention. Retry or contact support.</source>
+        <translation>Die HTTPS-Einrichtung erfordert Aufmerksamkeit. Versuchen Sie es erneut oder wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Open help center</source>
+        <translation>Hilfecenter öffnen</translation>
+    </message>
+    <message>
+        <source>Publish the help center to make this address available.</source>
+        <translation>Veröffentlichen Sie das Hilfecenter, damit diese Adresse erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Add these DNS records at your domain provider. Keep both records after connection.</source>
+        <translation>Fügen Sie diese DNS-Einträge bei Ihrem Domain-Anbieter hinzu. Behalten Sie beide Einträge nach der Verbindung bei.</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <source>HTTPS is set up and renewed automatically after DNS verification.</source>
+        <translation>HTTPS wird nach der DNS-Prüfung automatisch eingerichtet und erneuert.</translation>
+    </message>
+    <message>
+        <source>Disconnect custom domain?</source>
+        <translation>Eigene Domain trennen?</translation>
+    </message>
+    <message>
+        <source>The standard Quorvia address and all articles will remain available.</source>
+        <translation>Die Standardadresse von Quorvia und alle Artikel bleiben verfügbar.</translation>
+    </message>
+    <message>
+        <source>Logo and privacy policy addresses must start with https://</source>
+        <translation>Die Adressen von Logo und Datenschutzerklärung müssen mit https:// beginnen</translation>
+    </message>
+    <message>
+        <source>Published</source>
+        <translation>Veröffentlicht</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <source>Save your draft before leaving.</source>
+        <translation>Speichern Sie Ihren Entwurf, bevor Sie die Seite verlassen.</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Artikel und FAQ</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Hilfecenter</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Entwurf speichern</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>Veröffentlichung aufheben</translation>
+    </message>
+    <message>
+        <source>Changes stay private until you publish.</source>
+        <translation>Änderungen bleiben privat, bis Sie veröffentlichen.</translation>
+    </message>
+    <message>
+        <source>Published version</source>
+        <translation>Veröffentlichte Version</translation>
+    </message>
+    <message>
+        <source>Public address</source>
+        <translation>Öffentliche Adresse</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Markenname</translation>
+    </message>
+    <message>
+        <source>Website URL</source>
+        <translation>Website-URL</translation>
+    </message>
+    <message>
+        <source>Logo URL</source>
+        <translation>Logo-URL</translation>
+    </message>
+    <message>
+        <source>Privacy policy URL</source>
+        <translation>URL der Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Hauptfarbe</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Akzentfarbe</translation>
+    </message>
+    <message>
+        <source>Use HTTPS links</source>
+        <translation>Verwenden Sie HTTPS-Links</translation>
+    </message>
+    <message>
+        <source>Fallback language</source>
+        <translation>Ersatzsprache</translation>
+    </message>
+    <message>
+        <source>Show support chat</source>
+        <translation>Support-Chat anzeigen</translation>
+    </message>
+    <message>
+        <source>The center chat uses this project’s scenarios and operator access.</source>
+        <translation>Der Chat des Centers nutzt die Szenarien und den Operatorzugang dieses Projekts.</translation>
+    </message>
+    <message>
+        <source>Content language</source>
+        <translation>Inhaltssprache</translation>
+    </message>
+    <message>
+        <source>Missing translations use the fallback language.</source>
+        <translation>Fehlende Übersetzungen verwenden die Ersatzsprache.</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Seitentitel</translation>
+    </message>
+    <message>
+        <source>Chat greeting</source>
+        <translation>Chat-Begrüßung</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einleitung</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <source>Topic title</source>
+        <translation>Thementitel</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Add topic</source>
+        <translation>Thema hinzufügen</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>No topic</source>
+        <translation>Kein Thema</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Plain text. HTTPS links are clickable.</source>
+        <translation>Nur Text. HTTPS-Links sind anklickbar.</translation>
+    </message>
+    <message>
+        <source>Add FAQ</source>
+        <translation>FAQ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add article</source>
+        <translation>Artikel hinzufügen</translation>
+    </message>
 </context>
 </TS>

@@ -4143,5 +4143,277 @@
         <source>Remote screen</source>
         <translation>Remote screen</translation>
     </message>
+    <message>
+        <source>Custom domain</source>
+        <translation>Custom domain</translation>
+    </message>
+    <message>
+        <source>Use your own support address. The standard Quorvia link will keep working.</source>
+        <translation>Use your own support address. The standard Quorvia link will keep working.</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Save the help center before connecting a domain</source>
+        <translation>Save the help center before connecting a domain</translation>
+    </message>
+    <message>
+        <source>Connect domain</source>
+        <translation>Connect domain</translation>
+    </message>
+    <message>
+        <source>Check DNS</source>
+        <translation>Check DNS</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Setting up HTTPS</source>
+        <translation>Setting up HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS needs attention</source>
+        <translation>HTTPS needs attention</translation>
+    </message>
+    <message>
+        <source>Waiting for DNS</source>
+        <translation>Waiting for DNS</translation>
+    </message>
+    <message>
+        <source>Could not check custom domain</source>
+        <translation>Could not check custom domain</translation>
+    </message>
+    <message>
+        <source>The verification TXT record was not found.</source>
+        <translation>The verification TXT record was not found.</translation>
+    </message>
+    <message>
+        <source>The domain does not point to Quorvia yet.</source>
+        <translation>The domain does not point to Quorvia yet.</translation>
+    </message>
+    <message>
+        <source>This domain is already connected to another help center</source>
+        <translation>This domain is already connected to another help center</translation>
+    </message>
+    <message>
+        <source>Could not issue HTTPS yet. Check DNS and retry.</source>
+        <translation>Could not issue HTTPS yet. Check DNS and retry.</translation>
+    </message>
+    <message>
+        <source>HTTPS setup needs attention. Retry or contact support.</source>
+        <translation>HTTPS setup needs attention. Retry or contact support.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Open help center</source>
+        <translation>Open help center</translation>
+    </message>
+    <message>
+        <source>Publish the help center to make this address available.</source>
+        <translation>Publish the help center to make this address available.</translation>
+    </message>
+    <message>
+        <source>Add these DNS records at your domain provider. Keep both records after connection.</source>
+        <translation>Add these DNS records at your domain provider. Keep both records after connection.</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copy value</translation>
+    </message>
+    <message>
+        <source>HTTPS is set up and renewed automatically after DNS verification.</source>
+        <translation>HTTPS is set up and renewed automatically after DNS verification.</translation>
+    </message>
+    <message>
+        <source>Disconnect custom domain?</source>
+        <translation>Disconnect custom domain?</translation>
+    </message>
+    <message>
+        <source>The standard Quorvia address and all articles will remain available.</source>
+        <translation>The standard Quorvia address and all articles will remain available.</translation>
+    </message>
+    <message>
+        <source>Logo and privacy policy addresses must start with https://</source>
+        <translation>Logo and privacy policy addresses must start with https://</translation>
+    </message>
+    <message>
+        <source>Published</source>
+        <translation>Published</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Draft</translation>
+    </message>
+    <message>
+        <source>Save your draft before leaving.</source>
+        <translation>Save your draft before leaving.</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Articles and FAQ</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Help center</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Save draft</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>Unpublish</translation>
+    </message>
+    <message>
+        <source>Changes stay private until you publish.</source>
+        <translation>Changes stay private until you publish.</translation>
+    </message>
+    <message>
+        <source>Published version</source>
+        <translation>Published version</translation>
+    </message>
+    <message>
+        <source>Public address</source>
+        <translation>Public address</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Brand name</translation>
+    </message>
+    <message>
+        <source>Website URL</source>
+        <translation>Website URL</translation>
+    </message>
+    <message>
+        <source>Logo URL</source>
+        <translation>Logo URL</translation>
+    </message>
+    <message>
+        <source>Privacy policy URL</source>
+        <translation>Privacy policy URL</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Primary color</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Background color</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Accent color</translation>
+    </message>
+    <message>
+        <source>Use HTTPS links</source>
+        <translation>Use HTTPS links</translation>
+    </message>
+    <message>
+        <source>Fallback language</source>
+        <translation>Fallback language</translation>
+    </message>
+    <message>
+        <source>Show support chat</source>
+        <translation>Show support chat</translation>
+    </message>
+    <message>
+        <source>The center chat uses this project’s scenarios and operator access.</source>
+        <translation>The center chat uses this project’s scenarios and operator access.</translation>
+    </message>
+    <message>
+        <source>Content language</source>
+        <translation>Content language</translation>
+    </message>
+    <message>
+        <source>Missing translations use the fallback language.</source>
+        <translation>Missing translations use the fallback language.</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Page title</translation>
+    </message>
+    <message>
+        <source>Chat greeting</source>
+        <translation>Chat greeting</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Topics</translation>
+    </message>
+    <message>
+        <source>Topic title</source>
+        <translation>Topic title</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Add topic</source>
+        <translation>Add topic</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>No topic</source>
+        <translation>No topic</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Plain text. HTTPS links are clickable.</source>
+        <translation>Plain text. HTTPS links are clickable.</translation>
+    </message>
+    <message>
+        <source>Add FAQ</source>
+        <translation>Add FAQ</translation>
+    </message>
+    <message>
+        <source>Add article</source>
+        <translation>Add article</translation>
+    </message>
 </context>
 </TS>

@@ -4143,5 +4143,277 @@
         <source>Remote screen</source>
         <translation>Pantalla remota</translation>
     </message>
+    <message>
+        <source>Custom domain</source>
+        <translation>Dominio personalizado</translation>
+    </message>
+    <message>
+        <source>Use your own support address. The standard Quorvia link will keep working.</source>
+        <translation>Usa tu propia dirección de soporte. El enlace estándar de Quorvia seguirá funcionando.</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Save the help center before connecting a domain</source>
+        <translation>Guarda el centro de ayuda antes de conectar un dominio</translation>
+    </message>
+    <message>
+        <source>Connect domain</source>
+        <translation>Conectar dominio</translation>
+    </message>
+    <message>
+        <source>Check DNS</source>
+        <translation>Comprobar DNS</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Setting up HTTPS</source>
+        <translation>Configurando HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS needs attention</source>
+        <translation>HTTPS requiere atención</translation>
+    </message>
+    <message>
+        <source>Waiting for DNS</source>
+        <translation>Esperando el DNS</translation>
+    </message>
+    <message>
+        <source>Could not check custom domain</source>
+        <translation>No se pudo comprobar el dominio personalizado</translation>
+    </message>
+    <message>
+        <source>The verification TXT record was not found.</source>
+        <translation>No se encontró el registro TXT de verificación.</translation>
+    </message>
+    <message>
+        <source>The domain does not point to Quorvia yet.</source>
+        <translation>El dominio aún no apunta a Quorvia.</translation>
+    </message>
+    <message>
+        <source>This domain is already connected to another help center</source>
+        <translation>Este dominio ya está conectado a otro centro de ayuda</translation>
+    </message>
+    <message>
+        <source>Could not issue HTTPS yet. Check DNS and retry.</source>
+        <translation>Aún no se pudo emitir HTTPS. Comprueba el DNS y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>HTTPS setup needs attention. Retry or contact support.</source>
+        <translation>La configuración de HTTPS requiere atención. Reintenta o contacta con soporte.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Open help center</source>
+        <translation>Abrir centro de ayuda</translation>
+    </message>
+    <message>
+        <source>Publish the help center to make this address available.</source>
+        <translation>Publica el centro de ayuda para que esta dirección esté disponible.</translation>
+    </message>
+    <message>
+        <source>Add these DNS records at your domain provider. Keep both records after connection.</source>
+        <translation>Añade estos registros DNS en tu proveedor de dominio. Conserva ambos registros después de conectar.</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copiar valor</translation>
+    </message>
+    <message>
+        <source>HTTPS is set up and renewed automatically after DNS verification.</source>
+        <translation>HTTPS se configura y renueva automáticamente tras la verificación DNS.</translation>
+    </message>
+    <message>
+        <source>Disconnect custom domain?</source>
+        <translation>¿Desconectar el dominio personalizado?</translation>
+    </message>
+    <message>
+        <source>The standard Quorvia address and all articles will remain available.</source>
+        <translation>La dirección estándar de Quorvia y todos los artículos seguirán disponibles.</translation>
+    </message>
+    <message>
+        <source>Logo and privacy policy addresses must start with https://</source>
+        <translation>Las direcciones del logotipo y de la política de privacidad deben empezar por https://</translation>
+    </message>
+    <message>
+        <source>Published</source>
+        <translation>Publicado</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Save your draft before leaving.</source>
+        <translation>Guarda tu borrador antes de salir.</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Artículos y preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Centro de ayuda</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Guardar borrador</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>Despublicar</translation>
+    </message>
+    <message>
+        <source>Changes stay private until you publish.</source>
+        <translation>Los cambios son privados hasta que publiques.</translation>
+    </message>
+    <message>
+        <source>Published version</source>
+        <translation>Versión publicada</translation>
+    </message>
+    <message>
+        <source>Public address</source>
+        <translation>Dirección pública</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Nombre de la marca</translation>
+    </message>
+    <message>
+        <source>Website URL</source>
+        <translation>URL del sitio web</translation>
+    </message>
+    <message>
+        <source>Logo URL</source>
+        <translation>URL del logotipo</translation>
+    </message>
+    <message>
+        <source>Privacy policy URL</source>
+        <translation>URL de la política de privacidad</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Color principal</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Color de acento</translation>
+    </message>
+    <message>
+        <source>Use HTTPS links</source>
+        <translation>Usa enlaces HTTPS</translation>
+    </message>
+    <message>
+        <source>Fallback language</source>
+        <translation>Idioma de respaldo</translation>
+    </message>
+    <message>
+        <source>Show support chat</source>
+        <translation>Mostrar chat de soporte</translation>
+    </message>
+    <message>
+        <source>The center chat uses this project’s scenarios and operator access.</source>
+        <translation>El chat del centro usa los escenarios y el acceso de operadores de este proyecto.</translation>
+    </message>
+    <message>
+        <source>Content language</source>
+        <translation>Idioma del contenido</translation>
+    </message>
+    <message>
+        <source>Missing translations use the fallback language.</source>
+        <translation>Las traducciones que faltan usan el idioma de respaldo.</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Título de la página</translation>
+    </message>
+    <message>
+        <source>Chat greeting</source>
+        <translation>Saludo del chat</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Temas</translation>
+    </message>
+    <message>
+        <source>Topic title</source>
+        <translation>Título del tema</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icono</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>Add topic</source>
+        <translation>Añadir tema</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Pregunta frecuente</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>No topic</source>
+        <translation>Sin tema</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Plain text. HTTPS links are clickable.</source>
+        <translation>Texto sin formato. Los enlaces HTTPS son clicables.</translation>
+    </message>
+    <message>
+        <source>Add FAQ</source>
+        <translation>Añadir pregunta frecuente</translation>
+    </message>
+    <message>
+        <source>Add article</source>
+        <translation>Añadir artículo</translation>
+    </message>
 </context>
 </TS>

@@ -4143,5 +4143,277 @@
         <source>Remote screen</source>
         <translation>Écran distant</translation>
     </message>
+    <message>
+        <source>Custom domain</source>
+        <translation>Domaine personnalisé</translation>
+    </message>
+    <message>
+        <source>Use your own support address. The standard Quorvia link will keep working.</source>
+        <translation>Utilisez votre propre adresse d’assistance. Le lien Quorvia standard continuera de fonctionner.</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Save the help center before connecting a domain</source>
+        <translation>Enregistrez le centre d’aide avant de connecter un domaine</translation>
+    </message>
+    <message>
+        <source>Connect domain</source>
+        <translation>Connecter le domaine</translation>
+    </message>
+    <message>
+        <source>Check DNS</source>
+        <translation>Vérifier le DNS</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Setting up HTTPS</source>
+        <translation>Configuration du HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS needs attention</source>
+        <translation>Le HTTPS nécessite votre attention</translation>
+    </message>
+    <message>
+        <source>Waiting for DNS</source>
+        <translation>En attente du DNS</translation>
+    </message>
+    <message>
+        <source>Could not check custom domain</source>
+        <translation>Impossible de vérifier le domaine personnalisé</translation>
+    </message>
+    <message>
+        <source>The verification TXT record was not found.</source>
+        <translation>L’enregistrement TXT de vérification est introuvable.</translation>
+    </message>
+    <message>
+        <source>The domain does not point to Quorvia yet.</source>
+        <translation>Le domaine ne pointe pas encore vers Quorvia.</translation>
+    </message>
+    <message>
+        <source>This domain is already connected to another help center</source>
+        <translation>Ce domaine est déjà connecté à un autre centre d’aide</translation>
+    </message>
+    <message>
+        <source>Could not issue HTTPS yet. Check DNS and retry.</source>
+        <translation>Impossible d’activer le HTTPS pour l’instant. Vérifiez le DNS et réessayez.</translation>
+    </message>
+    <message>
+        <source>HTTPS setup needs attention. Retry or contact support.</source>
+        <translation>La configuration HTTPS nécessite votre attention. Réessayez ou contactez l’assistance.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Open help center</source>
+        <translation>Ouvrir le centre d’aide</translation>
+    </message>
+    <message>
+        <source>Publish the help center to make this address available.</source>
+        <translation>Publiez le centre d’aide pour rendre cette adresse disponible.</translation>
+    </message>
+    <message>
+        <source>Add these DNS records at your domain provider. Keep both records after connection.</source>
+        <translation>Ajoutez ces enregistrements DNS chez votre fournisseur de domaine. Conservez les deux enregistrements après la connexion.</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copier la valeur</translation>
+    </message>
+    <message>
+        <source>HTTPS is set up and renewed automatically after DNS verification.</source>
+        <translation>Le HTTPS est configuré et renouvelé automatiquement après la vérification DNS.</translation>
+    </message>
+    <message>
+        <source>Disconnect custom domain?</source>
+        <translation>Déconnecter le domaine personnalisé ?</translation>
+    </message>
+    <message>
+        <source>The standard Quorvia address and all articles will remain available.</source>
+        <translation>L’adresse Quorvia standard et tous les articles resteront disponibles.</translation>
+    </message>
+    <message>
+        <source>Logo and privacy policy addresses must start with https://</source>
+        <translation>Les adresses du logo et de la politique de confidentialité doivent commencer par https://</translation>
+    </message>
+    <message>
+        <source>Published</source>
+        <translation>Publié</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Brouillon</translation>
+    </message>
+    <message>
+        <source>Save your draft before leaving.</source>
+        <translation>Enregistrez votre brouillon avant de partir.</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Articles et FAQ</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Centre d’aide</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Enregistrer le brouillon</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>Dépublier</translation>
+    </message>
+    <message>
+        <source>Changes stay private until you publish.</source>
+        <translation>Les modifications restent privées jusqu’à la publication.</translation>
+    </message>
+    <message>
+        <source>Published version</source>
+        <translation>Version publiée</translation>
+    </message>
+    <message>
+        <source>Public address</source>
+        <translation>Adresse publique</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Nom de la marque</translation>
+    </message>
+    <message>
+        <source>Website URL</source>
+        <translation>URL du site web</translation>
+    </message>
+    <message>
+        <source>Logo URL</source>
+        <translation>URL du logo</translation>
+    </message>
+    <message>
+        <source>Privacy policy URL</source>
+        <translation>URL de la politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Couleur principale</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Couleur d’accent</translation>
+    </message>
+    <message>
+        <source>Use HTTPS links</source>
+        <translation>Utilisez des liens HTTPS</translation>
+    </message>
+    <message>
+        <source>Fallback language</source>
+        <translation>Langue de secours</translation>
+    </message>
+    <message>
+        <source>Show support chat</source>
+        <translation>Afficher le chat d’assistance</translation>
+    </message>
+    <message>
+        <source>The center chat uses this project’s scenarios and operator access.</source>
+        <translation>Le chat du centre utilise les scénarios et les accès opérateurs de ce projet.</translation>
+    </message>
+    <message>
+        <source>Content language</source>
+        <translation>Langue du contenu</translation>
+    </message>
+    <message>
+        <source>Missing translations use the fallback language.</source>
+        <translation>Les traductions manquantes utilisent la langue de secours.</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Titre de la page</translation>
+    </message>
+    <message>
+        <source>Chat greeting</source>
+        <translation>Message d’accueil du chat</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Rubriques</translation>
+    </message>
+    <message>
+        <source>Topic title</source>
+        <translation>Titre de la rubrique</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icône</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>Add topic</source>
+        <translation>Ajouter une rubrique</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Rubrique</translation>
+    </message>
+    <message>
+        <source>No topic</source>
+        <translation>Aucune rubrique</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Plain text. HTTPS links are clickable.</source>
+        <translation>Texte brut. Les liens HTTPS sont cliquables.</translation>
+    </message>
+    <message>
+        <source>Add FAQ</source>
+        <translation>Ajouter une FAQ</translation>
+    </message>
+    <message>
+        <source>Add article</source>
+        <translation>Ajouter un article</translation>
+    </message>
 </context>
 </TS>

@@ -4143,5 +4143,277 @@
         <source>Remote screen</source>
         <translation>Schermo remoto</translation>
     </message>
+    <message>
+        <source>Custom domain</source>
+        <translation>Dominio personalizzato</translation>
+    </message>
+    <message>
+        <source>Use your own support address. The standard Quorvia link will keep working.</source>
+        <translation>Usa il tuo indirizzo di assistenza. Il link standard di Quorvia continuerà a funzionare.</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Save the help center before connecting a domain</source>
+        <translation>Salva il centro assistenza prima di collegare un dominio</translation>
+    </message>
+    <message>
+        <source>Connect domain</source>
+        <translation>Collega dominio</translation>
+    </message>
+    <message>
+        <source>Check DNS</source>
+        <translation>Verifica DNS</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Scollega</translation>
+    </message>
+    <message>
+        <source>Setting up HTTPS</source>
+        <translation>Configurazione HTTPS in corso</translation>
+    </message>
+    <message>
+        <source>HTTPS needs attention</source>
+        <translation>HTTPS richiede attenzione</translation>
+    </message>
+    <message>
+        <source>Waiting for DNS</source>
+        <translation>In attesa del DNS</translation>
+    </message>
+    <message>
+        <source>Could not check custom domain</source>
+        <translation>Impossibile verificare il dominio personalizzato</translation>
+    </message>
+    <message>
+        <source>The verification TXT record was not found.</source>
+        <translation>Il record TXT di verifica non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The domain does not point to Quorvia yet.</source>
+        <translation>Il dominio non punta ancora a Quorvia.</translation>
+    </message>
+    <message>
+        <source>This domain is already connected to another help center</source>
+        <translation>Questo dominio è già collegato a un altro centro assistenza</translation>
+    </message>
+    <message>
+        <source>Could not issue HTTPS yet. Check DNS and retry.</source>
+        <translation>Impossibile attivare HTTPS per ora. Verifica il DNS e riprova.</translation>
+    </message>
+    <message>
+        <source>HTTPS setup needs attention. Retry or contact support.</source>
+        <translation>La configurazione HTTPS richiede attenzione. Riprova o contatta l’assistenza.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copia link</translation>
+    </message>
+    <message>
+        <source>Open help center</source>
+        <translation>Apri centro assistenza</translation>
+    </message>
+    <message>
+        <source>Publish the help center to make this address available.</source>
+        <translation>Pubblica il centro assistenza per rendere disponibile questo indirizzo.</translation>
+    </message>
+    <message>
+        <source>Add these DNS records at your domain provider. Keep both records after connection.</source>
+        <translation>Aggiungi questi record DNS presso il tuo provider di dominio. Mantieni entrambi i record dopo il collegamento.</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copia valore</translation>
+    </message>
+    <message>
+        <source>HTTPS is set up and renewed automatically after DNS verification.</source>
+        <translation>HTTPS viene configurato e rinnovato automaticamente dopo la verifica DNS.</translation>
+    </message>
+    <message>
+        <source>Disconnect custom domain?</source>
+        <translation>Scollegare il dominio personalizzato?</translation>
+    </message>
+    <message>
+        <source>The standard Quorvia address and all articles will remain available.</source>
+        <translation>L’indirizzo standard di Quorvia e tutti gli articoli resteranno disponibili.</translation>
+    </message>
+    <message>
+        <source>Logo and privacy policy addresses must start with https://</source>
+        <translation>Gli indirizzi del logo e dell’informativa sulla privacy devono iniziare con https://</translation>
+    </message>
+    <message>
+        <source>Published</source>
+        <translation>Pubblicato</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Bozza</translation>
+    </message>
+    <message>
+        <source>Save your draft before leaving.</source>
+        <translation>Salva la bozza prima di uscire.</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Articoli e FAQ</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Centro assistenza</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Salva bozza</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Pubblica</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>Annulla pubblicazione</translation>
+    </message>
+    <message>
+        <source>Changes stay private until you publish.</source>
+        <translation>Le modifiche restano private finché non pubblichi.</translation>
+    </message>
+    <message>
+        <source>Published version</source>
+        <translation>Versione pubblicata</translation>
+    </message>
+    <message>
+        <source>Public address</source>
+        <translation>Indirizzo pubblico</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Nome del brand</translation>
+    </message>
+    <message>
+        <source>Website URL</source>
+        <translation>URL del sito web</translation>
+    </message>
+    <message>
+        <source>Logo URL</source>
+        <translation>URL del logo</translation>
+    </message>
+    <message>
+        <source>Privacy policy URL</source>
+        <translation>URL dell’informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Colore principale</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Colore di accento</translation>
+    </message>
+    <message>
+        <source>Use HTTPS links</source>
+        <translation>Usa link HTTPS</translation>
+    </message>
+    <message>
+        <source>Fallback language</source>
+        <translation>Lingua di riserva</translation>
+    </message>
+    <message>
+        <source>Show support chat</source>
+        <translation>Mostra la chat di assistenza</translation>
+    </message>
+    <message>
+        <source>The center chat uses this project’s scenarios and operator access.</source>
+        <translation>La chat del centro usa gli scenari e gli accessi degli operatori di questo progetto.</translation>
+    </message>
+    <message>
+        <source>Content language</source>
+        <translation>Lingua dei contenuti</translation>
+    </message>
+    <message>
+        <source>Missing translations use the fallback language.</source>
+        <translation>Le traduzioni mancanti usano la lingua di riserva.</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Titolo della pagina</translation>
+    </message>
+    <message>
+        <source>Chat greeting</source>
+        <translation>Saluto della chat</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduzione</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Argomenti</translation>
+    </message>
+    <message>
+        <source>Topic title</source>
+        <translation>Titolo dell’argomento</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icona</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <source>Add topic</source>
+        <translation>Aggiungi argomento</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Argomento</translation>
+    </message>
+    <message>
+        <source>No topic</source>
+        <translation>Nessun argomento</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Plain text. HTTPS links are clickable.</source>
+        <translation>Testo semplice. I link HTTPS sono cliccabili.</translation>
+    </message>
+    <message>
+        <source>Add FAQ</source>
+        <translation>Aggiungi FAQ</translation>
+    </message>
+    <message>
+        <source>Add article</source>
+        <translation>Aggiungi articolo</translation>
+    </message>
 </context>
 </TS>

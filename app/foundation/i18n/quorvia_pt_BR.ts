@@ -4143,5 +4143,277 @@
         <source>Remote screen</source>
         <translation>Tela remota</translation>
     </message>
+    <message>
+        <source>Custom domain</source>
+        <translation>Domínio personalizado</translation>
+    </message>
+    <message>
+        <source>Use your own support address. The standard Quorvia link will keep working.</source>
+        <translation>Use seu próprio endereço de suporte. O link padrão do Quorvia continuará funcionando.</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domínio</translation>
+    </message>
+    <message>
+        <source>Save the help center before connecting a domain</source>
+        <translation>Salve a central de ajuda antes de conectar um domínio</translation>
+    </message>
+    <message>
+        <source>Connect domain</source>
+        <translation>Conectar domínio</translation>
+    </message>
+    <message>
+        <source>Check DNS</source>
+        <translation>Verificar DNS</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Setting up HTTPS</source>
+        <translation>Configurando HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS needs attention</source>
+        <translation>O HTTPS precisa de atenção</translation>
+    </message>
+    <message>
+        <source>Waiting for DNS</source>
+        <translation>Aguardando o DNS</translation>
+    </message>
+    <message>
+        <source>Could not check custom domain</source>
+        <translation>Não foi possível verificar o domínio personalizado</translation>
+    </message>
+    <message>
+        <source>The verification TXT record was not found.</source>
+        <translation>O registro TXT de verificação não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The domain does not point to Quorvia yet.</source>
+        <translation>O domínio ainda não aponta para o Quorvia.</translation>
+    </message>
+    <message>
+        <source>This domain is already connected to another help center</source>
+        <translation>Este domínio já está conectado a outra central de ajuda</translation>
+    </message>
+    <message>
+        <source>Could not issue HTTPS yet. Check DNS and retry.</source>
+        <translation>Ainda não foi possível emitir o HTTPS. Verifique o DNS e tente novamente.</translation>
+    </message>
+    <message>
+        <source>HTTPS setup needs attention. Retry or contact support.</source>
+        <translation>A configuração do HTTPS precisa de atenção. Tente novamente ou fale com o suporte.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Open help center</source>
+        <translation>Abrir central de ajuda</translation>
+    </message>
+    <message>
+        <source>Publish the help center to make this address available.</source>
+        <translation>Publique a central de ajuda para disponibilizar este endereço.</translation>
+    </message>
+    <message>
+        <source>Add these DNS records at your domain provider. Keep both records after connection.</source>
+        <translation>Adicione estes registros DNS no seu provedor de domínio. Mantenha os dois registros após a conexão.</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copiar valor</translation>
+    </message>
+    <message>
+        <source>HTTPS is set up and renewed automatically after DNS verification.</source>
+        <translation>O HTTPS é configurado e renovado automaticamente após a verificação do DNS.</translation>
+    </message>
+    <message>
+        <source>Disconnect custom domain?</source>
+        <translation>Desconectar o domínio personalizado?</translation>
+    </message>
+    <message>
+        <source>The standard Quorvia address and all articles will remain available.</source>
+        <translation>O endereço padrão do Quorvia e todos os artigos continuarão disponíveis.</translation>
+    </message>
+    <message>
+        <source>Logo and privacy policy addresses must start with https://</source>
+        <translation>Os endereços do logotipo e da política de privacidade devem começar com https://</translation>
+    </message>
+    <message>
+        <source>Published</source>
+        <translation>Publicado</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Rascunho</translation>
+    </message>
+    <message>
+        <source>Save your draft before leaving.</source>
+        <translation>Salve seu rascunho antes de sair.</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Artigos e perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Central de ajuda</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Salvar rascunho</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>Despublicar</translation>
+    </message>
+    <message>
+        <source>Changes stay private until you publish.</source>
+        <translation>As alterações ficam privadas até você publicar.</translation>
+    </message>
+    <message>
+        <source>Published version</source>
+        <translation>Versão publicada</translation>
+    </message>
+    <message>
+        <source>Public address</source>
+        <translation>Endereço público</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Nome da marca</translation>
+    </message>
+    <message>
+        <source>Website URL</source>
+        <translation>URL do site</translation>
+    </message>
+    <message>
+        <source>Logo URL</source>
+        <translation>URL do logotipo</translation>
+    </message>
+    <message>
+        <source>Privacy policy URL</source>
+        <translation>URL da política de privacidade</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Cor principal</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Cor de destaque</translation>
+    </message>
+    <message>
+        <source>Use HTTPS links</source>
+        <translation>Use links HTTPS</translation>
+    </message>
+    <message>
+        <source>Fallback language</source>
+        <translation>Idioma padrão</translation>
+    </message>
+    <message>
+        <source>Show support chat</source>
+        <translation>Mostrar chat de suporte</translation>
+    </message>
+    <message>
+        <source>The center chat uses this project’s scenarios and operator access.</source>
+        <translation>O chat da central usa os cenários e o acesso de operadores deste projeto.</translation>
+    </message>
+    <message>
+        <source>Content language</source>
+        <translation>Idioma do conteúdo</translation>
+    </message>
+    <message>
+        <source>Missing translations use the fallback language.</source>
+        <translation>Traduções ausentes usam o idioma padrão.</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Título da página</translation>
+    </message>
+    <message>
+        <source>Chat greeting</source>
+        <translation>Saudação do chat</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introdução</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Tópicos</translation>
+    </message>
+    <message>
+        <source>Topic title</source>
+        <translation>Título do tópico</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Ícone</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Artigo</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexão</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>Add topic</source>
+        <translation>Adicionar tópico</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Pergunta frequente</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tópico</translation>
+    </message>
+    <message>
+        <source>No topic</source>
+        <translation>Sem tópico</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Plain text. HTTPS links are clickable.</source>
+        <translation>Texto simples. Links HTTPS são clicáveis.</translation>
+    </message>
+    <message>
+        <source>Add FAQ</source>
+        <translation>Adicionar pergunta frequente</translation>
+    </message>
+    <message>
+        <source>Add article</source>
+        <translation>Adicionar artigo</translation>
+    </message>
 </context>
 </TS>

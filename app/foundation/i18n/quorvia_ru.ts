@@ -4163,5 +4163,277 @@
         <source>Remote screen</source>
         <translation>Удалённый экран</translation>
     </message>
+    <message>
+        <source>Custom domain</source>
+        <translation>Собственный домен</translation>
+    </message>
+    <message>
+        <source>Use your own support address. The standard Quorvia link will keep working.</source>
+        <translation>Используйте собственный адрес поддержки. Стандартная ссылка Quorvia продолжит работать.</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Домен</translation>
+    </message>
+    <message>
+        <source>Save the help center before connecting a domain</source>
+        <translation>Сохраните справочный центр, прежде чем подключать домен</translation>
+    </message>
+    <message>
+        <source>Connect domain</source>
+        <translation>Подключить домен</translation>
+    </message>
+    <message>
+        <source>Check DNS</source>
+        <translation>Проверить DNS</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Setting up HTTPS</source>
+        <translation>Настраивается HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS needs attention</source>
+        <translation>HTTPS требует внимания</translation>
+    </message>
+    <message>
+        <source>Waiting for DNS</source>
+        <translation>Ожидание DNS</translation>
+    </message>
+    <message>
+        <source>Could not check custom domain</source>
+        <translation>Не удалось проверить собственный домен</translation>
+    </message>
+    <message>
+        <source>The verification TXT record was not found.</source>
+        <translation>Проверочная TXT-запись не найдена.</translation>
+    </message>
+    <message>
+        <source>The domain does not point to Quorvia yet.</source>
+        <translation>Домен пока не указывает на Quorvia.</translation>
+    </message>
+    <message>
+        <source>This domain is already connected to another help center</source>
+        <translation>Этот домен уже подключён к другому справочному центру</translation>
+    </message>
+    <message>
+        <source>Could not issue HTTPS yet. Check DNS and retry.</source>
+        <translation>Пока не удалось выпустить HTTPS-сертификат. Проверьте DNS и повторите.</translation>
+    </message>
+    <message>
+        <source>HTTPS setup needs attention. Retry or contact support.</source>
+        <translation>Настройка HTTPS требует внимания. Повторите попытку или обратитесь в поддержку.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>Open help center</source>
+        <translation>Открыть справочный центр</translation>
+    </message>
+    <message>
+        <source>Publish the help center to make this address available.</source>
+        <translation>Опубликуйте справочный центр, чтобы этот адрес заработал.</translation>
+    </message>
+    <message>
+        <source>Add these DNS records at your domain provider. Keep both records after connection.</source>
+        <translation>Добавьте эти DNS-записи у своего регистратора домена. Сохраните обе записи и после подключения.</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Копировать значение</translation>
+    </message>
+    <message>
+        <source>HTTPS is set up and renewed automatically after DNS verification.</source>
+        <translation>HTTPS настраивается и продлевается автоматически после проверки DNS.</translation>
+    </message>
+    <message>
+        <source>Disconnect custom domain?</source>
+        <translation>Отключить собственный домен?</translation>
+    </message>
+    <message>
+        <source>The standard Quorvia address and all articles will remain available.</source>
+        <translation>Стандартный адрес Quorvia и все статьи останутся доступны.</translation>
+    </message>
+    <message>
+        <source>Logo and privacy policy addresses must start with https://</source>
+        <translation>Адреса логотипа и политики конфиденциальности должны начинаться с https://</translation>
+    </message>
+    <message>
+        <source>Published</source>
+        <translation>Опубликовано</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Черновик</translation>
+    </message>
+    <message>
+        <source>Save your draft before leaving.</source>
+        <translation>Сохраните черновик, прежде чем уйти.</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Статьи и FAQ</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Справочный центр</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Сохранить черновик</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Опубликовать</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>Снять с публикации</translation>
+    </message>
+    <message>
+        <source>Changes stay private until you publish.</source>
+        <translation>Изменения не видны посетителям, пока вы их не опубликуете.</translation>
+    </message>
+    <message>
+        <source>Published version</source>
+        <translation>Опубликованная версия</translation>
+    </message>
+    <message>
+        <source>Public address</source>
+        <translation>Публичный адрес</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Название бренда</translation>
+    </message>
+    <message>
+        <source>Website URL</source>
+        <translation>Адрес сайта</translation>
+    </message>
+    <message>
+        <source>Logo URL</source>
+        <translation>Адрес логотипа</translation>
+    </message>
+    <message>
+        <source>Privacy policy URL</source>
+        <translation>Адрес политики конфиденциальности</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Основной цвет</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Акцентный цвет</translation>
+    </message>
+    <message>
+        <source>Use HTTPS links</source>
+        <translation>Используйте ссылки HTTPS</translation>
+    </message>
+    <message>
+        <source>Fallback language</source>
+        <translation>Резервный язык</translation>
+    </message>
+    <message>
+        <source>Show support chat</source>
+        <translation>Показывать чат поддержки</translation>
+    </message>
+    <message>
+        <source>The center chat uses this project’s scenarios and operator access.</source>
+        <translation>Чат центра использует сценарии и доступы операторов этого проекта.</translation>
+    </message>
+    <message>
+        <source>Content language</source>
+        <translation>Язык содержимого</translation>
+    </message>
+    <message>
+        <source>Missing translations use the fallback language.</source>
+        <translation>Вместо отсутствующих переводов показывается резервный язык.</translation>
+    </message>
+    <message>
+        <source>Page title</source>
+        <translation>Заголовок страницы</translation>
+    </message>
+    <message>
+        <source>Chat greeting</source>
+        <translation>Приветствие в чате</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Вступление</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Темы</translation>
+    </message>
+    <message>
+        <source>Topic title</source>
+        <translation>Название темы</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Значок</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Статья</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Оплата</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>Add topic</source>
+        <translation>Добавить тему</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>No topic</source>
+        <translation>Без темы</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Plain text. HTTPS links are clickable.</source>
+        <translation>Обычный текст. Ссылки HTTPS кликабельны.</translation>
+    </message>
+    <message>
+        <source>Add FAQ</source>
+        <translation>Добавить вопрос</translation>
+    </message>
+    <message>
+        <source>Add article</source>
+        <translation>Добавить статью</translation>
+    </message>
 </context>
 </TS>
