@@ -43,5 +43,8 @@ void addBillingRoutes(Router &router, DemoState &state);
 // Project events: two event sources, their events and settings, and the
 // operator's agent keys.
 void addEventRoutes(Router &router, DemoState &state);
+// The service-mail folder: a few notifications of two mailboxes, moving
+// e-mail conversations in and out, read marks, the archive and mail rules.
+void addServiceMailRoutes(Router &router, DemoState &state);
 
 } // namespace demo
