@@ -1,4 +1,5 @@
 #include "foundation/base/quiet_task.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/net/api_session.h"
@@ -207,7 +208,7 @@ private Q_SLOTS:
     {
         service_.route("GET", "/api/v1/conversations/t1/email", fake::Reply::json(200, mailDetails("service")));
         service_.route("GET", "/api/v1/conversations/t1/messages", fake::Reply::json(200, mailMessages({1})));
-        service_.route("PATCH", "/api/v1/service-mail/threads/t1", fake::Reply::empty(204));
+        service_.route("PATCH", "/api/v1/service-mail/threads/t1", fake::Reply::json(200, QJsonObject{}));
         ServiceMailPage page(api(), service_.baseUrl(), false, {});
         page.resize(1000, 700);
         page.show();
@@ -276,7 +277,7 @@ private Q_SLOTS:
         QFETCH(bool, open);
         service_.route("GET", "/api/v1/conversations/t2/email", fake::Reply::json(200, mailDetails(classification)));
         service_.route("GET", "/api/v1/conversations/t2/messages", fake::Reply::json(200, messages));
-        service_.route("PATCH", "/api/v1/service-mail/threads/t2", fake::Reply::empty(204));
+        service_.route("PATCH", "/api/v1/service-mail/threads/t2", fake::Reply::json(200, QJsonObject{}));
         ServiceMailPage page(api(), service_.baseUrl(), false, {});
         page.resize(1000, 700);
         page.show();
@@ -336,7 +337,7 @@ private Q_SLOTS:
         QFETCH(bool, fromArchive);
         service_.route("GET", "/api/v1/conversations/t1/email", fake::Reply::json(200, mailDetails("service")));
         service_.route("GET", "/api/v1/conversations/t1/messages", fake::Reply::json(200, mailMessages({1})));
-        service_.route("PATCH", "/api/v1/service-mail/threads/t1", fake::Reply::empty(204));
+        service_.route("PATCH", "/api/v1/service-mail/threads/t1", fake::Reply::json(200, QJsonObject{}));
         ServiceMailPage page(api(), service_.baseUrl(), false, {});
         page.resize(1000, 700);
         page.show();
@@ -377,7 +378,7 @@ private Q_SLOTS:
         QFETCH(bool, confirm);
         service_.route("GET", "/api/v1/conversations/t1/email", fake::Reply::json(200, mailDetails("service")));
         service_.route("GET", "/api/v1/conversations/t1/messages", fake::Reply::json(200, mailMessages({1})));
-        service_.route("PATCH", "/api/v1/service-mail/threads/t1", fake::Reply::empty(204));
+        service_.route("PATCH", "/api/v1/service-mail/threads/t1", fake::Reply::json(200, QJsonObject{}));
         service_.route("POST", "/api/v1/conversations/t1/service-mail", fake::Reply::json(200, QJsonObject{}));
         auto opened = std::make_shared<QStringList>();
         ServiceMailPage page(api(), service_.baseUrl(), false,
@@ -482,9 +483,10 @@ private Q_SLOTS:
         dialog->patternField()->setText(QStringLiteral("  y.example "));
         dialog->kindSelect()->openMenu();
         QVERIFY(dialog->kindSelect()->menu());
-        dialog->kindSelect()->menu()->items().at(1)->press();
-        QCOMPARE(dialog->kindSelect()->value().toString(), QStringLiteral("domain"));
-        QCOMPARE(dialog->patternField()->label().resolve(), QStringLiteral("Domain"));
+        QWidget *domainEntry = dialog->kindSelect()->menu()->items().at(1);
+        QTest::mouseClick(domainEntry, Qt::LeftButton, Qt::NoModifier, domainEntry->rect().center());
+        QTRY_COMPARE(dialog->kindSelect()->value().toString(), QStringLiteral("domain"));
+        QCOMPARE(dialog->patternField()->editor()->accessibleName(), QStringLiteral("Domain"));
         dialog->saveButton()->press();
         QVERIFY(service_.waitForRequests("POST", kMailRules, 2));
         QCOMPARE(service_.requests("POST", kMailRules).at(1).json(),

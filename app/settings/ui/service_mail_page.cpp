@@ -272,6 +272,16 @@ void ServiceMailPage::resizeEvent(QResizeEvent *event)
     placePanes();
 }
 
+void ServiceMailPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Back in the folder (a conversation was just moved here): the list
+    // follows at once instead of at the next tick.
+    if (shownBefore_ && !state_->reloading() && !state_->busy())
+        quiet_task::spawn(this, state_->load(false, true), "Service mail list", settingsLog());
+    shownBefore_ = true;
+}
+
 void ServiceMailPage::retranslate()
 {
     list_->setAccessibleName(i18n::t("Service mail"));
@@ -279,6 +289,9 @@ void ServiceMailPage::retranslate()
     renderFilters();
     const QList<QLabel *> lines = findChildren<QLabel *>();
     for (QLabel *lineLabel : lines) {
+        const QString key = lineLabel->property("key").toString();
+        if (!key.isEmpty())
+            lineLabel->setText(i18n::t(key));
         const QString caption = lineLabel->property("caption").toString();
         if (!caption.isEmpty())
             lineLabel->setText(i18n::t(caption) + QStringLiteral(": ") + lineLabel->property("address").toString());
@@ -417,7 +430,12 @@ void ServiceMailPage::renderReader()
     QString subject = details && !details->subject.isEmpty() ? details->subject : row->subject;
     QLabel *subjectLine = selectableLine(QStringLiteral("service-mail-subject"), QuorMetrics::kCardTitleSize,
                                          QFont::Bold, readerBody_);
-    subjectLine->setText(subject.isEmpty() ? i18n::t("No subject") : subject);
+    if (subject.isEmpty()) {
+        subjectLine->setProperty("key", QStringLiteral("No subject"));
+        subjectLine->setText(i18n::t("No subject"));
+    } else {
+        subjectLine->setText(subject);
+    }
     column->addWidget(subjectLine);
     const QString sender = details && !details->sender.isEmpty() ? details->sender : row->sender;
     column->addWidget(addressLine(QStringLiteral("service-mail-from"), "From", sender, readerBody_));

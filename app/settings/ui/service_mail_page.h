@@ -50,6 +50,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void retranslate() override;
 
 private:
@@ -65,7 +66,7 @@ private:
     bool owner_;
     ServiceMailState *state_;
     quint64 shownReader_ = ~quint64(0);
-    QPointer<QWidget> rulesReturn_;
+    bool shownBefore_ = false;
 
     // widgets
     QWidget *header_;
