@@ -56,7 +56,8 @@ QJsonArray mailConnections()
 {
     return QJsonArray{
         QJsonObject{{"project_id", "p1"}, {"project", "Shop"}, {"channel_id", "ch1"}, {"address", "mail@shop.example"}},
-        QJsonObject{{"project_id", "p1"}, {"project", "Shop"}, {"channel_id", "ch2"}, {"address", "bills@shop.example"}},
+        QJsonObject{
+            {"project_id", "p1"}, {"project", "Shop"}, {"channel_id", "ch2"}, {"address", "bills@shop.example"}},
         QJsonObject{{"project_id", "p2"}, {"project", "Blog"}, {"channel_id", "ch3"}, {"address", "hi@blog.example"}},
     };
 }
@@ -155,10 +156,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("archived");
         QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("path");
-        QTest::newRow("nothing chosen") << "" << "" << "" << false << 0
+        QTest::newRow("nothing chosen") << ""
+                                        << ""
+                                        << "" << false << 0
                                         << "/service-mail?project_id=&channel_id=&q=&archived=false&offset=0";
         QTest::newRow("trimmed and encoded")
-            << "p 1" << "c&h" << "  a+b=c/ d  " << true << 25
+            << "p 1"
+            << "c&h"
+            << "  a+b=c/ d  " << true << 25
             << "/service-mail?project_id=p%201&channel_id=c%26h&q=a%2Bb%3Dc%2F%20d&archived=true&offset=25";
     }
 
@@ -177,10 +182,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("utc") << "2026-03-05T07:08:09Z" << "05.03 07:08";
-        QTest::newRow("offset") << "2026-03-05T07:08:09+02:00" << "05.03 05:08";
-        QTest::newRow("not a time") << "yesterday" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("utc") << "2026-03-05T07:08:09Z"
+                             << "05.03 07:08";
+        QTest::newRow("offset") << "2026-03-05T07:08:09+02:00"
+                                << "05.03 05:08";
+        QTest::newRow("not a time") << "yesterday"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     // Times show as "dd.MM HH:mm" in local time; bad message ids fail the
@@ -198,8 +207,8 @@ private Q_SLOTS:
         QCOMPARE(page.items.size(), 1);
         QVERIFY(!page.hasMore);
         QVERIFY_THROWS_EXCEPTION(FormatException, MailThreadPage::fromJson(QJsonArray{}));
-        QCOMPARE(MailRule::listFromJson(QJsonArray{QJsonObject{{"kind", "domain"}}, mailRules({"x.example"})[0]}).size(),
-                 1);
+        QCOMPARE(
+            MailRule::listFromJson(QJsonArray{QJsonObject{{"kind", "domain"}}, mailRules({"x.example"})[0]}).size(), 1);
     }
 
     // Typing sends one list request 350 ms after the last keystroke, with the
@@ -284,8 +293,8 @@ private Q_SLOTS:
         QTRY_COMPARE(page.state()->model()->rowCount(), 2);
         const MailThreadRow row = page.state()->model()->rows().at(1);
         QVERIFY(row.unread);
-        QTest::mouseClick(page.findChild<QListView *>(QStringLiteral("service-mail-list"))->viewport(),
-                          Qt::LeftButton, {},
+        QTest::mouseClick(page.findChild<QListView *>(QStringLiteral("service-mail-list"))->viewport(), Qt::LeftButton,
+                          {},
                           page.findChild<QListView *>(QStringLiteral("service-mail-list"))
                               ->visualRect(page.state()->model()->index(1))
                               .center());
@@ -395,8 +404,9 @@ private Q_SLOTS:
         auto *dialog = mailDialog<QuorDialog>(QStringLiteral("service-mail-create-dialog"));
         QVERIFY(dialog);
         const QPointer<QuorDialog> guarded(dialog);
-        dialog->findChild<QuorButton *>(confirm ? QStringLiteral("service-mail-create-confirm")
-                                                : QStringLiteral("service-mail-create-cancel"))
+        dialog
+            ->findChild<QuorButton *>(confirm ? QStringLiteral("service-mail-create-confirm")
+                                              : QStringLiteral("service-mail-create-cancel"))
             ->press();
         if (!confirm) {
             QTRY_VERIFY(!guarded || !guarded->isVisible());

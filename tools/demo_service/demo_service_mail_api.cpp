@@ -22,7 +22,7 @@ struct MailThread
 
 struct MailFolderStore
 {
-    QList<MailThread> threads; // newest first
+    QList<MailThread> threads;        // newest first
     QHash<QString, QJsonArray> rules; // by channel id
     int nextRule = 1;
 };
@@ -116,8 +116,8 @@ void seedMailFolder(DemoState &state, MailFolderStore &store)
          "Delivered: 412\nDelayed: 7\nReturned: 2\n\n> Last week: 398 delivered", 1500, false, false},
         {"Newsletter", "news@saas-weekly.example", "Ten tips for faster support",
          "Tip 1: answer within the first hour.\nTip 2: keep replies short.", 2900, false, false},
-        {"Payments", "billing@payments.example", "Receipt for November", "Thank you for your payment.", 43000,
-         false, true},
+        {"Payments", "billing@payments.example", "Receipt for November", "Thank you for your payment.", 43000, false,
+         true},
     };
     const QDateTime now = state.now();
     int index = 0;
@@ -147,9 +147,11 @@ void seedMailFolder(DemoState &state, MailFolderStore &store)
     }
     const QString firstMailbox = mailboxOf(projects.first()->id);
     store.rules[firstMailbox] = QJsonArray{
-        QJsonObject{{"id", QStringLiteral("rule-%1").arg(store.nextRule++)}, {"kind", "domain"},
+        QJsonObject{{"id", QStringLiteral("rule-%1").arg(store.nextRule++)},
+                    {"kind", "domain"},
                     {"pattern", "payments.example"}},
-        QJsonObject{{"id", QStringLiteral("rule-%1").arg(store.nextRule++)}, {"kind", "sender"},
+        QJsonObject{{"id", QStringLiteral("rule-%1").arg(store.nextRule++)},
+                    {"kind", "sender"},
                     {"pattern", "status@cloud.example"}},
     };
 }
@@ -197,15 +199,15 @@ void addServiceMailRoutes(Router &router, DemoState &state)
         QList<const Conversation *> found;
         for (const MailThread &thread : store->threads) {
             const Conversation *c = findMailConversation(*demo, thread.id);
-            if (!c || thread.orgId != call.session->orgId || thread.archived != archived ||
-                c->orgId != hiddenOrg(thread.orgId))
+            if (!c || thread.orgId != call.session->orgId || thread.archived != archived
+                || c->orgId != hiddenOrg(thread.orgId))
                 continue;
             if (!projectId.isEmpty() && c->projectId != projectId)
                 continue;
             if (!channelId.isEmpty() && mailboxOf(c->projectId) != channelId)
                 continue;
-            const QString text = c->name + QLatin1Char(' ') + c->emailSubject + QLatin1Char(' ') + c->emailSender +
-                                 QLatin1Char(' ') + (c->messages.isEmpty() ? QString() : c->messages.last().content);
+            const QString text = c->name + QLatin1Char(' ') + c->emailSubject + QLatin1Char(' ') + c->emailSender
+                + QLatin1Char(' ') + (c->messages.isEmpty() ? QString() : c->messages.last().content);
             if (!q.isEmpty() && !text.contains(q, Qt::CaseInsensitive))
                 continue;
             found.append(c);
@@ -252,10 +254,12 @@ void addServiceMailRoutes(Router &router, DemoState &state)
             store->threads.prepend({c->id, orgId, false});
         else
             thread->archived = false;
-        if (body.value(QLatin1String("create_rule")).toBool() && !c->emailSender.isEmpty() &&
-            !ruleMatches(*store, mailboxOf(c->projectId), c->emailSender)) {
-            store->rules[mailboxOf(c->projectId)].append(QJsonObject{
-                {"id", QStringLiteral("rule-%1").arg(store->nextRule++)}, {"kind", "sender"}, {"pattern", c->emailSender}});
+        if (body.value(QLatin1String("create_rule")).toBool() && !c->emailSender.isEmpty()
+            && !ruleMatches(*store, mailboxOf(c->projectId), c->emailSender)) {
+            store->rules[mailboxOf(c->projectId)].append(
+                QJsonObject{{"id", QStringLiteral("rule-%1").arg(store->nextRule++)},
+                            {"kind", "sender"},
+                            {"pattern", c->emailSender}});
         }
         return ok(QJsonObject{});
     });
@@ -281,9 +285,8 @@ void addServiceMailRoutes(Router &router, DemoState &state)
                            {"sender", c->emailSender},
                            {"recipient", c->emailRecipient},
                            {"from_address", c->emailRecipient},
-                           {"headers", QJsonObject{{"reply_to", c->emailSender},
-                                                   {"to", c->emailRecipient},
-                                                   {"cc", QString()}}},
+                           {"headers",
+                            QJsonObject{{"reply_to", c->emailSender}, {"to", c->emailRecipient}, {"cc", QString()}}},
                            {"classification", service ? "service" : "support"},
                            {"matching_service_rule", ruleMatches(*store, mailboxOf(c->projectId), c->emailSender)},
                            {"purpose", c->id == QLatin1String("mail-3") ? "inbox" : "support"},
@@ -312,23 +315,24 @@ void addServiceMailRoutes(Router &router, DemoState &state)
             return fail(404, QStringLiteral("Not found"));
         return ok(store->rules.value(call.param(1)));
     });
-    router.add("POST", QStringLiteral("/projects/{}/email/{}/mail-rules"), signedIn, [store, rulesOf](const Call &call) {
-        if (!rulesOf(call))
-            return fail(404, QStringLiteral("Not found"));
-        const QJsonObject body = call.request.json().toObject();
-        const QString kind = body.value(QLatin1String("kind")).toString();
-        const QString pattern = body.value(QLatin1String("pattern")).toString().trimmed().toLower();
-        if (kind != QLatin1String("sender") && kind != QLatin1String("domain"))
-            return fail(400, QStringLiteral("Choose what the rule matches"));
-        if (pattern.isEmpty())
-            return fail(400, QStringLiteral("Enter an address or a domain"));
-        if (kind == QLatin1String("sender") && !pattern.contains(QLatin1Char('@')))
-            return fail(400, QStringLiteral("Enter a full e-mail address"));
-        QJsonArray &rules = store->rules[call.param(1)];
-        rules.append(QJsonObject{{"id", QStringLiteral("rule-%1").arg(store->nextRule++)}, {"kind", kind},
-                                 {"pattern", pattern}});
-        return ok(rules);
-    });
+    router.add("POST", QStringLiteral("/projects/{}/email/{}/mail-rules"), signedIn,
+               [store, rulesOf](const Call &call) {
+                   if (!rulesOf(call))
+                       return fail(404, QStringLiteral("Not found"));
+                   const QJsonObject body = call.request.json().toObject();
+                   const QString kind = body.value(QLatin1String("kind")).toString();
+                   const QString pattern = body.value(QLatin1String("pattern")).toString().trimmed().toLower();
+                   if (kind != QLatin1String("sender") && kind != QLatin1String("domain"))
+                       return fail(400, QStringLiteral("Choose what the rule matches"));
+                   if (pattern.isEmpty())
+                       return fail(400, QStringLiteral("Enter an address or a domain"));
+                   if (kind == QLatin1String("sender") && !pattern.contains(QLatin1Char('@')))
+                       return fail(400, QStringLiteral("Enter a full e-mail address"));
+                   QJsonArray &rules = store->rules[call.param(1)];
+                   rules.append(QJsonObject{
+                       {"id", QStringLiteral("rule-%1").arg(store->nextRule++)}, {"kind", kind}, {"pattern", pattern}});
+                   return ok(rules);
+               });
     router.add("DELETE", QStringLiteral("/projects/{}/email/{}/mail-rules/{}"), signedIn,
                [store, rulesOf](const Call &call) {
                    if (!rulesOf(call))

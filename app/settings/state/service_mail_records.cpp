@@ -156,17 +156,16 @@ QString formatTime(const QString &iso)
 QString listPath(const QString &projectId, const QString &channelId, const QString &search, bool archived,
                  qsizetype offset)
 {
-    return QStringLiteral("/service-mail?project_id=") + mailQueryValue(projectId) +
-           QStringLiteral("&channel_id=") + mailQueryValue(channelId) + QStringLiteral("&q=") +
-           mailQueryValue(search.trimmed()) + QStringLiteral("&archived=") +
-           (archived ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral("&offset=") +
-           QString::number(offset);
+    return QStringLiteral("/service-mail?project_id=") + mailQueryValue(projectId) + QStringLiteral("&channel_id=")
+        + mailQueryValue(channelId) + QStringLiteral("&q=") + mailQueryValue(search.trimmed())
+        + QStringLiteral("&archived=") + (archived ? QStringLiteral("true") : QStringLiteral("false"))
+        + QStringLiteral("&offset=") + QString::number(offset);
 }
 
 QString rulesPath(const QString &projectId, const QString &channelId)
 {
-    return QStringLiteral("/projects/") + api_transport::pathSegment(projectId) + QStringLiteral("/email/") +
-           api_transport::pathSegment(channelId) + QStringLiteral("/mail-rules");
+    return QStringLiteral("/projects/") + api_transport::pathSegment(projectId) + QStringLiteral("/email/")
+        + api_transport::pathSegment(channelId) + QStringLiteral("/mail-rules");
 }
 
 } // namespace service_mail

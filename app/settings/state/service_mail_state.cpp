@@ -27,15 +27,15 @@ QString mailConversationPath(const QString &id, const QString &leaf)
 bool sameReader(const MailDetails &shownDetails, const MailDetails &details, const QList<MailMessage> &shown,
                 const QList<MailMessage> &messages)
 {
-    if (shownDetails.subject != details.subject || shownDetails.sender != details.sender ||
-        shownDetails.matchingServiceRule != details.matchingServiceRule || shownDetails.purpose != details.purpose ||
-        shown.size() != messages.size())
+    if (shownDetails.subject != details.subject || shownDetails.sender != details.sender
+        || shownDetails.matchingServiceRule != details.matchingServiceRule || shownDetails.purpose != details.purpose
+        || shown.size() != messages.size())
         return false;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const MailMessage &a = shown.at(i);
         const MailMessage &b = messages.at(i);
-        if (a.id != b.id || a.content != b.content || a.internal != b.internal || a.fromVisitor != b.fromVisitor ||
-            a.createdAt != b.createdAt || a.attachments != b.attachments)
+        if (a.id != b.id || a.content != b.content || a.internal != b.internal || a.fromVisitor != b.fromVisitor
+            || a.createdAt != b.createdAt || a.attachments != b.attachments)
             return false;
     }
     return true;
@@ -229,8 +229,8 @@ QCoro::Task<> ServiceMailState::load(bool more, bool silent)
     const QString path = service_mail::listPath(project_, mailbox_, search_, archived_,
                                                 more ? model_->rows().size() : 0);
     try {
-        const QJsonValue connectionsReply =
-            co_await api(QStringLiteral("/service-mail/connections"), QStringLiteral("GET"), std::nullopt);
+        const QJsonValue connectionsReply = co_await api(QStringLiteral("/service-mail/connections"),
+                                                         QStringLiteral("GET"), std::nullopt);
         if (!self || generation != loadGeneration_)
             co_return;
         const QJsonValue listReply = co_await api(path, QStringLiteral("GET"), std::nullopt);
@@ -281,8 +281,8 @@ QCoro::Task<> ServiceMailState::open(MailThreadRow row, bool silent)
     const auto current = [&] { return generation == openGeneration_ && open_ && open_->id == row.id; };
     const ApiCall api = api_;
     try {
-        const QJsonValue detailsReply =
-            co_await api(mailConversationPath(row.id, QStringLiteral("email")), QStringLiteral("GET"), std::nullopt);
+        const QJsonValue detailsReply = co_await api(mailConversationPath(row.id, QStringLiteral("email")),
+                                                     QStringLiteral("GET"), std::nullopt);
         if (!self)
             co_return;
         const QJsonValue messagesReply = co_await api(mailConversationPath(row.id, QStringLiteral("messages")),

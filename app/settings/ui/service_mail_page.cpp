@@ -120,8 +120,8 @@ ServiceMailPage::ServiceMailPage(ApiCall api, QString apiBase, bool owner,
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(SM::kControlGap);
     headerRow->addWidget(new QuorIconView(QuorIcons::inbox, QuorMetrics::kLargeIconSize, QuorColorRole::accent));
-    auto *title = new QuorLabel("Service mail", QuorMetrics::kPageTitleSize, QFont::DemiBold,
-                                QuorColorRole::foreground, header_);
+    auto *title = new QuorLabel("Service mail", QuorMetrics::kPageTitleSize, QFont::DemiBold, QuorColorRole::foreground,
+                                header_);
     title->setObjectName(QStringLiteral("service-mail-title"));
     headerRow->addWidget(title, 1);
     if (owner_) {
@@ -409,7 +409,8 @@ void ServiceMailPage::renderReader()
 
     auto *actions = new QHBoxLayout;
     actions->setSpacing(SM::kControlGap);
-    back_ = new QuorButton("Back", QuorButtonKind::quiet, [this] { state_->closeReader(); }, readerBody_);
+    back_ = new QuorButton(
+        "Back", QuorButtonKind::quiet, [this] { state_->closeReader(); }, readerBody_);
     back_->setObjectName(QStringLiteral("service-mail-back"));
     back_->setLeadingIcon(QuorIcons::arrowBack);
     actions->addWidget(back_);
@@ -451,9 +452,12 @@ void ServiceMailPage::renderReader()
         if (owner_ && details->matchingServiceRule) {
             const QString projectId = row->projectId;
             const QString channelId = row->channelId;
-            mailRules_ = new QuorButton("Mail rules", QuorButtonKind::secondary, [this, projectId, channelId] {
-                quiet_task::spawn(this, openRules(projectId, channelId), "Mail rules", settingsLog());
-            }, readerBody_);
+            mailRules_ = new QuorButton(
+                "Mail rules", QuorButtonKind::secondary,
+                [this, projectId, channelId] {
+                    quiet_task::spawn(this, openRules(projectId, channelId), "Mail rules", settingsLog());
+                },
+                readerBody_);
             mailRules_->setObjectName(QStringLiteral("service-mail-thread-rules"));
             mailRules_->setLeadingIcon(SM::kRuleIcon);
             column->addWidget(mailRules_, 0, Qt::AlignLeft);
@@ -483,15 +487,15 @@ void ServiceMailPage::renderReader()
         itemColumn->setSpacing(SM::kHintGap);
         auto *meta = new QHBoxLayout;
         meta->setSpacing(0);
-        const QuorText who = message.internal      ? QuorText("Internal note")
-                             : message.fromVisitor ? QuorText::literal(row->sender)
-                                                   : QuorText("Operator");
+        const QuorText who = message.internal ? QuorText("Internal note")
+            : message.fromVisitor             ? QuorText::literal(row->sender)
+                                              : QuorText("Operator");
         auto *author = new QuorLabel(who, QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::muted, item);
         author->setObjectName(QStringLiteral("service-mail-message-author"));
         meta->addWidget(author);
-        meta->addWidget(new QuorLabel(QuorText::literal(QStringLiteral(" · ") +
-                                                        service_mail::formatTime(message.createdAt)),
-                                      QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, item));
+        meta->addWidget(
+            new QuorLabel(QuorText::literal(QStringLiteral(" · ") + service_mail::formatTime(message.createdAt)),
+                          QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, item));
         meta->addStretch(1);
         itemColumn->addLayout(meta);
         if (!message.content.isEmpty())

@@ -119,8 +119,8 @@ MailRulesDialog::MailRulesDialog(ApiCall api, QString channelId, QString project
                                 QuorMetrics::kBodyTextSize, QFont::Normal, QuorColorRole::foreground, body);
     intro->setMaxLines(0);
     column->addWidget(intro);
-    column->addWidget(new QuorLabel("If the sender matches", QuorMetrics::kSmallTextSize, QFont::Medium,
-                                    QuorColorRole::muted, body));
+    column->addWidget(
+        new QuorLabel("If the sender matches", QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::muted, body));
     kind_ = new QuorSelect(body);
     kind_->setObjectName(QStringLiteral("mail-rules-kind"));
     kind_->setAccessibleLabel("If the sender matches");
@@ -172,8 +172,8 @@ void MailRulesDialog::chooseKind(bool domain)
     domain_ = domain;
     kind_->setValue(domain ? QStringLiteral("domain") : QStringLiteral("sender"));
     pattern_->setLabel(domain ? QuorText("Domain") : QuorText("Email"));
-    pattern_->setDescription(QuorText::literal(domain ? QStringLiteral("example.com")
-                                                      : QStringLiteral("billing@example.com")));
+    pattern_->setDescription(
+        QuorText::literal(domain ? QStringLiteral("example.com") : QStringLiteral("billing@example.com")));
 }
 
 QCoro::Task<> MailRulesDialog::run(QString method, QString path, std::optional<QJsonValue> body, bool emptyField)
