@@ -65,7 +65,8 @@ MailThread *findThread(MailFolderStore &store, const QString &id)
 QJsonObject mailRow(const DemoState &state, const Conversation &c, const QString &orgId)
 {
     const Project *project = state.project(c.projectId);
-    QString preview = c.messages.isEmpty() ? QString() : c.messages.last().content.section(QLatin1Char('\n'), 0, 0);
+    // One line of the latest message.
+    const QString preview = c.messages.isEmpty() ? QString() : c.messages.last().content.simplified();
     bool attachments = false;
     for (const Message &m : c.messages)
         attachments |= !m.attachments.isEmpty();

@@ -4173,7 +4173,7 @@
     </message>
     <message>
         <source>Create conversation</source>
-        <translation>Unterhaltung erstellen</translation>
+        <translation>Gespräch erstellen</translation>
     </message>
     <message>
         <source>Unarchive</source>
