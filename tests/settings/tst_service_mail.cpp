@@ -422,6 +422,42 @@ private Q_SLOTS:
         QTRY_VERIFY(!page.state()->busy());
     }
 
+    // Below 760 pixels the list and the reader take turns; "Back" closes the
+    // reader. Wide, both stand side by side and there is no "Back".
+    void narrowPageShowsListOrReader()
+    {
+        service_.route("GET", "/api/v1/conversations/t1/email", fake::Reply::json(200, mailDetails("service")));
+        service_.route("GET", "/api/v1/conversations/t1/messages", fake::Reply::json(200, mailMessages({1})));
+        service_.route("PATCH", "/api/v1/service-mail/threads/t1", fake::Reply::json(200, QJsonObject{}));
+        ServiceMailPage page(api(), service_.baseUrl(), false, {});
+        page.resize(600, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.isNarrow());
+        QTRY_COMPARE(page.state()->model()->rowCount(), 2);
+        auto *list = page.findChild<QListView *>(QStringLiteral("service-mail-list"));
+        auto *reader = page.findChild<QWidget *>(QStringLiteral("service-mail-reader"));
+        QVERIFY(list->isVisible());
+        QVERIFY(!reader->isVisible());
+        quiet_task::spawn(page.state(), page.state()->open(page.state()->model()->rows().at(0)), "Opening a thread");
+        QTRY_VERIFY(page.state()->details().has_value());
+        QTRY_VERIFY(reader->isVisible());
+        QVERIFY(!list->isVisible());
+        auto *back = page.findChild<QuorButton *>(QStringLiteral("service-mail-back"));
+        QVERIFY(back && back->isVisible());
+        back->press();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(!reader->isVisible());
+        QVERIFY(!page.state()->openThread().has_value());
+
+        page.resize(1000, 700);
+        quiet_task::spawn(page.state(), page.state()->open(page.state()->model()->rows().at(0)), "Opening a thread");
+        QTRY_VERIFY(page.state()->details().has_value());
+        QTRY_VERIFY(reader->isVisible() && list->isVisible());
+        QCOMPARE(list->parentWidget()->width(), 310);
+        QVERIFY(!page.findChild<QuorButton *>(QStringLiteral("service-mail-back"))->isVisible());
+    }
+
     // The folder loads again on every tick of its poller, silently.
     void pollsTheFolder()
     {
