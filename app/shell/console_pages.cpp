@@ -24,6 +24,8 @@
 #include "team/ui/team_chats_page.h"
 #include "team/ui/grant_review_page.h"
 #include "team/ui/team_page.h"
+// The service-mail folder.
+#include "settings/ui/service_mail_page.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -50,6 +52,27 @@ std::function<void(const QString &)> conversationOpener(QPointer<InboxState> sta
                                  {QStringLiteral("org_id"), state->orgId()}};
         quiet_task::spawn(state, notification_targets::openCustomerSource(state, source), what, shellLog());
     };
+}
+
+// The service-mail folder's "Create conversation": back to the inbox, its
+// list refreshed, the conversation open. A failed refresh still opens it.
+QCoro::Task<> openServiceMailConversation(QPointer<InboxState> state, QPointer<ShellState> shell,
+                                          QString conversationId)
+{
+    if (!state || !shell)
+        co_return;
+    shell->showInbox();
+    try {
+        co_await state->refresh();
+    } catch (const std::exception &error) {
+        qCWarning(shellLog) << "Refreshing the inbox for a conversation from service mail failed:" << error.what();
+    }
+    if (!state || !notification_targets::installed(*state))
+        co_return;
+    const QJsonObject source{{QStringLiteral("conversation_id"), conversationId},
+                             {QStringLiteral("org_id"), state->orgId()}};
+    QCoro::Task<> opening = notification_targets::openCustomerSource(state, source);
+    co_await std::move(opening);
 }
 
 } // namespace
@@ -136,6 +159,9 @@ QString ConsolePages::madeFor(Page page) const
     case Page::analytics:
         // Another workspace's projects.
         return orgId;
+    case Page::serviceMail:
+        // One folder per workspace.
+        return orgId;
     case Page::teamChats: {
         // A fresh page for another account's or workspace's chat cache.
         InboxStores *stores = state_ ? InboxStores::of(*state_) : nullptr;
@@ -193,6 +219,11 @@ PageSlot *ConsolePages::make(Page page)
         made->fillWith(new BillingPage(state_->api()));
     if (page == Page::events)
         made->fillWith(makeEventsPage());
+    if (page == Page::serviceMail) {
+        // The page carries its own title.
+        quorvia_ui::setShown(made->titleLabel(), false);
+        made->fillWith(makeServiceMailPage());
+    }
     return made;
 }
 
@@ -348,4 +379,16 @@ QWidget *ConsolePages::makeEventsPage()
             shell->setEventSourceOpen(open);
     };
     return new ProjectEventsPage(state->api(), std::move(options));
+}
+
+QWidget *ConsolePages::makeServiceMailPage()
+{
+    const QPointer<InboxState> state = state_;
+    if (!state)
+        return nullptr;
+    const QPointer<ShellState> shell = shell_;
+    return new ServiceMailPage(state->api(), state->apiBase(), state->role() == QLatin1String("owner"),
+                               [state, shell](QString conversationId) {
+                                   return openServiceMailConversation(state, shell, std::move(conversationId));
+                               });
 }

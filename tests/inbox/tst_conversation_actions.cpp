@@ -82,6 +82,12 @@ T *waitForDialog()
     return seen ? found : nullptr;
 }
 
+// What the move dialog answers, as a finished task.
+QCoro::Task<bool> serviceMailAnswer(bool moved)
+{
+    co_return moved;
+}
+
 } // namespace
 
 class ConversationActionsTest : public QObject
@@ -361,6 +367,33 @@ private Q_SLOTS:
                  QStringLiteral("https://app.example/#conversation=c1&message=&workspace=org-1"));
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().first().toString(), QStringLiteral("Link copied"));
+    }
+
+    void movedConversationLeadsIntoTheServiceMailFolder_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("moved") << true << "service-mail";
+        QTest::newRow("cancelled") << false << "";
+    }
+
+    void movedConversationLeadsIntoTheServiceMailFolder()
+    {
+        QFETCH(bool, moved);
+        QFETCH(QString, section);
+        auto view = open(merged(baseRow(), QJsonObject{{"channel_kind", "email"}}));
+        QVERIFY(view);
+        auto asked = std::make_shared<int>(0);
+        conversation_actions::Services services = conversation_actions::of(*view->state);
+        services.moveToServiceMail = [asked, moved](bool, ApiCall, QString) {
+            ++*asked;
+            return serviceMailAnswer(moved);
+        };
+        conversation_actions::install(*view->state, services);
+        view->actions()->trigger(ConversationActions::Action::ServiceMail);
+        QTRY_COMPARE(*asked, 1);
+        QTRY_COMPARE(view->shell->section(), section);
+        QCOMPARE(view->shell->selected().has_value(), !moved);
     }
 };
 

@@ -53,5 +53,8 @@ void addRemoteRoutes(Router &router, DemoState &state, fake::Service &service);
 // The projects' help centers (one published, one never saved) with
 // publishing, and a custom domain that is ready after a few checks.
 void addHelpCenterRoutes(Router &router, DemoState &state);
+// The service-mail folder: a few notifications of two mailboxes, moving
+// e-mail conversations in and out, read marks, the archive and mail rules.
+void addServiceMailRoutes(Router &router, DemoState &state);
 
 } // namespace demo

@@ -4415,5 +4415,93 @@
         <source>Add article</source>
         <translation>Artikel hinzufügen</translation>
     </message>
+    <message>
+        <source>Service notifications outside the support queue</source>
+        <translation>Servicebenachrichtigungen außerhalb der Support-Warteschlange</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Postfach</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Select a mailbox to manage its rules</source>
+        <translation>Wählen Sie ein Postfach, um seine Regeln zu verwalten</translation>
+    </message>
+    <message>
+        <source>Search mail</source>
+        <translation>E-Mails durchsuchen</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>No service mail here yet.</source>
+        <translation>Hier gibt es noch keine Service-E-Mails.</translation>
+    </message>
+    <message>
+        <source>Select a letter to read.</source>
+        <translation>Wählen Sie eine E-Mail zum Lesen.</translation>
+    </message>
+    <message>
+        <source>Create conversation</source>
+        <translation>Gespräch erstellen</translation>
+    </message>
+    <message>
+        <source>Unarchive</source>
+        <translation>Aus dem Archiv holen</translation>
+    </message>
+    <message>
+        <source>New threads from this sender will still go to service mail under the current address type or rule.</source>
+        <translation>Neue Verläufe dieses Absenders landen wegen des aktuellen Adresstyps oder der Regel weiterhin in den Service-E-Mails.</translation>
+    </message>
+    <message>
+        <source>Mail rules</source>
+        <translation>E-Mail-Regeln</translation>
+    </message>
+    <message>
+        <source>No operator assignment or support notifications.</source>
+        <translation>Keine Zuweisung an Operatoren und keine Support-Benachrichtigungen.</translation>
+    </message>
+    <message>
+        <source>This thread will enter the support queue. New replies in this thread will remain support messages.</source>
+        <translation>Dieser Verlauf kommt in die Support-Warteschlange. Neue Antworten darin bleiben Support-Nachrichten.</translation>
+    </message>
+    <message>
+        <source>All mailboxes</source>
+        <translation>Alle Postfächer</translation>
+    </message>
+    <message>
+        <source>Matching new mail goes to service mail. Existing threads keep their type.</source>
+        <translation>Passende neue E-Mails landen in den Service-E-Mails. Bestehende Verläufe behalten ihren Typ.</translation>
+    </message>
+    <message>
+        <source>If the sender matches</source>
+        <translation>Wenn der Absender passt</translation>
+    </message>
+    <message>
+        <source>Exact address</source>
+        <translation>Genaue Adresse</translation>
+    </message>
+    <message>
+        <source>Sender domain</source>
+        <translation>Absenderdomain</translation>
+    </message>
+    <message>
+        <source>Action: send to service mail</source>
+        <translation>Aktion: in die Service-E-Mails verschieben</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Regel speichern</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Regel löschen</translation>
+    </message>
 </context>
 </TS>

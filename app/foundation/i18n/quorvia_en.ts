@@ -4415,5 +4415,93 @@
         <source>Add article</source>
         <translation>Add article</translation>
     </message>
+    <message>
+        <source>Service notifications outside the support queue</source>
+        <translation>Service notifications outside the support queue</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Mailbox</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Select a mailbox to manage its rules</source>
+        <translation>Select a mailbox to manage its rules</translation>
+    </message>
+    <message>
+        <source>Search mail</source>
+        <translation>Search mail</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Incoming</translation>
+    </message>
+    <message>
+        <source>No service mail here yet.</source>
+        <translation>No service mail here yet.</translation>
+    </message>
+    <message>
+        <source>Select a letter to read.</source>
+        <translation>Select a letter to read.</translation>
+    </message>
+    <message>
+        <source>Create conversation</source>
+        <translation>Create conversation</translation>
+    </message>
+    <message>
+        <source>Unarchive</source>
+        <translation>Unarchive</translation>
+    </message>
+    <message>
+        <source>New threads from this sender will still go to service mail under the current address type or rule.</source>
+        <translation>New threads from this sender will still go to service mail under the current address type or rule.</translation>
+    </message>
+    <message>
+        <source>Mail rules</source>
+        <translation>Mail rules</translation>
+    </message>
+    <message>
+        <source>No operator assignment or support notifications.</source>
+        <translation>No operator assignment or support notifications.</translation>
+    </message>
+    <message>
+        <source>This thread will enter the support queue. New replies in this thread will remain support messages.</source>
+        <translation>This thread will enter the support queue. New replies in this thread will remain support messages.</translation>
+    </message>
+    <message>
+        <source>All mailboxes</source>
+        <translation>All mailboxes</translation>
+    </message>
+    <message>
+        <source>Matching new mail goes to service mail. Existing threads keep their type.</source>
+        <translation>Matching new mail goes to service mail. Existing threads keep their type.</translation>
+    </message>
+    <message>
+        <source>If the sender matches</source>
+        <translation>If the sender matches</translation>
+    </message>
+    <message>
+        <source>Exact address</source>
+        <translation>Exact address</translation>
+    </message>
+    <message>
+        <source>Sender domain</source>
+        <translation>Sender domain</translation>
+    </message>
+    <message>
+        <source>Action: send to service mail</source>
+        <translation>Action: send to service mail</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Save rule</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Delete rule</translation>
+    </message>
 </context>
 </TS>

@@ -4415,5 +4415,93 @@
         <source>Add article</source>
         <translation>Añadir artículo</translation>
     </message>
+    <message>
+        <source>Service notifications outside the support queue</source>
+        <translation>Notificaciones de servicio fuera de la cola de soporte</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Buzón</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Select a mailbox to manage its rules</source>
+        <translation>Selecciona un buzón para gestionar sus reglas</translation>
+    </message>
+    <message>
+        <source>Search mail</source>
+        <translation>Buscar correo</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Entrantes</translation>
+    </message>
+    <message>
+        <source>No service mail here yet.</source>
+        <translation>Aún no hay correo de servicio aquí.</translation>
+    </message>
+    <message>
+        <source>Select a letter to read.</source>
+        <translation>Selecciona un mensaje para leerlo.</translation>
+    </message>
+    <message>
+        <source>Create conversation</source>
+        <translation>Crear conversación</translation>
+    </message>
+    <message>
+        <source>Unarchive</source>
+        <translation>Desarchivar</translation>
+    </message>
+    <message>
+        <source>New threads from this sender will still go to service mail under the current address type or rule.</source>
+        <translation>Los nuevos hilos de este remitente seguirán yendo al correo de servicio según el tipo de dirección o la regla actual.</translation>
+    </message>
+    <message>
+        <source>Mail rules</source>
+        <translation>Reglas de correo</translation>
+    </message>
+    <message>
+        <source>No operator assignment or support notifications.</source>
+        <translation>Sin asignación de operador ni notificaciones de soporte.</translation>
+    </message>
+    <message>
+        <source>This thread will enter the support queue. New replies in this thread will remain support messages.</source>
+        <translation>Este hilo entrará en la cola de soporte. Las nuevas respuestas seguirán siendo mensajes de soporte.</translation>
+    </message>
+    <message>
+        <source>All mailboxes</source>
+        <translation>Todos los buzones</translation>
+    </message>
+    <message>
+        <source>Matching new mail goes to service mail. Existing threads keep their type.</source>
+        <translation>El correo nuevo que coincida va al correo de servicio. Los hilos existentes mantienen su tipo.</translation>
+    </message>
+    <message>
+        <source>If the sender matches</source>
+        <translation>Si el remitente coincide</translation>
+    </message>
+    <message>
+        <source>Exact address</source>
+        <translation>Dirección exacta</translation>
+    </message>
+    <message>
+        <source>Sender domain</source>
+        <translation>Dominio del remitente</translation>
+    </message>
+    <message>
+        <source>Action: send to service mail</source>
+        <translation>Acción: enviar al correo de servicio</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Guardar regla</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Eliminar regla</translation>
+    </message>
 </context>
 </TS>

@@ -4415,5 +4415,93 @@
         <source>Add article</source>
         <translation>Ajouter un article</translation>
     </message>
+    <message>
+        <source>Service notifications outside the support queue</source>
+        <translation>Notifications de service hors de la file d&apos;assistance</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Boîte aux lettres</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Select a mailbox to manage its rules</source>
+        <translation>Choisissez une boîte aux lettres pour gérer ses règles</translation>
+    </message>
+    <message>
+        <source>Search mail</source>
+        <translation>Rechercher dans le courrier</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Reçus</translation>
+    </message>
+    <message>
+        <source>No service mail here yet.</source>
+        <translation>Aucun courrier de service ici pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Select a letter to read.</source>
+        <translation>Choisissez un message à lire.</translation>
+    </message>
+    <message>
+        <source>Create conversation</source>
+        <translation>Créer une conversation</translation>
+    </message>
+    <message>
+        <source>Unarchive</source>
+        <translation>Désarchiver</translation>
+    </message>
+    <message>
+        <source>New threads from this sender will still go to service mail under the current address type or rule.</source>
+        <translation>Les nouveaux fils de cet expéditeur iront toujours dans le courrier de service selon le type d&apos;adresse ou la règle actuels.</translation>
+    </message>
+    <message>
+        <source>Mail rules</source>
+        <translation>Règles de courrier</translation>
+    </message>
+    <message>
+        <source>No operator assignment or support notifications.</source>
+        <translation>Pas d&apos;attribution à un opérateur ni de notifications d&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>This thread will enter the support queue. New replies in this thread will remain support messages.</source>
+        <translation>Ce fil entrera dans la file d&apos;assistance. Les nouvelles réponses de ce fil resteront des messages d&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>All mailboxes</source>
+        <translation>Toutes les boîtes</translation>
+    </message>
+    <message>
+        <source>Matching new mail goes to service mail. Existing threads keep their type.</source>
+        <translation>Le nouveau courrier correspondant va dans le courrier de service. Les fils existants gardent leur type.</translation>
+    </message>
+    <message>
+        <source>If the sender matches</source>
+        <translation>Si l&apos;expéditeur correspond</translation>
+    </message>
+    <message>
+        <source>Exact address</source>
+        <translation>Adresse exacte</translation>
+    </message>
+    <message>
+        <source>Sender domain</source>
+        <translation>Domaine de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>Action: send to service mail</source>
+        <translation>Action : envoyer au courrier de service</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Enregistrer la règle</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Supprimer la règle</translation>
+    </message>
 </context>
 </TS>

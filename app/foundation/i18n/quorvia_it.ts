@@ -4415,5 +4415,93 @@
         <source>Add article</source>
         <translation>Aggiungi articolo</translation>
     </message>
+    <message>
+        <source>Service notifications outside the support queue</source>
+        <translation>Notifiche di servizio fuori dalla coda di assistenza</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Casella di posta</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Select a mailbox to manage its rules</source>
+        <translation>Seleziona una casella per gestirne le regole</translation>
+    </message>
+    <message>
+        <source>Search mail</source>
+        <translation>Cerca nella posta</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>In arrivo</translation>
+    </message>
+    <message>
+        <source>No service mail here yet.</source>
+        <translation>Ancora nessuna posta di servizio qui.</translation>
+    </message>
+    <message>
+        <source>Select a letter to read.</source>
+        <translation>Seleziona un messaggio da leggere.</translation>
+    </message>
+    <message>
+        <source>Create conversation</source>
+        <translation>Crea conversazione</translation>
+    </message>
+    <message>
+        <source>Unarchive</source>
+        <translation>Ripristina dall&apos;archivio</translation>
+    </message>
+    <message>
+        <source>New threads from this sender will still go to service mail under the current address type or rule.</source>
+        <translation>I nuovi thread di questo mittente andranno ancora nella posta di servizio in base al tipo di indirizzo o alla regola attuali.</translation>
+    </message>
+    <message>
+        <source>Mail rules</source>
+        <translation>Regole di posta</translation>
+    </message>
+    <message>
+        <source>No operator assignment or support notifications.</source>
+        <translation>Nessuna assegnazione a operatori né notifiche di assistenza.</translation>
+    </message>
+    <message>
+        <source>This thread will enter the support queue. New replies in this thread will remain support messages.</source>
+        <translation>Questo thread entrerà nella coda di assistenza. Le nuove risposte resteranno messaggi di assistenza.</translation>
+    </message>
+    <message>
+        <source>All mailboxes</source>
+        <translation>Tutte le caselle</translation>
+    </message>
+    <message>
+        <source>Matching new mail goes to service mail. Existing threads keep their type.</source>
+        <translation>La nuova posta corrispondente va nella posta di servizio. I thread esistenti mantengono il loro tipo.</translation>
+    </message>
+    <message>
+        <source>If the sender matches</source>
+        <translation>Se il mittente corrisponde</translation>
+    </message>
+    <message>
+        <source>Exact address</source>
+        <translation>Indirizzo esatto</translation>
+    </message>
+    <message>
+        <source>Sender domain</source>
+        <translation>Dominio del mittente</translation>
+    </message>
+    <message>
+        <source>Action: send to service mail</source>
+        <translation>Azione: invia alla posta di servizio</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Salva regola</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Elimina regola</translation>
+    </message>
 </context>
 </TS>

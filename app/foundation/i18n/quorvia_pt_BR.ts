@@ -4415,5 +4415,93 @@
         <source>Add article</source>
         <translation>Adicionar artigo</translation>
     </message>
+    <message>
+        <source>Service notifications outside the support queue</source>
+        <translation>Notificações de serviço fora da fila de suporte</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Caixa de correio</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Select a mailbox to manage its rules</source>
+        <translation>Selecione uma caixa de correio para gerenciar suas regras</translation>
+    </message>
+    <message>
+        <source>Search mail</source>
+        <translation>Pesquisar e-mails</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Recebidos</translation>
+    </message>
+    <message>
+        <source>No service mail here yet.</source>
+        <translation>Ainda não há e-mails de serviço aqui.</translation>
+    </message>
+    <message>
+        <source>Select a letter to read.</source>
+        <translation>Selecione uma mensagem para ler.</translation>
+    </message>
+    <message>
+        <source>Create conversation</source>
+        <translation>Criar conversa</translation>
+    </message>
+    <message>
+        <source>Unarchive</source>
+        <translation>Desarquivar</translation>
+    </message>
+    <message>
+        <source>New threads from this sender will still go to service mail under the current address type or rule.</source>
+        <translation>Novas conversas deste remetente continuarão indo para os e-mails de serviço pelo tipo de endereço ou regra atual.</translation>
+    </message>
+    <message>
+        <source>Mail rules</source>
+        <translation>Regras de e-mail</translation>
+    </message>
+    <message>
+        <source>No operator assignment or support notifications.</source>
+        <translation>Sem atribuição a operador nem notificações de suporte.</translation>
+    </message>
+    <message>
+        <source>This thread will enter the support queue. New replies in this thread will remain support messages.</source>
+        <translation>Esta conversa entrará na fila de suporte. Novas respostas nela continuarão sendo mensagens de suporte.</translation>
+    </message>
+    <message>
+        <source>All mailboxes</source>
+        <translation>Todas as caixas</translation>
+    </message>
+    <message>
+        <source>Matching new mail goes to service mail. Existing threads keep their type.</source>
+        <translation>Novos e-mails correspondentes vão para os e-mails de serviço. Conversas existentes mantêm seu tipo.</translation>
+    </message>
+    <message>
+        <source>If the sender matches</source>
+        <translation>Se o remetente corresponder</translation>
+    </message>
+    <message>
+        <source>Exact address</source>
+        <translation>Endereço exato</translation>
+    </message>
+    <message>
+        <source>Sender domain</source>
+        <translation>Domínio do remetente</translation>
+    </message>
+    <message>
+        <source>Action: send to service mail</source>
+        <translation>Ação: enviar para os e-mails de serviço</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Salvar regra</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Excluir regra</translation>
+    </message>
 </context>
 </TS>

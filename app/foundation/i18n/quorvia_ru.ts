@@ -4435,5 +4435,93 @@
         <source>Add article</source>
         <translation>Добавить статью</translation>
     </message>
+    <message>
+        <source>Service notifications outside the support queue</source>
+        <translation>Служебные уведомления вне очереди поддержки</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Почтовый ящик</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Select a mailbox to manage its rules</source>
+        <translation>Выберите почтовый ящик, чтобы настроить его правила</translation>
+    </message>
+    <message>
+        <source>Search mail</source>
+        <translation>Поиск по почте</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Входящие</translation>
+    </message>
+    <message>
+        <source>No service mail here yet.</source>
+        <translation>Здесь пока нет служебной почты.</translation>
+    </message>
+    <message>
+        <source>Select a letter to read.</source>
+        <translation>Выберите письмо, чтобы прочитать его.</translation>
+    </message>
+    <message>
+        <source>Create conversation</source>
+        <translation>Создать диалог</translation>
+    </message>
+    <message>
+        <source>Unarchive</source>
+        <translation>Вернуть из архива</translation>
+    </message>
+    <message>
+        <source>New threads from this sender will still go to service mail under the current address type or rule.</source>
+        <translation>Новые цепочки от этого отправителя по-прежнему будут попадать в служебную почту по текущему типу адреса или правилу.</translation>
+    </message>
+    <message>
+        <source>Mail rules</source>
+        <translation>Почтовые правила</translation>
+    </message>
+    <message>
+        <source>No operator assignment or support notifications.</source>
+        <translation>Без назначения оператора и уведомлений поддержки.</translation>
+    </message>
+    <message>
+        <source>This thread will enter the support queue. New replies in this thread will remain support messages.</source>
+        <translation>Эта цепочка попадёт в очередь поддержки. Новые ответы в ней останутся сообщениями поддержки.</translation>
+    </message>
+    <message>
+        <source>All mailboxes</source>
+        <translation>Все почтовые ящики</translation>
+    </message>
+    <message>
+        <source>Matching new mail goes to service mail. Existing threads keep their type.</source>
+        <translation>Подходящие новые письма попадают в служебную почту. Существующие цепочки сохраняют свой тип.</translation>
+    </message>
+    <message>
+        <source>If the sender matches</source>
+        <translation>Если отправитель совпадает</translation>
+    </message>
+    <message>
+        <source>Exact address</source>
+        <translation>Точный адрес</translation>
+    </message>
+    <message>
+        <source>Sender domain</source>
+        <translation>Домен отправителя</translation>
+    </message>
+    <message>
+        <source>Action: send to service mail</source>
+        <translation>Действие: отправить в служебную почту</translation>
+    </message>
+    <message>
+        <source>Save rule</source>
+        <translation>Сохранить правило</translation>
+    </message>
+    <message>
+        <source>Delete rule</source>
+        <translation>Удалить правило</translation>
+    </message>
 </context>
 </TS>

@@ -421,6 +421,8 @@ QCoro::Task<> ConversationActions::moveToServiceMail()
         if (!moved || !live() || !shell_)
             co_return;
         shell_->showInbox();
+        // The moved correspondence is found in the service-mail folder.
+        shell_->openSection(QStringLiteral("service-mail"));
         co_await awaitRefresh(state);
     } catch (const std::exception &error) {
         if (!self)

@@ -1,11 +1,16 @@
 #pragma once
 
-// Moving an e-mail conversation to the service-mail folder: the "Move
-// correspondence?" confirmation and its request.
+// Moving an e-mail conversation to the service-mail folder (the "Move
+// correspondence?" confirmation and its request) and the mail rules of a
+// mailbox, which send matching new mail to the folder.
 
 #include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/net/api_session.h"
+#include "settings/state/service_mail_records.h"
 
+#include <QJsonValue>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -20,6 +25,10 @@ namespace service_mail_settings {
 // "service", "create_rule": the check box}; a failure is shown in the dialog,
 // which stays open. True only when the conversation was moved.
 QCoro::Task<bool> moveToServiceMail(QPointer<QWidget> over, bool owner, ApiCall api, QString conversationId);
+
+// The "Mail rules" of one mailbox, modal over the context's window (the
+// active window when none is given); completes when the dialog closes.
+QCoro::Task<> showServiceMailRules(QPointer<QWidget> context, ApiCall api, QString channelId, QString projectId);
 
 } // namespace service_mail_settings
 
@@ -43,4 +52,44 @@ private:
     QuorButton *cancel_;
     QuorButton *move_;
     QuorLabel *error_;
+};
+
+// The mail rules of one mailbox: the rules the service lists, a form that
+// adds one (an exact sender address or a sender domain) and "Delete rule" per
+// rule. Each request replaces the list with the service's reply; one runs at
+// a time.
+class MailRulesDialog : public QuorDialog
+{
+    Q_OBJECT
+public:
+    MailRulesDialog(ApiCall api, QString channelId, QString projectId, QWidget *parent = nullptr);
+
+    const QList<MailRule> &rules() const { return rules_; }
+    bool busy() const { return busy_; }
+    QString errorText() const { return error_; }
+    QuorSelect *kindSelect() const { return kind_; }
+    QuorField *patternField() const { return pattern_; }
+    QuorButton *saveButton() const { return save_; }
+    QuorButton *closeButton() const { return close_; }
+
+private:
+    QCoro::Task<> run(QString method, QString path, std::optional<QJsonValue> body, bool emptyField);
+    void chooseKind(bool domain);
+    void render();
+    void renderRules();
+
+    ApiCall api_;
+    QString path_;
+    bool domain_ = false;
+    QList<MailRule> rules_;
+    bool busy_ = false;
+    QString error_;
+
+    QuorSelect *kind_;
+    QuorField *pattern_;
+    QuorButton *save_;
+    QuorButton *close_;
+    QWidget *progress_;
+    QuorLabel *errorLabel_;
+    QWidget *rulesBox_;
 };
