@@ -259,7 +259,8 @@ QWidget *Inbox::build(FirstScreen screen)
         console_wiring::placeInbox(*console);
         // The open conversation's pane beside the list.
         auto *conversation = new ConversationView(state_, shell_);
-        console->setConversationWidget(conversation);
+        // Remote assistance shows the customer's screen beside the conversation.
+        console->setConversationWidget(console_wiring::placeAssistance(*state_, *shell_, conversation));
         const QPointer<ConsoleShell> guardedConsole = console;
         // The header's customer opens the customer's details.
         conversation->header()->onOpenCustomer = [guardedConsole] {

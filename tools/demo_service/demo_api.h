@@ -43,5 +43,7 @@ void addBillingRoutes(Router &router, DemoState &state);
 // Project events: two event sources, their events and settings, and the
 // operator's agent keys.
 void addEventRoutes(Router &router, DemoState &state);
+// Screen sharing: the customer shares a moving test picture when asked.
+void addScreenRoutes(Router &router, DemoState &state);
 
 } // namespace demo
