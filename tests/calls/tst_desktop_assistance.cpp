@@ -411,6 +411,44 @@ private Q_SLOTS:
         QTRY_COMPARE(relay.bodies("stop").size(), 1);
     }
 
+    // A pairing or screen request whose reply comes after a stop is
+    // withdrawn with the id or attempt that the reply names.
+    void staleRepliesAreWithdrawn()
+    {
+        fake::AssistanceRelay relay(service_, kConversation);
+        relay.pairDelayMs = 300;
+        const int socketsBefore = service_.socketsAccepted();
+        const auto session = newSession(quickTimings());
+        bool done = false;
+        QString failure;
+        auto task = pairFixture(session.get(), QStringLiteral("123456789"), &done, &failure);
+        QTRY_COMPARE(relay.bodies("pair").size(), 1);
+        auto stopped = session->stop();
+        QTRY_VERIFY(done);
+        QTRY_COMPARE(relay.bodies("stop").size(), 1);
+        QCOMPARE(relay.bodies("stop").first().value("id").toString(), QStringLiteral("remote-7"));
+        QCOMPARE(service_.socketsAccepted(), socketsBefore);
+        QCOMPARE(session->state(), QStringLiteral("stopped"));
+
+        service_.route("POST", "/api/v1/conversations/conv-1/screen", [](const fake::Request &request) {
+            const QJsonObject body = request.json().toObject();
+            return fake::Reply::json(200, QJsonObject{{"attempt", body.value("attempt")}}, 300);
+        });
+        service_.clearLog();
+        auto screen = session->requestScreen();
+        QTRY_COMPARE(service_.requests().size(), 1);
+        const QString attempt = service_.requests().first().json().toObject().value("attempt").toString();
+        auto stoppedAgain = session->stop();
+        // The stop itself, then the withdrawal when the late reply came.
+        QTRY_COMPARE(service_.requests().size(), 3);
+        for (int i = 1; i < 3; ++i) {
+            const QJsonObject withdrawn = service_.requests().at(i).json().toObject();
+            QCOMPARE(withdrawn.value("action").toString(), QStringLiteral("stop"));
+            QCOMPARE(withdrawn.value("attempt").toString(), attempt);
+        }
+        QCOMPARE(session->state(), QStringLiteral("stopped"));
+    }
+
     // The relay closing after a status ends quietly; status "ended" too.
     void relayEndsQuietlyAfterContact()
     {

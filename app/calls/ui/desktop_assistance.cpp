@@ -662,6 +662,8 @@ QCoro::Task<> DesktopAssistanceWorkspace::requestRemote()
     if (!session_ || busy())
         co_return;
     const QPointer<DesktopAssistanceSession> session = session_;
+    // Focus goes back where it came from once the dialog closes.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     auto *dialog = new RemotePairDialog(session_, quorvia_ui::dialogHost(this));
     pairRoute_ = dialog;
     changed();
@@ -673,6 +675,8 @@ QCoro::Task<> DesktopAssistanceWorkspace::requestRemote()
     };
     QCoro::Task<std::optional<QString>> chosen = choice_outcome::awaitChoice(dialog, std::move(choice));
     const std::optional<QString> result = co_await std::move(chosen);
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
     if (!self)
         co_return;
     if (pairRoute_ == dialog || !pairRoute_)
@@ -712,6 +716,7 @@ QCoro::Task<> DesktopAssistanceWorkspace::expand()
     if (!session)
         co_return;
     session->releaseInput();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     QWidget *window = this->window();
     auto *dialog = new QDialog(window, Qt::FramelessWindowHint);
     dialog->setObjectName(QStringLiteral("assistance-expanded"));
@@ -737,6 +742,8 @@ QCoro::Task<> DesktopAssistanceWorkspace::expand()
     std::function<std::optional<QString>()> choice = [] { return std::optional<QString>(); };
     QCoro::Task<std::optional<QString>> chosen = choice_outcome::awaitChoice(dialog, std::move(choice));
     co_await std::move(chosen);
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
     if (!self)
         co_return;
     if (session)
