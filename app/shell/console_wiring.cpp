@@ -420,8 +420,8 @@ QWidget *placeAssistance(InboxState &state, ShellState &shell, QWidget *conversa
         actions->stopAssistance = [guarded]() -> QCoro::Task<> {
             return guarded ? guarded->stop() : assistanceNothing();
         };
-        QObject::connect(&desktop_assistance::desktopAssistanceBusy(), &desktop_assistance::BusyFlag::changed,
-                         actions, &ConversationActions::changed);
+        QObject::connect(&desktop_assistance::desktopAssistanceBusy(), &desktop_assistance::BusyFlag::changed, actions,
+                         &ConversationActions::changed);
     }
     return workspace;
 }

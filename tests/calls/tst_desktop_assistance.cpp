@@ -330,7 +330,8 @@ private Q_SLOTS:
         QCOMPARE(session->mode(), QStringLiteral("remote"));
         QTRY_VERIFY(relay.relaySocket() >= 0);
         QTRY_VERIFY(!relay.frames().isEmpty());
-        QCOMPARE(relay.frames().first(), QStringLiteral("{\"id\":\"remote-7\",\"role\":\"operator\",\"token\":\"op-token\"}"));
+        QCOMPARE(relay.frames().first(),
+                 QStringLiteral("{\"id\":\"remote-7\",\"role\":\"operator\",\"token\":\"op-token\"}"));
         QTRY_VERIFY_WITH_TIMEOUT(relay.frames().size() >= 2, 5000);
         QCOMPARE(relay.frames().at(1), QStringLiteral("{\"type\":\"heartbeat\"}"));
 
@@ -365,7 +366,8 @@ private Q_SLOTS:
         QCOMPARE(moveFrames(relay.frames()), 1);
         QVERIFY(relay.frames().contains(
             QStringLiteral("{\"type\":\"input\",\"kind\":\"button\",\"x\":0.2,\"y\":0.3,\"button\":0,\"down\":true}")));
-        QCOMPARE(relay.frames().last(), QStringLiteral("{\"type\":\"input\",\"kind\":\"key\",\"key\":17,\"down\":true}"));
+        QCOMPARE(relay.frames().last(),
+                 QStringLiteral("{\"type\":\"input\",\"kind\":\"key\",\"key\":17,\"down\":true}"));
 
         // Stop: the release, the socket closed, then the stop request.
         QVERIFY(session->busy());

@@ -64,8 +64,7 @@ void AssistanceRelay::sendImage(const QByteArray &bytes)
     service_.pushBinary(bytes, relaySocket());
 }
 
-ScreenCustomer::ScreenCustomer(Service &service, const QString &conversationId, int width, int height,
-                               QObject *parent)
+ScreenCustomer::ScreenCustomer(Service &service, const QString &conversationId, int width, int height, QObject *parent)
     : QObject(parent)
     , service_(service)
     , path_(QStringLiteral("/api/v1/conversations/") + conversationId + QStringLiteral("/screen"))

@@ -191,7 +191,8 @@ public:
         GstWebRTCPeerConnectionState state = GST_WEBRTC_PEER_CONNECTION_STATE_NEW;
         g_object_get(webrtc, "connection-state", &state, nullptr);
         const int value = int(state);
-        onScreenPeer(static_cast<ScreenRelay *>(data)->target, [value](GstScreenPeer *pc) { pc->stateNotified(value); });
+        onScreenPeer(static_cast<ScreenRelay *>(data)->target,
+                     [value](GstScreenPeer *pc) { pc->stateNotified(value); });
     }
     static void onGathering(GstElement *webrtc, GParamSpec *, gpointer data)
     {

@@ -330,8 +330,8 @@ QCoro::Task<QJsonObject> DesktopAssistanceSession::signal(QString action, std::o
 
 QCoro::Task<> DesktopAssistanceSession::withdrawAttempt(QString attempt)
 {
-    QCoro::Task<> withdraw =
-        withdrawAssistance(access_, conversationId_, peer_, QString(), std::move(attempt), timings_.requestTimeout);
+    QCoro::Task<> withdraw = withdrawAssistance(access_, conversationId_, peer_, QString(), std::move(attempt),
+                                                timings_.requestTimeout);
     co_await std::move(withdraw);
 }
 
@@ -455,8 +455,8 @@ QCoro::Task<> DesktopAssistanceSession::applyScreen(QJsonObject reply, int gener
         co_return;
     const QString attempt = attempt_;
     emitState(QStringLiteral("connecting"));
-    std::unique_ptr<desktop_assistance::ScreenPeer> made =
-        peerFactory_(reply.value(QLatin1String("ice_servers")).toArray());
+    std::unique_ptr<desktop_assistance::ScreenPeer> made = peerFactory_(
+        reply.value(QLatin1String("ice_servers")).toArray());
     if (!made)
         throw QuorviaException(kCouldNotRequest);
     peerConnection_ = std::move(made);
@@ -554,8 +554,8 @@ QCoro::Task<> DesktopAssistanceSession::pair(QString code)
     const QString conversationId = conversationId_;
     const QString peer = peer_;
     const auto timeout = timings_.requestTimeout;
-    QCoro::Task<QJsonObject> request =
-        remoteCall({{QStringLiteral("action"), QStringLiteral("pair")}, {QStringLiteral("code"), code}});
+    QCoro::Task<QJsonObject> request = remoteCall(
+        {{QStringLiteral("action"), QStringLiteral("pair")}, {QStringLiteral("code"), code}});
     const QJsonObject reply = co_await std::move(request);
     const QString id = assistanceText(reply.value(QLatin1String("id")));
     if (!self || !current(generation)) {
@@ -690,8 +690,8 @@ QByteArray inputJson(const QJsonObject &input)
 {
     ordered_json::Object message{{QStringLiteral("type"), QStringLiteral("input")},
                                  {QStringLiteral("kind"), input.value(QLatin1String("kind"))}};
-    static const QStringList order{QStringLiteral("x"),   QStringLiteral("y"),     QStringLiteral("button"),
-                                   QStringLiteral("key"), QStringLiteral("down"),  QStringLiteral("delta"),
+    static const QStringList order{QStringLiteral("x"),   QStringLiteral("y"),    QStringLiteral("button"),
+                                   QStringLiteral("key"), QStringLiteral("down"), QStringLiteral("delta"),
                                    QStringLiteral("text")};
     for (const QString &key : order) {
         if (input.contains(key))

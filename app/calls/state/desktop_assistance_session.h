@@ -38,10 +38,10 @@ struct AssistanceTimings
     std::chrono::milliseconds connectLimit{35000};   // peer connection made -> "connected"
     std::chrono::milliseconds disconnectGrace{10000};
     std::chrono::milliseconds gatheringWait{10000};
-    std::chrono::milliseconds relayReady{10000};     // the relay socket must open within this
-    std::chrono::milliseconds heartbeat{2000};       // relay heartbeat and its watchdog
-    int relaySilenceSeconds = 8;                     // whole units without any relay message
-    int frameSilenceSeconds = 5;                     // whole units without an image once one came
+    std::chrono::milliseconds relayReady{10000}; // the relay socket must open within this
+    std::chrono::milliseconds heartbeat{2000};   // relay heartbeat and its watchdog
+    int relaySilenceSeconds = 8;                 // whole units without any relay message
+    int frameSilenceSeconds = 5;                 // whole units without an image once one came
     std::chrono::milliseconds moveCoalescing{33};
 };
 

@@ -36,7 +36,9 @@ class AssistanceBar : public QWidget
 {
 public:
     AssistanceBar(std::function<QColor()> fill, bool lineBelow, QWidget *parent = nullptr)
-        : QWidget(parent), fill_(std::move(fill)), lineBelow_(lineBelow)
+        : QWidget(parent)
+        , fill_(std::move(fill))
+        , lineBelow_(lineBelow)
     {
     }
 
@@ -321,7 +323,8 @@ void AssistanceScreenViewer::render()
 // ---- The pairing dialog ----------------------------------------------------------------
 
 RemotePairDialog::RemotePairDialog(DesktopAssistanceSession *session, QWidget *parent)
-    : QuorDialog("Remote assistance", parent), session_(session)
+    : QuorDialog("Remote assistance", parent)
+    , session_(session)
 {
     setObjectName(QStringLiteral("remote-pair-dialog"));
     setMaxWidth(AssistanceMetrics::kPairDialogWidth);
@@ -443,8 +446,7 @@ QCoro::Task<> RemotePairDialog::run(bool invite, QString code)
 
 // ---- The workspace -----------------------------------------------------------------
 
-DesktopAssistanceWorkspace::DesktopAssistanceWorkspace(QWidget *child, QWidget *parent)
-    : QWidget(parent), child_(child)
+DesktopAssistanceWorkspace::DesktopAssistanceWorkspace(QWidget *child, QWidget *parent) : QWidget(parent), child_(child)
 {
     setObjectName(QStringLiteral("assistance-workspace"));
     child_->setParent(this);
@@ -460,15 +462,18 @@ DesktopAssistanceWorkspace::DesktopAssistanceWorkspace(QWidget *child, QWidget *
     hiddenRow->addWidget(new QuorLabel("Customer screen", QuorMetrics::kControlTextSize, QFont::DemiBold,
                                        QuorColorRole::foreground, hiddenBar_),
                          1);
-    auto *show = new QuorButton("Show screen", QuorButtonKind::secondary, [this] {
-        hidden_ = false;
-        changed();
-    }, hiddenBar_);
+    auto *show = new QuorButton(
+        "Show screen", QuorButtonKind::secondary,
+        [this] {
+            hidden_ = false;
+            changed();
+        },
+        hiddenBar_);
     show->setObjectName(QStringLiteral("assistance-show"));
     hiddenRow->addWidget(show);
-    stopHidden_ = new QuorButton("Stop sharing", QuorButtonKind::quiet, [this] {
-        quiet_task::spawn(this, stop(), "Stopping assistance", callsLog());
-    }, hiddenBar_);
+    stopHidden_ = new QuorButton(
+        "Stop sharing", QuorButtonKind::quiet,
+        [this] { quiet_task::spawn(this, stop(), "Stopping assistance", callsLog()); }, hiddenBar_);
     stopHidden_->setObjectName(QStringLiteral("assistance-hidden-stop"));
     hiddenRow->addWidget(stopHidden_);
     hiddenBar_->hide();
@@ -483,11 +488,14 @@ DesktopAssistanceWorkspace::DesktopAssistanceWorkspace(QWidget *child, QWidget *
     warningText_->setObjectName(QStringLiteral("assistance-warning-text"));
     warningText_->setMaxLines(0);
     warningRow->addWidget(warningText_, 1);
-    auto *close = new QuorButton("Close", QuorButtonKind::quiet, [this] {
-        if (session_)
-            session_->clearError();
-        render();
-    }, warningBar_);
+    auto *close = new QuorButton(
+        "Close", QuorButtonKind::quiet,
+        [this] {
+            if (session_)
+                session_->clearError();
+            render();
+        },
+        warningBar_);
     close->setObjectName(QStringLiteral("assistance-warning-close"));
     warningRow->addWidget(close);
     warningBar_->hide();
@@ -516,8 +524,8 @@ void DesktopAssistanceWorkspace::setPeerFactory(desktop_assistance::ScreenPeerFa
         session_->setPeerFactory(peerFactory_);
 }
 
-void DesktopAssistanceWorkspace::configure(const QString &apiBase, const QString &token,
-                                           const QString &conversationId, bool enabled)
+void DesktopAssistanceWorkspace::configure(const QString &apiBase, const QString &token, const QString &conversationId,
+                                           bool enabled)
 {
     if (configured_ && apiBase == apiBase_ && token == token_ && conversationId == conversationId_
         && enabled == enabled_)
