@@ -3,6 +3,7 @@
 #include "foundation/design/quorvia_ui_base.h"
 #include "calls/platform/desktop_assistance.h"
 #include "calls/state/windows_desktop.h"
+#include "calls/ui/desktop_assistance.h"
 #include "calls/ui/support_notifications.h"
 #include "foundation/base/quiet_task.h"
 #include "shell/console_shell.h"
@@ -379,6 +380,50 @@ void placeInbox(ConsoleShell &console)
     actions.manageInBrowser = run(&ConsoleShell::Actions::manageInBrowser, "Manage in browser");
     console.setListWidget(new InboxListPane(list, std::move(actions)));
     console.setPanels(customerPanels(guardedState, shell));
+}
+
+// ---- Remote assistance around the open conversation --------------------------------
+
+namespace {
+
+QCoro::Task<> assistanceNothing()
+{
+    co_return;
+}
+
+} // namespace
+
+QWidget *placeAssistance(InboxState &state, ShellState &shell, QWidget *conversation)
+{
+    auto *workspace = new DesktopAssistanceWorkspace(conversation);
+    const QPointer<DesktopAssistanceWorkspace> guarded(workspace);
+    const QPointer<InboxState> guardedState(&state);
+    const QPointer<ShellState> guardedShell(&shell);
+    // A new conversation, account or token ends the session and makes a new one.
+    const auto follow = [guarded, guardedState, guardedShell] {
+        if (!guarded || !guardedState || !guardedShell)
+            return;
+        guarded->configure(guardedState->apiBase(), guardedState->token(), guardedShell->selectedId(),
+                           desktop_assistance::desktopAssistanceSupported());
+    };
+    QObject::connect(&state, &InboxState::changed, workspace, follow);
+    QObject::connect(&shell, &ShellState::changed, workspace, follow);
+    follow();
+    if (ConversationActions *actions = ConversationActions::of(state)) {
+        actions->assistanceBusy = [guarded] { return guarded && guarded->busy(); };
+        actions->requestRemote = [guarded]() -> QCoro::Task<> {
+            return guarded ? guarded->requestRemote() : assistanceNothing();
+        };
+        actions->requestScreen = [guarded]() -> QCoro::Task<> {
+            return guarded ? guarded->requestScreen() : assistanceNothing();
+        };
+        actions->stopAssistance = [guarded]() -> QCoro::Task<> {
+            return guarded ? guarded->stop() : assistanceNothing();
+        };
+        QObject::connect(&desktop_assistance::desktopAssistanceBusy(), &desktop_assistance::BusyFlag::changed, actions,
+                         &ConversationActions::changed);
+    }
+    return workspace;
 }
 
 } // namespace console_wiring

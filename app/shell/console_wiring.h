@@ -43,4 +43,8 @@ void wireShell(InboxState &state, ShellState &shell);
 // wireShell() joined: the conversation list with its header actions.
 void placeInbox(ConsoleShell &console);
 
+// Puts the remote-assistance workspace around the conversation pane (which
+// it then owns) and gives the conversation header its assistance hooks.
+QWidget *placeAssistance(InboxState &state, ShellState &shell, QWidget *conversation);
+
 } // namespace console_wiring

@@ -27,6 +27,7 @@
 #include "calls/ui/native_calls_host.h"
 #include "calls/state/windows_desktop.h"
 #include "settings/state/account_settings.h"
+#include "inbox/state/conversation_actions.h"
 #include "inbox/ui/conversation_header.h"
 #include "inbox/ui/conversation_view.h"
 
@@ -65,9 +66,15 @@ QCoro::Task<> selectRegion(QPointer<InboxState> state, const QuorviaRegion *regi
         co_await state->selectRegion(*region);
 }
 
-// Before the program quits from the tray: the active voice call ends.
-QCoro::Task<> endCallsBeforeExit()
+// Before the program quits from the tray: a shared screen or remote control
+// ends (the service is told), then the active voice call.
+QCoro::Task<> endCallsBeforeExit(QPointer<InboxState> state)
 {
+    ConversationActions *actions = state ? ConversationActions::of(*state) : nullptr;
+    if (actions && actions->stopAssistance) {
+        QCoro::Task<> stopping = actions->stopAssistance();
+        co_await std::move(stopping);
+    }
     co_await native_calls::nativeCalls().end();
 }
 
@@ -111,7 +118,9 @@ Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timi
     targets.shell = shell_;
     targets.switchNativeAccount = [self](SavedAccount account) { return switchAccount(self, std::move(account)); };
     notification_targets::install(*state_, std::move(targets), console_wiring::desktopNotifications());
-    windows_desktop::windowsDesktop().onExit = [] { return endCallsBeforeExit(); };
+    windows_desktop::windowsDesktop().onExit = [state = QPointer<InboxState>(state_)] {
+        return endCallsBeforeExit(state);
+    };
 
     // The sign-in screen's accounts row.
     accounts_ = [self] { quiet_task::spawn(self, chooseAccounts(self), "Accounts and regions", shellLog()); };
@@ -259,7 +268,8 @@ QWidget *Inbox::build(FirstScreen screen)
         console_wiring::placeInbox(*console);
         // The open conversation's pane beside the list.
         auto *conversation = new ConversationView(state_, shell_);
-        console->setConversationWidget(conversation);
+        // Remote assistance shows the customer's screen beside the conversation.
+        console->setConversationWidget(console_wiring::placeAssistance(*state_, *shell_, conversation));
         const QPointer<ConsoleShell> guardedConsole = console;
         // The header's customer opens the customer's details.
         conversation->header()->onOpenCustomer = [guardedConsole] {

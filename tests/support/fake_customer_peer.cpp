@@ -160,6 +160,41 @@ bool FakeCustomerPeer::start(int payloadType)
     return gst_element_set_state(pipeline_, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
 }
 
+bool FakeCustomerPeer::startVideo(int width, int height, int framerate)
+{
+    const QString description =
+        QStringLiteral("videotestsrc is-live=true pattern=ball ! video/x-raw,width=%1,height=%2,framerate=%3/1"
+                       " ! videoconvert ! vp8enc deadline=1 ! rtpvp8pay pt=96"
+                       " ! application/x-rtp,media=video,encoding-name=VP8,payload=96,clock-rate=90000"
+                       " ! webrtcbin name=customer bundle-policy=max-bundle")
+            .arg(width)
+            .arg(height)
+            .arg(framerate);
+    GError *error = nullptr;
+    pipeline_ = gst_parse_launch(description.toUtf8().constData(), &error);
+    if (error) {
+        g_error_free(error);
+        if (pipeline_)
+            gst_object_unref(pipeline_);
+        pipeline_ = nullptr;
+        return false;
+    }
+    webrtc_ = gst_bin_get_by_name(GST_BIN(pipeline_), "customer");
+    relay_ = new Relay{this, received_, pipeline_};
+    GObject *agent = nullptr;
+    g_object_get(webrtc_, "ice-agent", &agent, nullptr);
+    if (agent) {
+        gboolean added = FALSE;
+        g_signal_emit_by_name(agent, "add-local-ip-address", "127.0.0.1", &added);
+        g_object_unref(agent);
+    }
+    g_signal_connect(webrtc_, "on-negotiation-needed", G_CALLBACK(FakeCustomerPeerCallbacks::negotiationNeeded),
+                     relay_);
+    g_signal_connect(webrtc_, "notify::ice-gathering-state", G_CALLBACK(FakeCustomerPeerCallbacks::gathering), relay_);
+    g_signal_connect(webrtc_, "notify::connection-state", G_CALLBACK(FakeCustomerPeerCallbacks::state), relay_);
+    return gst_element_set_state(pipeline_, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+}
+
 void FakeCustomerPeer::gatheringChanged()
 {
     if (!webrtc_ || offerSent_)

@@ -21,6 +21,10 @@ public:
     // Starts the pipeline and makes the offer; offerReady() follows with the
     // offer's SDP (candidates included). False when GStreamer cannot build it.
     bool start(int payloadType = 111);
+    // The customer who shares a screen: offers a moving test picture of the
+    // given size (VP8, 15 frames a second unless told) and nothing else.
+    // False when GStreamer cannot build it.
+    bool startVideo(int width = 320, int height = 240, int framerate = 15);
     QString offer() const { return offer_; }
     // The console's answer.
     void setAnswer(const QString &sdp);

@@ -56,5 +56,7 @@ void addHelpCenterRoutes(Router &router, DemoState &state);
 // The service-mail folder: a few notifications of two mailboxes, moving
 // e-mail conversations in and out, read marks, the archive and mail rules.
 void addServiceMailRoutes(Router &router, DemoState &state);
+// Screen sharing: the customer shares a moving test picture when asked.
+void addScreenRoutes(Router &router, DemoState &state);
 
 } // namespace demo

@@ -26,6 +26,7 @@ DemoService::DemoService(Options options, QObject *parent)
     addProfileRoutes(router_, state_);
     addDesktopRoutes(router_, state_);
     addCallRoutes(router_, state_, options_.callEvery);
+    addScreenRoutes(router_, state_);
     addBillingRoutes(router_, state_);
     addEventRoutes(router_, state_);
     addRemoteRoutes(router_, state_, service_);

@@ -4503,5 +4503,93 @@
         <source>Delete rule</source>
         <translation>Regel löschen</translation>
     </message>
+    <message>
+        <source>Customer screen</source>
+        <translation>Bildschirm des Kunden</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Reduce view</source>
+        <translation>Ansicht verkleinern</translation>
+    </message>
+    <message>
+        <source>Expand view</source>
+        <translation>Ansicht vergrößern</translation>
+    </message>
+    <message>
+        <source>Stop assistance</source>
+        <translation>Unterstützung beenden</translation>
+    </message>
+    <message>
+        <source>Stop sharing</source>
+        <translation>Freigabe beenden</translation>
+    </message>
+    <message>
+        <source>Waiting for customer permission</source>
+        <translation>Warten auf die Zustimmung des Kunden</translation>
+    </message>
+    <message>
+        <source>Connecting screen sharing…</source>
+        <translation>Bildschirmfreigabe wird verbunden…</translation>
+    </message>
+    <message>
+        <source>Click the screen to use the mouse and keyboard. The customer can stop assistance at any time.</source>
+        <translation>Klicken Sie auf den Bildschirm, um Maus und Tastatur zu verwenden. Der Kunde kann die Unterstützung jederzeit beenden.</translation>
+    </message>
+    <message>
+        <source>Screen viewing only. No recording or remote control.</source>
+        <translation>Nur Bildschirmansicht. Keine Aufzeichnung, keine Fernsteuerung.</translation>
+    </message>
+    <message>
+        <source>Show screen</source>
+        <translation>Bildschirm zeigen</translation>
+    </message>
+    <message>
+        <source>Ask the customer for the code shown in Quorvia Support.</source>
+        <translation>Bitten Sie den Kunden um den Code, der in Quorvia Support angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Connection code</source>
+        <translation>Verbindungscode</translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation>Einladung gesendet</translation>
+    </message>
+    <message>
+        <source>Offer assistance in chat</source>
+        <translation>Unterstützung im Chat anbieten</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Could not request screen sharing</source>
+        <translation>Bildschirmfreigabe konnte nicht angefragt werden</translation>
+    </message>
+    <message>
+        <source>Screen sharing stopped</source>
+        <translation>Bildschirmfreigabe beendet</translation>
+    </message>
+    <message>
+        <source>Screen sharing connection lost</source>
+        <translation>Verbindung der Bildschirmfreigabe verloren</translation>
+    </message>
+    <message>
+        <source>Screen sharing unavailable</source>
+        <translation>Bildschirmfreigabe nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Remote assistance unavailable</source>
+        <translation>Fernunterstützung nicht verfügbar</translation>
+    </message>
 </context>
 </TS>

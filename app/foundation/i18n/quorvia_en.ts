@@ -4503,5 +4503,93 @@
         <source>Delete rule</source>
         <translation>Delete rule</translation>
     </message>
+    <message>
+        <source>Customer screen</source>
+        <translation>Customer screen</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Reduce view</source>
+        <translation>Reduce view</translation>
+    </message>
+    <message>
+        <source>Expand view</source>
+        <translation>Expand view</translation>
+    </message>
+    <message>
+        <source>Stop assistance</source>
+        <translation>Stop assistance</translation>
+    </message>
+    <message>
+        <source>Stop sharing</source>
+        <translation>Stop sharing</translation>
+    </message>
+    <message>
+        <source>Waiting for customer permission</source>
+        <translation>Waiting for customer permission</translation>
+    </message>
+    <message>
+        <source>Connecting screen sharing…</source>
+        <translation>Connecting screen sharing…</translation>
+    </message>
+    <message>
+        <source>Click the screen to use the mouse and keyboard. The customer can stop assistance at any time.</source>
+        <translation>Click the screen to use the mouse and keyboard. The customer can stop assistance at any time.</translation>
+    </message>
+    <message>
+        <source>Screen viewing only. No recording or remote control.</source>
+        <translation>Screen viewing only. No recording or remote control.</translation>
+    </message>
+    <message>
+        <source>Show screen</source>
+        <translation>Show screen</translation>
+    </message>
+    <message>
+        <source>Ask the customer for the code shown in Quorvia Support.</source>
+        <translation>Ask the customer for the code shown in Quorvia Support.</translation>
+    </message>
+    <message>
+        <source>Connection code</source>
+        <translation>Connection code</translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation>Invitation sent</translation>
+    </message>
+    <message>
+        <source>Offer assistance in chat</source>
+        <translation>Offer assistance in chat</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Could not request screen sharing</source>
+        <translation>Could not request screen sharing</translation>
+    </message>
+    <message>
+        <source>Screen sharing stopped</source>
+        <translation>Screen sharing stopped</translation>
+    </message>
+    <message>
+        <source>Screen sharing connection lost</source>
+        <translation>Screen sharing connection lost</translation>
+    </message>
+    <message>
+        <source>Screen sharing unavailable</source>
+        <translation>Screen sharing unavailable</translation>
+    </message>
+    <message>
+        <source>Remote assistance unavailable</source>
+        <translation>Remote assistance unavailable</translation>
+    </message>
 </context>
 </TS>

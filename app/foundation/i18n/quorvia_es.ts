@@ -4503,5 +4503,93 @@
         <source>Delete rule</source>
         <translation>Eliminar regla</translation>
     </message>
+    <message>
+        <source>Customer screen</source>
+        <translation>Pantalla del cliente</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Reduce view</source>
+        <translation>Reducir la vista</translation>
+    </message>
+    <message>
+        <source>Expand view</source>
+        <translation>Ampliar la vista</translation>
+    </message>
+    <message>
+        <source>Stop assistance</source>
+        <translation>Detener la asistencia</translation>
+    </message>
+    <message>
+        <source>Stop sharing</source>
+        <translation>Detener el uso compartido</translation>
+    </message>
+    <message>
+        <source>Waiting for customer permission</source>
+        <translation>Esperando el permiso del cliente</translation>
+    </message>
+    <message>
+        <source>Connecting screen sharing…</source>
+        <translation>Conectando la pantalla compartida…</translation>
+    </message>
+    <message>
+        <source>Click the screen to use the mouse and keyboard. The customer can stop assistance at any time.</source>
+        <translation>Haz clic en la pantalla para usar el ratón y el teclado. El cliente puede detener la asistencia en cualquier momento.</translation>
+    </message>
+    <message>
+        <source>Screen viewing only. No recording or remote control.</source>
+        <translation>Solo visualización de pantalla. Sin grabación ni control remoto.</translation>
+    </message>
+    <message>
+        <source>Show screen</source>
+        <translation>Mostrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Ask the customer for the code shown in Quorvia Support.</source>
+        <translation>Pide al cliente el código que aparece en Quorvia Support.</translation>
+    </message>
+    <message>
+        <source>Connection code</source>
+        <translation>Código de conexión</translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation>Invitación enviada</translation>
+    </message>
+    <message>
+        <source>Offer assistance in chat</source>
+        <translation>Ofrecer asistencia en el chat</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Could not request screen sharing</source>
+        <translation>No se pudo solicitar la pantalla compartida</translation>
+    </message>
+    <message>
+        <source>Screen sharing stopped</source>
+        <translation>Pantalla compartida detenida</translation>
+    </message>
+    <message>
+        <source>Screen sharing connection lost</source>
+        <translation>Se perdió la conexión de la pantalla compartida</translation>
+    </message>
+    <message>
+        <source>Screen sharing unavailable</source>
+        <translation>Pantalla compartida no disponible</translation>
+    </message>
+    <message>
+        <source>Remote assistance unavailable</source>
+        <translation>Asistencia remota no disponible</translation>
+    </message>
 </context>
 </TS>

@@ -4503,5 +4503,93 @@
         <source>Delete rule</source>
         <translation>Supprimer la règle</translation>
     </message>
+    <message>
+        <source>Customer screen</source>
+        <translation>Écran du client</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Reduce view</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>Expand view</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Stop assistance</source>
+        <translation>Arrêter l’assistance</translation>
+    </message>
+    <message>
+        <source>Stop sharing</source>
+        <translation>Arrêter le partage</translation>
+    </message>
+    <message>
+        <source>Waiting for customer permission</source>
+        <translation>En attente de l’autorisation du client</translation>
+    </message>
+    <message>
+        <source>Connecting screen sharing…</source>
+        <translation>Connexion du partage d’écran…</translation>
+    </message>
+    <message>
+        <source>Click the screen to use the mouse and keyboard. The customer can stop assistance at any time.</source>
+        <translation>Cliquez sur l’écran pour utiliser la souris et le clavier. Le client peut arrêter l’assistance à tout moment.</translation>
+    </message>
+    <message>
+        <source>Screen viewing only. No recording or remote control.</source>
+        <translation>Affichage de l’écran uniquement. Ni enregistrement ni contrôle à distance.</translation>
+    </message>
+    <message>
+        <source>Show screen</source>
+        <translation>Afficher l’écran</translation>
+    </message>
+    <message>
+        <source>Ask the customer for the code shown in Quorvia Support.</source>
+        <translation>Demandez au client le code affiché dans Quorvia Support.</translation>
+    </message>
+    <message>
+        <source>Connection code</source>
+        <translation>Code de connexion</translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation>Invitation envoyée</translation>
+    </message>
+    <message>
+        <source>Offer assistance in chat</source>
+        <translation>Proposer l’assistance dans le chat</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Could not request screen sharing</source>
+        <translation>Impossible de demander le partage d’écran</translation>
+    </message>
+    <message>
+        <source>Screen sharing stopped</source>
+        <translation>Partage d’écran arrêté</translation>
+    </message>
+    <message>
+        <source>Screen sharing connection lost</source>
+        <translation>Connexion du partage d’écran perdue</translation>
+    </message>
+    <message>
+        <source>Screen sharing unavailable</source>
+        <translation>Partage d’écran indisponible</translation>
+    </message>
+    <message>
+        <source>Remote assistance unavailable</source>
+        <translation>Assistance à distance indisponible</translation>
+    </message>
 </context>
 </TS>

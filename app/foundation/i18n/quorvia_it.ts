@@ -4503,5 +4503,93 @@
         <source>Delete rule</source>
         <translation>Elimina regola</translation>
     </message>
+    <message>
+        <source>Customer screen</source>
+        <translation>Schermo del cliente</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>Reduce view</source>
+        <translation>Riduci la vista</translation>
+    </message>
+    <message>
+        <source>Expand view</source>
+        <translation>Espandi la vista</translation>
+    </message>
+    <message>
+        <source>Stop assistance</source>
+        <translation>Interrompi l’assistenza</translation>
+    </message>
+    <message>
+        <source>Stop sharing</source>
+        <translation>Interrompi la condivisione</translation>
+    </message>
+    <message>
+        <source>Waiting for customer permission</source>
+        <translation>In attesa del permesso del cliente</translation>
+    </message>
+    <message>
+        <source>Connecting screen sharing…</source>
+        <translation>Connessione della condivisione schermo…</translation>
+    </message>
+    <message>
+        <source>Click the screen to use the mouse and keyboard. The customer can stop assistance at any time.</source>
+        <translation>Fai clic sullo schermo per usare mouse e tastiera. Il cliente può interrompere l’assistenza in qualsiasi momento.</translation>
+    </message>
+    <message>
+        <source>Screen viewing only. No recording or remote control.</source>
+        <translation>Solo visualizzazione dello schermo. Nessuna registrazione né controllo remoto.</translation>
+    </message>
+    <message>
+        <source>Show screen</source>
+        <translation>Mostra lo schermo</translation>
+    </message>
+    <message>
+        <source>Ask the customer for the code shown in Quorvia Support.</source>
+        <translation>Chiedi al cliente il codice mostrato in Quorvia Support.</translation>
+    </message>
+    <message>
+        <source>Connection code</source>
+        <translation>Codice di connessione</translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation>Invito inviato</translation>
+    </message>
+    <message>
+        <source>Offer assistance in chat</source>
+        <translation>Offri assistenza in chat</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Could not request screen sharing</source>
+        <translation>Impossibile richiedere la condivisione dello schermo</translation>
+    </message>
+    <message>
+        <source>Screen sharing stopped</source>
+        <translation>Condivisione dello schermo interrotta</translation>
+    </message>
+    <message>
+        <source>Screen sharing connection lost</source>
+        <translation>Connessione della condivisione schermo persa</translation>
+    </message>
+    <message>
+        <source>Screen sharing unavailable</source>
+        <translation>Condivisione dello schermo non disponibile</translation>
+    </message>
+    <message>
+        <source>Remote assistance unavailable</source>
+        <translation>Assistenza remota non disponibile</translation>
+    </message>
 </context>
 </TS>

@@ -4503,5 +4503,93 @@
         <source>Delete rule</source>
         <translation>Excluir regra</translation>
     </message>
+    <message>
+        <source>Customer screen</source>
+        <translation>Tela do cliente</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Reduce view</source>
+        <translation>Reduzir a visualização</translation>
+    </message>
+    <message>
+        <source>Expand view</source>
+        <translation>Expandir a visualização</translation>
+    </message>
+    <message>
+        <source>Stop assistance</source>
+        <translation>Encerrar a assistência</translation>
+    </message>
+    <message>
+        <source>Stop sharing</source>
+        <translation>Parar o compartilhamento</translation>
+    </message>
+    <message>
+        <source>Waiting for customer permission</source>
+        <translation>Aguardando a permissão do cliente</translation>
+    </message>
+    <message>
+        <source>Connecting screen sharing…</source>
+        <translation>Conectando o compartilhamento de tela…</translation>
+    </message>
+    <message>
+        <source>Click the screen to use the mouse and keyboard. The customer can stop assistance at any time.</source>
+        <translation>Clique na tela para usar o mouse e o teclado. O cliente pode encerrar a assistência a qualquer momento.</translation>
+    </message>
+    <message>
+        <source>Screen viewing only. No recording or remote control.</source>
+        <translation>Somente visualização da tela. Sem gravação nem controle remoto.</translation>
+    </message>
+    <message>
+        <source>Show screen</source>
+        <translation>Mostrar a tela</translation>
+    </message>
+    <message>
+        <source>Ask the customer for the code shown in Quorvia Support.</source>
+        <translation>Peça ao cliente o código exibido no Quorvia Support.</translation>
+    </message>
+    <message>
+        <source>Connection code</source>
+        <translation>Código de conexão</translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation>Convite enviado</translation>
+    </message>
+    <message>
+        <source>Offer assistance in chat</source>
+        <translation>Oferecer assistência no chat</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Could not request screen sharing</source>
+        <translation>Não foi possível solicitar o compartilhamento de tela</translation>
+    </message>
+    <message>
+        <source>Screen sharing stopped</source>
+        <translation>Compartilhamento de tela encerrado</translation>
+    </message>
+    <message>
+        <source>Screen sharing connection lost</source>
+        <translation>Conexão do compartilhamento de tela perdida</translation>
+    </message>
+    <message>
+        <source>Screen sharing unavailable</source>
+        <translation>Compartilhamento de tela indisponível</translation>
+    </message>
+    <message>
+        <source>Remote assistance unavailable</source>
+        <translation>Assistência remota indisponível</translation>
+    </message>
 </context>
 </TS>

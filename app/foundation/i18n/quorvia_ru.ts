@@ -4523,5 +4523,93 @@
         <source>Delete rule</source>
         <translation>Удалить правило</translation>
     </message>
+    <message>
+        <source>Customer screen</source>
+        <translation>Экран клиента</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Реальный размер</translation>
+    </message>
+    <message>
+        <source>Reduce view</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Expand view</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Stop assistance</source>
+        <translation>Завершить помощь</translation>
+    </message>
+    <message>
+        <source>Stop sharing</source>
+        <translation>Остановить показ</translation>
+    </message>
+    <message>
+        <source>Waiting for customer permission</source>
+        <translation>Ожидание разрешения клиента</translation>
+    </message>
+    <message>
+        <source>Connecting screen sharing…</source>
+        <translation>Подключение показа экрана…</translation>
+    </message>
+    <message>
+        <source>Click the screen to use the mouse and keyboard. The customer can stop assistance at any time.</source>
+        <translation>Щёлкните по экрану, чтобы управлять мышью и клавиатурой. Клиент может прекратить помощь в любой момент.</translation>
+    </message>
+    <message>
+        <source>Screen viewing only. No recording or remote control.</source>
+        <translation>Только просмотр экрана. Без записи и удалённого управления.</translation>
+    </message>
+    <message>
+        <source>Show screen</source>
+        <translation>Показать экран</translation>
+    </message>
+    <message>
+        <source>Ask the customer for the code shown in Quorvia Support.</source>
+        <translation>Попросите клиента назвать код из Quorvia Support.</translation>
+    </message>
+    <message>
+        <source>Connection code</source>
+        <translation>Код подключения</translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation>Приглашение отправлено</translation>
+    </message>
+    <message>
+        <source>Offer assistance in chat</source>
+        <translation>Предложить помощь в чате</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключиться</translation>
+    </message>
+    <message>
+        <source>Could not request screen sharing</source>
+        <translation>Не удалось запросить показ экрана</translation>
+    </message>
+    <message>
+        <source>Screen sharing stopped</source>
+        <translation>Показ экрана остановлен</translation>
+    </message>
+    <message>
+        <source>Screen sharing connection lost</source>
+        <translation>Соединение показа экрана потеряно</translation>
+    </message>
+    <message>
+        <source>Screen sharing unavailable</source>
+        <translation>Показ экрана недоступен</translation>
+    </message>
+    <message>
+        <source>Remote assistance unavailable</source>
+        <translation>Удалённая помощь недоступна</translation>
+    </message>
 </context>
 </TS>
