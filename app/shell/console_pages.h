@@ -60,6 +60,7 @@ private:
     QWidget *makeTeamPage();
     QWidget *makeGrantReviewPage();
     QWidget *makeEventsPage();
+    QWidget *makeAdminHub();
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

@@ -43,5 +43,7 @@ void addBillingRoutes(Router &router, DemoState &state);
 // Project events: two event sources, their events and settings, and the
 // operator's agent keys.
 void addEventRoutes(Router &router, DemoState &state);
+// The workspace's response-time policy.
+void addSupportCareRoutes(Router &router, DemoState &state);
 
 } // namespace demo

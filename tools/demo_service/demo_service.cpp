@@ -28,6 +28,7 @@ DemoService::DemoService(Options options, QObject *parent)
     addCallRoutes(router_, state_, options_.callEvery);
     addBillingRoutes(router_, state_);
     addEventRoutes(router_, state_);
+    addSupportCareRoutes(router_, state_);
 
     service_.routePrefix("*", QStringLiteral("/api/v1/"), [this](const fake::Request &request) {
         // A connection opened before an outage is dropped like the rest.
