@@ -1,5 +1,6 @@
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/design/quorvia_ui_cards.h"
+#include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
 #include "settings/state/admin_hub.h"
 #include "settings/ui/admin_hub.h"
@@ -234,7 +235,8 @@ private Q_SLOTS:
         hub.show();
         QTRY_VERIFY(!hub.state()->loading());
         QVERIFY(hubShown(&hub, "adminHubError"));
-        QCOMPARE(hub.state()->error(), QStringLiteral("Projects are away"));
+        // The service's text is no message of the console's.
+        QCOMPARE(hub.state()->error(), i18n::t(QStringLiteral("Please try again")));
         if (hub.cardGrid()) {
             QVERIFY(hub.cardGrid()->cards().isEmpty());
             // Not "no projects": the load failed.
@@ -377,7 +379,8 @@ private Q_SLOTS:
         QStringList names;
         for (const tabwalk::Stop &stop : stops)
             names.append(stop.name);
-        QVERIFY2(names.contains(i18n::t(QStringLiteral("Offer email after (minutes)"))), qPrintable(names.join(", ")));
+        const QString joined = names.join(QStringLiteral(", "));
+        QVERIFY2(joined.contains(QStringLiteral("\"Offer email after (minutes)\"")), qPrintable(joined));
     }
 
     void shortcutsRunTheShellsWays()

@@ -193,8 +193,13 @@ private Q_SLOTS:
         service_.route("PUT", kSupportPolicyPath, fake::Reply::json(200, QJsonObject{}));
         SupportSettings form(api());
         QTRY_VERIFY(!form.isLoading());
+        // The stored reminder repeats too often to be saved as it is.
+        form.actions()->saveButton()->press();
+        QCOMPARE(form.error(), QStringLiteral("Check response time limits"));
+        typeMinutes(form.field(3), QStringLiteral("1"));
         form.actions()->saveButton()->press();
         QTRY_COMPARE(form.notice(), QStringLiteral("Response settings saved"));
+        QVERIFY(form.error().isEmpty());
         typeMinutes(form.field(1), QStringLiteral("45"));
         form.enabledSwitch()->press();
         QVERIFY(!form.enabled());
@@ -220,6 +225,7 @@ private Q_SLOTS:
         form.actions()->cancelButton()->press();
         QTRY_COMPARE(form.field(0)->text(), QStringLiteral("30"));
         typeMinutes(form.field(0), QStringLiteral("2"));
+        typeMinutes(form.field(3), QStringLiteral("1"));
         form.actions()->saveButton()->press();
         QTRY_COMPARE(form.error(), QStringLiteral("Policy changed meanwhile"));
         QVERIFY(!form.isSaving());

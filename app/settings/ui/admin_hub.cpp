@@ -52,6 +52,8 @@ QScrollArea *scrollingColumn(const QString &objectName, QVBoxLayout **column)
     scroll->setObjectName(objectName);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A container, no stop of Tab's.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *holder = new QWidget;
     *column = centredColumn(holder, AdminHubMetrics::kBodyMaxWidth);
     scroll->setWidget(holder);

@@ -103,6 +103,8 @@ SupportSettings::SupportSettings(ApiCall api, QWidget *parent)
     actions_->setObjectName(QStringLiteral("supportActions"));
     column->addWidget(actions_);
     section_->addWidget(form_);
+    // Tab in reading order: "Cancel" stands before "Save".
+    QWidget::setTabOrder(actions_->cancelButton(), actions_->saveButton());
 
     render();
     quiet_task::spawn(this, load(), "Loading the response-time policy", settingsLog());
