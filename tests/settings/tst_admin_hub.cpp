@@ -94,8 +94,7 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("reply");
         QTest::addColumn<bool>("fails");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("archived left out, order kept") << QJsonValue(hubProjects()) << false
-                                                       << QStringList{"p1", "7"};
+        QTest::newRow("archived left out, order kept") << QJsonValue(hubProjects()) << false << QStringList{"p1", "7"};
         QTest::newRow("empty") << QJsonValue(QJsonArray{}) << false << QStringList{};
         QTest::newRow("no list") << QJsonValue(QJsonObject{}) << true << QStringList{};
         QTest::newRow("a project without a name")
@@ -239,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(hub.state()->error(), i18n::t(QStringLiteral("Please try again")));
         if (hub.cardGrid()) {
             QVERIFY(hub.cardGrid()->cards().isEmpty());
-            // Not "no projects": the load failed.
+            // As after an empty load, "New project" is offered.
             QVERIFY(hubShown(&hub, "adminHubNewProject"));
         }
         hubButton(&hub, "adminHubRetry")->press();

@@ -214,9 +214,11 @@ private Q_SLOTS:
     // Cancel tries again. A failed save keeps what was typed.
     void failures()
     {
-        service_.queue("GET", kSupportPolicyPath, fake::Reply::json(500, QJsonObject{{"error", "Policy store is down"}}));
+        service_.queue("GET", kSupportPolicyPath,
+                       fake::Reply::json(500, QJsonObject{{"error", "Policy store is down"}}));
         service_.route("GET", kSupportPolicyPath, fake::Reply::json(200, supportPolicyReply()));
-        service_.route("PUT", kSupportPolicyPath, fake::Reply::json(409, QJsonObject{{"error", "Policy changed meanwhile"}}));
+        service_.route("PUT", kSupportPolicyPath,
+                       fake::Reply::json(409, QJsonObject{{"error", "Policy changed meanwhile"}}));
         SupportSettings form(api());
         QTRY_VERIFY(!form.isLoading());
         QCOMPARE(form.error(), QStringLiteral("Policy store is down"));

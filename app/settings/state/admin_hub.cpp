@@ -46,11 +46,7 @@ Form formFor(const QString &section)
 
 } // namespace admin_hub
 
-AdminHubState::AdminHubState(ApiCall api, QObject *parent)
-    : QObject(parent)
-    , api_(api.boundTo(this))
-{
-}
+AdminHubState::AdminHubState(ApiCall api, QObject *parent) : QObject(parent), api_(api.boundTo(this)) {}
 
 QString AdminHubState::error() const
 {

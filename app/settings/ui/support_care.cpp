@@ -19,17 +19,15 @@ inline constexpr int kRowGap = 12;
 inline constexpr int kBlockGap = 12; // between the form's parts
 } // namespace SupportCareMetrics
 
-const std::array<const char *, 4> kSupportFieldLabels{
-    "Offer email after (minutes)", "Remind operator after (minutes)", "Alert administrator after (minutes)",
-    "Repeat reminder every (minutes)"};
-const std::array<const char *, 4> kSupportFieldNames{"supportEmailAfter", "supportRemindAfter",
-                                                     "supportEscalateAfter", "supportRepeat"};
+const std::array<const char *, 4> kSupportFieldLabels{"Offer email after (minutes)", "Remind operator after (minutes)",
+                                                      "Alert administrator after (minutes)",
+                                                      "Repeat reminder every (minutes)"};
+const std::array<const char *, 4> kSupportFieldNames{"supportEmailAfter", "supportRemindAfter", "supportEscalateAfter",
+                                                     "supportRepeat"};
 
 } // namespace
 
-SupportSettings::SupportSettings(ApiCall api, QWidget *parent)
-    : QWidget(parent)
-    , api_(api.boundTo(this))
+SupportSettings::SupportSettings(ApiCall api, QWidget *parent) : QWidget(parent), api_(api.boundTo(this))
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -154,8 +152,8 @@ QCoro::Task<> SupportSettings::load()
     const QPointer<SupportSettings> self(this);
     const quint64 generation = ++loadGeneration_;
     try {
-        const QJsonValue reply =
-            co_await api_(QStringLiteral("/workspace/support-policy"), QStringLiteral("GET"), std::nullopt);
+        const QJsonValue reply = co_await api_(QStringLiteral("/workspace/support-policy"), QStringLiteral("GET"),
+                                               std::nullopt);
         if (!self || generation != loadGeneration_)
             co_return;
         const SupportPolicy policy = SupportPolicy::fromJson(reply);
