@@ -3,7 +3,6 @@
 #include "foundation/state/notification_targets.h"
 
 #include "billing/ui/analytics_page.h"
-#include "billing/ui/billing_page.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/state/inbox_state.h"
@@ -26,6 +25,11 @@
 #include "team/ui/team_page.h"
 // The service-mail folder.
 #include "settings/ui/service_mail_page.h"
+// The admin hub.
+#include "foundation/design/page_stack.h"
+#include "settings/ui/admin_hub.h"
+#include "settings/ui/help_center_page.h"
+#include "shell/side_panels.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -149,8 +153,8 @@ QString ConsolePages::madeFor(Page page) const
     const QString orgId = state_ ? state_->orgId() : QString();
     switch (page) {
     case Page::adminHub:
-        // One hub per section name.
-        return shell_ ? shell_->section() : QString();
+        // One hub per workspace and section name.
+        return orgId + QStringLiteral("\n") + (shell_ ? shell_->section() : QString());
     case Page::contacts: {
         // A fresh page for another workspace or another contact.
         const std::optional<QString> target = shell_ ? shell_->contactTarget() : std::nullopt;
@@ -214,9 +218,13 @@ PageSlot *ConsolePages::make(Page page)
         made->titleLabel()->hide();
         made->fillWith(makeTeamChatsPage());
     }
-    // The billing page stands in the hub's place until the admin hub comes.
-    if (page == Page::adminHub && shell_ && shell_->section() == QLatin1String("billing") && state_)
-        made->fillWith(new BillingPage(state_->api()));
+    if (page == Page::adminHub) {
+        // The "settings" and "knowledge" forms carry their own title.
+        const QString section = shell_ ? shell_->section() : QString();
+        if (section == QLatin1String("settings") || section == QLatin1String("knowledge"))
+            quorvia_ui::setShown(made->titleLabel(), false);
+        made->fillWith(makeAdminHub());
+    }
     if (page == Page::events)
         made->fillWith(makeEventsPage());
     if (page == Page::serviceMail) {
@@ -253,8 +261,6 @@ QString ConsolePages::title(Page page) const
             return QStringLiteral("Settings");
         if (section == QLatin1String("knowledge"))
             return QStringLiteral("Knowledge base");
-        if (section == QLatin1String("billing"))
-            return QStringLiteral("Billing and payments");
         return QStringLiteral("Workspace");
     }
     case Page::none:
@@ -391,4 +397,43 @@ QWidget *ConsolePages::makeServiceMailPage()
                                [state, shell](QString conversationId) {
                                    return openServiceMailConversation(state, shell, std::move(conversationId));
                                });
+}
+
+QWidget *ConsolePages::makeAdminHub()
+{
+    const QPointer<InboxState> state = state_;
+    const QString section = shell_ ? shell_->section() : QString();
+    if (!state || section.isEmpty())
+        return nullptr;
+    const QPointer<ShellState> shell = shell_;
+    const QPointer<QWidget> area = stack_->parentWidget();
+    AdminHub::Callbacks callbacks;
+    // The workspace's projects are managed from the inbox.
+    callbacks.openProjects = [shell] {
+        if (shell)
+            shell->showInbox();
+    };
+    callbacks.openTeam = [shell] {
+        if (!shell)
+            return;
+        shell->showInbox();
+        shell->openTeam();
+    };
+    callbacks.manageReplyTemplates = [state, shell, area] {
+        if (!state || !shell)
+            return;
+        side_panels::Host host;
+        host.state = state;
+        host.shell = shell;
+        host.pages = area ? PageStack::of(area) : nullptr;
+        quiet_task::spawn(state, side_panels::openWorkspaceReplyTemplates(std::move(host)), "Reply templates",
+                          shellLog());
+    };
+    // A project's help center editor, from its card in the knowledge base.
+    const ApiCall api = state->api();
+    callbacks.helpCenterPage = [api](const QString &projectId, const QString &projectName,
+                                     std::function<void()> back) -> QWidget * {
+        return new HelpCenterPage(api, projectId, projectName, std::move(back));
+    };
+    return new AdminHub(state->api(), section, std::move(callbacks));
 }

@@ -61,6 +61,7 @@ private:
     QWidget *makeGrantReviewPage();
     QWidget *makeEventsPage();
     QWidget *makeServiceMailPage();
+    QWidget *makeAdminHub();
 
     QPointer<InboxState> state_;
     QPointer<ShellState> shell_;

@@ -195,6 +195,16 @@ void openVisitorDetails(Host host)
 
 QCoro::Task<> openPersonalReplyTemplates(Host host)
 {
+    return openReplyTemplates(std::move(host), true);
+}
+
+QCoro::Task<> openWorkspaceReplyTemplates(Host host)
+{
+    return openReplyTemplates(std::move(host), false);
+}
+
+QCoro::Task<> openReplyTemplates(Host host, bool personal)
+{
     try {
         if (!host.state || !host.shell)
             co_return;
@@ -206,8 +216,9 @@ QCoro::Task<> openPersonalReplyTemplates(Host host)
             co_return;
         // Bound to this session and workspace: a switch makes every request
         // of the page fail instead of reaching another workspace.
-        auto *page = new ReplyTemplatesPage(composer->scopedReplyTemplateAPI(), {}, true);
-        page->setObjectName(QStringLiteral("personal-reply-templates"));
+        auto *page = new ReplyTemplatesPage(composer->scopedReplyTemplateAPI(), {}, personal);
+        page->setObjectName(personal ? QStringLiteral("personal-reply-templates")
+                                     : QStringLiteral("workspace-reply-templates"));
         const QPointer<PageStack> pages = host.pages;
         const QPointer<QWidget> guarded(page);
         page->setOnClose([pages, guarded] {

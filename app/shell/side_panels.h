@@ -77,5 +77,10 @@ void openVisitorDetails(Host host);
 // The operator's personal reply templates as a page; completes when it
 // closed. Never fails.
 QCoro::Task<> openPersonalReplyTemplates(Host host);
+// The workspace's reply templates (shared and personal) as a page;
+// completes when it closed. Never fails.
+QCoro::Task<> openWorkspaceReplyTemplates(Host host);
+// Either of the two above.
+QCoro::Task<> openReplyTemplates(Host host, bool personal);
 
 } // namespace side_panels

@@ -58,5 +58,7 @@ void addHelpCenterRoutes(Router &router, DemoState &state);
 void addServiceMailRoutes(Router &router, DemoState &state);
 // Screen sharing: the customer shares a moving test picture when asked.
 void addScreenRoutes(Router &router, DemoState &state);
+// The workspace's response-time policy.
+void addSupportCareRoutes(Router &router, DemoState &state);
 
 } // namespace demo

@@ -32,6 +32,7 @@ DemoService::DemoService(Options options, QObject *parent)
     addRemoteRoutes(router_, state_, service_);
     addHelpCenterRoutes(router_, state_);
     addServiceMailRoutes(router_, state_);
+    addSupportCareRoutes(router_, state_);
 
     service_.routePrefix("*", QStringLiteral("/api/v1/"), [this](const fake::Request &request) {
         // A connection opened before an outage is dropped like the rest.

@@ -483,6 +483,74 @@
         <translation>Wissensdatenbank</translation>
     </message>
     <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Arbeitszeiten</translation>
+    </message>
+    <message>
+        <source>Workspace working hours</source>
+        <translation>Arbeitszeiten des Arbeitsbereichs</translation>
+    </message>
+    <message>
+        <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
+        <translation>Das Widget nutzt diesen Zeitplan, um außerhalb der Arbeitszeiten Kontaktdaten zu erfassen. Projekte übernehmen ihn derzeit.</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Hilfecenter</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Artikel und FAQ</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Select a project to manage its articles, FAQ and support center.</source>
+        <translation>Wählen Sie ein Projekt, um seine Artikel, FAQ und sein Hilfecenter zu verwalten.</translation>
+    </message>
+    <message>
+        <source>Response times and notifications</source>
+        <translation>Antwortzeiten und Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>SLA counts working time from the first unanswered customer message. Internal notes do not stop the timer.</source>
+        <translation>Das SLA zählt die Arbeitszeit ab der ersten unbeantworteten Kundennachricht. Interne Notizen halten den Timer nicht an.</translation>
+    </message>
+    <message>
+        <source>Offer email after (minutes)</source>
+        <translation>E-Mail anbieten nach (Minuten)</translation>
+    </message>
+    <message>
+        <source>Remind operator after (minutes)</source>
+        <translation>Operator erinnern nach (Minuten)</translation>
+    </message>
+    <message>
+        <source>Alert administrator after (minutes)</source>
+        <translation>Administrator alarmieren nach (Minuten)</translation>
+    </message>
+    <message>
+        <source>Repeat reminder every (minutes)</source>
+        <translation>Erinnerung wiederholen alle (Minuten)</translation>
+    </message>
+    <message>
+        <source>Email collection is only offered in website chats. Other channels receive SLA reminders without asking for email.</source>
+        <translation>Die E-Mail-Abfrage gibt es nur in Website-Chats. Andere Kanäle erhalten SLA-Erinnerungen ohne E-Mail-Abfrage.</translation>
+    </message>
+    <message>
+        <source>Check response time limits</source>
+        <translation>Prüfen Sie die Grenzen der Antwortzeiten</translation>
+    </message>
+    <message>
+        <source>Response settings saved</source>
+        <translation>Antworteinstellungen gespeichert</translation>
+    </message>
+    <message>
         <source>Quorvia cannot open its data folder</source>
         <translation>Quorvia kann seinen Datenordner nicht öffnen</translation>
     </message>
@@ -4254,14 +4322,6 @@
     <message>
         <source>Save your draft before leaving.</source>
         <translation>Speichern Sie Ihren Entwurf, bevor Sie die Seite verlassen.</translation>
-    </message>
-    <message>
-        <source>Articles and FAQ</source>
-        <translation>Artikel und FAQ</translation>
-    </message>
-    <message>
-        <source>Help center</source>
-        <translation>Hilfecenter</translation>
     </message>
     <message>
         <source>Save draft</source>

@@ -483,6 +483,74 @@
         <translation>Knowledge base</translation>
     </message>
     <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Working hours</translation>
+    </message>
+    <message>
+        <source>Workspace working hours</source>
+        <translation>Workspace working hours</translation>
+    </message>
+    <message>
+        <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
+        <translation>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Help center</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Articles and FAQ</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Select a project to manage its articles, FAQ and support center.</source>
+        <translation>Select a project to manage its articles, FAQ and support center.</translation>
+    </message>
+    <message>
+        <source>Response times and notifications</source>
+        <translation>Response times and notifications</translation>
+    </message>
+    <message>
+        <source>SLA counts working time from the first unanswered customer message. Internal notes do not stop the timer.</source>
+        <translation>SLA counts working time from the first unanswered customer message. Internal notes do not stop the timer.</translation>
+    </message>
+    <message>
+        <source>Offer email after (minutes)</source>
+        <translation>Offer email after (minutes)</translation>
+    </message>
+    <message>
+        <source>Remind operator after (minutes)</source>
+        <translation>Remind operator after (minutes)</translation>
+    </message>
+    <message>
+        <source>Alert administrator after (minutes)</source>
+        <translation>Alert administrator after (minutes)</translation>
+    </message>
+    <message>
+        <source>Repeat reminder every (minutes)</source>
+        <translation>Repeat reminder every (minutes)</translation>
+    </message>
+    <message>
+        <source>Email collection is only offered in website chats. Other channels receive SLA reminders without asking for email.</source>
+        <translation>Email collection is only offered in website chats. Other channels receive SLA reminders without asking for email.</translation>
+    </message>
+    <message>
+        <source>Check response time limits</source>
+        <translation>Check response time limits</translation>
+    </message>
+    <message>
+        <source>Response settings saved</source>
+        <translation>Response settings saved</translation>
+    </message>
+    <message>
         <source>Quorvia cannot open its data folder</source>
         <translation>Quorvia cannot open its data folder</translation>
     </message>
@@ -4254,14 +4322,6 @@
     <message>
         <source>Save your draft before leaving.</source>
         <translation>Save your draft before leaving.</translation>
-    </message>
-    <message>
-        <source>Articles and FAQ</source>
-        <translation>Articles and FAQ</translation>
-    </message>
-    <message>
-        <source>Help center</source>
-        <translation>Help center</translation>
     </message>
     <message>
         <source>Save draft</source>

@@ -483,6 +483,74 @@
         <translation>Base de conocimientos</translation>
     </message>
     <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Horario laboral</translation>
+    </message>
+    <message>
+        <source>Workspace working hours</source>
+        <translation>Horario laboral del espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
+        <translation>El widget usa este horario para recoger datos de contacto fuera del horario laboral. Por ahora los proyectos lo heredan.</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Centro de ayuda</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Artículos y preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>Select a project to manage its articles, FAQ and support center.</source>
+        <translation>Selecciona un proyecto para gestionar sus artículos, preguntas frecuentes y centro de ayuda.</translation>
+    </message>
+    <message>
+        <source>Response times and notifications</source>
+        <translation>Tiempos de respuesta y notificaciones</translation>
+    </message>
+    <message>
+        <source>SLA counts working time from the first unanswered customer message. Internal notes do not stop the timer.</source>
+        <translation>El SLA cuenta el tiempo laboral desde el primer mensaje del cliente sin respuesta. Las notas internas no detienen el temporizador.</translation>
+    </message>
+    <message>
+        <source>Offer email after (minutes)</source>
+        <translation>Ofrecer correo tras (minutos)</translation>
+    </message>
+    <message>
+        <source>Remind operator after (minutes)</source>
+        <translation>Recordar al operador tras (minutos)</translation>
+    </message>
+    <message>
+        <source>Alert administrator after (minutes)</source>
+        <translation>Avisar al administrador tras (minutos)</translation>
+    </message>
+    <message>
+        <source>Repeat reminder every (minutes)</source>
+        <translation>Repetir el recordatorio cada (minutos)</translation>
+    </message>
+    <message>
+        <source>Email collection is only offered in website chats. Other channels receive SLA reminders without asking for email.</source>
+        <translation>La recogida de correo solo se ofrece en los chats del sitio web. Los demás canales reciben recordatorios de SLA sin pedir correo.</translation>
+    </message>
+    <message>
+        <source>Check response time limits</source>
+        <translation>Revisa los límites de los tiempos de respuesta</translation>
+    </message>
+    <message>
+        <source>Response settings saved</source>
+        <translation>Ajustes de respuesta guardados</translation>
+    </message>
+    <message>
         <source>Quorvia cannot open its data folder</source>
         <translation>Quorvia no puede abrir su carpeta de datos</translation>
     </message>
@@ -4254,14 +4322,6 @@
     <message>
         <source>Save your draft before leaving.</source>
         <translation>Guarda tu borrador antes de salir.</translation>
-    </message>
-    <message>
-        <source>Articles and FAQ</source>
-        <translation>Artículos y preguntas frecuentes</translation>
-    </message>
-    <message>
-        <source>Help center</source>
-        <translation>Centro de ayuda</translation>
     </message>
     <message>
         <source>Save draft</source>

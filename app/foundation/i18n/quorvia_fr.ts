@@ -483,6 +483,74 @@
         <translation>Base de connaissances</translation>
     </message>
     <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Heures d’ouverture</translation>
+    </message>
+    <message>
+        <source>Workspace working hours</source>
+        <translation>Heures d’ouverture de l’espace de travail</translation>
+    </message>
+    <message>
+        <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
+        <translation>Le widget utilise cet horaire pour recueillir des coordonnées en dehors des heures d’ouverture. Les projets en héritent actuellement.</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Centre d’aide</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Articles et FAQ</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>Select a project to manage its articles, FAQ and support center.</source>
+        <translation>Choisissez un projet pour gérer ses articles, sa FAQ et son centre d’aide.</translation>
+    </message>
+    <message>
+        <source>Response times and notifications</source>
+        <translation>Délais de réponse et notifications</translation>
+    </message>
+    <message>
+        <source>SLA counts working time from the first unanswered customer message. Internal notes do not stop the timer.</source>
+        <translation>Le SLA compte le temps de travail à partir du premier message client sans réponse. Les notes internes n’arrêtent pas le minuteur.</translation>
+    </message>
+    <message>
+        <source>Offer email after (minutes)</source>
+        <translation>Proposer l’e-mail après (minutes)</translation>
+    </message>
+    <message>
+        <source>Remind operator after (minutes)</source>
+        <translation>Rappeler l’opérateur après (minutes)</translation>
+    </message>
+    <message>
+        <source>Alert administrator after (minutes)</source>
+        <translation>Alerter l’administrateur après (minutes)</translation>
+    </message>
+    <message>
+        <source>Repeat reminder every (minutes)</source>
+        <translation>Répéter le rappel toutes les (minutes)</translation>
+    </message>
+    <message>
+        <source>Email collection is only offered in website chats. Other channels receive SLA reminders without asking for email.</source>
+        <translation>La collecte d’e-mail n’est proposée que dans les chats du site. Les autres canaux reçoivent les rappels SLA sans demande d’e-mail.</translation>
+    </message>
+    <message>
+        <source>Check response time limits</source>
+        <translation>Vérifiez les limites des délais de réponse</translation>
+    </message>
+    <message>
+        <source>Response settings saved</source>
+        <translation>Paramètres de réponse enregistrés</translation>
+    </message>
+    <message>
         <source>Quorvia cannot open its data folder</source>
         <translation>Quorvia ne peut pas ouvrir son dossier de données</translation>
     </message>
@@ -4254,14 +4322,6 @@
     <message>
         <source>Save your draft before leaving.</source>
         <translation>Enregistrez votre brouillon avant de partir.</translation>
-    </message>
-    <message>
-        <source>Articles and FAQ</source>
-        <translation>Articles et FAQ</translation>
-    </message>
-    <message>
-        <source>Help center</source>
-        <translation>Centre d’aide</translation>
     </message>
     <message>
         <source>Save draft</source>

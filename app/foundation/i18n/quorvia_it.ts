@@ -483,6 +483,74 @@
         <translation>Base di conoscenza</translation>
     </message>
     <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Orario di lavoro</translation>
+    </message>
+    <message>
+        <source>Workspace working hours</source>
+        <translation>Orario di lavoro dello spazio di lavoro</translation>
+    </message>
+    <message>
+        <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
+        <translation>Il widget usa questo orario per raccogliere i recapiti fuori dall’orario di lavoro. Al momento i progetti lo ereditano.</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Centro assistenza</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Articoli e FAQ</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Nuovo progetto</translation>
+    </message>
+    <message>
+        <source>Select a project to manage its articles, FAQ and support center.</source>
+        <translation>Seleziona un progetto per gestirne articoli, FAQ e centro assistenza.</translation>
+    </message>
+    <message>
+        <source>Response times and notifications</source>
+        <translation>Tempi di risposta e notifiche</translation>
+    </message>
+    <message>
+        <source>SLA counts working time from the first unanswered customer message. Internal notes do not stop the timer.</source>
+        <translation>Lo SLA conta il tempo lavorativo dal primo messaggio del cliente senza risposta. Le note interne non fermano il timer.</translation>
+    </message>
+    <message>
+        <source>Offer email after (minutes)</source>
+        <translation>Proponi l’e-mail dopo (minuti)</translation>
+    </message>
+    <message>
+        <source>Remind operator after (minutes)</source>
+        <translation>Ricorda all’operatore dopo (minuti)</translation>
+    </message>
+    <message>
+        <source>Alert administrator after (minutes)</source>
+        <translation>Avvisa l’amministratore dopo (minuti)</translation>
+    </message>
+    <message>
+        <source>Repeat reminder every (minutes)</source>
+        <translation>Ripeti il promemoria ogni (minuti)</translation>
+    </message>
+    <message>
+        <source>Email collection is only offered in website chats. Other channels receive SLA reminders without asking for email.</source>
+        <translation>La raccolta dell’e-mail è proposta solo nelle chat del sito. Gli altri canali ricevono i promemoria SLA senza richiesta di e-mail.</translation>
+    </message>
+    <message>
+        <source>Check response time limits</source>
+        <translation>Controlla i limiti dei tempi di risposta</translation>
+    </message>
+    <message>
+        <source>Response settings saved</source>
+        <translation>Impostazioni di risposta salvate</translation>
+    </message>
+    <message>
         <source>Quorvia cannot open its data folder</source>
         <translation>Quorvia non riesce ad aprire la sua cartella dei dati</translation>
     </message>
@@ -4254,14 +4322,6 @@
     <message>
         <source>Save your draft before leaving.</source>
         <translation>Salva la bozza prima di uscire.</translation>
-    </message>
-    <message>
-        <source>Articles and FAQ</source>
-        <translation>Articoli e FAQ</translation>
-    </message>
-    <message>
-        <source>Help center</source>
-        <translation>Centro assistenza</translation>
     </message>
     <message>
         <source>Save draft</source>

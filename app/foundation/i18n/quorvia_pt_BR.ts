@@ -483,6 +483,74 @@
         <translation>Base de conhecimento</translation>
     </message>
     <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Horário de trabalho</translation>
+    </message>
+    <message>
+        <source>Workspace working hours</source>
+        <translation>Horário de trabalho do espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
+        <translation>O widget usa este horário para coletar dados de contato fora do horário de trabalho. No momento, os projetos o herdam.</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Central de ajuda</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Artigos e perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Novo projeto</translation>
+    </message>
+    <message>
+        <source>Select a project to manage its articles, FAQ and support center.</source>
+        <translation>Selecione um projeto para gerenciar seus artigos, perguntas frequentes e central de ajuda.</translation>
+    </message>
+    <message>
+        <source>Response times and notifications</source>
+        <translation>Tempos de resposta e notificações</translation>
+    </message>
+    <message>
+        <source>SLA counts working time from the first unanswered customer message. Internal notes do not stop the timer.</source>
+        <translation>O SLA conta o tempo de trabalho a partir da primeira mensagem do cliente sem resposta. Notas internas não param o cronômetro.</translation>
+    </message>
+    <message>
+        <source>Offer email after (minutes)</source>
+        <translation>Oferecer e-mail após (minutos)</translation>
+    </message>
+    <message>
+        <source>Remind operator after (minutes)</source>
+        <translation>Lembrar o operador após (minutos)</translation>
+    </message>
+    <message>
+        <source>Alert administrator after (minutes)</source>
+        <translation>Alertar o administrador após (minutos)</translation>
+    </message>
+    <message>
+        <source>Repeat reminder every (minutes)</source>
+        <translation>Repetir o lembrete a cada (minutos)</translation>
+    </message>
+    <message>
+        <source>Email collection is only offered in website chats. Other channels receive SLA reminders without asking for email.</source>
+        <translation>A coleta de e-mail só é oferecida nos chats do site. Os outros canais recebem lembretes de SLA sem pedir e-mail.</translation>
+    </message>
+    <message>
+        <source>Check response time limits</source>
+        <translation>Verifique os limites dos tempos de resposta</translation>
+    </message>
+    <message>
+        <source>Response settings saved</source>
+        <translation>Configurações de resposta salvas</translation>
+    </message>
+    <message>
         <source>Quorvia cannot open its data folder</source>
         <translation>O Quorvia não consegue abrir sua pasta de dados</translation>
     </message>
@@ -4254,14 +4322,6 @@
     <message>
         <source>Save your draft before leaving.</source>
         <translation>Salve seu rascunho antes de sair.</translation>
-    </message>
-    <message>
-        <source>Articles and FAQ</source>
-        <translation>Artigos e perguntas frequentes</translation>
-    </message>
-    <message>
-        <source>Help center</source>
-        <translation>Central de ajuda</translation>
     </message>
     <message>
         <source>Save draft</source>

@@ -484,6 +484,74 @@
         <translation>База знаний</translation>
     </message>
     <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Рабочие часы</translation>
+    </message>
+    <message>
+        <source>Workspace working hours</source>
+        <translation>Рабочие часы рабочего пространства</translation>
+    </message>
+    <message>
+        <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
+        <translation>Виджет использует это расписание, чтобы собирать контакты в нерабочее время. Сейчас проекты наследуют его.</translation>
+    </message>
+    <message>
+        <source>Help center</source>
+        <translation>Справочный центр</translation>
+    </message>
+    <message>
+        <source>Articles and FAQ</source>
+        <translation>Статьи и вопросы</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Новый проект</translation>
+    </message>
+    <message>
+        <source>Select a project to manage its articles, FAQ and support center.</source>
+        <translation>Выберите проект, чтобы управлять его статьями, вопросами и справочным центром.</translation>
+    </message>
+    <message>
+        <source>Response times and notifications</source>
+        <translation>Время ответа и уведомления</translation>
+    </message>
+    <message>
+        <source>SLA counts working time from the first unanswered customer message. Internal notes do not stop the timer.</source>
+        <translation>SLA считает рабочее время с первого сообщения клиента без ответа. Внутренние заметки не останавливают таймер.</translation>
+    </message>
+    <message>
+        <source>Offer email after (minutes)</source>
+        <translation>Предложить e-mail через (минут)</translation>
+    </message>
+    <message>
+        <source>Remind operator after (minutes)</source>
+        <translation>Напомнить оператору через (минут)</translation>
+    </message>
+    <message>
+        <source>Alert administrator after (minutes)</source>
+        <translation>Оповестить администратора через (минут)</translation>
+    </message>
+    <message>
+        <source>Repeat reminder every (minutes)</source>
+        <translation>Повторять напоминание каждые (минут)</translation>
+    </message>
+    <message>
+        <source>Email collection is only offered in website chats. Other channels receive SLA reminders without asking for email.</source>
+        <translation>Сбор e-mail предлагается только в чатах на сайте. Другие каналы получают напоминания SLA без запроса e-mail.</translation>
+    </message>
+    <message>
+        <source>Check response time limits</source>
+        <translation>Проверьте ограничения времени ответа</translation>
+    </message>
+    <message>
+        <source>Response settings saved</source>
+        <translation>Настройки ответа сохранены</translation>
+    </message>
+    <message>
         <source>Quorvia cannot open its data folder</source>
         <translation>Quorvia не может открыть свою папку данных</translation>
     </message>
@@ -4274,14 +4342,6 @@
     <message>
         <source>Save your draft before leaving.</source>
         <translation>Сохраните черновик, прежде чем уйти.</translation>
-    </message>
-    <message>
-        <source>Articles and FAQ</source>
-        <translation>Статьи и FAQ</translation>
-    </message>
-    <message>
-        <source>Help center</source>
-        <translation>Справочный центр</translation>
     </message>
     <message>
         <source>Save draft</source>
