@@ -4139,5 +4139,25 @@
         <source>365 days</source>
         <translation>365 Tage</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Video abspielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Wiedergabeposition</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>Die Videowiedergabe ist auf diesem Computer nicht verfügbar</translation>
+    </message>
 </context>
 </TS>

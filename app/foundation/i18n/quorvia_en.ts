@@ -4139,5 +4139,25 @@
         <source>365 days</source>
         <translation>365 days</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Play video</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Fullscreen</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Playback position</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>Video playback is unavailable on this computer</translation>
+    </message>
 </context>
 </TS>

@@ -4139,5 +4139,25 @@
         <source>365 days</source>
         <translation>365 días</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Reproducir vídeo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Posición de reproducción</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>La reproducción de vídeo no está disponible en este ordenador</translation>
+    </message>
 </context>
 </TS>

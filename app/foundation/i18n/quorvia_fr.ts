@@ -4139,5 +4139,25 @@
         <source>365 days</source>
         <translation>365 jours</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Lire la vidéo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Position de lecture</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>La lecture vidéo n’est pas disponible sur cet ordinateur</translation>
+    </message>
 </context>
 </TS>
