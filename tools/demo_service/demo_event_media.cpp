@@ -47,9 +47,6 @@ QByteArray latencyChart()
         line.lineTo(60 + (i + 1) * 70, points[i]);
     p.setPen(QPen(QColor(0x25, 0x63, 0xeb), 6));
     p.drawPath(line);
-    p.setPen(QColor(0x1f, 0x29, 0x37));
-    p.setFont(QFont(QStringLiteral("Sans"), 30, QFont::Bold));
-    p.drawText(QRect(60, 30, 860, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("p95 latency, /checkout"));
     return eventPng(image);
 }
 
@@ -68,15 +65,16 @@ QByteArray errorScreenshot()
     }
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRect(150, 18, 900, 36), 18, 18);
-    p.setPen(QColor(0x37, 0x41, 0x51));
-    p.setFont(QFont(QStringLiteral("Sans"), 16));
-    p.drawText(QRect(170, 18, 860, 36), Qt::AlignVCenter, QStringLiteral("shop.example.com/checkout"));
-    p.setFont(QFont(QStringLiteral("Sans"), 96, QFont::Bold));
-    p.setPen(QColor(0xd9, 0x2d, 0x20));
-    p.drawText(QRect(0, 220, 1280, 160), Qt::AlignCenter, QStringLiteral("502"));
-    p.setFont(QFont(QStringLiteral("Sans"), 30));
-    p.setPen(QColor(0x37, 0x41, 0x51));
-    p.drawText(QRect(0, 400, 1280, 60), Qt::AlignCenter, QStringLiteral("Bad gateway"));
+    // The error page: a red warning sign over grey lines of text.
+    p.setBrush(QColor(0xd9, 0x2d, 0x20));
+    const QPolygon sign{QPoint(640, 200), QPoint(760, 420), QPoint(520, 420)};
+    p.drawPolygon(sign);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRect(632, 270, 16, 90), 8, 8);
+    p.drawEllipse(QPoint(640, 385), 10, 10);
+    p.setBrush(QColor(0xd1, 0xd5, 0xdb));
+    for (int i = 0; i < 3; ++i)
+        p.drawRoundedRect(QRect(400 + i * 40, 480 + i * 50, 480 - i * 80, 20), 10, 10);
     return eventPng(image);
 }
 
@@ -94,9 +92,6 @@ QByteArray queueDashboard()
         const int height = 60 + i * 55;
         p.fillRect(QRect(90 + i * 105, 820 - height, 70, height), QColor(0x38, 0xbd, 0xf8));
     }
-    p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("Sans"), 34, QFont::Bold));
-    p.drawText(QRect(90, 40, 1000, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Refunds waiting: 42"));
     return eventPng(image);
 }
 

@@ -116,6 +116,12 @@ EventCardDelegate::EventCardDelegate(ProjectEventsState *state, EventFeedModel *
     , model_(model)
     , press_(std::move(press))
 {
+    // Heights of events no longer listed (another source, older filters)
+    // are dropped once they far outnumber the rows.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (heights_.size() > 4 * model_->rowCount() + 1000)
+            heights_.clear();
+    });
 }
 
 QList<EventCardButton> EventCardDelegate::buttons(const EventRecord &event) const
@@ -260,8 +266,11 @@ int EventCardDelegate::estimate(const EventRecord &event, int width) const
 QSize EventCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const EventRecord &event = model_->eventAt(index.row());
-    const int width = option.rect.width() > 0 ? option.rect.width() : CardM::kCardMaxWidth;
     const auto found = heights_.constFind(event.id);
+    // Without a width from the view, the one the card was last measured at.
+    const int width = option.rect.width() > 0 ? option.rect.width()
+        : found != heights_.constEnd()       ? found->width
+                                             : CardM::kCardMaxWidth;
     if (found != heights_.constEnd() && found->width == width && found->activity == event.activity
         && found->states == event.actionStates.size() && found->revision == event.revision)
         return QSize(width, found->height);
