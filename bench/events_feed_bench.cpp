@@ -24,7 +24,7 @@
 
 namespace {
 
-QList<EventRecord> feedEvents(int count)
+QList<EventRecord> feedEvents(int count, const QString &prefix = QStringLiteral("e"))
 {
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     const char *severities[] = {"critical", "warning", "info"};
@@ -40,7 +40,7 @@ QList<EventRecord> feedEvents(int count)
                             {"claimable", i % 2 == 0}};
         if (i % 5 == 0)
             payload.insert("actions", QJsonArray{QJsonObject{{"id", "restart"}, {"label", "Restart"}}});
-        events.append(EventRecord::fromJson(QJsonObject{{"id", QStringLiteral("e%1").arg(i)},
+        events.append(EventRecord::fromJson(QJsonObject{{"id", prefix + QString::number(i)},
                                                         {"source_id", "s1"},
                                                         {"project", "Pellorand shop"},
                                                         {"source", "Uptime monitor"},
@@ -97,6 +97,8 @@ int main(int argc, char **argv)
     FeedPaintWatch watch;
     view.viewport()->installEventFilter(&watch);
 
+    // Cold: the first feed this process paints (fonts and glyphs are
+    // loaded on the way).
     const QList<EventRecord> events = feedEvents(5000);
     QElapsedTimer clock;
     clock.start();
@@ -105,7 +107,24 @@ int main(int argc, char **argv)
     view.viewport()->repaint();
     while (watch.paints == 0)
         QApplication::processEvents();
+    const double coldPaint = clock.nsecsElapsed() / 1e6;
+    // Let the cards measured on screen settle, as the next frames would.
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+
+    // Warm: another source's 5,000 events (new ids, nothing measured yet),
+    // as when the operator opens a source while the console runs.
+    const QList<EventRecord> other = feedEvents(5000, QStringLiteral("x"));
+    watch.paints = 0;
+    clock.restart();
+    model.setEvents(other);
+    view.scrollToBottom();
+    view.viewport()->repaint();
+    while (watch.paints == 0)
+        QApplication::processEvents();
     const double firstPaint = clock.nsecsElapsed() / 1e6;
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 
     QList<double> frames;
     QScrollBar *bar = view.verticalScrollBar();
@@ -120,6 +139,7 @@ int main(int argc, char **argv)
     const long after = bench::residentKiB();
 
     std::printf("events feed, 5000 events\n");
+    std::printf("  reset to first paint, first feed of the process: %8.2f ms\n", coldPaint);
     std::printf("  reset to first paint:   %8.2f ms\n", firstPaint);
     std::printf("  fling frame median:     %8.2f ms\n", feedMedian(frames));
     std::printf("  fling frame worst:      %8.2f ms\n", worst);

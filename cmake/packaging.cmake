@@ -17,7 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quorvia.io")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), \
 libqt6websockets6 (>= 6.4), libqt6sql6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6svg6 (>= 6.4), \
-libqt6dbus6 (>= 6.4), libqt6multimedia6 (>= 6.4), qt6-qpa-plugins, \
+libqt6dbus6 (>= 6.4), libqt6multimedia6 (>= 6.4), libqt6multimediawidgets6 (>= 6.4), qt6-qpa-plugins, \
 libqcoro6core0, libqcoro6network0, libqt6keychain1, libstdc++6 (>= 12), libqt6concurrent6 (>= 6.4), \
 libsodium23, zlib1g, \
 libgstreamer1.0-0, libgstreamer-plugins-base1.0-0, libgstreamer-plugins-bad1.0-0, \

@@ -379,6 +379,7 @@ QWidget *ConsolePages::makeEventsPage()
     const QPointer<ShellState> shell = shell_;
     ProjectEventsPage::Options options;
     options.owner = state->role() == QLatin1String("owner");
+    options.apiBase = state->apiBase();
     options.eventId = shell ? shell->eventTarget() : std::nullopt;
     options.onSourceOpen = [shell](bool open) {
         if (shell)

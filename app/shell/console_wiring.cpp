@@ -163,7 +163,7 @@ visitor_details::Services customerPanelServices()
         page->setObjectName(QStringLiteral("project-event-page"));
         page->setProperty("eventId", eventId);
         page->setOnBack(std::move(close));
-        page->fillWith(new ProjectEventsPage(std::move(api), {false, eventId, {}}));
+        page->fillWith(new ProjectEventsPage(std::move(api), {false, eventId, {}, {}}));
         return page;
     };
     details.linkCards.make = [](ApiCall api, QString conversationId, QString key, QString label,

@@ -6,6 +6,8 @@
 #include "foundation/net/api_session.h"
 #include "integrations/state/event_feed_model.h"
 #include "integrations/state/project_events.h"
+#include "integrations/ui/event_media.h"
+#include "integrations/ui/event_source_delegate.h"
 #include "integrations/ui/project_event_policy.h"
 #include "integrations/ui/project_events.h"
 #include "support/fake_service.h"
@@ -114,7 +116,7 @@ private:
     std::unique_ptr<ProjectEventsPage> makePage(bool owner = false, std::optional<QString> eventId = std::nullopt,
                                                 int width = 1000)
     {
-        auto page = std::make_unique<ProjectEventsPage>(api(), ProjectEventsPage::Options{owner, eventId, {}});
+        auto page = std::make_unique<ProjectEventsPage>(api(), ProjectEventsPage::Options{owner, eventId, {}, {}});
         page->resize(width, 700);
         page->show();
         page->activateWindow();
@@ -569,6 +571,55 @@ private Q_SLOTS:
         QVERIFY(!dialog.saveButton()->isVisible());
         QVERIFY(!dialog.findChild<QuorField *>("event-policy-webhook"));
         QVERIFY(buttonLabelled(&dialog, "Close"));
+    }
+
+    // The source column: a search field with its hint and name, tiles that
+    // carry the unread count and mark the open source.
+    void sourceColumn()
+    {
+        auto page = makePage();
+        auto *search = page->findChild<QLineEdit *>("event-source-search");
+        QVERIFY(search);
+        QCOMPARE(search->placeholderText(), "Search");
+        QCOMPARE(search->accessibleName(), "Search");
+        QVERIFY(qobject_cast<EventSourceDelegate *>(page->sourceList()->itemDelegate()));
+        QAbstractItemModel *sources = page->sourceList()->model();
+        QCOMPARE(sources->rowCount(), 2);
+        const QModelIndex monitor = sources->index(0, 0);
+        QCOMPARE(monitor.data(EventSourceRoles::name).toString(), "Monitor");
+        QCOMPARE(monitor.data(EventSourceRoles::unread).toInt(), 3);
+        QCOMPARE(monitor.data(EventSourceRoles::lastTitle).toString(), "Disk full");
+        QVERIFY(!monitor.data(EventSourceRoles::open).toBool());
+        QCOMPARE(sources->index(1, 0).data(EventSourceRoles::lastTitle).toString(), "No events for these filters");
+        openSource(*page);
+        QTRY_VERIFY(page->sourceList()->model()->index(0, 0).data(EventSourceRoles::open).toBool());
+    }
+
+    // A card's images ask for their access replies as the card is shown, its
+    // files do not; the current card carries the real media controls.
+    void cardMedia()
+    {
+        page_ = QJsonArray{eventJson("e1", 10,
+                                     {{"attachments", QJsonArray{QJsonObject{{"id", "i1"}, {"mime", "image/png"}},
+                                                                 QJsonObject{{"id", "i2"}, {"mime", "image/png"}},
+                                                                 QJsonObject{{"id", "f1"}, {"mime", "text/plain"}}}}})};
+        for (const char *id : {"i1", "i2"})
+            service_.route("GET", QStringLiteral("/api/v1/attachments/%1/access").arg(QLatin1String(id)),
+                           fake::Reply::json(200, QJsonObject{{"preview", "/files/p.png"}}));
+        auto page = makePage();
+        openSource(*page);
+        QTRY_COMPARE(service_.count("GET", "/api/v1/attachments/i1/access"), 1);
+        QTRY_COMPARE(service_.count("GET", "/api/v1/attachments/i2/access"), 1);
+        QCOMPARE(service_.count("GET", "/api/v1/attachments/f1/access"), 0);
+        const QModelIndex card = page->feedModel()->index(0);
+        page->feedList()->setCurrentIndex(card);
+        QWidget *controls = page->feedList()->indexWidget(card);
+        QVERIFY(controls);
+        auto *media = EventCardDelegate::mediaOf(controls);
+        QVERIFY(media);
+        QCOMPARE(media->attachments().size(), 3);
+        QCOMPARE(page->previews(), media->cache());
+        QCOMPARE(service_.count("GET", "/api/v1/attachments/f1/access"), 0);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "demo_api.h"
+#include "demo_event_media.h"
 #include "demo_router.h"
 
 #include <QDateTime>
@@ -216,9 +217,26 @@ QString demoSecret(const char *prefix)
 
 } // namespace
 
-void addEventRoutes(Router &router, DemoState &)
+void addEventRoutes(Router &router, DemoState &state)
 {
     auto store = seedEvents();
+    // Screenshots, a log and a clip on the outage, a picture on the queue,
+    // and the chart after the restart in the outage's history.
+    const DemoEventMedia media = seedEventMedia(state);
+    for (QJsonObject &event : store->events) {
+        const QString title = event.value("payload").toObject().value("title").toString();
+        if (title == QLatin1String("Checkout is down")) {
+            event.insert("attachments", media.outage);
+            store->history[event.value("id").toString()].append(
+                QJsonObject{{"kind", "action_result"},
+                            {"at", demoNow(8)},
+                            {"actor", "Uptime monitor"},
+                            {"attachments", QJsonArray{media.outage.at(1)}},
+                            {"payload", QJsonObject{{"status", "succeeded"}, {"result", "Latency after the restart"}}}});
+        } else if (title == QLatin1String("Refund queue is growing")) {
+            event.insert("attachments", media.queue);
+        }
+    }
     router.add("GET", "/event-sources", Router::Access::SignedIn,
                [store](const Call &call) { return ok(sourceList(*store, call.query("summary") == "1")); });
     router.add("GET", "/project-events", Router::Access::SignedIn,

@@ -4651,5 +4651,25 @@
         <source>Remote assistance unavailable</source>
         <translation>Fernunterstützung nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Video abspielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Wiedergabeposition</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>Die Videowiedergabe ist auf diesem Computer nicht verfügbar</translation>
+    </message>
 </context>
 </TS>

@@ -4651,5 +4651,25 @@
         <source>Remote assistance unavailable</source>
         <translation>Remote assistance unavailable</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Play video</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Fullscreen</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Playback position</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>Video playback is unavailable on this computer</translation>
+    </message>
 </context>
 </TS>

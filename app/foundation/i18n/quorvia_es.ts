@@ -4651,5 +4651,25 @@
         <source>Remote assistance unavailable</source>
         <translation>Asistencia remota no disponible</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Reproducir vídeo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Posición de reproducción</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>La reproducción de vídeo no está disponible en este ordenador</translation>
+    </message>
 </context>
 </TS>

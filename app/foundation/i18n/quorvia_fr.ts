@@ -4651,5 +4651,25 @@
         <source>Remote assistance unavailable</source>
         <translation>Assistance à distance indisponible</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Lire la vidéo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Position de lecture</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>La lecture vidéo n’est pas disponible sur cet ordinateur</translation>
+    </message>
 </context>
 </TS>

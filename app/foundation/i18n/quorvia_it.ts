@@ -4651,5 +4651,25 @@
         <source>Remote assistance unavailable</source>
         <translation>Assistenza remota non disponibile</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Riproduci video</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Posizione di riproduzione</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>La riproduzione video non è disponibile su questo computer</translation>
+    </message>
 </context>
 </TS>

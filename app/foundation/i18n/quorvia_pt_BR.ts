@@ -4651,5 +4651,25 @@
         <source>Remote assistance unavailable</source>
         <translation>Assistência remota indisponível</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Reproduzir vídeo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Posição da reprodução</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>A reprodução de vídeo não está disponível neste computador</translation>
+    </message>
 </context>
 </TS>

@@ -4671,5 +4671,25 @@
         <source>Remote assistance unavailable</source>
         <translation>Удалённая помощь недоступна</translation>
     </message>
+    <message>
+        <source>Play video</source>
+        <translation>Воспроизвести видео</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Позиция воспроизведения</translation>
+    </message>
+    <message>
+        <source>Video playback is unavailable on this computer</source>
+        <translation>Воспроизведение видео на этом компьютере недоступно</translation>
+    </message>
 </context>
 </TS>

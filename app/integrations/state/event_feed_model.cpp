@@ -4,38 +4,40 @@
 
 void EventFeedModel::setEvents(const QList<EventRecord> &events)
 {
-    QList<EventRecord> rows(events.crbegin(), events.crend());
-    bool sameIds = rows.size() == rows_.size();
-    for (qsizetype i = 0; sameIds && i < rows.size(); ++i)
-        sameIds = rows.at(i).id == rows_.at(i).id;
+    // Kept as given (shared, not copied); rows count from its end.
+    bool sameIds = events.size() == newestFirst_.size();
+    for (qsizetype i = 0; sameIds && i < events.size(); ++i)
+        sameIds = events.at(i).id == newestFirst_.at(i).id;
     if (sameIds) {
-        rows_ = rows;
-        if (!rows_.isEmpty())
-            Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1));
+        newestFirst_ = events;
+        if (!newestFirst_.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(newestFirst_.size()) - 1));
         return;
     }
     beginResetModel();
-    rows_ = rows;
+    newestFirst_ = events;
     endResetModel();
 }
 
 int EventFeedModel::rowOf(const QString &eventId) const
 {
-    const auto found = std::find_if(rows_.cbegin(), rows_.cend(),
-                                    [&eventId](const EventRecord &e) { return e.id == eventId; });
-    return found == rows_.cend() ? -1 : int(found - rows_.cbegin());
+    for (qsizetype i = 0; i < newestFirst_.size(); ++i) {
+        if (newestFirst_.at(i).id == eventId)
+            return int(newestFirst_.size() - 1 - i);
+    }
+    return -1;
 }
 
 int EventFeedModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : int(newestFirst_.size());
 }
 
 QVariant EventFeedModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size())
+    if (!index.isValid() || index.row() >= newestFirst_.size())
         return {};
-    const EventRecord &event = rows_.at(index.row());
+    const EventRecord &event = eventAt(index.row());
     if (role == EventIdRole)
         return event.id;
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)

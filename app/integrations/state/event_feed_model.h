@@ -18,12 +18,12 @@ public:
 
     // events: newest first, as the state keeps them.
     void setEvents(const QList<EventRecord> &events);
-    const EventRecord &eventAt(int row) const { return rows_.at(row); }
+    const EventRecord &eventAt(int row) const { return newestFirst_.at(newestFirst_.size() - 1 - row); }
     int rowOf(const QString &eventId) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    QList<EventRecord> rows_;
+    QList<EventRecord> newestFirst_; // the state's list; row r is its entry size - 1 - r
 };

@@ -126,7 +126,7 @@ EventRecord EventRecord::fromJson(const QJsonObject &json)
     event.assignee = eventText(json, "assignee");
     event.mine = eventFlag(json, "mine");
     event.read = eventFlag(json, "read");
-    event.attachments = json.value(QLatin1String("attachments")).toArray();
+    event.attachments = EventAttachment::listFromJson(json.value(QLatin1String("attachments")));
     for (const QJsonValue &entry : json.value(QLatin1String("action_states")).toArray()) {
         const QJsonObject state = entry.toObject();
         event.actionStates.append({eventText(state, "action_id"), eventText(state, "status"),
@@ -193,7 +193,7 @@ QList<EventHistoryEntry> EventHistoryEntry::listFromJson(const QJsonValue &json)
         read.kind = eventText(entry, "kind");
         read.at = eventText(entry, "at");
         read.actor = eventText(entry, "actor");
-        read.attachments = entry.value(QLatin1String("attachments")).toArray();
+        read.attachments = EventAttachment::listFromJson(entry.value(QLatin1String("attachments")));
         read.title = eventText(payload, "title");
         read.actionLabel = eventText(payload.value(QLatin1String("action")).toObject(), "label");
         read.status = eventText(payload, "status");

@@ -3,6 +3,8 @@
 // The records of the project events page: event sources, events, the
 // members an event can be handed to and an event's history.
 
+#include "integrations/state/event_attachment.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -78,7 +80,7 @@ struct EventRecord
     QString assignee;
     bool mine = false;
     bool read = false;
-    QJsonArray attachments;
+    QList<EventAttachment> attachments;
     QList<EventActionState> actionStates;
     // What the source sent.
     QString title;
@@ -114,7 +116,7 @@ struct EventHistoryEntry
     QString kind;
     QString at;
     QString actor;
-    QJsonArray attachments;
+    QList<EventAttachment> attachments;
     QString title;
     QString actionLabel;
     QString status;

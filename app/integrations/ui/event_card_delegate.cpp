@@ -116,6 +116,12 @@ EventCardDelegate::EventCardDelegate(ProjectEventsState *state, EventFeedModel *
     , model_(model)
     , press_(std::move(press))
 {
+    // Heights of events no longer listed (another source, older filters)
+    // are dropped once they far outnumber the rows.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (heights_.size() > 4 * model_->rowCount() + 1000)
+            heights_.clear();
+    });
 }
 
 QList<EventCardButton> EventCardDelegate::buttons(const EventRecord &event) const
@@ -190,6 +196,16 @@ QRect EventCardDelegate::cardRect(const QRect &row)
     return QRect(left, row.top() + CardM::kCardGap / 2, width, row.height() - CardM::kCardGap);
 }
 
+EventMediaLayout EventCardDelegate::mediaLayout(const EventRecord &event, int innerWidth) const
+{
+    if (event.attachments.isEmpty())
+        return {};
+    const QPointer<EventPreviewCache> cache = media_;
+    return EventMediaLayout::make(event.attachments, innerWidth, [cache](const QString &id) {
+        return cache ? cache->error(id) : QString();
+    });
+}
+
 EventCardDelegate::Layout EventCardDelegate::layoutFor(const EventRecord &event, int width) const
 {
     const int inner = std::min(width, CardM::kCardMaxWidth) - CardM::kCardPadding.left() - CardM::kCardPadding.right();
@@ -198,24 +214,91 @@ EventCardDelegate::Layout EventCardDelegate::layoutFor(const EventRecord &event,
     layout.title = std::max(QFontMetrics(cardTitleFont()).lineSpacing(),
                             wrappedHeight(cardTitleFont(), event.title, inner, CardM::kTitleLines));
     layout.text = event.hasText ? wrappedHeight(cardBodyFont(), event.text, inner, CardM::kTextLines) : 0;
+    layout.media = mediaLayout(event, inner).height;
+    layout.mediaTop = layout.head + CardM::kCardSpacing + layout.title
+        + (layout.text ? CardM::kCardSpacing + layout.text : 0) + CardM::kCardSpacing;
     layout.status = int(statusLines(event).size()) * QFontMetrics(cardSmallFont()).lineSpacing();
     layout.total = CardM::kCardPadding.top() + layout.head + CardM::kCardSpacing + layout.title
-        + (layout.text ? CardM::kCardSpacing + layout.text : 0)
+        + (layout.text ? CardM::kCardSpacing + layout.text : 0) + (layout.media ? CardM::kCardSpacing + layout.media : 0)
         + (layout.status ? CardM::kCardSpacing + layout.status : 0) + CardM::kCardSpacing + CardM::kActionRowHeight
         + CardM::kCardPadding.bottom() + CardM::kCardGap;
     return layout;
 }
 
+// The height of a card counted from the lengths of its texts instead of
+// laying them out: close to the measured one, and cheap enough for
+// thousands of cards.
+int EventCardDelegate::estimate(const EventRecord &event, int width) const
+{
+    struct Lines
+    {
+        int small = 0;
+        int title = 0;
+        qreal titleChar = 0;
+        int body = 0;
+        qreal bodyChar = 0;
+    };
+    static const Lines lines = [] {
+        const QFontMetricsF title(cardTitleFont());
+        const QFontMetricsF body(cardBodyFont());
+        return Lines{QFontMetrics(cardSmallFont()).lineSpacing(), QFontMetrics(cardTitleFont()).lineSpacing(),
+                     title.averageCharWidth(), QFontMetrics(cardBodyFont()).lineSpacing(), body.averageCharWidth()};
+    }();
+    const int inner =
+        std::max(1, std::min(width, CardM::kCardMaxWidth) - CardM::kCardPadding.left() - CardM::kCardPadding.right());
+    const auto lineCount = [inner](qsizetype length, qreal charWidth, int most) {
+        return std::clamp(int(std::ceil(length * charWidth / inner)), 1, most);
+    };
+    const int title = lines.title * lineCount(event.title.size(), lines.titleChar, CardM::kTitleLines);
+    const int text = event.hasText && !event.text.isEmpty()
+        ? lines.body * lineCount(event.text.size(), lines.bodyChar, CardM::kTextLines)
+        : 0;
+    const int media = event.attachments.isEmpty() ? 0 : mediaLayout(event, inner).height;
+    const int status = int(std::min(event.actionStates.size(), event.actions.size())
+                           + (event.claimable && !event.assignee.isEmpty() ? 1 : 0))
+        * lines.small;
+    return CardM::kCardPadding.top() + lines.small + CardM::kCardSpacing + title
+        + (text ? CardM::kCardSpacing + text : 0) + (media ? CardM::kCardSpacing + media : 0)
+        + (status ? CardM::kCardSpacing + status : 0) + CardM::kCardSpacing + CardM::kActionRowHeight
+        + CardM::kCardPadding.bottom() + CardM::kCardGap;
+}
+
 QSize EventCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const EventRecord &event = model_->eventAt(index.row());
-    const int width = option.rect.width() > 0 ? option.rect.width() : CardM::kCardMaxWidth;
-    const QString key = event.readMark() + QLatin1Char('/') + event.revision + QLatin1Char('/') + QString::number(width)
-        + QLatin1Char('/') + QString::number(event.actionStates.size());
-    auto found = heights_.constFind(key);
-    if (found == heights_.constEnd())
-        found = heights_.insert(key, layoutFor(event, width).total);
-    return QSize(width, *found);
+    const auto found = heights_.constFind(event.id);
+    // Without a width from the view, the one the card was last measured at.
+    const int width = option.rect.width() > 0 ? option.rect.width()
+        : found != heights_.constEnd()       ? found->width
+                                             : CardM::kCardMaxWidth;
+    if (found != heights_.constEnd() && found->width == width && found->activity == event.activity
+        && found->states == event.actionStates.size() && found->revision == event.revision)
+        return QSize(width, found->height);
+    const int height = estimate(event, width);
+    heights_.insert(event.id, {width, event.activity, event.revision, event.actionStates.size(), height, false});
+    return QSize(width, height);
+}
+
+int EventCardDelegate::measured() const
+{
+    int count = 0;
+    for (const Height &height : heights_)
+        count += height.exact ? 1 : 0;
+    return count;
+}
+
+void EventCardDelegate::setMedia(EventPreviewCache *cache, MediaPress press)
+{
+    media_ = cache;
+    mediaPress_ = std::move(press);
+}
+
+QRect EventCardDelegate::mediaRect(const EventRecord &event, const QRect &row, const Layout &layout) const
+{
+    if (event.attachments.isEmpty())
+        return {};
+    const QRect inner = cardRect(row).marginsRemoved(CardM::kCardPadding);
+    return QRect(inner.left(), inner.top() + layout.mediaTop, inner.width(), layout.media);
 }
 
 QList<QRect> EventCardDelegate::buttonRects(const EventRecord &event, const QRect &row) const
@@ -237,6 +320,15 @@ void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const EventRecord &event = model_->eventAt(index.row());
     const QRect card = cardRect(option.rect);
     const Layout layout = layoutFor(event, option.rect.width());
+    // The card is on screen: keep its measured height, and lay the list out
+    // again when the estimate it was placed with differs.
+    Height &known = heights_[event.id];
+    if (!known.exact || known.width != option.rect.width() || known.height != layout.total) {
+        const bool moved = option.rect.height() != layout.total;
+        known = {option.rect.width(), event.activity, event.revision, event.actionStates.size(), layout.total, true};
+        if (moved)
+            Q_EMIT const_cast<EventCardDelegate *>(this)->sizeHintChanged(index);
+    }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
@@ -285,6 +377,12 @@ void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         drawWrapped(painter, QRect(inner.left(), y, inner.width(), layout.text), event.text);
         y += layout.text;
     }
+    if (layout.media) {
+        y += CardM::kCardSpacing;
+        event_media_paint::paint(painter, QPoint(inner.left(), y), mediaLayout(event, inner.width()), event.attachments,
+                                 media_);
+        y += layout.media;
+    }
     if (layout.status) {
         y += CardM::kCardSpacing;
         painter->setFont(cardSmallFont());
@@ -315,10 +413,22 @@ void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->restore();
 }
 
+EventMedia *EventCardDelegate::mediaOf(QWidget *editor)
+{
+    return editor ? editor->findChild<EventMedia *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 QWidget *EventCardDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const EventRecord &event = model_->eventAt(index.row());
-    auto *row = new QWidget(parent);
+    // The card's controls from its media down to its buttons; the lines in
+    // between are painted by the delegate and show through.
+    auto *card = new QWidget(parent);
+    card->setObjectName(QStringLiteral("event-card-controls"));
+    card->setAutoFillBackground(false);
+    if (!event.attachments.isEmpty() && media_)
+        new EventMedia(event.attachments, media_->api(), media_->origin(), media_, card);
+    auto *row = new QWidget(card);
     row->setObjectName(QStringLiteral("event-card-actions"));
     row->setAutoFillBackground(false);
     auto *layout = new QHBoxLayout(row);
@@ -334,17 +444,25 @@ QWidget *EventCardDelegate::createEditor(QWidget *parent, const QStyleOptionView
         layout->addWidget(control);
     }
     layout->addStretch(1);
-    return row;
+    return card;
 }
 
 void EventCardDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                             const QModelIndex &) const
+                                             const QModelIndex &index) const
 {
+    const EventRecord &event = model_->eventAt(index.row());
     const QRect card = cardRect(option.rect);
-    editor->setGeometry(card.left() + CardM::kCardPadding.left(),
-                        card.bottom() - CardM::kCardPadding.bottom() - CardM::kActionRowHeight + 1,
-                        card.width() - CardM::kCardPadding.left() - CardM::kCardPadding.right(),
-                        CardM::kActionRowHeight);
+    const Layout layout = layoutFor(event, option.rect.width());
+    const QRect inner = card.marginsRemoved(CardM::kCardPadding);
+    const QRect actions(inner.left(), card.bottom() - CardM::kCardPadding.bottom() - CardM::kActionRowHeight + 1,
+                        inner.width(), CardM::kActionRowHeight);
+    const QRect media = mediaRect(event, option.rect, layout);
+    const QRect area = media.isEmpty() ? actions : media.united(actions);
+    editor->setGeometry(area);
+    if (EventMedia *view = mediaOf(editor))
+        view->setGeometry(QRect(media.topLeft() - area.topLeft(), media.size()));
+    if (auto *row = editor->findChild<QWidget *>(QStringLiteral("event-card-actions"), Qt::FindDirectChildrenOnly))
+        row->setGeometry(QRect(actions.topLeft() - area.topLeft(), actions.size()));
 }
 
 bool EventCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
@@ -356,6 +474,18 @@ bool EventCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const Q
     if (mouse->button() != Qt::LeftButton)
         return false;
     const EventRecord &record = model_->eventAt(index.row());
+    if (!record.attachments.isEmpty() && mediaPress_) {
+        const QRect media = mediaRect(record, option.rect, layoutFor(record, option.rect.width()));
+        if (media.contains(mouse->position().toPoint())) {
+            const event_media_paint::Hit hit =
+                event_media_paint::hit(mediaLayout(record, media.width()), record.attachments, media_,
+                                       mouse->position().toPoint() - media.topLeft());
+            if (hit.kind != event_media_paint::Hit::none) {
+                mediaPress_(record.id, hit);
+                return true;
+            }
+        }
+    }
     const QList<EventCardButton> list = buttons(record);
     const QList<QRect> rects = buttonRects(record, option.rect);
     for (qsizetype i = 0; i < list.size(); ++i) {

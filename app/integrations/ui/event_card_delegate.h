@@ -1,11 +1,17 @@
 #pragma once
 
-// Paints one event card of the feed and puts real buttons on the current
-// card (a persistent editor), so every action is reached by Tab and named;
-// the buttons of other cards are painted and answer a click as well.
+// Paints one event card of the feed and puts real controls on the current
+// card (a persistent editor: its media and its buttons), so every action is
+// reached by Tab and named; the buttons and media of other cards are painted
+// and answer a click as well.
+//
+// Heights: a card is measured when it is painted (it is on screen) and kept
+// per event and width; a card not measured yet counts with a cheap estimate,
+// so a feed of thousands of events lays out without measuring their texts.
 
 #include "foundation/design/quorvia_style.h"
 #include "integrations/state/event_records.h"
+#include "integrations/ui/event_media.h"
 
 #include <QHash>
 #include <QPointer>
@@ -32,7 +38,16 @@ class EventCardDelegate : public QStyledItemDelegate
 public:
     using Press = std::function<void(const QString &eventId, EventCardButton button)>;
 
+    // What a click on a painted part of a card's media asks for.
+    using MediaPress = std::function<void(const QString &eventId, const event_media_paint::Hit &hit)>;
+
     EventCardDelegate(ProjectEventsState *state, EventFeedModel *model, Press press, QObject *parent = nullptr);
+
+    // The previews of the cards' images and what a click on media does;
+    // without them the cards show their media as placeholders.
+    void setMedia(EventPreviewCache *cache, MediaPress press);
+    // The real media of the current card (its editor), if it has any.
+    static EventMedia *mediaOf(QWidget *editor);
 
     // The buttons of an event's card, in order.
     QList<EventCardButton> buttons(const EventRecord &event) const;
@@ -49,6 +64,10 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
     void clearSizes() { heights_.clear(); }
+    // Forgets the measured height of one event's card.
+    void forget(const QString &eventId) { heights_.remove(eventId); }
+    // Cards measured exactly so far (tests, benchmarks).
+    int measured() const;
 
 private:
     struct Layout
@@ -56,14 +75,30 @@ private:
         int head = 0;
         int title = 0;
         int text = 0;
+        int media = 0;
+        int mediaTop = 0; // from the top of the card's content
         int status = 0;
         int total = 0;
     };
+    struct Height
+    {
+        int width = 0;
+        double activity = 0;
+        QString revision;
+        qsizetype states = 0;
+        int height = 0;
+        bool exact = false;
+    };
     Layout layoutFor(const EventRecord &event, int width) const;
+    int estimate(const EventRecord &event, int width) const;
+    EventMediaLayout mediaLayout(const EventRecord &event, int innerWidth) const;
+    QRect mediaRect(const EventRecord &event, const QRect &row, const Layout &layout) const;
     QList<QRect> buttonRects(const EventRecord &event, const QRect &row) const;
 
     QPointer<ProjectEventsState> state_;
     EventFeedModel *model_;
     Press press_;
-    mutable QHash<QString, int> heights_; // id + width -> height
+    QPointer<EventPreviewCache> media_;
+    MediaPress mediaPress_;
+    mutable QHash<QString, Height> heights_; // event id -> its card's height
 };

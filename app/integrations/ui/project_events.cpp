@@ -11,6 +11,7 @@
 #include "integrations/base/integrations_log.h"
 #include "integrations/state/event_feed_model.h"
 #include "integrations/state/project_events.h"
+#include "integrations/ui/event_source_delegate.h"
 #include "integrations/ui/events_metrics.h"
 #include "integrations/ui/project_event_policy.h"
 
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,7 +44,23 @@ struct FeedChip
 constexpr FeedChip kFeedChips[] = {
     {"all", "All events"}, {"attention", "Requires attention"}, {"mine", "Assigned to me"}, {"unread", "Unread"}};
 
-enum SourceRole { SourceIdRole = Qt::UserRole + 1 };
+constexpr int SourceIdRole = EventSourceRoles::id;
+
+// The search icon at the start of the source search field.
+QIcon eventSearchGlyph()
+{
+    const qreal size = QuorMetrics::kIconSize;
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1;
+    QPixmap pixmap(QSize(int(size * ratio), int(size * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setFont(quorvia_style::iconFont(size));
+    painter.setPen(quorvia_style::color(QuorColorRole::muted));
+    const char32_t glyph = QuorIcons::search.codepoint;
+    painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QString::fromUcs4(&glyph, 1));
+    return QIcon(pixmap);
+}
 
 // A dialog whose buttons leave their value in *result before accepting.
 QuorButton *resultButton(QuorDialog *dialog, const std::shared_ptr<std::optional<QString>> &result,
@@ -168,6 +186,10 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
         sourceSearch_ = new QLineEdit(sourceColumn_);
         sourceSearch_->setObjectName(QStringLiteral("event-source-search"));
         sourceSearch_->setClearButtonEnabled(true);
+        sourceSearch_->setPlaceholderText(i18n::t(QStringLiteral("Search")));
+        sourceSearch_->setAccessibleName(i18n::t(QStringLiteral("Search")));
+        quorvia_style::setRole(sourceSearch_, QStringLiteral("field"));
+        sourceSearch_->addAction(eventSearchGlyph(), QLineEdit::LeadingPosition);
         connect(sourceSearch_, &QLineEdit::textEdited, this,
                 [this](const QString &text) { state_->setSourceSearch(text); });
         sources->addWidget(sourceSearch_);
@@ -179,7 +201,10 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
         sourceList_->setObjectName(QStringLiteral("event-source-list"));
         sourceList_->setModel(sources_);
         sourceList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        sourceList_->setSpacing(PageM::kCardSpacing / 2);
+        sourceList_->setItemDelegate(new EventSourceDelegate(sourceList_));
+        sourceList_->setMouseTracking(true);
+        sourceList_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        sourceList_->viewport()->setAutoFillBackground(false);
         sourceList_->setFrameShape(QFrame::NoFrame);
         sourceList_->setAccessibleName(i18n::t(QStringLiteral("Event sources")));
         connect(sourceList_, &QListView::activated, this,
@@ -265,6 +290,11 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
             state_, feed_, [this](const QString &eventId, const EventCardButton &button) { press(eventId, button); },
             this);
         feedList_->setItemDelegate(delegate_);
+        previews_ = new EventPreviewCache(api_, options_.apiBase, this);
+        delegate_->setMedia(previews_, [this](const QString &eventId, const event_media_paint::Hit &hit) {
+            pressMedia(eventId, hit);
+        });
+        connect(previews_, &EventPreviewCache::changed, this, &ProjectEventsPage::previewChanged);
         feedList_->setFrameShape(QFrame::NoFrame);
         feedList_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         feedList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -272,7 +302,16 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
         feedList_->setResizeMode(QListView::Adjust);
         feedList_->setAccessibleName(i18n::t(QStringLiteral("Events")));
         feedList_->viewport()->setAutoFillBackground(false);
-        connect(feedList_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scheduleReads(); });
+        connect(feedList_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            feedAtBottom_ = value >= feedList_->verticalScrollBar()->maximum();
+            scheduleReads();
+        });
+        // Cards measured when they come on screen may change the list's
+        // height: a feed read at its newest event stays there.
+        connect(feedList_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+            if (feedAtBottom_)
+                feedList_->verticalScrollBar()->setValue(maximum);
+        });
         connect(feedList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex &current, const QModelIndex &previous) {
                     if (previous.isValid())
@@ -336,6 +375,8 @@ void ProjectEventsPage::keyPressEvent(QKeyEvent *event)
 void ProjectEventsPage::retranslate()
 {
     delegate_->clearSizes();
+    sourceSearch_->setPlaceholderText(i18n::t(QStringLiteral("Search")));
+    sourceSearch_->setAccessibleName(i18n::t(QStringLiteral("Search")));
     render();
 }
 
@@ -399,14 +440,13 @@ void ProjectEventsPage::renderSources()
             lines.append(trailing);
         auto *item = new QStandardItem(lines.join(QLatin1Char('\n')));
         item->setData(source.id, SourceIdRole);
-        item->setData(QStringLiteral("%1").arg(source.unreadCount), Qt::UserRole + 2);
-        item->setIcon(QIcon());
+        item->setData(source.name, EventSourceRoles::name);
+        item->setData(source.project, EventSourceRoles::project);
+        item->setData(lines.at(2), EventSourceRoles::lastTitle);
+        item->setData(sourceTime(source.lastUpdatedAt), EventSourceRoles::time);
+        item->setData(source.unreadCount, EventSourceRoles::unread);
+        item->setData(source.id == current, EventSourceRoles::open);
         item->setEditable(false);
-        if (source.id == current) {
-            QColor tint = quorvia_style::color(QuorColorRole::accent);
-            tint.setAlphaF(0.12);
-            item->setBackground(tint);
-        }
         sources_->setItem(row, item);
     }
 }
@@ -513,6 +553,60 @@ void ProjectEventsPage::readVisible()
     }
     if (!visible.isEmpty())
         quiet_task::spawn(this, state_->markRead(visible), QStringLiteral("Event read marks"), integrationsLog());
+}
+
+void ProjectEventsPage::pressMedia(const QString &eventId, const event_media_paint::Hit &hit)
+{
+    const int row = feed_->rowOf(eventId);
+    if (row < 0 || hit.attachment < 0)
+        return;
+    const QList<EventAttachment> attachments = feed_->eventAt(row).attachments;
+    if (hit.attachment >= attachments.size())
+        return;
+    const QString id = attachments.at(hit.attachment).id;
+    switch (hit.kind) {
+    case event_media_paint::Hit::image: {
+        QList<EventAttachment> images;
+        for (const EventAttachment &attachment : attachments) {
+            if (attachment.image)
+                images.append(attachment);
+        }
+        openEventGallery(this, images, hit.imageIndex, api_, previews_->origin());
+        break;
+    }
+    case event_media_paint::Hit::retry:
+        previews_->retry(id);
+        break;
+    case event_media_paint::Hit::download:
+        quiet_task::spawn(previews_, previews_->download(id), QStringLiteral("Event attachment download"),
+                          integrationsLog());
+        break;
+    case event_media_paint::Hit::play: {
+        // The card becomes the current one; its real media play the video.
+        const QModelIndex index = feed_->index(row);
+        feedList_->setCurrentIndex(index);
+        if (EventMedia *media = EventCardDelegate::mediaOf(feedList_->indexWidget(index)))
+            media->playVideo(id);
+        break;
+    }
+    case event_media_paint::Hit::none:
+        break;
+    }
+}
+
+void ProjectEventsPage::previewChanged(const QString &attachmentId)
+{
+    feedList_->viewport()->update();
+    // A file's error line changes its card's height.
+    for (int row = 0; row < feed_->rowCount(); ++row) {
+        for (const EventAttachment &attachment : feed_->eventAt(row).attachments) {
+            if (attachment.id == attachmentId && !attachment.image) {
+                delegate_->forget(feed_->eventAt(row).id);
+                Q_EMIT delegate_->sizeHintChanged(feed_->index(row));
+                break;
+            }
+        }
+    }
 }
 
 void ProjectEventsPage::press(const QString &eventId, const EventCardButton &button)
@@ -657,6 +751,8 @@ QCoro::Task<> ProjectEventsPage::details(QString eventId)
             column->addWidget(plainLabel(entry.text));
         if (!entry.result.isEmpty())
             column->addWidget(plainLabel(entry.result));
+        if (!entry.attachments.isEmpty())
+            column->addWidget(new EventMedia(entry.attachments, api_, previews_->origin(), previews_));
     }
     dialog->setBody(list);
     auto result = std::make_shared<std::optional<QString>>();

@@ -40,6 +40,9 @@ public:
         std::optional<QString> eventId;
         // Told whether a source's feed is open (the shell's compact layout).
         std::function<void(bool)> onSourceOpen;
+        // The API base address the cards' media resolve their addresses
+        // against; empty: the current region's API address.
+        QString apiBase;
     };
 
     ProjectEventsPage(ApiCall api, Options options, QWidget *parent = nullptr);
@@ -48,6 +51,7 @@ public:
     EventFeedModel *feedModel() const { return feed_; }
     QListView *feedList() const { return feedList_; }
     QListView *sourceList() const { return sourceList_; }
+    EventPreviewCache *previews() const { return previews_; }
     bool wide() const;
 
     // Sends the read marks of the unread cards that overlap the feed's
@@ -72,6 +76,8 @@ private:
     bool readsAllowed() const;
     void readVisible();
     void press(const QString &eventId, const EventCardButton &button);
+    void pressMedia(const QString &eventId, const event_media_paint::Hit &hit);
+    void previewChanged(const QString &attachmentId);
 
     QCoro::Task<> requestSourceAction(QString eventId, QString actionId);
     QCoro::Task<> transfer(QString eventId);
@@ -115,6 +121,8 @@ private:
     QListView *feedList_;
     EventFeedModel *feed_;
     EventCardDelegate *delegate_;
+    EventPreviewCache *previews_;
+    bool feedAtBottom_ = true;
     QuorLabel *noEvents_;
     QString feedListSource_;
     // Settings mode.
