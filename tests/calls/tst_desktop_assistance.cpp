@@ -296,6 +296,15 @@ private Q_SLOTS:
         const auto session = newSession(quickTimings());
         auto task = session->requestScreen();
         QTRY_COMPARE(session->error(), QStringLiteral("Screen sharing stopped"));
+        // The first attempt's withdrawal reaches the service before the log
+        // is cleared for the second.
+        const auto stops = [this] {
+            int count = 0;
+            for (const fake::Request &request : service_.requests())
+                count += request.json().toObject().value("action").toString() == u"stop";
+            return count;
+        };
+        QTRY_COMPARE(stops(), 1);
 
         service_.route("POST", "/api/v1/conversations/conv-1/screen", [](const fake::Request &request) {
             return fake::Reply::json(

@@ -203,17 +203,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("resolved"); // empty: refused
-        QTest::newRow("path") << "https://api.quorvia.io" << "/files/a.png" << "https://api.quorvia.io/files/a.png";
-        QTest::newRow("same host") << "https://api.quorvia.io" << "https://api.quorvia.io/x"
+        QTest::newRow("path") << "https://api.quorvia.io"
+                              << "/files/a.png"
+                              << "https://api.quorvia.io/files/a.png";
+        QTest::newRow("same host") << "https://api.quorvia.io"
+                                   << "https://api.quorvia.io/x"
                                    << "https://api.quorvia.io/x";
-        QTest::newRow("service domain") << "https://api.quorvia.io" << "https://files.quorvia.io/x"
+        QTest::newRow("service domain") << "https://api.quorvia.io"
+                                        << "https://files.quorvia.io/x"
                                         << "https://files.quorvia.io/x";
-        QTest::newRow("other host") << "https://api.quorvia.io" << "https://quorvia.io.evil.example/x" << "";
-        QTest::newRow("javascript") << "https://api.quorvia.io" << "javascript:alert(1)" << "";
-        QTest::newRow("file") << "https://api.quorvia.io" << "file:///etc/passwd" << "";
-        QTest::newRow("empty") << "https://api.quorvia.io" << "" << "";
-        QTest::newRow("loopback") << "http://127.0.0.1:5000" << "http://127.0.0.1:5000/f" << "http://127.0.0.1:5000/f";
-        QTest::newRow("other address") << "http://127.0.0.1:5000" << "http://127.0.0.2/f" << "";
+        QTest::newRow("other host") << "https://api.quorvia.io"
+                                    << "https://quorvia.io.evil.example/x"
+                                    << "";
+        QTest::newRow("javascript") << "https://api.quorvia.io"
+                                    << "javascript:alert(1)"
+                                    << "";
+        QTest::newRow("file") << "https://api.quorvia.io"
+                              << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("empty") << "https://api.quorvia.io"
+                               << ""
+                               << "";
+        QTest::newRow("loopback") << "http://127.0.0.1:5000"
+                                  << "http://127.0.0.1:5000/f"
+                                  << "http://127.0.0.1:5000/f";
+        QTest::newRow("other address") << "http://127.0.0.1:5000"
+                                       << "http://127.0.0.2/f"
+                                       << "";
     }
     void addresses()
     {
@@ -234,17 +250,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<QRect>>("tiles");
-        QTest::newRow("600: three columns") << 600 << 3
-                                            << QList<QRect>{QRect(0, 0, 195, 146), QRect(203, 0, 195, 146),
-                                                            QRect(405, 0, 195, 146)};
-        QTest::newRow("one image fills the width")
-            << 300 << 1 << QList<QRect>{QRect(0, 0, 300, 225)};
+        QTest::newRow("600: three columns")
+            << 600 << 3 << QList<QRect>{QRect(0, 0, 195, 146), QRect(203, 0, 195, 146), QRect(405, 0, 195, 146)};
+        QTest::newRow("one image fills the width") << 300 << 1 << QList<QRect>{QRect(0, 0, 300, 225)};
         QTest::newRow("three in two columns")
             << 400 << 3 << QList<QRect>{QRect(0, 0, 400, 225), QRect(0, 233, 196, 147), QRect(204, 233, 196, 147)};
-        QTest::newRow("four in two columns")
-            << 400 << 4
-            << QList<QRect>{QRect(0, 0, 196, 147), QRect(204, 0, 196, 147), QRect(0, 155, 196, 147),
-                            QRect(204, 155, 196, 147)};
+        QTest::newRow("four in two columns") << 400 << 4
+                                             << QList<QRect>{QRect(0, 0, 196, 147), QRect(204, 0, 196, 147),
+                                                             QRect(0, 155, 196, 147), QRect(204, 155, 196, 147)};
         QTest::newRow("three at 480") << 480 << 3
                                       << QList<QRect>{QRect(0, 0, 155, 116), QRect(163, 0, 155, 116),
                                                       QRect(325, 0, 155, 116)};
@@ -295,7 +308,8 @@ private Q_SLOTS:
     void tileFailure()
     {
         service_.route("GET", "/api/v1/attachments/i1/access", fake::Reply::json(500, QJsonObject{}));
-        service_.route("GET", "/api/v1/attachments/f1/access", fake::Reply::json(200, QJsonObject{{"download", "ftp://x/y"}}));
+        service_.route("GET", "/api/v1/attachments/f1/access",
+                       fake::Reply::json(200, QJsonObject{{"download", "ftp://x/y"}}));
         const QList<EventAttachment> attachments = EventAttachment::listFromJson(
             QJsonArray{mediaJson("i1", "image/png", "one.png"), mediaJson("f1", "text/plain", "log.txt")});
         EventMedia media(attachments, api(), service_.baseUrl());
@@ -476,8 +490,9 @@ private Q_SLOTS:
                 QJsonObject{{"id", QStringLiteral("e%1").arg(i)},
                             {"activity", i},
                             {"revision", 1},
-                            {"payload", QJsonObject{{"title", QStringLiteral("Disk almost full on node %1").arg(i)},
-                                                    {"text", "Free space fell below 5 % on the data volume."}}}}));
+                            {"payload",
+                             QJsonObject{{"title", QStringLiteral("Disk almost full on node %1").arg(i)},
+                                         {"text", "Free space fell below 5 % on the data volume."}}}}));
         EventFeedModel model;
         QListView view;
         view.setModel(&model);

@@ -600,9 +600,10 @@ private Q_SLOTS:
     void cardMedia()
     {
         page_ = QJsonArray{eventJson("e1", 10,
-                                     {{"attachments", QJsonArray{QJsonObject{{"id", "i1"}, {"mime", "image/png"}},
-                                                                 QJsonObject{{"id", "i2"}, {"mime", "image/png"}},
-                                                                 QJsonObject{{"id", "f1"}, {"mime", "text/plain"}}}}})};
+                                     {{"attachments",
+                                       QJsonArray{QJsonObject{{"id", "i1"}, {"mime", "image/png"}},
+                                                  QJsonObject{{"id", "i2"}, {"mime", "image/png"}},
+                                                  QJsonObject{{"id", "f1"}, {"mime", "text/plain"}}}}})};
         for (const char *id : {"i1", "i2"})
             service_.route("GET", QStringLiteral("/api/v1/attachments/%1/access").arg(QLatin1String(id)),
                            fake::Reply::json(200, QJsonObject{{"preview", "/files/p.png"}}));

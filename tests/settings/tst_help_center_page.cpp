@@ -25,7 +25,7 @@ const QString kHelpPublishPath = kHelpCenterPath + QStringLiteral("/publish");
 const QString kHelpDomainPath = kHelpCenterPath + QStringLiteral("/domain");
 
 QJsonObject helpCenterReply(const QJsonValue &definition, int revision = 0, bool live = false, int published = 0,
-                        const QJsonValue &slug = QJsonValue::Null)
+                            const QJsonValue &slug = QJsonValue::Null)
 {
     return QJsonObject{{"definition", definition},
                        {"revision", revision},
@@ -57,7 +57,8 @@ QJsonObject helpDefinitionWith(int topics, int entries)
 QuorDialog *openHelpCenterDialog(const QString &name)
 {
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<QuorDialog *>(top); dialog && dialog->objectName() == name && dialog->isVisible())
+        if (auto *dialog = qobject_cast<QuorDialog *>(top);
+            dialog && dialog->objectName() == name && dialog->isVisible())
             return dialog;
         for (auto *dialog : top->findChildren<QuorDialog *>(name)) {
             if (dialog->isVisible())
@@ -325,7 +326,8 @@ private Q_SLOTS:
 
     void unpublishReturnsToDraft()
     {
-        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(0, 0), 3, true, 3, "acme")));
+        service_.route("GET", kHelpCenterPath,
+                       fake::Reply::json(200, helpCenterReply(helpDefinitionWith(0, 0), 3, true, 3, "acme")));
         service_.route("DELETE", kHelpPublishPath, fake::Reply::json(200, QJsonObject{}));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
@@ -352,7 +354,8 @@ private Q_SLOTS:
     {
         QFETCH(int, topics);
         QFETCH(int, entries);
-        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(topics, entries), 1)));
+        service_.route("GET", kHelpCenterPath,
+                       fake::Reply::json(200, helpCenterReply(helpDefinitionWith(topics, entries), 1)));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
         page.setTab(HelpCenterPage::Tab::content);
@@ -431,7 +434,8 @@ private Q_SLOTS:
         service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(helpDefinitionWith(0, 0), 1)));
         int backs = 0;
         QWidget window;
-        auto *page = new HelpCenterPage(api(), "p 1", "Acme", [&backs] { ++backs; }, &window);
+        auto *page = new HelpCenterPage(
+            api(), "p 1", "Acme", [&backs] { ++backs; }, &window);
         window.resize(900, 700);
         window.show();
         QTRY_VERIFY(!page->isLoading());
@@ -450,7 +454,8 @@ private Q_SLOTS:
         QCOMPARE(page->definition()->name, QStringLiteral("Edited"));
         back->press();
         QTRY_VERIFY((dialog = openHelpCenterDialog("helpCenterConfirm")));
-        QCOMPARE(helpCenterDialogButton(dialog, "helpCenterConfirmAccept")->label().resolve(), QStringLiteral("Discard changes"));
+        QCOMPARE(helpCenterDialogButton(dialog, "helpCenterConfirmAccept")->label().resolve(),
+                 QStringLiteral("Discard changes"));
         helpCenterDialogButton(dialog, "helpCenterConfirmAccept")->press();
         QTRY_COMPARE(backs, 2);
     }
@@ -471,12 +476,13 @@ private Q_SLOTS:
         service_.route("GET", kHelpCenterPath,
                        fake::Reply::json(200, helpCenterReply(helpDefinitionWith(1, 1), 2, true, 2, "acme")));
         service_.route("GET", kHelpDomainPath,
-                       fake::Reply::json(200, QJsonObject{{"configured", true},
-                                                          {"ready", true},
-                                                          {"hostname", "help.acme.example"},
-                                                          {"records", QJsonArray{QJsonObject{{"type", "CNAME"},
-                                                                                             {"name", "help"},
-                                                                                             {"value", "x"}}}}}));
+                       fake::Reply::json(200,
+                                         QJsonObject{{"configured", true},
+                                                     {"ready", true},
+                                                     {"hostname", "help.acme.example"},
+                                                     {"records",
+                                                      QJsonArray{QJsonObject{
+                                                          {"type", "CNAME"}, {"name", "help"}, {"value", "x"}}}}}));
         HelpCenterTabHost host;
         auto *layout = new QVBoxLayout(&host);
         auto *page = new HelpCenterPage(api(), "p 1", "Acme", {});
@@ -513,9 +519,8 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, enabled);
         service_.route("GET", kHelpDomainPath,
-                       fake::Reply::json(200, QJsonObject{{"configured", true},
-                                                          {"ready", true},
-                                                          {"hostname", "help.acme.example"}}));
+                       fake::Reply::json(
+                           200, QJsonObject{{"configured", true}, {"ready", true}, {"hostname", "help.acme.example"}}));
         HelpCenterDomainCard card(api(), "p 1", true, true);
         QTRY_VERIFY(!card.isLoading());
         QCOMPARE(card.hostField()->text(), QStringLiteral("help.acme.example"));
@@ -529,13 +534,14 @@ private Q_SLOTS:
     {
         service_.route("GET", kHelpDomainPath, fake::Reply::json(200, QJsonObject{{"configured", false}}));
         service_.route("PUT", kHelpDomainPath,
-                       fake::Reply::json(200, QJsonObject{{"configured", true},
-                                                          {"state", "pending_dns"},
-                                                          {"error", "ownership_missing"},
-                                                          {"hostname", "help.acme.example"},
-                                                          {"records", QJsonArray{QJsonObject{{"type", "TXT"},
-                                                                                             {"name", "_q"},
-                                                                                             {"value", "token"}}}}}));
+                       fake::Reply::json(200,
+                                         QJsonObject{{"configured", true},
+                                                     {"state", "pending_dns"},
+                                                     {"error", "ownership_missing"},
+                                                     {"hostname", "help.acme.example"},
+                                                     {"records",
+                                                      QJsonArray{QJsonObject{
+                                                          {"type", "TXT"}, {"name", "_q"}, {"value", "token"}}}}}));
         HelpCenterDomainCard card(api(), "p 1", true, false);
         card.setRecheckInterval(std::chrono::hours(1));
         QTRY_VERIFY(!card.isLoading());
@@ -557,18 +563,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("explanation");
         QTest::addColumn<bool>("rechecks");
         QTest::newRow("ready") << QJsonObject{{"configured", true}, {"ready", true}, {"state", "tls_error"}}
-                               << "Connected" << "" << false;
+                               << "Connected"
+                               << "" << false;
         QTest::newRow("pending tls") << QJsonObject{{"configured", true}, {"state", "pending_tls"}}
-                                     << "Setting up HTTPS" << "" << true;
-        QTest::newRow("active") << QJsonObject{{"configured", true}, {"state", "active"}} << "Setting up HTTPS" << ""
-                                << true;
+                                     << "Setting up HTTPS"
+                                     << "" << true;
+        QTest::newRow("active") << QJsonObject{{"configured", true}, {"state", "active"}} << "Setting up HTTPS"
+                                << "" << true;
         QTest::newRow("tls error") << QJsonObject{{"configured", true},
                                                   {"state", "tls_error"},
                                                   {"error", "certificate_failed"}}
-                                   << "HTTPS needs attention" << "Could not issue HTTPS yet. Check DNS and retry."
-                                   << false;
+                                   << "HTTPS needs attention"
+                                   << "Could not issue HTTPS yet. Check DNS and retry." << false;
         QTest::newRow("dns") << QJsonObject{{"configured", true}, {"state", "pending"}, {"error", "routing_missing"}}
-                             << "Waiting for DNS" << "The domain does not point to Quorvia yet." << true;
+                             << "Waiting for DNS"
+                             << "The domain does not point to Quorvia yet." << true;
         QTest::newRow("unknown code") << QJsonObject{{"configured", true}, {"error", "strange"}} << "Waiting for DNS"
                                       << "" << true;
         QTest::newRow("in use") << QJsonObject{{"configured", true}, {"error", "domain_in_use"}} << "Waiting for DNS"
@@ -597,10 +606,11 @@ private Q_SLOTS:
         int gets = 0;
         service_.route("GET", kHelpDomainPath, [&gets](const fake::Request &) {
             ++gets;
-            return fake::Reply::json(200, QJsonObject{{"configured", true},
-                                                      {"ready", gets >= 3},
-                                                      {"state", gets >= 3 ? "active" : "pending"},
-                                                      {"hostname", "help.acme.example"}});
+            return fake::Reply::json(200,
+                                     QJsonObject{{"configured", true},
+                                                 {"ready", gets >= 3},
+                                                 {"state", gets >= 3 ? "active" : "pending"},
+                                                 {"hostname", "help.acme.example"}});
         });
         HelpCenterDomainCard card(api(), "p 1", true, false);
         card.setRecheckInterval(std::chrono::milliseconds(20));
@@ -632,7 +642,8 @@ private Q_SLOTS:
     void disconnectAsksFirst()
     {
         service_.route("GET", kHelpDomainPath,
-                       fake::Reply::json(200, QJsonObject{{"configured", true}, {"ready", true}, {"hostname", "help.acme.example"}}));
+                       fake::Reply::json(
+                           200, QJsonObject{{"configured", true}, {"ready", true}, {"hostname", "help.acme.example"}}));
         service_.route("DELETE", kHelpDomainPath, fake::Reply::json(200, QJsonObject{{"configured", false}}));
         QWidget window;
         auto *card = new HelpCenterDomainCard(api(), "p 1", true, true, &window);

@@ -227,12 +227,12 @@ void addEventRoutes(Router &router, DemoState &state)
         const QString title = event.value("payload").toObject().value("title").toString();
         if (title == QLatin1String("Checkout is down")) {
             event.insert("attachments", media.outage);
-            store->history[event.value("id").toString()].append(
-                QJsonObject{{"kind", "action_result"},
-                            {"at", demoNow(8)},
-                            {"actor", "Uptime monitor"},
-                            {"attachments", QJsonArray{media.outage.at(1)}},
-                            {"payload", QJsonObject{{"status", "succeeded"}, {"result", "Latency after the restart"}}}});
+            store->history[event.value("id").toString()].append(QJsonObject{
+                {"kind", "action_result"},
+                {"at", demoNow(8)},
+                {"actor", "Uptime monitor"},
+                {"attachments", QJsonArray{media.outage.at(1)}},
+                {"payload", QJsonObject{{"status", "succeeded"}, {"result", "Latency after the restart"}}}});
         } else if (title == QLatin1String("Refund queue is growing")) {
             event.insert("attachments", media.queue);
         }

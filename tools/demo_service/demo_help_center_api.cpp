@@ -36,24 +36,34 @@ QJsonObject localized(const QString &en, const QString &ru = {})
 QJsonObject northwindDefinition()
 {
     const QJsonArray topics{
-        QJsonObject{{"id", "topic_orders"}, {"title", localized("Orders and delivery", "Заказы и доставка")},
-                    {"icon", "book"}},
+        QJsonObject{
+            {"id", "topic_orders"}, {"title", localized("Orders and delivery", "Заказы и доставка")}, {"icon", "book"}},
         QJsonObject{{"id", "topic_payment"}, {"title", localized("Payment", "Оплата")}, {"icon", "payment"}},
     };
     const QJsonArray entries{
-        QJsonObject{{"id", "entry_track"}, {"section", "topic_orders"}, {"kind", "faq"},
+        QJsonObject{{"id", "entry_track"},
+                    {"section", "topic_orders"},
+                    {"kind", "faq"},
                     {"title", localized("Where is my order?", "Где мой заказ?")},
-                    {"body", localized("Open https://northwind.example/orders and enter the order number from your "
-                                       "confirmation e-mail.",
-                                       "Откройте https://northwind.example/orders и введите номер заказа из письма.")}},
-        QJsonObject{{"id", "entry_return"}, {"section", "topic_orders"}, {"kind", "article"},
+                    {"body",
+                     localized("Open https://northwind.example/orders and enter the order number from your "
+                               "confirmation e-mail.",
+                               "Откройте https://northwind.example/orders и введите номер заказа из письма.")}},
+        QJsonObject{{"id", "entry_return"},
+                    {"section", "topic_orders"},
+                    {"kind", "article"},
                     {"title", localized("Returning an item")},
-                    {"body", localized("You can return any item within 30 days.\n\n1. Pack the item.\n2. Print the "
-                                       "label from your account.\n3. Drop it at any pick-up point.")}},
-        QJsonObject{{"id", "entry_cards"}, {"section", "topic_payment"}, {"kind", "faq"},
+                    {"body",
+                     localized("You can return any item within 30 days.\n\n1. Pack the item.\n2. Print the "
+                               "label from your account.\n3. Drop it at any pick-up point.")}},
+        QJsonObject{{"id", "entry_cards"},
+                    {"section", "topic_payment"},
+                    {"kind", "faq"},
                     {"title", localized("Which cards do you accept?")},
                     {"body", localized("Visa, Mastercard and American Express.")}},
-        QJsonObject{{"id", "entry_gift"}, {"section", ""}, {"kind", "faq"},
+        QJsonObject{{"id", "entry_gift"},
+                    {"section", ""},
+                    {"kind", "faq"},
                     {"title", localized("Do you sell gift cards?")},
                     {"body", localized("Yes, from 10 to 500 euros, delivered by e-mail.")}},
     };
@@ -80,8 +90,8 @@ QJsonObject centerJson(const HelpCenterData &center)
                        {"revision", center.revision},
                        {"published_revision", center.publishedRevision},
                        {"live", center.live},
-                       {"public_slug", center.publicSlug.isEmpty() ? QJsonValue(QJsonValue::Null)
-                                                                   : QJsonValue(center.publicSlug)}};
+                       {"public_slug",
+                        center.publicSlug.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(center.publicSlug)}};
 }
 
 // Two looks wait for DNS, two more set up HTTPS, then the domain is ready.
@@ -97,16 +107,16 @@ QJsonObject domainJson(const HelpCenterData &center)
     }
     if (center.checks >= 4)
         stateName = QStringLiteral("active");
-    QJsonObject domain{{"configured", true},
-                       {"ready", center.checks >= 4},
-                       {"state", stateName},
-                       {"hostname", center.hostname},
-                       {"records", QJsonArray{QJsonObject{{"type", "TXT"},
-                                                          {"name", "_quorvia-verify." + center.hostname},
-                                                          {"value", "quorvia-verify=7f3c9a21d4"}},
-                                              QJsonObject{{"type", "CNAME"},
-                                                          {"name", center.hostname},
-                                                          {"value", "centers.quorvia.io"}}}}};
+    QJsonObject domain{
+        {"configured", true},
+        {"ready", center.checks >= 4},
+        {"state", stateName},
+        {"hostname", center.hostname},
+        {"records",
+         QJsonArray{QJsonObject{{"type", "TXT"},
+                                {"name", "_quorvia-verify." + center.hostname},
+                                {"value", "quorvia-verify=7f3c9a21d4"}},
+                    QJsonObject{{"type", "CNAME"}, {"name", center.hostname}, {"value", "centers.quorvia.io"}}}}};
     if (!error.isEmpty())
         domain.insert("error", error);
     return domain;
@@ -177,32 +187,28 @@ void addHelpCenterRoutes(Router &router, DemoState &state)
                    return ok(QJsonObject{});
                });
 
-    router.add("GET", QStringLiteral("/projects/{}/help-center/domain"), Access::SignedIn,
-               [center](const Call &call) {
-                   HelpCenterData *found = center(call);
-                   if (!found)
-                       return fail(404, QStringLiteral("Project not found"));
-                   if (!found->hostname.isEmpty())
-                       ++found->checks;
-                   return ok(domainJson(*found));
-               });
-    router.add("PUT", QStringLiteral("/projects/{}/help-center/domain"), Access::SignedIn,
-               [center](const Call &call) {
-                   HelpCenterData *found = center(call);
-                   if (!found)
-                       return fail(404, QStringLiteral("Project not found"));
-                   if (found->revision == 0)
-                       return fail(409, QStringLiteral("help_center_not_saved"));
-                   const QString hostname =
-                       call.request.json().toObject().value("hostname").toString().trimmed().toLower();
-                   static const QRegularExpression hostPattern(
-                       QStringLiteral("\\A[a-z0-9-]{1,63}(\\.[a-z0-9-]{1,63}){1,5}\\z"));
-                   if (!hostPattern.match(hostname).hasMatch())
-                       return fail(422, QStringLiteral("invalid_hostname"));
-                   found->hostname = hostname;
-                   found->checks = 0;
-                   return ok(domainJson(*found));
-               });
+    router.add("GET", QStringLiteral("/projects/{}/help-center/domain"), Access::SignedIn, [center](const Call &call) {
+        HelpCenterData *found = center(call);
+        if (!found)
+            return fail(404, QStringLiteral("Project not found"));
+        if (!found->hostname.isEmpty())
+            ++found->checks;
+        return ok(domainJson(*found));
+    });
+    router.add("PUT", QStringLiteral("/projects/{}/help-center/domain"), Access::SignedIn, [center](const Call &call) {
+        HelpCenterData *found = center(call);
+        if (!found)
+            return fail(404, QStringLiteral("Project not found"));
+        if (found->revision == 0)
+            return fail(409, QStringLiteral("help_center_not_saved"));
+        const QString hostname = call.request.json().toObject().value("hostname").toString().trimmed().toLower();
+        static const QRegularExpression hostPattern(QStringLiteral("\\A[a-z0-9-]{1,63}(\\.[a-z0-9-]{1,63}){1,5}\\z"));
+        if (!hostPattern.match(hostname).hasMatch())
+            return fail(422, QStringLiteral("invalid_hostname"));
+        found->hostname = hostname;
+        found->checks = 0;
+        return ok(domainJson(*found));
+    });
     router.add("POST", QStringLiteral("/projects/{}/help-center/domain/check"), Access::SignedIn,
                [center](const Call &call) {
                    HelpCenterData *found = center(call);

@@ -201,9 +201,8 @@ EventMediaLayout EventCardDelegate::mediaLayout(const EventRecord &event, int in
     if (event.attachments.isEmpty())
         return {};
     const QPointer<EventPreviewCache> cache = media_;
-    return EventMediaLayout::make(event.attachments, innerWidth, [cache](const QString &id) {
-        return cache ? cache->error(id) : QString();
-    });
+    return EventMediaLayout::make(event.attachments, innerWidth,
+                                  [cache](const QString &id) { return cache ? cache->error(id) : QString(); });
 }
 
 EventCardDelegate::Layout EventCardDelegate::layoutFor(const EventRecord &event, int width) const
@@ -219,7 +218,8 @@ EventCardDelegate::Layout EventCardDelegate::layoutFor(const EventRecord &event,
         + (layout.text ? CardM::kCardSpacing + layout.text : 0) + CardM::kCardSpacing;
     layout.status = int(statusLines(event).size()) * QFontMetrics(cardSmallFont()).lineSpacing();
     layout.total = CardM::kCardPadding.top() + layout.head + CardM::kCardSpacing + layout.title
-        + (layout.text ? CardM::kCardSpacing + layout.text : 0) + (layout.media ? CardM::kCardSpacing + layout.media : 0)
+        + (layout.text ? CardM::kCardSpacing + layout.text : 0)
+        + (layout.media ? CardM::kCardSpacing + layout.media : 0)
         + (layout.status ? CardM::kCardSpacing + layout.status : 0) + CardM::kCardSpacing + CardM::kActionRowHeight
         + CardM::kCardPadding.bottom() + CardM::kCardGap;
     return layout;
@@ -244,8 +244,8 @@ int EventCardDelegate::estimate(const EventRecord &event, int width) const
         return Lines{QFontMetrics(cardSmallFont()).lineSpacing(), QFontMetrics(cardTitleFont()).lineSpacing(),
                      title.averageCharWidth(), QFontMetrics(cardBodyFont()).lineSpacing(), body.averageCharWidth()};
     }();
-    const int inner =
-        std::max(1, std::min(width, CardM::kCardMaxWidth) - CardM::kCardPadding.left() - CardM::kCardPadding.right());
+    const int inner = std::max(
+        1, std::min(width, CardM::kCardMaxWidth) - CardM::kCardPadding.left() - CardM::kCardPadding.right());
     const auto lineCount = [inner](qsizetype length, qreal charWidth, int most) {
         return std::clamp(int(std::ceil(length * charWidth / inner)), 1, most);
     };
@@ -269,8 +269,8 @@ QSize EventCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QMod
     const auto found = heights_.constFind(event.id);
     // Without a width from the view, the one the card was last measured at.
     const int width = option.rect.width() > 0 ? option.rect.width()
-        : found != heights_.constEnd()       ? found->width
-                                             : CardM::kCardMaxWidth;
+        : found != heights_.constEnd()        ? found->width
+                                              : CardM::kCardMaxWidth;
     if (found != heights_.constEnd() && found->width == width && found->activity == event.activity
         && found->states == event.actionStates.size() && found->revision == event.revision)
         return QSize(width, found->height);
@@ -477,9 +477,9 @@ bool EventCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const Q
     if (!record.attachments.isEmpty() && mediaPress_) {
         const QRect media = mediaRect(record, option.rect, layoutFor(record, option.rect.width()));
         if (media.contains(mouse->position().toPoint())) {
-            const event_media_paint::Hit hit =
-                event_media_paint::hit(mediaLayout(record, media.width()), record.attachments, media_,
-                                       mouse->position().toPoint() - media.topLeft());
+            const event_media_paint::Hit hit = event_media_paint::hit(mediaLayout(record, media.width()),
+                                                                      record.attachments, media_,
+                                                                      mouse->position().toPoint() - media.topLeft());
             if (hit.kind != event_media_paint::Hit::none) {
                 mediaPress_(record.id, hit);
                 return true;

@@ -378,8 +378,8 @@ void paint(QPainter *painter, const QPoint &origin, const EventMediaLayout &layo
             path.addRoundedRect(QRectF(tile.box).adjusted(0.5, 0.5, -0.5, -0.5), MediaM::kImageTileRadius,
                                 MediaM::kImageTileRadius);
             painter->fillPath(path, quorvia_style::color(QuorColorRole::canvas));
-            const EventPreviewCache::Status status =
-                cache ? cache->status(attachment.id) : EventPreviewCache::Status::failed;
+            const EventPreviewCache::Status status = cache ? cache->status(attachment.id)
+                                                           : EventPreviewCache::Status::failed;
             if (status == EventPreviewCache::Status::idle && cache)
                 cache->request(attachment.id);
             if (status == EventPreviewCache::Status::ready) {
@@ -409,8 +409,8 @@ void paint(QPainter *painter, const QPoint &origin, const EventMediaLayout &layo
             QPainterPath video;
             video.addRoundedRect(QRectF(box), MediaM::kVideoRadius, MediaM::kVideoRadius);
             painter->fillPath(video, quorvia_style::color(QuorColorRole::canvas));
-            paintIcon(painter, centred(box, QSize(MediaM::kActionRowHeight, MediaM::kActionRowHeight)),
-                      kMediaVideoIcon, QuorColorRole::accent);
+            paintIcon(painter, centred(box, QSize(MediaM::kActionRowHeight, MediaM::kActionRowHeight)), kMediaVideoIcon,
+                      QuorColorRole::accent);
         }
         paintIcon(painter, tile.icon, attachment.video ? kMediaVideoIcon : kMediaFileIcon, QuorColorRole::accent);
         painter->setFont(mediaNameFont());
@@ -442,8 +442,8 @@ Hit hit(const EventMediaLayout &layout, const QList<EventAttachment> &attachment
         if (!tile.box.contains(point))
             continue;
         if (tile.image >= 0) {
-            const EventPreviewCache::Status status =
-                cache ? cache->status(attachments.at(tile.attachment).id) : EventPreviewCache::Status::failed;
+            const EventPreviewCache::Status status = cache ? cache->status(attachments.at(tile.attachment).id)
+                                                           : EventPreviewCache::Status::failed;
             if (status == EventPreviewCache::Status::ready)
                 return {Hit::image, tile.attachment, tile.image};
             if (status == EventPreviewCache::Status::failed && retryRect(tile.box).contains(point))
@@ -517,8 +517,8 @@ EventMedia::EventMedia(QList<EventAttachment> attachments, ApiCall api, QString 
         }
         auto *download = new QuorButton("Download", QuorButtonKind::quiet, {}, this);
         download->setObjectName(QStringLiteral("event-media-download"));
-        download->setAccessibleLabel(QuorText::literal(i18n::t(QStringLiteral("Download")) + QStringLiteral(" · ")
-                                                       + mediaName(attachment)));
+        download->setAccessibleLabel(
+            QuorText::literal(i18n::t(QStringLiteral("Download")) + QStringLiteral(" · ") + mediaName(attachment)));
         const QString id = attachment.id;
         download->setOnPressed([this, id] {
             if (!cache_)
@@ -570,9 +570,9 @@ void EventMedia::playVideo(const QString &attachmentId)
 int EventMedia::heightForWidth(int width) const
 {
     const QPointer<EventPreviewCache> cache = cache_;
-    return EventMediaLayout::make(attachments_, width, [cache](const QString &id) {
-               return cache ? cache->error(id) : QString();
-           }).height;
+    return EventMediaLayout::make(attachments_, width,
+                                  [cache](const QString &id) { return cache ? cache->error(id) : QString(); })
+        .height;
 }
 
 QSize EventMedia::sizeHint() const
@@ -648,7 +648,8 @@ EventGallery::EventGallery(QList<EventAttachment> images, int index, ApiCall api
     waiting_ = new QWidget(this);
     auto *waiting = new QVBoxLayout(waiting_);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QuorButton("Close", QuorButtonKind::quiet, [this] { closeGallery(); }, waiting_));
+    top->addWidget(new QuorButton(
+        "Close", QuorButtonKind::quiet, [this] { closeGallery(); }, waiting_));
     top->addStretch(1);
     waiting->addLayout(top);
     waiting->addStretch(1);
@@ -768,9 +769,8 @@ void EventGallery::render()
         std::move(previous), std::move(next), this);
     viewer->setObjectName(QStringLiteral("event-gallery-viewer"));
     viewer->setProperty("viewKey", image.id + QLatin1Char(':') + view_.toString());
-    connect(viewer, &AttachmentImageViewer::closed, this, [this] {
-        QTimer::singleShot(0, this, [this] { closeGallery(); });
-    });
+    connect(viewer, &AttachmentImageViewer::closed, this,
+            [this] { QTimer::singleShot(0, this, [this] { closeGallery(); }); });
     layout()->addWidget(viewer);
     viewer_ = viewer;
     viewer->show();

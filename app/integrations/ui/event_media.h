@@ -161,7 +161,7 @@ private:
     QString origin_;
     QPointer<EventPreviewCache> cache_;
     QHash<int, QWidget *> controls_; // attachment index -> the image button, or the file's "Download"
-    QHash<int, QWidget *> videos_; // attachment index -> EventVideo
+    QHash<int, QWidget *> videos_;   // attachment index -> EventVideo
     QHash<int, QuorLabel *> errors_;
 };
 

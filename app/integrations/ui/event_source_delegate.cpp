@@ -108,8 +108,8 @@ void EventSourceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                       smallMetrics.elidedText(index.data(EventSourceRoles::project).toString(), Qt::ElideRight, width));
     y += smallMetrics.lineSpacing();
     painter->setPen(quorvia_style::color(QuorColorRole::ink));
-    painter->drawText(
-        QRect(left, y, width, smallMetrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
-        smallMetrics.elidedText(index.data(EventSourceRoles::lastTitle).toString(), Qt::ElideRight, width));
+    painter->drawText(QRect(left, y, width, smallMetrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
+                      smallMetrics.elidedText(index.data(EventSourceRoles::lastTitle).toString(), Qt::ElideRight,
+                                              width));
     painter->restore();
 }

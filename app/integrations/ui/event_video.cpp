@@ -30,9 +30,7 @@ constexpr const char *kVideoUnavailable = "Attachment is unavailable";
 
 } // namespace
 
-EventVideo::EventVideo(Args args, QWidget *parent)
-    : QWidget(parent)
-    , args_(std::move(args))
+EventVideo::EventVideo(Args args, QWidget *parent) : QWidget(parent), args_(std::move(args))
 {
     setObjectName(args_.fullScreen ? QStringLiteral("event-video-page") : QStringLiteral("event-video"));
     setAutoFillBackground(args_.fullScreen);
@@ -43,7 +41,8 @@ EventVideo::EventVideo(Args args, QWidget *parent)
     column->setSpacing(0);
     if (args_.fullScreen) {
         auto *top = new QHBoxLayout;
-        top->addWidget(control("Close", QuorIcons::close, [this] { closePage(); }, this));
+        top->addWidget(control(
+            "Close", QuorIcons::close, [this] { closePage(); }, this));
         auto *name = new QuorLabel(QuorText::literal(args_.attachment.name), QuorMetrics::kControlTextSize,
                                    QFont::DemiBold, QuorColorRole::ink, this);
         name->setMaxLines(1);
@@ -57,10 +56,13 @@ EventVideo::EventVideo(Args args, QWidget *parent)
     canvas.setColor(QPalette::Window, quorvia_style::color(QuorColorRole::canvas));
     box_->setPalette(canvas);
     spinner_ = new QuorSpinner(VideoM::kVideoSpinner, box_);
-    start_ = control("Play video", kVideoPlayCircle, [this] {
-        QCoro::Task<> task = load(true);
-        quiet_task::spawn(this, std::move(task), "load an event video", integrationsLog());
-    }, box_);
+    start_ = control(
+        "Play video", kVideoPlayCircle,
+        [this] {
+            QCoro::Task<> task = load(true);
+            quiet_task::spawn(this, std::move(task), "load an event video", integrationsLog());
+        },
+        box_);
     start_->setObjectName(QStringLiteral("event-video-start"));
     column->addWidget(box_, args_.fullScreen ? 1 : 0);
 
@@ -70,9 +72,10 @@ EventVideo::EventVideo(Args args, QWidget *parent)
     // Inline, the error stands in the row (the tile keeps its height);
     // full screen, under it.
     errorText_ = new QuorLabel({}, QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::danger, this);
-    errorText_->setContentsMargins(VideoM::kMediaErrorPadding, VideoM::kMediaErrorPadding,
-                                   VideoM::kMediaErrorPadding, VideoM::kMediaErrorPadding);
-    toggle_ = control("Play video", kVideoPlay, [this] { toggle(); }, row_);
+    errorText_->setContentsMargins(VideoM::kMediaErrorPadding, VideoM::kMediaErrorPadding, VideoM::kMediaErrorPadding,
+                                   VideoM::kMediaErrorPadding);
+    toggle_ = control(
+        "Play video", kVideoPlay, [this] { toggle(); }, row_);
     toggle_->setObjectName(QStringLiteral("event-video-toggle"));
     row->addWidget(toggle_);
     progress_ = new QSlider(Qt::Horizontal, row_);
@@ -89,7 +92,8 @@ EventVideo::EventVideo(Args args, QWidget *parent)
     if (!args_.fullScreen) {
         errorText_->setParent(row_);
         row->addWidget(errorText_, 1);
-        fullscreen_ = control("Fullscreen", kVideoFullscreen, [this] { fullscreen(); }, row_);
+        fullscreen_ = control(
+            "Fullscreen", kVideoFullscreen, [this] { fullscreen(); }, row_);
         fullscreen_->setObjectName(QStringLiteral("event-video-fullscreen"));
         row->addWidget(fullscreen_);
     }

@@ -19,12 +19,12 @@ namespace event_video_player {
 // What the player shows now.
 struct Snapshot
 {
-    bool ready = false;   // the stream is open and its first frame known
+    bool ready = false; // the stream is open and its first frame known
     bool playing = false;
-    qint64 position = 0;  // ms
-    qint64 duration = 0;  // ms, 0 while unknown
-    qreal aspect = 0;     // width over height, 0 while unknown
-    QString error;        // the framework's description; empty without one
+    qint64 position = 0; // ms
+    qint64 duration = 0; // ms, 0 while unknown
+    qreal aspect = 0;    // width over height, 0 while unknown
+    QString error;       // the framework's description; empty without one
 };
 
 class Player

@@ -23,8 +23,8 @@ inline constexpr int kPageMargin = 16;
 inline constexpr int kDialogWidth = 480;
 inline constexpr int kActionDialogWidth = 400;
 // Attachments of an event or history entry.
-inline constexpr int kMediaGap = 8;            // between tiles, lines and file tiles
-inline constexpr int kMediaColumnsFrom = 480;  // three columns from this width, else two
+inline constexpr int kMediaGap = 8;           // between tiles, lines and file tiles
+inline constexpr int kMediaColumnsFrom = 480; // three columns from this width, else two
 inline constexpr int kImageTileRadius = 12;
 inline constexpr int kFileTileRadius = 14;
 inline constexpr int kFileTilePadding = 12;

@@ -39,11 +39,12 @@ public:
             }
             notify();
         });
-        QObject::connect(player_, &QMediaPlayer::errorOccurred, player_, [this](QMediaPlayer::Error error, const QString &text) {
-            if (error != QMediaPlayer::NoError)
-                error_ = text.isEmpty() ? QStringLiteral("playback error") : text;
-            notify();
-        });
+        QObject::connect(player_, &QMediaPlayer::errorOccurred, player_,
+                         [this](QMediaPlayer::Error error, const QString &text) {
+                             if (error != QMediaPlayer::NoError)
+                                 error_ = text.isEmpty() ? QStringLiteral("playback error") : text;
+                             notify();
+                         });
         QObject::connect(player_, &QMediaPlayer::positionChanged, player_, [this] { notify(); });
         QObject::connect(player_, &QMediaPlayer::durationChanged, player_, [this] { notify(); });
         QObject::connect(player_, &QMediaPlayer::playbackStateChanged, player_, [this] { notify(); });
@@ -124,7 +125,7 @@ private:
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) event_video_player::Player *quorvia_video_player_v1(QWidget *parent,
-                                                                                                       QString *why)
+                                                                                                      QString *why)
 {
     // Without a video decoder in the media framework (its plugins missing)
     // nothing could be shown: say so instead of opening a black box.

@@ -66,8 +66,8 @@ namespace help_center {
 
 const QStringList &languageCodes()
 {
-    static const QStringList codes{QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("fr"),
-                                   QStringLiteral("de"), QStringLiteral("it"), QStringLiteral("es"),
+    static const QStringList codes{QStringLiteral("en"),   QStringLiteral("ru"), QStringLiteral("fr"),
+                                   QStringLiteral("de"),   QStringLiteral("it"), QStringLiteral("es"),
                                    QStringLiteral("pt-BR")};
     return codes;
 }

@@ -150,8 +150,8 @@ QCoro::Task<> HelpCenterPage::save(bool publish)
         if (publish) {
             QJsonObject published;
             published.insert(QStringLiteral("revision"), revision_);
-            QCoro::Task<QJsonValue> publishing =
-                api_(base + QStringLiteral("/publish"), QStringLiteral("POST"), QJsonValue(published));
+            QCoro::Task<QJsonValue> publishing = api_(base + QStringLiteral("/publish"), QStringLiteral("POST"),
+                                                      QJsonValue(published));
             co_await std::move(publishing);
             if (!self)
                 co_return;
@@ -253,8 +253,8 @@ void HelpCenterPage::buildEditor()
     editor_ = new QWidget;
     editor_->setObjectName(QStringLiteral("helpCenterEditor"));
     auto *centre = new QHBoxLayout(editor_);
-    centre->setContentsMargins(QuorMetrics::kSectionPadding, QuorMetrics::kSectionPadding,
-                               QuorMetrics::kSectionPadding, QuorMetrics::kSectionPadding);
+    centre->setContentsMargins(QuorMetrics::kSectionPadding, QuorMetrics::kSectionPadding, QuorMetrics::kSectionPadding,
+                               QuorMetrics::kSectionPadding);
     auto *columnWidget = new QWidget;
     columnWidget->setMaximumWidth(kHelpCenterMaxWidth);
     auto *column = new QVBoxLayout(columnWidget);
@@ -395,17 +395,22 @@ QWidget *HelpCenterPage::buildAppearance()
 {
     auto *section = new QuorSection("Appearance");
     section->setObjectName(QStringLiteral("helpCenterAppearance"));
-    section->addWidget(plainField(QStringLiteral("Public address"), &HelpCenterDefinition::slug, QStringLiteral("helpCenterSlug"),
-                                  region::current().domain + QStringLiteral("/h/…")));
-    section->addWidget(plainField(QStringLiteral("Brand name"), &HelpCenterDefinition::name, QStringLiteral("helpCenterName")));
-    section->addWidget(plainField(QStringLiteral("Website URL"), &HelpCenterDefinition::website, QStringLiteral("helpCenterWebsite")));
-    section->addWidget(plainField(QStringLiteral("Logo URL"), &HelpCenterDefinition::logo, QStringLiteral("helpCenterLogo"),
-                                  QStringLiteral("Use HTTPS links")));
-    section->addWidget(plainField(QStringLiteral("Privacy policy URL"), &HelpCenterDefinition::privacy, QStringLiteral("helpCenterPrivacy"),
-                                  QStringLiteral("Use HTTPS links")));
-    section->addWidget(plainField(QStringLiteral("Primary color"), &HelpCenterDefinition::color, QStringLiteral("helpCenterColor")));
-    section->addWidget(plainField(QStringLiteral("Background color"), &HelpCenterDefinition::background, QStringLiteral("helpCenterBackground")));
-    section->addWidget(plainField(QStringLiteral("Accent color"), &HelpCenterDefinition::accent, QStringLiteral("helpCenterAccent")));
+    section->addWidget(plainField(QStringLiteral("Public address"), &HelpCenterDefinition::slug,
+                                  QStringLiteral("helpCenterSlug"), region::current().domain + QStringLiteral("/h/…")));
+    section->addWidget(
+        plainField(QStringLiteral("Brand name"), &HelpCenterDefinition::name, QStringLiteral("helpCenterName")));
+    section->addWidget(
+        plainField(QStringLiteral("Website URL"), &HelpCenterDefinition::website, QStringLiteral("helpCenterWebsite")));
+    section->addWidget(plainField(QStringLiteral("Logo URL"), &HelpCenterDefinition::logo,
+                                  QStringLiteral("helpCenterLogo"), QStringLiteral("Use HTTPS links")));
+    section->addWidget(plainField(QStringLiteral("Privacy policy URL"), &HelpCenterDefinition::privacy,
+                                  QStringLiteral("helpCenterPrivacy"), QStringLiteral("Use HTTPS links")));
+    section->addWidget(
+        plainField(QStringLiteral("Primary color"), &HelpCenterDefinition::color, QStringLiteral("helpCenterColor")));
+    section->addWidget(plainField(QStringLiteral("Background color"), &HelpCenterDefinition::background,
+                                  QStringLiteral("helpCenterBackground")));
+    section->addWidget(
+        plainField(QStringLiteral("Accent color"), &HelpCenterDefinition::accent, QStringLiteral("helpCenterAccent")));
 
     const QPointer<HelpCenterPage> self(this);
     fallbackLanguage_ = new QuorSelect(helpCenterLanguageOptions(), definition_->language, [self](const QVariant &v) {
@@ -463,8 +468,7 @@ QWidget *HelpCenterPage::buildContent()
     };
     fields->addWidget(field(QStringLiteral("Page title"), {nullptr, {}, definitionText(&HelpCenterDefinition::title)}));
     fields->addWidget(field(QStringLiteral("Chat greeting"),
-                            {nullptr, {}, definitionText(&HelpCenterDefinition::greeting)}, {},
-                            kHelpCenterLongLines));
+                            {nullptr, {}, definitionText(&HelpCenterDefinition::greeting)}, {}, kHelpCenterLongLines));
     fields->addWidget(field(QStringLiteral("Introduction"),
                             {nullptr, {}, definitionText(&HelpCenterDefinition::description)}, {},
                             kHelpCenterLongLines));
@@ -792,9 +796,8 @@ void HelpCenterPage::render()
         return;
 
     status_->setText(QuorText(live_ ? QStringLiteral("Published") : QStringLiteral("Draft")));
-    publishedVersion_->setText(
-        QuorText::literal(i18n::t(QStringLiteral("Published version")) + QStringLiteral(": ")
-                          + QString::number(publishedRevision_)));
+    publishedVersion_->setText(QuorText::literal(i18n::t(QStringLiteral("Published version")) + QStringLiteral(": ")
+                                                 + QString::number(publishedRevision_)));
     quorvia_ui::setShown(publishedVersion_, live_);
     saveButton_->setEnabled(!busy_);
     publishButton_->setEnabled(!busy_);

@@ -153,5 +153,5 @@ private:
     QuorButton *addFaq_ = nullptr;
     QuorButton *addArticle_ = nullptr;
     QList<QPair<QPointer<QuorSelect>, QString>> entryTopicSelects_; // with their entry's id
-    QList<QPointer<QWidget>> editing_; // disabled while busy
+    QList<QPointer<QWidget>> editing_;                              // disabled while busy
 };
