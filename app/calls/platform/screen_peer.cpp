@@ -1,0 +1,447 @@
+#include "calls/platform/desktop_assistance.h"
+
+#include "calls/base/calls_log.h"
+#include "calls/platform/webrtc_peer_connection.h"
+#include "foundation/base/quorvia_exception.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFuture>
+#include <QMutex>
+#include <QPromise>
+
+#include <QCoroFuture>
+
+#define GST_USE_UNSTABLE_API
+#include <gst/gst.h>
+#include <gst/sdp/sdp.h>
+#include <gst/webrtc/webrtc.h>
+
+namespace desktop_assistance {
+
+QStringList missingVideoElements()
+{
+    webrtc_peer_connection::ensureInitialized();
+    QStringList missing;
+    for (const char *name : {"webrtcbin", "decodebin", "videoconvert", "appsink", "rtpvp8depay", "vp8dec"}) {
+        GstElementFactory *factory = gst_element_factory_find(name);
+        if (!factory)
+            missing << QString::fromLatin1(name);
+        else
+            gst_object_unref(factory);
+    }
+    return missing;
+}
+
+} // namespace desktop_assistance
+
+namespace {
+
+const QString kScreenNotConnected = QStringLiteral("Could not connect screen sharing");
+
+struct ScreenPromiseWait
+{
+    QPromise<void> promise;
+};
+
+std::pair<GstPromise *, QFuture<void>> newScreenPromise()
+{
+    auto *wait = new ScreenPromiseWait;
+    wait->promise.start();
+    QFuture<void> future = wait->promise.future();
+    GstPromise *promise = gst_promise_new_with_change_func(
+        [](GstPromise *, gpointer data) { static_cast<ScreenPromiseWait *>(data)->promise.finish(); }, wait,
+        [](gpointer data) { delete static_cast<ScreenPromiseWait *>(data); });
+    return {promise, future};
+}
+
+QString screenStateName(int state)
+{
+    switch (state) {
+    case GST_WEBRTC_PEER_CONNECTION_STATE_NEW:
+        return QStringLiteral("new");
+    case GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTING:
+        return QStringLiteral("connecting");
+    case GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED:
+        return QStringLiteral("connected");
+    case GST_WEBRTC_PEER_CONNECTION_STATE_DISCONNECTED:
+        return QStringLiteral("disconnected");
+    case GST_WEBRTC_PEER_CONNECTION_STATE_FAILED:
+        return QStringLiteral("failed");
+    default:
+        return QStringLiteral("closed");
+    }
+}
+
+class GstScreenPeer;
+
+// What the streaming threads hold. The newest picture waits in `latest`;
+// only one hand-over to the UI thread is queued at a time, so a slow UI
+// thread sees fewer pictures, never a backlog.
+struct ScreenRelay
+{
+    QPointer<GstScreenPeer> target;
+    GstElement *pipeline = nullptr;
+    QMutex mutex;
+    QImage latest;
+    std::atomic_bool queued{false};
+};
+
+void onScreenPeer(const QPointer<GstScreenPeer> &target, std::function<void(GstScreenPeer *)> work)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [target, work = std::move(work)] {
+            if (target)
+                work(target.data());
+        },
+        Qt::QueuedConnection);
+}
+
+class GstScreenPeer : public desktop_assistance::ScreenPeer
+{
+public:
+    explicit GstScreenPeer(webrtc_peer_connection::Options options) : options_(std::move(options))
+    {
+        webrtc_peer_connection::ensureInitialized();
+    }
+    ~GstScreenPeer() override { release(); }
+
+    QCoro::Task<> answerOffer(QString offerSdp) override;
+    bool gatheringComplete() const override { return gatheringComplete_; }
+    QString localSdp() const override;
+    QCoro::Task<> close() override
+    {
+        release();
+        co_return;
+    }
+
+    void takeFrame()
+    {
+        if (!relay_)
+            return;
+        QImage frame;
+        {
+            QMutexLocker lock(&relay_->mutex);
+            frame = std::move(relay_->latest);
+            relay_->latest = QImage();
+            relay_->queued = false;
+        }
+        if (frame.isNull())
+            return;
+        if (!stream_) {
+            stream_ = new desktop_assistance::ScreenStream(this);
+            Q_EMIT trackAdded(QStringLiteral("video"), stream_);
+        }
+        stream_->present(frame);
+    }
+    void stateNotified(int state)
+    {
+        if (!pipeline_)
+            return;
+        QString name = screenStateName(state);
+        if (name == QLatin1String("connected") && !fingerprintMatches()) {
+            qCWarning(callsLog) << "The customer's certificate does not match the offer's fingerprint";
+            name = QStringLiteral("failed");
+        }
+        if (name == state_)
+            return;
+        state_ = name;
+        Q_EMIT connectionStateChanged(state_);
+    }
+    void gatheringNotified(int state)
+    {
+        if (!pipeline_ || state != GST_WEBRTC_ICE_GATHERING_STATE_COMPLETE || gatheringComplete_)
+            return;
+        gatheringComplete_ = true;
+        Q_EMIT gatheringCompleted();
+    }
+
+    static void onState(GstElement *webrtc, GParamSpec *, gpointer data)
+    {
+        GstWebRTCPeerConnectionState state = GST_WEBRTC_PEER_CONNECTION_STATE_NEW;
+        g_object_get(webrtc, "connection-state", &state, nullptr);
+        const int value = int(state);
+        onScreenPeer(static_cast<ScreenRelay *>(data)->target,
+                     [value](GstScreenPeer *pc) { pc->stateNotified(value); });
+    }
+    static void onGathering(GstElement *webrtc, GParamSpec *, gpointer data)
+    {
+        GstWebRTCICEGatheringState state = GST_WEBRTC_ICE_GATHERING_STATE_NEW;
+        g_object_get(webrtc, "ice-gathering-state", &state, nullptr);
+        const int value = int(state);
+        onScreenPeer(static_cast<ScreenRelay *>(data)->target,
+                     [value](GstScreenPeer *pc) { pc->gatheringNotified(value); });
+    }
+    // A streaming thread: the sample becomes the newest picture.
+    static GstFlowReturn onSample(GstElement *sink, gpointer data)
+    {
+        auto *relay = static_cast<ScreenRelay *>(data);
+        GstSample *sample = nullptr;
+        g_signal_emit_by_name(sink, "pull-sample", &sample);
+        if (!sample)
+            return GST_FLOW_OK;
+        GstCaps *caps = gst_sample_get_caps(sample);
+        GstBuffer *buffer = gst_sample_get_buffer(sample);
+        int width = 0;
+        int height = 0;
+        if (caps && gst_caps_get_size(caps) > 0) {
+            const GstStructure *structure = gst_caps_get_structure(caps, 0);
+            gst_structure_get_int(structure, "width", &width);
+            gst_structure_get_int(structure, "height", &height);
+        }
+        GstMapInfo map;
+        if (buffer && width > 0 && height > 0 && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+            const qsizetype stride = qsizetype(width) * 4;
+            if (map.size >= gsize(stride * height)) {
+                QImage frame(map.data, width, height, stride, QImage::Format_RGB32);
+                QImage copy = frame.copy();
+                QMutexLocker lock(&relay->mutex);
+                relay->latest = std::move(copy);
+            }
+            gst_buffer_unmap(buffer, &map);
+            if (!relay->queued.exchange(true))
+                onScreenPeer(relay->target, [](GstScreenPeer *pc) { pc->takeFrame(); });
+        }
+        gst_sample_unref(sample);
+        return GST_FLOW_OK;
+    }
+    // A streaming thread: a video pad is decoded into the sink; other
+    // media go nowhere.
+    static void onPad(GstElement *, GstPad *pad, gpointer data)
+    {
+        auto *relay = static_cast<ScreenRelay *>(data);
+        if (GST_PAD_DIRECTION(pad) != GST_PAD_SRC)
+            return;
+        GstCaps *caps = gst_pad_get_current_caps(pad);
+        if (!caps)
+            caps = gst_pad_query_caps(pad, nullptr);
+        bool video = false;
+        QByteArray encoding;
+        if (caps && gst_caps_get_size(caps) > 0) {
+            const GstStructure *structure = gst_caps_get_structure(caps, 0);
+            const gchar *media = gst_structure_get_string(structure, "media");
+            video = media && g_str_equal(media, "video");
+            const gchar *name = gst_structure_get_string(structure, "encoding-name");
+            encoding = QByteArray(name ? name : "").toUpper();
+        }
+        if (caps)
+            gst_caps_unref(caps);
+        // The usual codecs get their depayloader and decoder by name; anything
+        // else is left to decodebin.
+        QByteArray decoder = "decodebin";
+        if (encoding == "VP8")
+            decoder = "rtpvp8depay ! vp8dec";
+        else if (encoding == "VP9")
+            decoder = "rtpvp9depay ! vp9dec";
+        else if (encoding == "H264")
+            decoder = "rtph264depay ! decodebin";
+        const QByteArray description = video ? "queue ! " + decoder
+                + " ! videoconvert ! video/x-raw,format=BGRx"
+                  " ! appsink name=screen drop=true max-buffers=1 sync=false emit-signals=true"
+                                             : QByteArray("queue ! fakesink sync=false");
+        GError *error = nullptr;
+        GstElement *decode = gst_parse_bin_from_description(description.constData(), TRUE, &error);
+        if (!decode) {
+            if (error) {
+                qCWarning(callsLog) << "Screen video pipeline:" << error->message;
+                g_error_free(error);
+            }
+            return;
+        }
+        if (video) {
+            GstElement *sink = gst_bin_get_by_name(GST_BIN(decode), "screen");
+            g_signal_connect(sink, "new-sample", G_CALLBACK(onSample), relay);
+            gst_object_unref(sink);
+        }
+        gst_bin_add(GST_BIN(relay->pipeline), decode);
+        gst_element_sync_state_with_parent(decode);
+        GstPad *sinkPad = gst_element_get_static_pad(decode, "sink");
+        gst_pad_link(pad, sinkPad);
+        gst_object_unref(sinkPad);
+    }
+
+private:
+    bool fingerprintMatches() const;
+    void release();
+
+    webrtc_peer_connection::Options options_;
+    GstElement *pipeline_ = nullptr;
+    GstElement *webrtc_ = nullptr;
+    ScreenRelay *relay_ = nullptr;
+    bool gatheringComplete_ = false;
+    QString state_ = QStringLiteral("new");
+    QString remoteFingerprint_;
+    QPointer<desktop_assistance::ScreenStream> stream_;
+};
+
+QCoro::Task<> GstScreenPeer::answerOffer(QString offerSdp)
+{
+    const QStringList missing = desktop_assistance::missingVideoElements();
+    if (!missing.isEmpty()) {
+        qCWarning(callsLog) << "Screen sharing needs the GStreamer elements" << missing.join(QStringLiteral(", "))
+                            << "(install gstreamer1.0-plugins-good and gstreamer1.0-plugins-bad)";
+        throw QuorviaException(kScreenNotConnected);
+    }
+    const QPointer self(this);
+    release();
+    remoteFingerprint_ = webrtc_peer_connection::sha256Fingerprint(offerSdp);
+    pipeline_ = gst_pipeline_new("screen");
+    GstElement *webrtc = gst_element_factory_make("webrtcbin", "webrtc");
+    if (!pipeline_ || !webrtc) {
+        qCWarning(callsLog) << "Screen pipeline: webrtcbin could not be made";
+        if (webrtc)
+            gst_object_unref(webrtc);
+        if (pipeline_)
+            gst_object_unref(pipeline_);
+        pipeline_ = nullptr;
+        throw QuorviaException(kScreenNotConnected);
+    }
+    gst_util_set_object_arg(G_OBJECT(webrtc), "bundle-policy", "max-bundle");
+    gst_bin_add(GST_BIN(pipeline_), webrtc);
+    webrtc_ = gst_bin_get_by_name(GST_BIN(pipeline_), "webrtc");
+    if (!options_.stunServer.isEmpty())
+        g_object_set(webrtc_, "stun-server", options_.stunServer.toUtf8().constData(), nullptr);
+    for (const QString &turn : options_.turnServers) {
+        gboolean added = FALSE;
+        g_signal_emit_by_name(webrtc_, "add-turn-server", turn.toUtf8().constData(), &added);
+    }
+    relay_ = new ScreenRelay;
+    relay_->target = this;
+    relay_->pipeline = pipeline_;
+    g_signal_connect(webrtc_, "notify::connection-state", G_CALLBACK(onState), relay_);
+    g_signal_connect(webrtc_, "notify::ice-gathering-state", G_CALLBACK(onGathering), relay_);
+    g_signal_connect(webrtc_, "pad-added", G_CALLBACK(onPad), relay_);
+    if (options_.loopbackOnly) {
+        GObject *agent = nullptr;
+        g_object_get(webrtc_, "ice-agent", &agent, nullptr);
+        if (agent) {
+            gboolean added = FALSE;
+            g_signal_emit_by_name(agent, "add-local-ip-address", "127.0.0.1", &added);
+            g_object_unref(agent);
+        }
+    }
+    if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        throw QuorviaException(kScreenNotConnected);
+
+    GstSDPMessage *sdp = nullptr;
+    const QByteArray offerText = offerSdp.toUtf8();
+    if (gst_sdp_message_new_from_text(offerText.constData(), &sdp) != GST_SDP_OK || !sdp)
+        throw QuorviaException(kScreenNotConnected);
+    GstWebRTCSessionDescription *offer = gst_webrtc_session_description_new(GST_WEBRTC_SDP_TYPE_OFFER, sdp);
+    {
+        auto [promise, future] = newScreenPromise();
+        g_signal_emit_by_name(webrtc_, "set-remote-description", offer, promise);
+        gst_webrtc_session_description_free(offer);
+        co_await future;
+        const bool replied = gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED;
+        gst_promise_unref(promise);
+        if (!self || !pipeline_)
+            co_return;
+        if (!replied)
+            throw QuorviaException(kScreenNotConnected);
+    }
+    GstWebRTCSessionDescription *answer = nullptr;
+    {
+        auto [promise, future] = newScreenPromise();
+        g_signal_emit_by_name(webrtc_, "create-answer", nullptr, promise);
+        co_await future;
+        if (gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED) {
+            const GstStructure *reply = gst_promise_get_reply(promise);
+            if (reply && gst_structure_has_field(reply, "answer"))
+                gst_structure_get(reply, "answer", GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &answer, nullptr);
+        }
+        gst_promise_unref(promise);
+        if (!self || !pipeline_) {
+            if (answer)
+                gst_webrtc_session_description_free(answer);
+            co_return;
+        }
+        if (!answer)
+            throw QuorviaException(kScreenNotConnected);
+    }
+    {
+        auto [promise, future] = newScreenPromise();
+        g_signal_emit_by_name(webrtc_, "set-local-description", answer, promise);
+        gst_webrtc_session_description_free(answer);
+        co_await future;
+        gst_promise_unref(promise);
+    }
+}
+
+QString GstScreenPeer::localSdp() const
+{
+    if (!webrtc_)
+        return {};
+    GstWebRTCSessionDescription *description = nullptr;
+    g_object_get(webrtc_, "local-description", &description, nullptr);
+    if (!description)
+        return {};
+    gchar *text = gst_sdp_message_as_text(description->sdp);
+    const QString sdp = QString::fromUtf8(text);
+    g_free(text);
+    gst_webrtc_session_description_free(description);
+    return sdp;
+}
+
+bool GstScreenPeer::fingerprintMatches() const
+{
+    if (remoteFingerprint_.isEmpty())
+        return false;
+    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    g_signal_emit_by_name(webrtc_, "get-transceiver", 0, &transceiver);
+    if (!transceiver)
+        return false;
+    GstWebRTCRTPReceiver *receiver = nullptr;
+    g_object_get(transceiver, "receiver", &receiver, nullptr);
+    gst_object_unref(transceiver);
+    if (!receiver)
+        return false;
+    GstWebRTCDTLSTransport *transport = nullptr;
+    g_object_get(receiver, "transport", &transport, nullptr);
+    gst_object_unref(receiver);
+    if (!transport)
+        return false;
+    gchar *pem = nullptr;
+    g_object_get(transport, "remote-certificate", &pem, nullptr);
+    gst_object_unref(transport);
+    if (!pem)
+        return false;
+    QByteArray body = QByteArray(pem);
+    g_free(pem);
+    body.replace("-----BEGIN CERTIFICATE-----", "").replace("-----END CERTIFICATE-----", "");
+    const QByteArray der = QByteArray::fromBase64(body.simplified().replace(' ', ""));
+    const QByteArray digest = QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(':').toUpper();
+    return !der.isEmpty() && QString::fromLatin1(digest) == remoteFingerprint_;
+}
+
+void GstScreenPeer::release()
+{
+    if (!pipeline_)
+        return;
+    GstElement *pipeline = pipeline_;
+    pipeline_ = nullptr;
+    g_signal_handlers_disconnect_by_data(webrtc_, relay_);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    // Nothing streams any more: the relay can go.
+    delete relay_;
+    relay_ = nullptr;
+    gst_object_unref(webrtc_);
+    webrtc_ = nullptr;
+    gst_object_unref(pipeline);
+    delete stream_.data();
+    state_ = QStringLiteral("closed");
+}
+
+} // namespace
+
+namespace desktop_assistance {
+
+std::unique_ptr<ScreenPeer> createScreenPeer(const QJsonArray &iceServers, bool loopbackOnly)
+{
+    webrtc_peer_connection::Options options = webrtc_peer_connection::Options::fromIceServers(iceServers);
+    options.loopbackOnly = loopbackOnly;
+    return std::make_unique<GstScreenPeer>(std::move(options));
+}
+
+} // namespace desktop_assistance
