@@ -25,8 +25,8 @@ QString webrtcModuleFolder()
 const webrtc_module::Module *loadedModule()
 {
     static const webrtc_module::Module *const module = []() -> const webrtc_module::Module * {
-        auto *library =
-            new QLibrary(QDir(webrtcModuleFolder()).filePath(QLatin1String(webrtc_module::kModuleFileName)));
+        auto *library = new QLibrary(
+            QDir(webrtcModuleFolder()).filePath(QLatin1String(webrtc_module::kModuleFileName)));
         library->setLoadHints(QLibrary::PreventUnloadHint);
         auto entry = reinterpret_cast<webrtc_module::ModuleEntry>(library->resolve(webrtc_module::kModuleEntry));
         if (!entry) {
