@@ -2,6 +2,7 @@
 // the image grid, the tiles' requests, the gallery and the inline video
 // (with a fake player), against the fake service.
 #include "foundation/base/quorvia_exception.h"
+#include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
@@ -23,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListView>
+#include <QPainter>
 #include <QtTest>
 
 #include <memory>
@@ -482,6 +484,44 @@ private Q_SLOTS:
 
     // A feed of thousands of cards measures only the cards it paints; the
     // others count with an estimate.
+    // A critical event's severity colour stays in its dot: the card's
+    // outlined buttons ("Open link") are not filled with it.
+    void severityColourStaysInItsDot()
+    {
+        const EventRecord event = EventRecord::fromJson(QJsonObject{
+            {"id", "e1"},
+            {"activity", 1},
+            {"revision", 1},
+            {"payload", QJsonObject{{"title", "Checkout is down"},
+                                    {"severity", "critical"},
+                                    {"url", "https://status.example.com/checkout"},
+                                    {"url_label", "Open link"}}}});
+        EventFeedModel model;
+        QListView view;
+        view.setModel(&model);
+        auto *delegate = new EventCardDelegate(nullptr, &model, {}, &view);
+        view.setItemDelegate(delegate);
+        model.setEvents({event});
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.rect = QRect(QPoint(0, 0), delegate->sizeHint(option, model.index(0)));
+        option.rect.setWidth(700);
+        option.rect.setHeight(delegate->sizeHint(option, model.index(0)).height());
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate->paint(&painter, option, model.index(0));
+        painter.end();
+        const QRgb red = quorvia_style::color(QuorColorRole::danger).rgb();
+        int reds = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                reds += (image.pixel(x, y) & 0xffffff) == (red & 0xffffff);
+        }
+        // The dot is a few dozen pixels; a filled button would be thousands.
+        QVERIFY2(reds < 400, qPrintable(QString::number(reds)));
+    }
+
     void feedMeasuresVisibleCards()
     {
         QList<EventRecord> events;

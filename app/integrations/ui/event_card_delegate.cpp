@@ -349,6 +349,9 @@ void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setBrush(severity);
     painter->drawEllipse(
         QRect(inner.left(), y + (layout.head - CardM::kSeverityDot) / 2, CardM::kSeverityDot, CardM::kSeverityDot));
+    // Nothing after the dot is filled with its colour (a bordered button's
+    // outline is drawn with the painter's brush).
+    painter->setBrush(Qt::NoBrush);
     int x = inner.left() + CardM::kSeverityDot + QuorMetrics::kButtonGap;
     const QString where = event.project + QStringLiteral(" · ") + event.source;
     const QString status = statusLabel(event);
