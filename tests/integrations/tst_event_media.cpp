@@ -488,14 +488,15 @@ private Q_SLOTS:
     // outlined buttons ("Open link") are not filled with it.
     void severityColourStaysInItsDot()
     {
-        const EventRecord event = EventRecord::fromJson(QJsonObject{
-            {"id", "e1"},
-            {"activity", 1},
-            {"revision", 1},
-            {"payload", QJsonObject{{"title", "Checkout is down"},
-                                    {"severity", "critical"},
-                                    {"url", "https://status.example.com/checkout"},
-                                    {"url_label", "Open link"}}}});
+        const EventRecord event = EventRecord::fromJson(
+            QJsonObject{{"id", "e1"},
+                        {"activity", 1},
+                        {"revision", 1},
+                        {"payload",
+                         QJsonObject{{"title", "Checkout is down"},
+                                     {"severity", "critical"},
+                                     {"url", "https://status.example.com/checkout"},
+                                     {"url_label", "Open link"}}}});
         EventFeedModel model;
         QListView view;
         view.setModel(&model);
