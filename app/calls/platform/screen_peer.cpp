@@ -1,6 +1,7 @@
 #include "calls/platform/desktop_assistance.h"
 
 #include "calls/base/calls_log.h"
+#include "calls/platform/webrtc_gst.h"
 #include "calls/platform/webrtc_peer_connection.h"
 #include "foundation/base/quorvia_exception.h"
 
@@ -38,40 +39,6 @@ QStringList missingVideoElements()
 namespace {
 
 const QString kScreenNotConnected = QStringLiteral("Could not connect screen sharing");
-
-struct ScreenPromiseWait
-{
-    QPromise<void> promise;
-};
-
-std::pair<GstPromise *, QFuture<void>> newScreenPromise()
-{
-    auto *wait = new ScreenPromiseWait;
-    wait->promise.start();
-    QFuture<void> future = wait->promise.future();
-    GstPromise *promise = gst_promise_new_with_change_func(
-        [](GstPromise *, gpointer data) { static_cast<ScreenPromiseWait *>(data)->promise.finish(); }, wait,
-        [](gpointer data) { delete static_cast<ScreenPromiseWait *>(data); });
-    return {promise, future};
-}
-
-QString screenStateName(int state)
-{
-    switch (state) {
-    case GST_WEBRTC_PEER_CONNECTION_STATE_NEW:
-        return QStringLiteral("new");
-    case GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTING:
-        return QStringLiteral("connecting");
-    case GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED:
-        return QStringLiteral("connected");
-    case GST_WEBRTC_PEER_CONNECTION_STATE_DISCONNECTED:
-        return QStringLiteral("disconnected");
-    case GST_WEBRTC_PEER_CONNECTION_STATE_FAILED:
-        return QStringLiteral("failed");
-    default:
-        return QStringLiteral("closed");
-    }
-}
 
 class GstScreenPeer;
 
@@ -139,7 +106,7 @@ public:
     {
         if (!pipeline_)
             return;
-        QString name = screenStateName(state);
+        QString name = webrtc_gst::connectionStateName(state);
         if (name == QLatin1String("connected") && !fingerprintMatches()) {
             qCWarning(callsLog) << "The customer's certificate does not match the offer's fingerprint";
             name = QStringLiteral("failed");
@@ -312,107 +279,24 @@ QCoro::Task<> GstScreenPeer::answerOffer(QString offerSdp)
     g_signal_connect(webrtc_, "notify::connection-state", G_CALLBACK(onState), relay_);
     g_signal_connect(webrtc_, "notify::ice-gathering-state", G_CALLBACK(onGathering), relay_);
     g_signal_connect(webrtc_, "pad-added", G_CALLBACK(onPad), relay_);
-    if (options_.loopbackOnly) {
-        GObject *agent = nullptr;
-        g_object_get(webrtc_, "ice-agent", &agent, nullptr);
-        if (agent) {
-            gboolean added = FALSE;
-            g_signal_emit_by_name(agent, "add-local-ip-address", "127.0.0.1", &added);
-            g_object_unref(agent);
-        }
-    }
+    if (options_.loopbackOnly)
+        webrtc_gst::gatherOnLoopbackOnly(webrtc_);
     if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         throw QuorviaException(kScreenNotConnected);
 
-    GstSDPMessage *sdp = nullptr;
-    const QByteArray offerText = offerSdp.toUtf8();
-    if (gst_sdp_message_new_from_text(offerText.constData(), &sdp) != GST_SDP_OK || !sdp)
-        throw QuorviaException(kScreenNotConnected);
-    GstWebRTCSessionDescription *offer = gst_webrtc_session_description_new(GST_WEBRTC_SDP_TYPE_OFFER, sdp);
-    {
-        auto [promise, future] = newScreenPromise();
-        g_signal_emit_by_name(webrtc_, "set-remote-description", offer, promise);
-        gst_webrtc_session_description_free(offer);
-        co_await future;
-        const bool replied = gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED;
-        gst_promise_unref(promise);
-        if (!self || !pipeline_)
-            co_return;
-        if (!replied)
-            throw QuorviaException(kScreenNotConnected);
-    }
-    GstWebRTCSessionDescription *answer = nullptr;
-    {
-        auto [promise, future] = newScreenPromise();
-        g_signal_emit_by_name(webrtc_, "create-answer", nullptr, promise);
-        co_await future;
-        if (gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED) {
-            const GstStructure *reply = gst_promise_get_reply(promise);
-            if (reply && gst_structure_has_field(reply, "answer"))
-                gst_structure_get(reply, "answer", GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &answer, nullptr);
-        }
-        gst_promise_unref(promise);
-        if (!self || !pipeline_) {
-            if (answer)
-                gst_webrtc_session_description_free(answer);
-            co_return;
-        }
-        if (!answer)
-            throw QuorviaException(kScreenNotConnected);
-    }
-    {
-        auto [promise, future] = newScreenPromise();
-        g_signal_emit_by_name(webrtc_, "set-local-description", answer, promise);
-        gst_webrtc_session_description_free(answer);
-        co_await future;
-        gst_promise_unref(promise);
-    }
+    QCoro::Task<> answering = webrtc_gst::answerOffer(
+        webrtc_, offerSdp, [self] { return self && self->pipeline_; }, kScreenNotConnected);
+    co_await std::move(answering);
 }
 
 QString GstScreenPeer::localSdp() const
 {
-    if (!webrtc_)
-        return {};
-    GstWebRTCSessionDescription *description = nullptr;
-    g_object_get(webrtc_, "local-description", &description, nullptr);
-    if (!description)
-        return {};
-    gchar *text = gst_sdp_message_as_text(description->sdp);
-    const QString sdp = QString::fromUtf8(text);
-    g_free(text);
-    gst_webrtc_session_description_free(description);
-    return sdp;
+    return webrtc_gst::localSdp(webrtc_);
 }
 
 bool GstScreenPeer::fingerprintMatches() const
 {
-    if (remoteFingerprint_.isEmpty())
-        return false;
-    GstWebRTCRTPTransceiver *transceiver = nullptr;
-    g_signal_emit_by_name(webrtc_, "get-transceiver", 0, &transceiver);
-    if (!transceiver)
-        return false;
-    GstWebRTCRTPReceiver *receiver = nullptr;
-    g_object_get(transceiver, "receiver", &receiver, nullptr);
-    gst_object_unref(transceiver);
-    if (!receiver)
-        return false;
-    GstWebRTCDTLSTransport *transport = nullptr;
-    g_object_get(receiver, "transport", &transport, nullptr);
-    gst_object_unref(receiver);
-    if (!transport)
-        return false;
-    gchar *pem = nullptr;
-    g_object_get(transport, "remote-certificate", &pem, nullptr);
-    gst_object_unref(transport);
-    if (!pem)
-        return false;
-    QByteArray body = QByteArray(pem);
-    g_free(pem);
-    body.replace("-----BEGIN CERTIFICATE-----", "").replace("-----END CERTIFICATE-----", "");
-    const QByteArray der = QByteArray::fromBase64(body.simplified().replace(' ', ""));
-    const QByteArray digest = QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(':').toUpper();
-    return !der.isEmpty() && QString::fromLatin1(digest) == remoteFingerprint_;
+    return webrtc_gst::remoteCertificateMatches(webrtc_, "receiver", remoteFingerprint_);
 }
 
 void GstScreenPeer::release()

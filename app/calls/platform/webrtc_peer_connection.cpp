@@ -1,5 +1,7 @@
 #include "calls/platform/webrtc_peer_connection.h"
 
+#include "calls/platform/webrtc_gst.h"
+
 #include "calls/base/calls_log.h"
 #include "foundation/base/quorvia_exception.h"
 
@@ -23,51 +25,6 @@ namespace {
 
 const QString kMicrophoneUnavailable = QStringLiteral("Microphone unavailable or refused");
 const QString kCallNotConnected = QStringLiteral("Could not connect the call");
-
-// A GStreamer promise awaited on the UI thread.
-struct GstPromiseWait
-{
-    QPromise<void> promise;
-};
-
-void gstPromiseChanged(GstPromise *, gpointer data)
-{
-    static_cast<GstPromiseWait *>(data)->promise.finish();
-}
-
-void gstPromiseWaitFree(gpointer data)
-{
-    delete static_cast<GstPromiseWait *>(data);
-}
-
-// A new promise and the future that completes when it is answered or
-// interrupted.
-std::pair<GstPromise *, QFuture<void>> newGstPromise()
-{
-    auto *wait = new GstPromiseWait;
-    wait->promise.start();
-    QFuture<void> future = wait->promise.future();
-    GstPromise *promise = gst_promise_new_with_change_func(gstPromiseChanged, wait, gstPromiseWaitFree);
-    return {promise, future};
-}
-
-QString connectionStateName(int state)
-{
-    switch (state) {
-    case GST_WEBRTC_PEER_CONNECTION_STATE_NEW:
-        return QStringLiteral("new");
-    case GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTING:
-        return QStringLiteral("connecting");
-    case GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED:
-        return QStringLiteral("connected");
-    case GST_WEBRTC_PEER_CONNECTION_STATE_DISCONNECTED:
-        return QStringLiteral("disconnected");
-    case GST_WEBRTC_PEER_CONNECTION_STATE_FAILED:
-        return QStringLiteral("failed");
-    default:
-        return QStringLiteral("closed");
-    }
-}
 
 } // namespace
 
@@ -250,15 +207,8 @@ QCoro::Task<> WebrtcPeerConnection::openMicrophone()
     gst_bus_set_sync_handler(bus, reinterpret_cast<GstBusSyncHandler>(busMessage), relay_, nullptr);
     gst_object_unref(bus);
 
-    if (options_.loopbackOnly) {
-        GObject *agent = nullptr;
-        g_object_get(webrtc_, "ice-agent", &agent, nullptr);
-        if (agent) {
-            gboolean added = FALSE;
-            g_signal_emit_by_name(agent, "add-local-ip-address", "127.0.0.1", &added);
-            g_object_unref(agent);
-        }
-    }
+    if (options_.loopbackOnly)
+        webrtc_gst::gatherOnLoopbackOnly(webrtc_);
     // The source opens its device on the way to READY.
     if (gst_element_set_state(pipeline_, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
         release();
@@ -303,71 +253,21 @@ QCoro::Task<> WebrtcPeerConnection::answerOffer(QString offerSdp)
     if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         throw QuorviaException(kMicrophoneUnavailable);
 
-    GstSDPMessage *sdp = nullptr;
-    const QByteArray offerText = offerSdp.toUtf8();
-    if (gst_sdp_message_new_from_text(offerText.constData(), &sdp) != GST_SDP_OK || !sdp)
-        throw QuorviaException(kCallNotConnected);
-    GstWebRTCSessionDescription *offer = gst_webrtc_session_description_new(GST_WEBRTC_SDP_TYPE_OFFER, sdp);
-    {
-        auto [promise, future] = newGstPromise();
-        g_signal_emit_by_name(webrtc_, "set-remote-description", offer, promise);
-        gst_webrtc_session_description_free(offer);
-        co_await future;
-        const bool replied = gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED;
-        gst_promise_unref(promise);
-        if (!self || !pipeline_)
-            co_return;
-        if (!replied)
-            throw QuorviaException(kCallNotConnected);
-    }
-    GstWebRTCSessionDescription *answer = nullptr;
-    {
-        auto [promise, future] = newGstPromise();
-        g_signal_emit_by_name(webrtc_, "create-answer", nullptr, promise);
-        co_await future;
-        if (gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED) {
-            const GstStructure *reply = gst_promise_get_reply(promise);
-            if (reply && gst_structure_has_field(reply, "answer"))
-                gst_structure_get(reply, "answer", GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &answer, nullptr);
-        }
-        gst_promise_unref(promise);
-        if (!self || !pipeline_) {
-            if (answer)
-                gst_webrtc_session_description_free(answer);
-            co_return;
-        }
-        if (!answer)
-            throw QuorviaException(kCallNotConnected);
-    }
-    {
-        auto [promise, future] = newGstPromise();
-        g_signal_emit_by_name(webrtc_, "set-local-description", answer, promise);
-        gst_webrtc_session_description_free(answer);
-        co_await future;
-        gst_promise_unref(promise);
-    }
+    QCoro::Task<> answering = webrtc_gst::answerOffer(
+        webrtc_, offerSdp, [self] { return self && self->pipeline_; }, kCallNotConnected);
+    co_await std::move(answering);
 }
 
 QString WebrtcPeerConnection::localSdp() const
 {
-    if (!webrtc_)
-        return {};
-    GstWebRTCSessionDescription *description = nullptr;
-    g_object_get(webrtc_, "local-description", &description, nullptr);
-    if (!description)
-        return {};
-    gchar *text = gst_sdp_message_as_text(description->sdp);
-    const QString sdp = QString::fromUtf8(text);
-    g_free(text);
-    gst_webrtc_session_description_free(description);
-    return sdp;
+    return webrtc_gst::localSdp(webrtc_);
 }
 
 void WebrtcPeerConnection::onStateNotified(int state)
 {
     if (!pipeline_)
         return;
-    QString name = connectionStateName(state);
+    QString name = webrtc_gst::connectionStateName(state);
     if (name == QLatin1String("connected") && !fingerprintMatches()) {
         qCWarning(callsLog) << "The caller's certificate does not match the offer's fingerprint";
         name = QStringLiteral("failed");
@@ -388,33 +288,7 @@ void WebrtcPeerConnection::onGatheringNotified(int state)
 
 bool WebrtcPeerConnection::fingerprintMatches() const
 {
-    if (remoteOfferFingerprint_.isEmpty())
-        return false;
-    GstWebRTCRTPTransceiver *transceiver = nullptr;
-    g_signal_emit_by_name(webrtc_, "get-transceiver", 0, &transceiver);
-    if (!transceiver)
-        return false;
-    GstWebRTCRTPSender *sender = nullptr;
-    g_object_get(transceiver, "sender", &sender, nullptr);
-    gst_object_unref(transceiver);
-    if (!sender)
-        return false;
-    GstWebRTCDTLSTransport *transport = nullptr;
-    g_object_get(sender, "transport", &transport, nullptr);
-    gst_object_unref(sender);
-    if (!transport)
-        return false;
-    gchar *pem = nullptr;
-    g_object_get(transport, "remote-certificate", &pem, nullptr);
-    gst_object_unref(transport);
-    if (!pem)
-        return false;
-    QByteArray body = QByteArray(pem);
-    g_free(pem);
-    body.replace("-----BEGIN CERTIFICATE-----", "").replace("-----END CERTIFICATE-----", "");
-    const QByteArray der = QByteArray::fromBase64(body.simplified().replace(' ', ""));
-    const QByteArray digest = QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(':').toUpper();
-    return !der.isEmpty() && QString::fromLatin1(digest) == remoteOfferFingerprint_;
+    return webrtc_gst::remoteCertificateMatches(webrtc_, "sender", remoteOfferFingerprint_);
 }
 
 QCoro::Task<> WebrtcPeerConnection::close()
