@@ -1,5 +1,7 @@
 #include "settings/state/service_mail_records.h"
 
+#include "reply_tools/state/record_list.h"
+
 #include "foundation/base/json_util.h"
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_transport.h"
@@ -14,24 +16,6 @@ namespace {
 QString mailText(const QJsonObject &json, const char *key)
 {
     return json::text(json.value(QLatin1String(key)));
-}
-
-template<typename Record>
-QList<Record> mailRecords(const QJsonValue &value, const char *what)
-{
-    const QJsonArray array = json::requireArray(value, what);
-    QList<Record> records;
-    records.reserve(array.size());
-    for (const QJsonValue &item : array) {
-        if (!item.isObject())
-            continue;
-        try {
-            records.append(Record::fromJson(item.toObject()));
-        } catch (const FormatException &) {
-            // An entry of the wrong shape cannot be shown or chosen.
-        }
-    }
-    return records;
 }
 
 QString mailQueryValue(const QString &value)
@@ -55,7 +39,7 @@ MailConnection MailConnection::fromJson(const QJsonObject &json)
 
 QList<MailConnection> MailConnection::listFromJson(const QJsonValue &json)
 {
-    return mailRecords<MailConnection>(json, "mailbox list");
+    return record_list::fromJson<MailConnection>(json, "mailbox list");
 }
 
 MailThreadRow MailThreadRow::fromJson(const QJsonObject &json)
@@ -81,7 +65,7 @@ MailThreadPage MailThreadPage::fromJson(const QJsonValue &json)
 {
     const QJsonObject object = json::requireObject(json, "service mail list");
     MailThreadPage page;
-    page.items = mailRecords<MailThreadRow>(object.value(QLatin1String("items")), "service mail items");
+    page.items = record_list::fromJson<MailThreadRow>(object.value(QLatin1String("items")), "service mail items");
     page.hasMore = object.value(QLatin1String("has_more")).toBool();
     return page;
 }
@@ -140,7 +124,7 @@ MailRule MailRule::fromJson(const QJsonObject &json)
 
 QList<MailRule> MailRule::listFromJson(const QJsonValue &json)
 {
-    return mailRecords<MailRule>(json, "mail rule list");
+    return record_list::fromJson<MailRule>(json, "mail rule list");
 }
 
 namespace service_mail {
