@@ -7,6 +7,7 @@
 
 #include "foundation/design/quorvia_ui_base.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
@@ -30,6 +31,10 @@ struct Stop
     // Whether the control was shown with its focus then.
     bool visible = false;
     QString name;
+    // For a control on a list's row: what assistive technology got wrong
+    // about it while it had the focus (empty when right).
+    QString rowProblem;
+    bool onRow = false;
 };
 
 inline QString describe(const QWidget *widget)
@@ -172,6 +177,159 @@ inline QStringList problems(const QList<Stop> &stops, const QWidget *scope, int 
             if (!reached)
                 found.append(QStringLiteral("never reached: ") + describe(widget));
         }
+    }
+    return found;
+}
+
+// The interface the last focus event of assistive technology was about
+// (null before any). Follow with followAccessibleFocus().
+inline QAccessibleInterface *&reportedFocus()
+{
+    static QAccessibleInterface *reported = nullptr;
+    return reported;
+}
+
+inline void followAccessibleFocus()
+{
+    QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::Focus)
+            reportedFocus() = event->accessibleInterface();
+    });
+    QAccessible::setActive(true);
+}
+
+// Whether the widget stands on a row of a list (a row's widget or inside one).
+inline bool onListRow(const QWidget *widget)
+{
+    for (const QWidget *at = widget; at && !at->isWindow(); at = at->parentWidget()) {
+        const QWidget *parent = at->parentWidget();
+        auto *view = parent ? qobject_cast<const QAbstractItemView *>(parent->parentWidget()) : nullptr;
+        if (view && view->viewport() == parent)
+            return true;
+    }
+    return false;
+}
+
+// What assistive technology gets wrong about a focused control on a row: it
+// must be a named button, focused, reported focused, and a child of a list
+// item that is a child of the list.
+inline QString rowControlProblem(QWidget *widget)
+{
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
+    if (!control)
+        return QStringLiteral("no accessible object");
+    QStringList wrong;
+    if (control->text(QAccessible::Name).trimmed().isEmpty())
+        wrong.append(QStringLiteral("no name"));
+    if (control->role() != QAccessible::Button)
+        wrong.append(QStringLiteral("not a button"));
+    if (!control->state().focused)
+        wrong.append(QStringLiteral("not focused"));
+    if (!control->actionInterface()
+        || !control->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        wrong.append(QStringLiteral("no press action"));
+    // Where the platform delivers accessibility events (not offscreen), the
+    // focus event is about the control itself.
+    if (QAccessible::isActive() && reportedFocus() != control)
+        wrong.append(QStringLiteral("focus not reported on it"));
+    QAccessibleInterface *row = control->parent();
+    if (!row || row->role() != QAccessible::ListItem || row->indexOfChild(control) < 0)
+        wrong.append(QStringLiteral("not a child of its row"));
+    else if (!row->parent() || row->parent()->role() != QAccessible::List || row->parent()->indexOfChild(row) < 0)
+        wrong.append(QStringLiteral("its row is not a child of the list"));
+    else if (row->parent()->focusChild() != control)
+        wrong.append(QStringLiteral("its list reports another focus"));
+    // Up to the window, each a child of the one above.
+    int depth = 0;
+    for (QAccessibleInterface *at = control; at && at->object() != widget->window() && depth < 100; ++depth) {
+        QAccessibleInterface *up = at->parent();
+        if (!up || up->indexOfChild(at) < 0) {
+            wrong.append(QStringLiteral("not reached from the window: ") + at->text(QAccessible::Name));
+            break;
+        }
+        at = up;
+    }
+    return wrong.join(QStringLiteral(", "));
+}
+
+// Presses Tab (forward) or Shift+Tab from `first` (which takes the focus
+// first) until the focus leaves `scope`, comes to a control met before or
+// `limit` presses are done. The window must be shown and active.
+inline QList<Stop> pass(QWidget *first, QWidget *scope, bool forward, int limit = 400)
+{
+    QList<Stop> stops;
+    QuorFocusHighlight::instance().setKeyboardMode(true);
+    first->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget *focused = QApplication::focusWidget();
+    for (int i = 0; i < limit && focused && scope->isAncestorOf(focused); ++i) {
+        bool seen = false;
+        for (const Stop &stop : std::as_const(stops))
+            seen = seen || stop.widget == focused;
+        if (seen)
+            break;
+        Stop stop;
+        stop.widget = focused;
+        stop.where = contentRect(focused, scope);
+        // A control wholly right of and above the last starts the next column.
+        stop.pane = stops.isEmpty() ? 0 : stops.last().pane;
+        if (!stops.isEmpty()) {
+            const QRect last = stops.last().where;
+            const bool nextColumn = stop.where.left() > last.right() && stop.where.top() < last.top();
+            const bool previousColumn = stop.where.right() < last.left() && stop.where.top() > last.top();
+            if (forward ? nextColumn : previousColumn)
+                stop.pane += 1;
+        }
+        stop.visible = focusShown(focused);
+        stop.name = describe(focused);
+        stop.onRow = onListRow(focused);
+        if (stop.onRow)
+            stop.rowProblem = rowControlProblem(focused);
+        stops.append(stop);
+        QTest::keyClick(focused, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        focused = QApplication::focusWidget();
+    }
+    return stops;
+}
+
+// Everything a forward pass() over `scope` got wrong: it must leave the
+// scope after its last control, visit every shown, enabled control of the
+// scope that takes the focus by Tab once, in reading order, each with its
+// focus shown, and every control on a list's row must be right for
+// assistive technology.
+inline QStringList passProblems(const QList<Stop> &stops, const QWidget *scope, int rowTolerance = 4)
+{
+    QStringList found;
+    if (stops.isEmpty())
+        return {QStringLiteral("the pass met no control")};
+    QWidget *after = QApplication::focusWidget();
+    // A scope that holds every control of its window goes round to its first.
+    bool alone = true;
+    for (QWidget *widget : scope->window()->findChildren<QWidget *>()) {
+        if (widget != scope && !scope->isAncestorOf(widget) && !widget->isAncestorOf(scope) && widget->isVisible()
+            && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            alone = false;
+    }
+    if (after && scope->isAncestorOf(after) && !(alone && after == stops.first().widget))
+        found.append(QStringLiteral("trapped: after %1 Tab went to %2").arg(stops.last().name, describe(after)));
+    for (const QString &problem : problems(stops, nullptr, rowTolerance)) {
+        // problems() expects a walk around the whole window.
+        if (!problem.startsWith(QStringLiteral("after ")))
+            found.append(problem);
+    }
+    for (const Stop &stop : stops) {
+        if (stop.onRow && !stop.rowProblem.isEmpty())
+            found.append(stop.name + QStringLiteral(": ") + stop.rowProblem);
+    }
+    const QList<QWidget *> all = scope->findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus)
+            || widget->focusProxy() || widget->metaObject() == &QScrollArea::staticMetaObject)
+            continue;
+        bool reached = false;
+        for (const Stop &stop : stops)
+            reached = reached || stop.widget == widget;
+        if (!reached)
+            found.append(QStringLiteral("never reached: ") + describe(widget));
     }
     return found;
 }

@@ -1,5 +1,6 @@
 #include "foundation/design/page_stack.h"
 
+#include "foundation/design/focus_order.h"
 #include "foundation/design/quorvia_ui_base.h"
 
 #include <QApplication>
@@ -62,6 +63,11 @@ PageStack::~PageStack()
             QObject::disconnect(page, nullptr, this, nullptr);
         }
     }
+}
+
+bool PageStack::focusNextPrevChild(bool next)
+{
+    return focus_order::focusNextInReadingOrder(this, next) || QWidget::focusNextPrevChild(next);
 }
 
 void PageStack::setRoot(QWidget *root)

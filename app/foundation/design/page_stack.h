@@ -38,6 +38,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tab and Shift+Tab walk the shown page's controls in reading order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void forget(QWidget *gone);

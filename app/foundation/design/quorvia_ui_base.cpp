@@ -6,7 +6,9 @@
 
 #include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/design/quorvia_ui_menus.h"
+#include "foundation/design/row_controls.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -71,6 +73,14 @@ public:
     QuorButton *button() const { return static_cast<QuorButton *>(widget()); }
 
     QAccessible::Role role() const override { return button()->accessibleRole(); }
+
+    // A button on a list's row is one of the row's children.
+    QAccessibleInterface *parent() const override
+    {
+        if (QAccessibleInterface *row = row_controls::rowInterfaceOf(button()))
+            return row;
+        return QAccessibleWidget::parent();
+    }
 
     QAccessible::State state() const override
     {
@@ -1357,7 +1367,16 @@ void collectReadingOrder(QWidget *widget, QWidget *root, QList<QWidget *> &into,
         if (child && !child->isWindow() && !seen.contains(child) && !into.contains(child))
             loose.append(child);
     }
-    if (loose.size() > 1) {
+    auto *view = qobject_cast<QAbstractItemView *>(widget->parentWidget());
+    if (loose.size() > 1 && view && view->viewport() == widget) {
+        // The widgets on a list's rows: in the order of the rows, then from
+        // left to right.
+        std::stable_sort(loose.begin(), loose.end(), [](const QWidget *a, const QWidget *b) {
+            const QRect ra = a->geometry();
+            const QRect rb = b->geometry();
+            return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+        });
+    } else if (loose.size() > 1) {
         // Their order in the focus chain.
         QHash<QWidget *, int> rank;
         int at = 0;
@@ -1552,11 +1571,32 @@ bool focusNextInReadingOrder(QWidget *root, bool next)
     const qsizetype count = order.size();
     const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
     QWidget *target = order.at(to);
-    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Leaving a row of a list that keeps only its current row's controls:
+    // on to the next row's controls first.
+    // A list that keeps only its current row's controls is entered at its
+    // first row by Tab and at its last by Shift+Tab.
+    QModelIndex row;
+    QAbstractItemView *list = row_controls::viewOf(focused, &row);
+    QAbstractItemView *entered = nullptr;
+    if (next)
+        entered = qobject_cast<QAbstractItemView *>(focused);
+    else if (QAbstractItemView *into = row_controls::viewOf(target); into && into != list)
+        entered = into;
+    if (list && !list->viewport()->isAncestorOf(target) && row_controls::stepRow(focused, next))
+        target = QApplication::focusWidget();
+    else if (entered && row_controls::enterRows(entered, next))
+        target = QApplication::focusWidget();
+    else
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (!target)
+        return true;
     for (QWidget *up = target->parentWidget(); up && up != root; up = up->parentWidget()) {
         if (auto *scroll = qobject_cast<QScrollArea *>(up))
             scroll->ensureWidgetVisible(target);
     }
+    // A row's control: its row is scrolled into view too.
+    if (QAbstractItemView *rows = row_controls::viewOf(target, &row))
+        rows->scrollTo(row);
     return true;
 }
 

@@ -229,6 +229,11 @@ void QuorDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+bool QuorDialog::focusNextPrevChild(bool next)
+{
+    return focus_order::focusNextInReadingOrder(this, next) || QDialog::focusNextPrevChild(next);
+}
+
 void QuorDialog::showEvent(QShowEvent *event)
 {
     fitToWindow();

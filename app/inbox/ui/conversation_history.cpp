@@ -6,6 +6,7 @@
 #include "inbox/base/heap_release.h"
 #include "inbox/ui/chat_bubble.h"
 #include "foundation/design/quorvia_ui_base.h"
+#include "foundation/design/row_controls.h"
 #include "inbox/state/message_display.h"
 #include "inbox/ui/outbox_status.h"
 #include "inbox/ui/thread_metrics.h"
@@ -252,6 +253,8 @@ ConversationHistory::ConversationHistory(QWidget *parent)
     view_->setObjectName(QStringLiteral("conversation-history"));
     view_->setAccessibleName(i18n::t(QStringLiteral("Conversation history")));
     view_->setModel(model_);
+    // The queued replies' "Retry" and "Cancel" stand on their rows.
+    row_controls::attach(view_);
     view_->setItemDelegate(bubble_);
     bubble_->setSizeStore(model_, model_);
     model_->attachmentTexts = [this](const ThreadEntry &entry) { return bubble_->attachmentTexts(entry); };

@@ -111,7 +111,7 @@ int buttonWidth(const QString &label)
 } // namespace
 
 EventCardDelegate::EventCardDelegate(ProjectEventsState *state, EventFeedModel *model, Press press, QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowControlsDelegate(parent)
     , state_(state)
     , model_(model)
     , press_(std::move(press))
@@ -414,6 +414,28 @@ void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->drawText(rects.at(i), Qt::AlignCenter, list.at(i).label);
     }
     painter->restore();
+}
+
+QList<RowControl> EventCardDelegate::paintedControls(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QList<RowControl> controls;
+    if (!index.isValid() || index.row() >= model_->rowCount())
+        return controls;
+    const EventRecord &event = model_->eventAt(index.row());
+    const QList<EventCardButton> list = buttons(event);
+    const QList<QRect> rects = buttonRects(event, option.rect);
+    const QString eventId = event.id;
+    const Press press = press_;
+    for (qsizetype i = 0; i < list.size() && i < rects.size(); ++i) {
+        const EventCardButton button = list.at(i);
+        RowControl control;
+        control.name = button.label;
+        control.rect = rects.at(i);
+        control.enabled = button.enabled;
+        control.press = [press, eventId, button] { press(eventId, button); };
+        controls.append(control);
+    }
+    return controls;
 }
 
 EventMedia *EventCardDelegate::mediaOf(QWidget *editor)

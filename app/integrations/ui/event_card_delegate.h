@@ -10,6 +10,7 @@
 // so a feed of thousands of events lays out without measuring their texts.
 
 #include "foundation/design/quorvia_style.h"
+#include "foundation/design/row_controls.h"
 #include "integrations/state/event_records.h"
 #include "integrations/ui/event_media.h"
 
@@ -32,7 +33,7 @@ struct EventCardButton
     QString actionId; // sourceAction only
 };
 
-class EventCardDelegate : public QStyledItemDelegate
+class EventCardDelegate : public RowControlsDelegate
 {
     Q_OBJECT
 public:
@@ -63,6 +64,8 @@ public:
                               const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
+    // The buttons a card paints, for assistive technology.
+    QList<RowControl> paintedControls(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void clearSizes() { heights_.clear(); }
     // Forgets the measured height of one event's card.
     void forget(const QString &eventId) { heights_.remove(eventId); }

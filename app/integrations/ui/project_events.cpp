@@ -1,5 +1,7 @@
 #include "integrations/ui/project_events.h"
 
+#include "foundation/design/row_controls.h"
+
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_ui_cards.h"
@@ -301,6 +303,8 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
         feedList_->setSelectionMode(QAbstractItemView::NoSelection);
         feedList_->setResizeMode(QListView::Adjust);
         feedList_->setAccessibleName(i18n::t(QStringLiteral("Events")));
+        // Only the current card has real buttons; Tab steps from card to card.
+        row_controls::attach(feedList_, row_controls::Realised::currentRow);
         feedList_->viewport()->setAutoFillBackground(false);
         connect(feedList_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
             feedAtBottom_ = value >= feedList_->verticalScrollBar()->maximum();

@@ -158,7 +158,7 @@ Qt::ItemFlags TeamRowsModel::flags(const QModelIndex &index) const
 }
 
 TeamRowDelegate::TeamRowDelegate(Actions placement, Factory actions, QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowControlsDelegate(parent)
     , placement_(placement)
     , actions_(std::move(actions))
 {
@@ -360,6 +360,7 @@ void attach(QListView *list, TeamRowsModel *model, TeamRowDelegate *delegate, in
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setResizeMode(QListView::Adjust);
     list->viewport()->setAutoFillBackground(false);
+    row_controls::attach(list);
     new TeamRowsWatcher(list, maxHeight);
     const QPointer<QListView> guarded(list);
     QObject::connect(model, &QAbstractItemModel::modelReset, list, [guarded, maxHeight] {

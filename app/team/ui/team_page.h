@@ -8,6 +8,7 @@
 // may change it, is the service's: a refusal shows as the page's error.
 
 #include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/design/row_controls.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
 #include "team/state/project_access_editor.h"
@@ -115,7 +116,7 @@ private:
 // Paints a row's lines with a thin divider under every row but the last,
 // and gives each row its buttons (a persistent editor the actions factory
 // makes): at the row's end, or below its lines.
-class TeamRowDelegate : public QStyledItemDelegate
+class TeamRowDelegate : public RowControlsDelegate
 {
     Q_OBJECT
 public:
