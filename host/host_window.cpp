@@ -5,10 +5,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 namespace {
+
+// The desktop's tray on the session bus (StatusNotifierItem hosts).
+const QString kTrayWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+// While there is no tray, it is looked for this often.
+constexpr int kTrayPollMs = 10000;
 
 // A label as a menu shows it: "&" is the mnemonic sign, so a literal one is doubled.
 QString menuText(QString label)
@@ -43,15 +50,62 @@ HostWindow::HostWindow(HostUpdater &updater, QWidget *parent) : QWidget(parent),
     trayMenu_->addSeparator();
     exitAction_ = trayMenu_->addAction(QStringLiteral("Exit"), this, &HostWindow::requestExit);
 
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        tray_ = new QSystemTrayIcon(this);
-        tray_->setToolTip(QStringLiteral("Quorvia"));
-        tray_->setContextMenu(trayMenu_);
-        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-                showAndFocus();
-        });
+    trayProbe_ = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    watchTray();
+}
+
+void HostWindow::watchTray()
+{
+    // At login the console often starts before the panel, and a panel may
+    // restart: the tray is watched for, not looked at once.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        auto *watcher = new QDBusServiceWatcher(kTrayWatcher, bus, QDBusServiceWatcher::WatchForRegistration, this);
+        connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &HostWindow::recheckTray);
+        bus.connect(kTrayWatcher, QStringLiteral("/StatusNotifierWatcher"), kTrayWatcher,
+                    QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(recheckTray()));
     }
+    trayPoll_.setInterval(kTrayPollMs);
+    connect(&trayPoll_, &QTimer::timeout, this, &HostWindow::recheckTray);
+    recheckTray();
+}
+
+void HostWindow::setTrayProbe(std::function<bool()> probe)
+{
+    trayProbe_ = std::move(probe);
+    recheckTray();
+}
+
+void HostWindow::recheckTray()
+{
+    if (tray_) {
+        // The tray came back (its panel restarted): the icon is put there again.
+        if (ready_) {
+            tray_->hide();
+            showTray();
+        }
+        return;
+    }
+    if (!trayProbe_ || !trayProbe_()) {
+        if (!trayPoll_.isActive())
+            trayPoll_.start();
+        return;
+    }
+    trayPoll_.stop();
+    makeTray();
+    if (ready_)
+        showTray();
+}
+
+void HostWindow::makeTray()
+{
+    tray_ = new QSystemTrayIcon(this);
+    tray_->setToolTip(QStringLiteral("Quorvia"));
+    tray_->setContextMenu(trayMenu_);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            showAndFocus();
+    });
 }
 
 HostWindow::~HostWindow() = default;
@@ -79,6 +133,8 @@ void HostWindow::showTray()
     if (icon.isNull())
         icon = windowIcon();
     tray_->setIcon(icon);
+    if (!tray_->isVisible())
+        ++trayShows_;
     tray_->show();
 }
 

@@ -14,7 +14,8 @@ class QSystemTrayIcon;
 
 // The console's one top-level window and its tray icon. The app fills the
 // window; the window stays hidden until the app is ready. Closing it hides
-// it to the tray (or minimises it when there is no tray): the program ends
+// it to the tray (or minimises it while there is no tray; the icon comes
+// when a tray does, also after the console started): the program ends
 // only through the exit protocol (requestExit) or the app's "exit".
 class HostWindow : public QWidget
 {
@@ -46,6 +47,16 @@ public:
     QString updatesLabel() const;
     QString exitLabel() const;
     bool hasTray() const { return tray_ != nullptr; }
+    // How many times the icon was put in the tray (again after the panel
+    // came back).
+    int trayShows() const { return trayShows_; }
+
+    // Whether the desktop has a tray now; by default Qt's answer. Looked at
+    // again whenever a tray may have come: the desktop's tray watcher
+    // (org.kde.StatusNotifierWatcher) appearing or announcing its host on
+    // the session bus, and every few seconds while there is none (trays that
+    // announce nothing there).
+    void setTrayProbe(std::function<bool()> probe);
 
     // The exit protocol (the tray's Exit): starts, or restarts, the 3-second
     // timer, then asks the app ("exitRequested"). The program ends when the
@@ -63,6 +74,11 @@ public:
     // reply goes out first).
     void endSoon();
 
+public Q_SLOTS:
+    // A tray may have come (or come back): makes the icon when there is
+    // none yet, shows it again in a tray that restarted.
+    void recheckTray();
+
 Q_SIGNALS:
     // The window is done; the program ends.
     void ended();
@@ -73,6 +89,8 @@ protected:
 private:
     void callApp(const QString &method);
     void showTray();
+    void makeTray();
+    void watchTray();
 
     HostUpdater &updater_;
     std::function<void(const QString &method)> appCaller_;
@@ -82,6 +100,9 @@ private:
     QAction *updatesAction_ = nullptr;
     QAction *exitAction_ = nullptr;
     QTimer exitTimer_;
+    QTimer trayPoll_;
+    std::function<bool()> trayProbe_;
+    int trayShows_ = 0;
     QString lastNotice_;
     bool ready_ = false;
     bool ending_ = false;

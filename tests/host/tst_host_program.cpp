@@ -1,3 +1,8 @@
+#include "foundation/base/quorvia_region.h"
+#include "foundation/store/preferences.h"
+#include "foundation/store/saved_account.h"
+#include "foundation/store/secure_store.h"
+#include "foundation/store/session_store.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
 #include "support/test_main.h"
@@ -6,13 +11,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <QCoroTask>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -104,6 +113,12 @@ class TestHostProgram : public QObject
     }
 
     static bool endsWithin(QProcess &process, int ms) { return process.waitForFinished(ms); }
+
+    static int modeOf(const QString &path)
+    {
+        struct stat info = {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -234,6 +249,57 @@ private Q_SLOTS:
         QCOMPARE(events(QStringLiteral("start")).size(), 2);
     }
 
+    // The lock lives where only this user can put it: without a runtime
+    // folder in a 0700 folder of the user's cache, never in the shared
+    // temporary folder, where another user's lock (here one held by this
+    // test) used to make every start end without a word.
+    void theLockIsInAFolderOfTheUsersOwn()
+    {
+        const QString tmp = root_.filePath(QStringLiteral("tmp-%1").arg(QFileInfo(log_).baseName()));
+        const QString cache = root_.filePath(QStringLiteral("cache-%1").arg(QFileInfo(log_).baseName()));
+        QVERIFY(QDir().mkpath(tmp + QStringLiteral("/quorvia")));
+        QLockFile foreign(tmp + QStringLiteral("/quorvia/instance.lock"));
+        QVERIFY(foreign.tryLock(0));
+
+        layOut(true);
+        const QStringList environment{QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("TMPDIR=") + tmp,
+                                      QStringLiteral("XDG_CACHE_HOME=") + cache};
+        QProcess *first = start(environment);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
+        QCOMPARE(first->state(), QProcess::Running);
+        const QFileInfo folder(cache + QStringLiteral("/quorvia"));
+        QVERIFY(QFile::exists(folder.filePath() + QStringLiteral("/instance.lock")));
+        QCOMPARE(modeOf(folder.filePath()), 0700);
+
+        // And it is the one instance there.
+        QProcess *second = start(environment);
+        QVERIFY(endsWithin(*second, 30000));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(events(QStringLiteral("start")).size(), 1);
+    }
+
+    // A lock held by a process that does not answer (a hung first instance)
+    // never ends a start silently: it says so and starts. A folder made
+    // wider than the user's own is narrowed again.
+    void aFirstInstanceThatDoesNotAnswerIsReported()
+    {
+        const QString folder = runtime_ + QStringLiteral("/quorvia");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QLockFile hung(folder + QStringLiteral("/instance.lock"));
+        QVERIFY(hung.tryLock(0));
+
+        layOut(true);
+        QProcess *process = start();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
+        QCOMPARE(process->state(), QProcess::Running);
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += process->readAllStandardError()).contains("does not answer; starting anyway"),
+                                 30000);
+        QCOMPARE(modeOf(folder), 0700);
+    }
+
     void aBadAppLibraryEndsTheStart_data()
     {
         QTest::addColumn<bool>("library");
@@ -291,6 +357,56 @@ private Q_SLOTS:
         QCOMPARE(calls.first().value(QStringLiteral("method")).toString(), QStringLiteral("exitRequested"));
         // Nothing is left for the next start.
         QVERIFY(!QFile::exists(runtime_ + QStringLiteral("/quorvia/instance")));
+    }
+
+    // The console as an operator leaves it: signed in (the session restored
+    // from the keyring) against the service, the program is told to end
+    // (SIGTERM, as at every logout; the tray's Exit takes the same path). It
+    // ends with status 0 (it used to crash as its preferences closed after
+    // Qt's database registry was gone), and what it stored is there
+    // afterwards. Needs a private keyring: registered as
+    // host_program_signed_in.
+    void aSignedInConsoleEndsCleanly()
+    {
+        if (!qEnvironmentVariableIsSet("QUORVIA_PRIVATE_KEYRING"))
+            QSKIP("needs a private keyring (ctest host_program_signed_in)");
+        fake::Service service;
+        QVERIFY(service.start());
+        QJsonObject profile{{"user_id", 42},          {"email", "dana@example.com"},
+                            {"name", "Dana"},         {"company", "Acme"},
+                            {"role", "owner"},        {"org_id", "org-1"},
+                            {"email_verified", true}, {"language", "de"}};
+        service.route("GET", QStringLiteral("/api/v1/me"), fake::Reply::json(200, profile));
+        service.route("GET", QStringLiteral("/api/v1/conversations"), fake::Reply::json(200, QJsonArray()));
+        service.route("GET", QStringLiteral("/api/v1/conversations/unread"), fake::Reply::json(200, QJsonObject()));
+
+        // The session the program restores, in the keyring it uses.
+        testenv::serveRegionsFrom(service.baseUrl());
+        const SavedAccount account(QuorviaRegion::global(), QStringLiteral("42"), QStringLiteral("dana@example.com"),
+                                   QStringLiteral("Dana"), QStringLiteral("Acme"), QStringLiteral("token-42"));
+        QCoro::waitFor(SessionStore::save(account));
+        const std::unique_ptr<SecureStore> keyring = makeKeychainSecureStore();
+        QCOMPARE(QCoro::waitFor(keyring->read(QString::fromLatin1(SessionStore::kSessionKey))),
+                 std::optional<QString>(QStringLiteral("token-42")));
+
+        const QString data = root_.filePath(QStringLiteral("data-%1").arg(QFileInfo(log_).baseName()));
+        program_ = QStringLiteral(QUORVIA_HOST_PROGRAM);
+        QProcess *process = start({QStringLiteral("XDG_DATA_HOME=") + data,
+                                   QStringLiteral("QUORVIA_SERVICE_GLOBAL=") + service.baseUrl(),
+                                   QStringLiteral("QUORVIA_SERVICE_RU=") + service.baseUrl()});
+        // Signed in: the console loads its conversations.
+        QVERIFY(service.waitForRequests("GET", QStringLiteral("/api/v1/conversations/unread"), 1, 60000));
+        const QString file = data + QStringLiteral("/Morvex/Quorvia/preferences.sqlite");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
+
+        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+        QVERIFY(endsWithin(*process, 60000));
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
+                 process->readAllStandardError().right(4000));
+
+        const Preferences stored(file);
+        QCOMPARE(stored.getString(QStringLiteral("quorvia.language")), std::optional<QString>(QStringLiteral("de")));
+        QVERIFY(stored.getString(QStringLiteral("quorvia.region.v1")).has_value());
     }
 
     void aSignedUpdateReplacesTheProgramAndStartsIt_data()

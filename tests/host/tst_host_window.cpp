@@ -5,7 +5,11 @@
 #include "support/test_env.h"
 #include "support/test_main.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -14,6 +18,15 @@
 class TestHostWindow : public QObject
 {
     Q_OBJECT
+
+public:
+    ~TestHostWindow() override
+    {
+        if (bus_.state() != QProcess::NotRunning) {
+            bus_.kill();
+            bus_.waitForFinished(30000);
+        }
+    }
 
     struct Host
     {
@@ -31,11 +44,23 @@ class TestHostWindow : public QObject
     // The update feeds the configured updaters read: one on this machine that
     // has none (nothing here leaves the machine).
     fake::Service feeds_;
+    // A session bus of this test's own, where a panel's tray comes and goes.
+    QProcess bus_;
+    QString busAddress_;
 
 private Q_SLOTS:
     void initTestCase()
     {
         testenv::isolateProfile();
+        if (!QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+            bus_.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+            QVERIFY(bus_.waitForStarted(30000));
+            while (!bus_.canReadLine())
+                QVERIFY(bus_.waitForReadyRead(30000));
+            busAddress_ = QString::fromUtf8(bus_.readLine()).trimmed();
+            qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.toUtf8());
+        }
         QVERIFY(feeds_.start());
         testenv::serveRegionsFrom(feeds_.baseUrl());
     }
@@ -160,6 +185,39 @@ private Q_SLOTS:
         QVERIFY(host.window.isVisible());
         QCOMPARE(host.window.size(), QSize(1280, 720));
         QCOMPARE(host.channel.invoke(QStringLiteral("isVisible")).value, QVariant(true));
+    }
+
+    // The panel (and its tray) starts after the console, goes and comes
+    // back: the icon comes with the tray and is put there again; until the
+    // tray comes, closing minimises.
+    void theTrayIconComesWithTheTray()
+    {
+        if (busAddress_.isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        QDBusConnection panel = QDBusConnection::connectToBus(busAddress_, QStringLiteral("panel"));
+        QVERIFY(panel.isConnected());
+        const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+        Host host;
+        // A tray exists while the panel's watcher is on the bus (as Qt asks it).
+        host.window.setTrayProbe(
+            [watcher] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(watcher).value(); });
+        host.window.setReady();
+        QVERIFY(!host.window.hasTray());
+        QVERIFY(!host.window.close());
+        QTRY_VERIFY(host.window.isMinimized());
+
+        QVERIFY(panel.registerService(watcher));
+        QTRY_VERIFY_WITH_TIMEOUT(host.window.hasTray(), 30000);
+        QCOMPARE(host.window.trayShows(), 1);
+        QVERIFY(host.channel.invoke(QStringLiteral("showWindow")).succeeded());
+        QVERIFY(!host.window.close());
+        QVERIFY(!host.window.isVisible());
+
+        // The panel restarts.
+        QVERIFY(panel.unregisterService(watcher));
+        QVERIFY(panel.registerService(watcher));
+        QTRY_COMPARE_WITH_TIMEOUT(host.window.trayShows(), 2, 30000);
+        QDBusConnection::disconnectFromBus(QStringLiteral("panel"));
     }
 
     void closingKeepsTheProgram()

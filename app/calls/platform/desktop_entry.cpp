@@ -58,6 +58,27 @@ bool entryInstalled()
     return !QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QString::fromLatin1(kEntryFile)).isEmpty();
 }
 
+QString iconPath(int size)
+{
+    return QStringLiteral("icons/hicolor/%1x%1/apps/%2").arg(size).arg(QString::fromLatin1(kIconFile));
+}
+
+// A program that a package or `cmake --install` put in place: under the
+// system's folders, or in the installed layout (the app library in
+// ../lib/quorvia/, not in data/ beside the program as in a build folder).
+bool systemInstall(const QString &program)
+{
+    const QFileInfo info(program);
+    const QString path = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+    for (const char *prefix : {"/usr/", "/opt/", "/snap/"}) {
+        if (path.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    const QDir folder = QFileInfo(path).dir();
+    return !QFileInfo::exists(folder.filePath(QStringLiteral("data/libquorvia_app.so")))
+        && QFileInfo::exists(QDir::cleanPath(folder.filePath(QStringLiteral("../lib/quorvia/libquorvia_app.so"))));
+}
+
 } // namespace
 
 namespace desktop_entry {
@@ -71,6 +92,9 @@ void installIfMissing(QString program)
 {
     if (program.isEmpty())
         program = QCoreApplication::applicationFilePath();
+    // An installed console has its entry and icons from its package.
+    if (systemInstall(program))
+        return;
     if (!entryInstalled()) {
         QFile source(QStringLiteral(":/assets/desktop/com.morvex.Quorvia.desktop"));
         if (!source.open(QIODevice::ReadOnly))
@@ -84,14 +108,12 @@ void installIfMissing(QString program)
     }
     // The product icon is decoded only when a size is missing: once, in
     // practice.
+    // A size that the system's folders (or the user's) hold already is not
+    // written again.
     QList<std::pair<int, QString>> missing;
     for (const int size : kEntryIconSizes) {
-        const QString path = QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3")
-                                 .arg(dataHome())
-                                 .arg(size)
-                                 .arg(QString::fromLatin1(kIconFile));
-        if (!QFile::exists(path))
-            missing.append({size, path});
+        if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, iconPath(size)).isEmpty())
+            missing.append({size, dataHome() + QLatin1Char('/') + iconPath(size)});
     }
     if (missing.isEmpty())
         return;

@@ -8,9 +8,12 @@
 
 namespace desktop_entry {
 
-// Writes the entry into <data home>/applications and the product icon into
-// <data home>/icons/hicolor/<size>/apps at the usual sizes, each only when
-// missing; an entry installed system-wide counts as present. Exec names
+// For a console run from a folder of its own (a build or a copy of it):
+// writes the entry into <data home>/applications and the product icon into
+// <data home>/icons/hicolor/<size>/apps at the usual sizes, each only when no
+// data folder (the system's included) has it. A console installed by a
+// package (under /usr, /opt, or in the installed layout with its library in
+// ../lib/quorvia/) writes nothing: the package provides both. Exec names
 // `program`, by default this process's executable. Throws std::runtime_error
 // when a file cannot be written.
 void installIfMissing(QString program = {});

@@ -105,8 +105,10 @@ private:
 
 Catalogues &catalogues()
 {
-    static Catalogues loaded;
-    return loaded;
+    // Made once and never destroyed (translators are Qt objects: none is
+    // left for the C runtime to destroy after main()).
+    static auto *const loaded = new Catalogues;
+    return *loaded;
 }
 
 const QString &countName()
@@ -377,8 +379,9 @@ void AppLanguage::set(const QString &code)
 
 AppLanguage &appLanguage()
 {
-    static AppLanguage language;
-    return language;
+    // Never destroyed: no Qt object is left for the C runtime's exit handlers.
+    static auto *const language = new AppLanguage;
+    return *language;
 }
 
 } // namespace i18n

@@ -58,8 +58,9 @@ CurrentRegion::CurrentRegion() : value_(&deviceDefault()) {}
 
 CurrentRegion &CurrentRegion::instance()
 {
-    static CurrentRegion current;
-    return current;
+    // Never destroyed: no Qt object is left for the C runtime's exit handlers.
+    static auto *const current = new CurrentRegion;
+    return *current;
 }
 
 void CurrentRegion::set(const QuorviaRegion &region)

@@ -1,5 +1,6 @@
 #include "foundation/store/preferences.h"
 
+#include "foundation/base/app_owned.h"
 #include "foundation/base/foundation_log.h"
 #include "foundation/store/private_files.h"
 
@@ -116,9 +117,12 @@ constexpr qint64 kCheckpointAfterBytes = qint64(4) * 1024 * 1024;
 // Rows are matched by a prefix without LIKE, so "%" and "_" in keys need no escaping.
 constexpr auto kPrefixCondition = "substr(key, 1, length(?)) = ?";
 
-std::unique_ptr<Preferences> &sharedSlot()
+// The application object owns the shared store: it is closed, its queued
+// writes stored, while the application object is destroyed, when Qt's
+// database registry still exists.
+app_owned::Slot<Preferences> &sharedSlot()
 {
-    static std::unique_ptr<Preferences> slot;
+    static constinit app_owned::Slot<Preferences> slot;
     return slot;
 }
 
@@ -464,8 +468,10 @@ struct Writers
 
 Writers &writers()
 {
-    static Writers all;
-    return all;
+    // Never destroyed: writers outlive no application object, the list of
+    // them needs no end.
+    static auto *const all = new Writers;
+    return *all;
 }
 
 // Run as the application object goes: every writer stores what is queued.
@@ -815,7 +821,7 @@ Preferences &Preferences::shared()
             if (!private_files::ensureDir(folder, &reason))
                 throw PreferencesError(("Cannot create the data folder: " + reason).toStdString(),
                                        kindOfFolder(folder));
-            slot = std::make_unique<Preferences>(QDir(folder).filePath(QStringLiteral("preferences.sqlite")));
+            slot.reset(std::make_unique<Preferences>(QDir(folder).filePath(QStringLiteral("preferences.sqlite"))));
         } catch (const PreferencesError &error) {
             // Said once per reason: every reader of a preference lands here.
             static QString lastSaid;
@@ -832,7 +838,7 @@ Preferences &Preferences::shared()
 
 void Preferences::setShared(std::unique_ptr<Preferences> preferences)
 {
-    sharedSlot() = std::move(preferences);
+    sharedSlot().reset(std::move(preferences));
 }
 
 Preferences::Preferences(const QString &filePath) : d(std::make_unique<Impl>())
@@ -849,9 +855,7 @@ Preferences::Preferences(const QString &filePath) : d(std::make_unique<Impl>())
                                kindOfFolder(info.absolutePath()));
     // A store that does not exist yet holds nothing: it is created by the
     // first write, so a first start reads its defaults without loading the
-    // database driver or creating a file. Qt's list of connections is set up
-    // now all the same: a store kept in a static must outlive it.
-    QSqlDatabase::contains(d->connectionName);
+    // database driver or creating a file.
     if (info.exists())
         d->open();
     d->writer = writerFor(filePath);

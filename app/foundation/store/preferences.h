@@ -49,11 +49,14 @@ class Preferences
 {
 public:
     // The store of this user: "preferences.sqlite" in the app's data folder,
-    // opened on first use. Throws PreferencesError when it cannot be opened;
+    // opened on first use and owned by the application object: it is closed,
+    // with every queued write stored, while the application object is
+    // destroyed. Throws PreferencesError when it cannot be opened;
     // its text is then a notice fit to show (an English key of the
     // translations: "Quorvia cannot open its data folder...").
     static Preferences &shared();
-    // Replaces the shared store (tests, or a profile somewhere else).
+    // Replaces the shared store (tests, or a profile somewhere else); the
+    // application object owns it as above.
     static void setShared(std::unique_ptr<Preferences> preferences);
 
     // Opens the store at the given file. A file that does not exist yet is

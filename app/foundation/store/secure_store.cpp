@@ -1,5 +1,6 @@
 #include "foundation/store/secure_store.h"
 
+#include "foundation/base/app_owned.h"
 #include "foundation/base/foundation_log.h"
 #include "foundation/platform/session_bus.h"
 
@@ -309,9 +310,10 @@ private:
     std::shared_ptr<KeychainState> state_;
 };
 
-std::unique_ptr<SecureStore> &sharedSecureStoreSlot()
+// Owned by the application object (foundation/base/app_owned.h).
+app_owned::Slot<SecureStore> &sharedSecureStoreSlot()
 {
-    static std::unique_ptr<SecureStore> slot;
+    static constinit app_owned::Slot<SecureStore> slot;
     return slot;
 }
 
@@ -319,8 +321,8 @@ std::unique_ptr<SecureStore> &sharedSecureStoreSlot()
 
 KeychainStatus &KeychainStatus::instance()
 {
-    static KeychainStatus status;
-    return status;
+    static constinit app_owned::Slot<KeychainStatus> status;
+    return app_owned::instance(status, [] { return std::make_unique<KeychainStatus>(); });
 }
 
 void KeychainStatus::report(State state)
@@ -335,13 +337,13 @@ SecureStore &SecureStore::shared()
 {
     auto &slot = sharedSecureStoreSlot();
     if (!slot)
-        slot = makeKeychainSecureStore();
+        slot.reset(makeKeychainSecureStore());
     return *slot;
 }
 
 void SecureStore::setShared(std::unique_ptr<SecureStore> store)
 {
-    sharedSecureStoreSlot() = std::move(store);
+    sharedSecureStoreSlot().reset(std::move(store));
 }
 
 std::unique_ptr<SecureStore> makeMemorySecureStore()

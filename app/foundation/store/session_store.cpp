@@ -21,8 +21,9 @@ const QString kUnreadableAccounts = QString::fromLatin1(SessionStore::kUnreadabl
 
 MutationChain &chain()
 {
-    static MutationChain instance;
-    return instance;
+    // Never destroyed: a change still waiting at exit holds Qt objects.
+    static auto *const instance = new MutationChain;
+    return *instance;
 }
 
 // The accounts document as read. A document that cannot be read as a whole

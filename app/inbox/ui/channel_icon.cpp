@@ -26,10 +26,12 @@ QSvgRenderer *rendererFor(const QString &asset)
 
 const QImage &imageFor(const QString &asset)
 {
-    static QHash<QString, QImage> images;
-    auto found = images.find(asset);
-    if (found == images.end())
-        found = images.insert(asset, QImage(assetPath(asset)));
+    // Never destroyed: no image is left for the C runtime's exit handlers,
+    // which run after Qt's own.
+    static auto *const images = new QHash<QString, QImage>;
+    auto found = images->find(asset);
+    if (found == images->end())
+        found = images->insert(asset, QImage(assetPath(asset)));
     return *found;
 }
 
