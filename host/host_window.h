@@ -73,6 +73,7 @@ protected:
 private:
     void callApp(const QString &method);
     void showTray();
+    void addRestartToUpdate();
 
     HostUpdater &updater_;
     std::function<void(const QString &method)> appCaller_;
@@ -80,6 +81,7 @@ private:
     QMenu *trayMenu_ = nullptr;
     QAction *openAction_ = nullptr;
     QAction *updatesAction_ = nullptr;
+    QAction *restartAction_ = nullptr; // "Restart to update", "restartToUpdate"
     QAction *exitAction_ = nullptr;
     QTimer exitTimer_;
     QString lastNotice_;
