@@ -36,8 +36,8 @@ bool usable(const ItemReading &reading)
     const AppcastItem &item = reading.item;
     const bool forThisSystem = reading.os.isEmpty()
         || reading.os.compare(QLatin1String("linux"), Qt::CaseInsensitive) == 0;
-    return reading.enclosure && forThisSystem && !item.version.isEmpty() && item.url.isValid() && !item.url.isRelative()
-        && item.length > 0 && !item.signature.isEmpty();
+    return reading.enclosure && forThisSystem && update_version::valid(item.version) && item.url.isValid()
+        && !item.url.isRelative() && item.length > 0 && !item.signature.isEmpty();
 }
 
 } // namespace

@@ -22,8 +22,9 @@ struct AppcastItem
 namespace appcast {
 
 // The releases of a feed that this program can install: enclosures for
-// Linux or for no named system, with a version, an address, a length and a
-// signature. Nothing when the text is not a well-formed feed.
+// Linux or for no named system, with a well-formed version
+// (update_version::valid), an address, a length and a signature. Nothing
+// when the text is not a well-formed feed.
 std::optional<QList<AppcastItem>> parse(const QByteArray &xml);
 
 // The newest release above the given version, if any.

@@ -10,8 +10,11 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,9 +25,30 @@ QString updateText(const char *key)
     return QCoreApplication::translate("Quorvia", key);
 }
 
+constexpr const char *kReadyText = QT_TRANSLATE_NOOP("Quorvia",
+                                                     "A new version of Quorvia is ready. Choose Restart to update in "
+                                                     "the tray menu to install it now, or it is installed "
+                                                     "when Quorvia next starts.");
+
+// The version an unpacked update names in its VERSION file (one line), when
+// it is a well-formed one.
+std::optional<QString> unpackedVersion(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/VERSION"));
+    if (QFileInfo(file.fileName()).isSymLink() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = file.read(65).trimmed();
+    const QString version = QString::fromLatin1(text);
+    if (!update_version::valid(version))
+        return std::nullopt;
+    return version;
+}
+
 // Off the UI thread: the signature over the exact downloaded bytes first,
-// then the unpacking. Empty when the update is ready.
-QString checkAndUnpack(UpdateKey key, QByteArray signature, QString download, QString folder, QString programName)
+// then the unpacking, then the version the update names: the feed's, and
+// newer than this program. Empty when the update is ready.
+QString checkAndUnpack(UpdateKey key, QByteArray signature, QString download, QString folder, QString programName,
+                       QString feedVersion)
 {
     if (!key.verifiesFile(download, signature))
         return QStringLiteral("the update's signature does not match the maker's key");
@@ -35,6 +59,13 @@ QString checkAndUnpack(UpdateKey key, QByteArray signature, QString download, QS
     if (!program.isFile() || program.isSymLink() || !program.isExecutable()
         || !QFileInfo(folder + QStringLiteral("/data")).isDir())
         return QStringLiteral("the update does not hold the program");
+    const std::optional<QString> version = unpackedVersion(folder);
+    if (!version)
+        return QStringLiteral("the update does not name its version");
+    if (update_version::compare(*version, feedVersion) != 0)
+        return QStringLiteral("the update is version %1, not the feed's %2").arg(*version, feedVersion);
+    if (update_version::compare(*version, update_version::current()) <= 0)
+        return QStringLiteral("the update's version %1 is not newer than this one").arg(*version);
     return {};
 }
 
@@ -72,17 +103,26 @@ void HostUpdater::configure(const QString &region, const QString &language)
     region_ = region;
     language_ = language;
     ++configurations_;
-    key_ = UpdateKey::fromBase64(settings_.publicKey());
+    const bool developmentFeed = update_feed::overridden(region);
+    key_ = UpdateKey::fromBase64(settings_.publicKey(developmentFeed));
     if (!key_) {
-        qCWarning(hostLog, "Quorvia: the update key in %s is not 32 bytes of Base64; updates are off",
-                  qPrintable(settings_.fileName()));
+        const QString where = developmentFeed ? QStringLiteral(" in ") + settings_.fileName() : QString();
+        qCWarning(hostLog, "Quorvia: the update key%s is not 32 bytes of Base64; updates are off", qPrintable(where));
         setState(State::Error);
         return;
     }
+    packaged_ = !update_install::updatableFolder(options_.programFolder).has_value();
+    if (!leftoversRemoved_ && !packaged_ && !staging_ && !staged_) {
+        leftoversRemoved_ = true;
+        removeLeftovers(options_.programFolder);
+    }
+    started_ = true;
+    // The package manager keeps this installation current: nothing to check.
+    if (packaged_)
+        return;
     // Automatic checks unless the user's own choice says otherwise.
     if (!settings_.hasAutomaticChoice())
         settings_.setAutomaticChecks(true);
-    started_ = true;
     scheduleAutomatic();
 }
 
@@ -122,30 +162,30 @@ void HostUpdater::automaticCheck()
 void HostUpdater::setBusy(bool busy)
 {
     busy_ = busy;
-    // Free again: a waiting update asks once more.
-    if (!busy && staged_)
-        QMetaObject::invokeMethod(this, &HostUpdater::requestQuit, Qt::QueuedConnection);
 }
 
 void HostUpdater::startCheck(bool interactive)
 {
     if (!started_ || !key_)
         return;
-    if (staged_) {
-        // Already here: it only waits for the program to end.
-        setState(State::UpdateFound);
+    if (packaged_) {
         tell(interactive,
-             QT_TRANSLATE_NOOP(
-                 "Quorvia",
-                 "A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way."));
-        requestQuit();
+             QT_TRANSLATE_NOOP("Quorvia",
+                               "Quorvia was installed with the system's package manager, "
+                               "which keeps it up to date."));
+        return;
+    }
+    if (staged_) {
+        // Already here: it only waits for the operator or the program's end.
+        setState(State::UpdateFound);
+        tell(interactive, kReadyText);
         return;
     }
     if (working_)
         return;
     working_ = true;
     setState(State::Checking);
-    auto *transfer = new UpdateTransfer(network_, this);
+    auto *transfer = new UpdateTransfer(network_, options_.stallTimeout, this);
     transfer_ = transfer;
     connect(transfer, &UpdateTransfer::finished, this, [this, transfer, interactive](const QString &error) {
         transfer->deleteLater();
@@ -182,12 +222,7 @@ void HostUpdater::download(const AppcastItem &item, bool interactive)
 {
     const std::optional<QString> folder = update_install::updatableFolder(options_.programFolder);
     if (!folder) {
-        // The package manager keeps this installation current.
-        working_ = false;
-        tell(interactive,
-             QT_TRANSLATE_NOOP("Quorvia",
-                               "A new version of Quorvia is available. Quorvia was installed with the system's package "
-                               "manager: update it there."));
+        fail(QStringLiteral("the program folder can no longer be written"), interactive);
         return;
     }
     if (item.length > kMaxUpdateBytes) {
@@ -200,7 +235,8 @@ void HostUpdater::download(const AppcastItem &item, bool interactive)
         return;
     }
     signature_ = item.signature;
-    auto *transfer = new UpdateTransfer(network_, this);
+    feedVersion_ = item.version;
+    auto *transfer = new UpdateTransfer(network_, options_.stallTimeout, this);
     transfer_ = transfer;
     connect(transfer, &UpdateTransfer::finished, this, [this, transfer, interactive](const QString &error) {
         transfer->deleteLater();
@@ -217,7 +253,7 @@ void HostUpdater::downloaded(const QString &error, bool interactive)
     }
     unpacking_.setProperty("interactive", interactive);
     unpacking_.setFuture(QtConcurrent::run(checkAndUnpack, *key_, signature_, staging_->downloadFile(),
-                                           staging_->unpackedFolder(), options_.programName));
+                                           staging_->unpackedFolder(), options_.programName, feedVersion_));
 }
 
 void HostUpdater::staged(bool interactive)
@@ -231,12 +267,10 @@ void HostUpdater::staged(bool interactive)
     working_ = false;
     staged_ = std::move(staging_);
     staging_.reset();
-    qCInfo(hostLog, "Quorvia: an update is ready and waits for the program to end");
-    tell(interactive,
-         QT_TRANSLATE_NOOP(
-             "Quorvia",
-             "A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way."));
-    requestQuit();
+    qCInfo(hostLog, "Quorvia: an update is ready and waits for the operator or the program's end");
+    // A quiet notice, also after an automatic check: nothing ends by itself.
+    Q_EMIT notice(updateText(kReadyText));
+    Q_EMIT readyToRestart();
 }
 
 void HostUpdater::fail(const QString &why, bool interactive)
@@ -255,12 +289,39 @@ void HostUpdater::setState(State state)
         Q_EMIT stateChanged(state);
 }
 
-void HostUpdater::requestQuit()
+void HostUpdater::restartToUpdate()
 {
-    if (!staged_ || !canQuit())
+    if (!staged_)
         return;
-    quitAsked_ = true;
+    if (!canQuit()) {
+        tell(true,
+             QT_TRANSLATE_NOOP("Quorvia",
+                               "Quorvia cannot restart during a call or remote assistance. Choose "
+                               "Restart to update again when it has ended."));
+        return;
+    }
+    restartChosen_ = true;
     Q_EMIT exitRequested();
+}
+
+void HostUpdater::removeLeftovers(const QString &programFolder)
+{
+    const QFileInfo folder(programFolder);
+    const QString canonical = folder.canonicalFilePath();
+    if (canonical.isEmpty())
+        return;
+    const QFileInfo program(canonical);
+    // The names UpdateStaging::create makes: ".<folder>.update-XXXXXX".
+    const QString prefix = QLatin1Char('.') + program.fileName() + QStringLiteral(".update-");
+    const QDir parent(program.path());
+    const QFileInfoList found = parent.entryInfoList({prefix + QStringLiteral("??????")},
+                                                     QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &stale : found) {
+        if (stale.isSymLink() || stale.ownerId() != ::geteuid())
+            continue;
+        qCInfo(hostLog, "Quorvia: removing %s, left by an interrupted update", qPrintable(stale.fileName()));
+        QDir(stale.absoluteFilePath()).removeRecursively();
+    }
 }
 
 void HostUpdater::tell(bool interactive, const char *text)
@@ -278,8 +339,8 @@ std::optional<QString> HostUpdater::finish()
     staged_.reset();
     if (const QString error = staged->install(); !error.isEmpty()) {
         qCWarning(hostLog, "Quorvia: the update could not be put in place (%s); this version stays", qPrintable(error));
-        return quitAsked_ ? std::optional<QString>(program) : std::nullopt;
+        return restartChosen_ ? std::optional<QString>(program) : std::nullopt;
     }
     qCInfo(hostLog, "Quorvia: the update is in place");
-    return quitAsked_ ? std::optional<QString>(program) : std::nullopt;
+    return restartChosen_ ? std::optional<QString>(program) : std::nullopt;
 }

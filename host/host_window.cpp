@@ -47,6 +47,7 @@ HostWindow::HostWindow(HostUpdater &updater, QWidget *parent) : QWidget(parent),
     openAction_ = trayMenu_->addAction(QStringLiteral("Open Quorvia"), this, &HostWindow::showAndFocus);
     updatesAction_ = trayMenu_->addAction(QStringLiteral("Check for updates"), this,
                                           [this] { updater_.startCheck(true); });
+    addRestartToUpdate();
     trayMenu_->addSeparator();
     exitAction_ = trayMenu_->addAction(QStringLiteral("Exit"), this, &HostWindow::requestExit);
 
@@ -192,8 +193,27 @@ QString HostWindow::exitLabel() const
     return labelOf(exitAction_);
 }
 
+void HostWindow::addRestartToUpdate()
+{
+    // Offered once a verified update waits; in the app's language.
+    restartAction_ = trayMenu_->addAction(QString(), &updater_, &HostUpdater::restartToUpdate);
+    restartAction_->setObjectName(QStringLiteral("restartToUpdate"));
+    const auto label = [this] {
+        restartAction_->setText(menuText(QCoreApplication::translate("Quorvia", "Restart to update")));
+    };
+    label();
+    restartAction_->setVisible(updater_.updateReady());
+    connect(trayMenu_, &QMenu::aboutToShow, restartAction_, label);
+    connect(&updater_, &HostUpdater::readyToRestart, restartAction_, [this, label] {
+        label();
+        restartAction_->setVisible(true);
+    });
+}
+
 void HostWindow::requestExit()
 {
+    // Quitting is not a choice to restart for an update.
+    updater_.cancelRestart();
     exitTimer_.start();
     callApp(QStringLiteral("exitRequested"));
 }

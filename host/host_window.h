@@ -91,6 +91,7 @@ private:
     void showTray();
     void makeTray();
     void watchTray();
+    void addRestartToUpdate();
 
     HostUpdater &updater_;
     std::function<void(const QString &method)> appCaller_;
@@ -98,6 +99,7 @@ private:
     QMenu *trayMenu_ = nullptr;
     QAction *openAction_ = nullptr;
     QAction *updatesAction_ = nullptr;
+    QAction *restartAction_ = nullptr; // "Restart to update", "restartToUpdate"
     QAction *exitAction_ = nullptr;
     QTimer exitTimer_;
     QTimer trayPoll_;

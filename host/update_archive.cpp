@@ -25,9 +25,9 @@ public:
 class ArchiveStream
 {
 public:
-    explicit ArchiveStream(const QString &path) : file_(path)
+    explicit ArchiveStream(QIODevice &input) : file_(input)
     {
-        if (!file_.open(QIODevice::ReadOnly))
+        if (!file_.isOpen() && !file_.open(QIODevice::ReadOnly))
             throw ArchiveError(QStringLiteral("cannot read the update"));
         const QByteArray magic = file_.peek(2);
         gzip_ = magic.size() == 2 && uchar(magic[0]) == 0x1f && uchar(magic[1]) == 0x8b;
@@ -83,7 +83,7 @@ private:
         return reinterpret_cast<char *>(zlib_.next_out) - into;
     }
 
-    QFile file_;
+    QIODevice &file_;
     bool gzip_ = false;
     bool ended_ = false;
     z_stream zlib_{};
@@ -232,7 +232,7 @@ void extractAll(ArchiveStream &stream, const QString &folder)
 
 } // namespace
 
-QString extract(const QString &archive, const QString &folder)
+QString extract(QIODevice &archive, const QString &folder)
 {
     try {
         if (!QDir().mkpath(folder))
@@ -246,6 +246,14 @@ QString extract(const QString &archive, const QString &folder)
     } catch (const ArchiveError &error) {
         return error.why;
     }
+}
+
+QString extract(const QString &archive, const QString &folder)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read the update");
+    return extract(file, folder);
 }
 
 } // namespace update_archive

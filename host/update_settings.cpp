@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-const char *const UpdateSettings::kDefaultPublicKey = "zOf633NI1pRPkqMRB1r7vrxz4wq/AAuj4b3fSCOm2Hg=";
+const char *const UpdateSettings::kDefaultPublicKey = QUORVIA_UPDATE_PUBLIC_KEY;
 
 namespace {
 
@@ -43,9 +43,10 @@ void UpdateSettings::save()
     QFile::setPermissions(fileName_, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-QString UpdateSettings::publicKey() const
+QString UpdateSettings::publicKey(bool developmentFeed) const
 {
-    return store().value(kPublicKey, QString::fromLatin1(kDefaultPublicKey)).toString();
+    const QString makers = QString::fromLatin1(kDefaultPublicKey);
+    return developmentFeed ? store().value(kPublicKey, makers).toString() : makers;
 }
 
 bool UpdateSettings::hasAutomaticChoice() const

@@ -10,12 +10,14 @@ class QSettings;
 // The updater's settings of this user, in "Morvex/Quorvia/updates.conf" of
 // the user's configuration folder (0600 in a 0700 folder):
 //   CheckForUpdates  automatic checks; the user's choice once it exists
-//   PublicKey        the update-signing key (Base64); the maker's by default
+//   PublicKey        another update-signing key (Base64), read only for a
+//                    development feed on this machine
 //   LastCheck        when the last automatic check ran
 class UpdateSettings
 {
 public:
-    // The maker's update-signing key, used when the settings hold none.
+    // The maker's update-signing key, compiled in (the build option
+    // QUORVIA_UPDATE_PUBLIC_KEY).
     static const char *const kDefaultPublicKey;
 
     // The user's file, or another one (tests).
@@ -25,7 +27,10 @@ public:
     static QString defaultFileName();
     QString fileName() const { return fileName_; }
 
-    QString publicKey() const;
+    // The key updates are checked with: the maker's; for a development feed
+    // (the loopback service override), the settings' PublicKey when they
+    // hold one.
+    QString publicKey(bool developmentFeed) const;
     // Whether the user's choice of automatic checks exists, and what it is.
     bool hasAutomaticChoice() const;
     bool automaticChecks() const;

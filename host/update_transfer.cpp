@@ -1,19 +1,22 @@
 #include "update_transfer.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace update_feed {
-namespace {
 
 bool loopback(const QString &host)
 {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("::1"))
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
-    const QStringList parts = host.split(QLatin1Char('.'));
-    return parts.size() == 4 && parts.first() == QLatin1String("127");
+    // Parsed as a literal address only: a name is never looked up.
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
 }
+
+namespace {
 
 // The development override of a region's service address, honoured only on
 // this machine.
@@ -35,6 +38,11 @@ QString overrideBase(const QString &region)
 
 } // namespace
 
+bool overridden(const QString &region)
+{
+    return !overrideBase(region).isEmpty();
+}
+
 QUrl address(const QString &region)
 {
     const QString path = QStringLiteral("/downloads/linux/appcast.xml");
@@ -55,7 +63,15 @@ bool allowed(const QUrl &url)
 
 } // namespace update_feed
 
-UpdateTransfer::UpdateTransfer(QNetworkAccessManager &network, QObject *parent) : QObject(parent), network_(network) {}
+UpdateTransfer::UpdateTransfer(QNetworkAccessManager &network, std::chrono::milliseconds stallTimeout, QObject *parent)
+    : QObject(parent)
+    , network_(network)
+{
+    stall_.setSingleShot(true);
+    stall_.setInterval(stallTimeout);
+    connect(&stall_, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("no progress for %1 ms").arg(stall_.intervalAsDuration().count())); });
+}
 
 UpdateTransfer::~UpdateTransfer()
 {
@@ -99,11 +115,14 @@ void UpdateTransfer::start(const QUrl &url)
     request.setMaximumRedirectsAllowed(5);
     request.setRawHeader("Accept-Encoding", "identity");
     reply_ = network_.get(request);
+    stall_.start();
     connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl &to) {
+        progressed();
         if (!update_feed::allowed(to))
             fail(QStringLiteral("redirected to an address that is not allowed"));
     });
     connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+        progressed();
         const QVariant length = reply_ ? reply_->header(QNetworkRequest::ContentLengthHeader) : QVariant();
         if (length.isValid() && length.toLongLong() > limit_)
             fail(QStringLiteral("larger than allowed"));
@@ -117,6 +136,8 @@ void UpdateTransfer::take()
     if (!reply_ || ended_)
         return;
     const QByteArray chunk = reply_->readAll();
+    if (!chunk.isEmpty())
+        progressed();
     received_ += chunk.size();
     if (received_ > limit_) {
         fail(QStringLiteral("larger than allowed"));
@@ -150,9 +171,16 @@ void UpdateTransfer::done()
         return;
     }
     ended_ = true;
+    stall_.stop();
     file_.close();
     reply_->deleteLater();
     Q_EMIT finished({});
+}
+
+void UpdateTransfer::progressed()
+{
+    if (!ended_)
+        stall_.start();
 }
 
 void UpdateTransfer::abort()
@@ -165,6 +193,7 @@ void UpdateTransfer::fail(const QString &error)
     if (ended_)
         return;
     ended_ = true;
+    stall_.stop();
     if (reply_) {
         reply_->disconnect(this);
         reply_->abort();

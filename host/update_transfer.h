@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+
+#include <chrono>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -22,17 +25,29 @@ QUrl address(const QString &region);
 // Updates travel over https only; plain http only to this machine.
 bool allowed(const QUrl &url);
 
+// This machine: "localhost" or a literal loopback address (127.0.0.0/8,
+// ::1). A name is never looked up ("127.www.example.net" is not one).
+bool loopback(const QString &host);
+
+// The region's feed is the development override's (see address()): only
+// then may the user's settings name another update-signing key.
+bool overridden(const QString &region);
+
 } // namespace update_feed
 
 // One GET of an update's feed or file, with a cap on its size: into memory
 // (the feed) or into a file (the update), never more bytes than allowed.
 // Redirects are followed only when they are not less safe, and to allowed
-// addresses. Ends with one finished().
+// addresses. A transfer that makes no progress (no answer, no bytes) for the
+// stall time-out fails. Ends with one finished().
 class UpdateTransfer : public QObject
 {
     Q_OBJECT
 public:
-    UpdateTransfer(QNetworkAccessManager &network, QObject *parent = nullptr);
+    static constexpr std::chrono::milliseconds kStallTimeout = std::chrono::seconds(30);
+
+    UpdateTransfer(QNetworkAccessManager &network, std::chrono::milliseconds stallTimeout = kStallTimeout,
+                   QObject *parent = nullptr);
     ~UpdateTransfer() override;
 
     // Into memory: at most maxBytes.
@@ -52,8 +67,10 @@ private:
     void take();
     void done();
     void fail(const QString &error);
+    void progressed();
 
     QNetworkAccessManager &network_;
+    QTimer stall_;
     QPointer<QNetworkReply> reply_;
     QByteArray data_;
     QFile file_;

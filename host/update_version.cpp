@@ -2,10 +2,14 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace update_version {
 namespace {
 
 enum class RunKind { Number, Text, Separator };
+
+constexpr qsizetype kMaxVersionLength = 64;
 
 RunKind kindOf(QChar c)
 {
@@ -14,6 +18,11 @@ RunKind kindOf(QChar c)
     if (c == u'.' || c.isSpace())
         return RunKind::Separator;
     return RunKind::Text;
+}
+
+bool asciiAlphanumeric(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 struct Run
@@ -56,7 +65,33 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
+// A run that an extra tail of a version may hold without changing it.
+bool countsForNothing(const Run &run)
+{
+    return run.kind == RunKind::Separator
+        || (run.kind == RunKind::Number
+            && std::all_of(run.text.cbegin(), run.text.cend(), [](QChar c) { return c == u'0'; }));
+}
+
 } // namespace
+
+bool valid(const QString &version)
+{
+    if (version.isEmpty() || version.size() > kMaxVersionLength)
+        return false;
+    if (!asciiAlphanumeric(version.front()) || !asciiAlphanumeric(version.back()))
+        return false;
+    QChar previous;
+    for (const QChar c : version) {
+        const bool mark = c == u'.' || c == u'-' || c == u'+' || c == u'_' || c == u'~';
+        if (!asciiAlphanumeric(c) && !mark)
+            return false;
+        if (c == u'.' && previous == u'.')
+            return false;
+        previous = c;
+    }
+    return true;
+}
 
 int compare(const QString &a, const QString &b)
 {
@@ -86,9 +121,14 @@ int compare(const QString &a, const QString &b)
     if (left.size() == right.size())
         return 0;
     const bool leftLonger = left.size() > right.size();
-    const Run &extra = leftLonger ? left[common] : right[common];
-    const bool longerIsNewer = extra.kind != RunKind::Text;
-    return (leftLonger == longerIsNewer) ? 1 : -1;
+    const QList<Run> &longer = leftLonger ? left : right;
+    for (qsizetype i = common; i < longer.size(); ++i) {
+        if (countsForNothing(longer[i]))
+            continue;
+        const bool longerIsNewer = longer[i].kind == RunKind::Number;
+        return (leftLonger == longerIsNewer) ? 1 : -1;
+    }
+    return 0;
 }
 
 QString current()

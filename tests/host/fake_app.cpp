@@ -4,6 +4,7 @@
 //   {"event":"start","pid":n,"marker":"..."}   quorvia_start was called; marker: the text of
 //                                              data/marker beside the program, if any
 //   {"event":"updateState","state":n}          the host's update state changed (QUORVIA_FAKE_APP_UPDATES)
+//   {"event":"restartOffered"}                 the tray menu offers "Restart to update" (QUORVIA_FAKE_APP_UPDATES)
 //   {"event":"hostCall","method":"..."}        the host called the app
 //   {"event":"window","visible":b,"minimized":b,"width":n,"height":n}
 //                                              the window was shown, hidden or changed state
@@ -16,8 +17,10 @@
 //   QUORVIA_FAKE_APP_UPDATES    a region: configures the host's updates with it (not busy,
 //                               language "en") and logs the update state as it changes;
 //                               answers "updateExitRequested" with "exit"
+//   QUORVIA_FAKE_APP_RESTART    "1": chooses "Restart to update" in the tray menu once it is offered
 #include "shell/host_entry.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -95,11 +98,20 @@ extern "C" int quorvia_start(HostContext *host)
         // The state is read as the app would; a line for each change.
         auto *poll = new QTimer(host->window);
         poll->setInterval(20);
-        QObject::connect(poll, &QTimer::timeout, host->window, [channel, last = -1]() mutable {
+        QWidget *window = host->window;
+        QObject::connect(poll, &QTimer::timeout, window, [channel, window, last = -1, offered = false]() mutable {
             const int state = channel->invoke(QStringLiteral("updateState")).value.toInt();
             if (state != last) {
                 last = state;
                 logLine({{QStringLiteral("event"), QStringLiteral("updateState")}, {QStringLiteral("state"), state}});
+            }
+            // The operator's view of the tray menu.
+            QAction *restart = window->findChild<QAction *>(QStringLiteral("restartToUpdate"));
+            if (!offered && restart && restart->isVisible()) {
+                offered = true;
+                logLine({{QStringLiteral("event"), QStringLiteral("restartOffered")}});
+                if (qEnvironmentVariable("QUORVIA_FAKE_APP_RESTART") == u"1")
+                    restart->trigger();
             }
         });
         poll->start();

@@ -412,31 +412,38 @@ private Q_SLOTS:
     void aSignedUpdateReplacesTheProgramAndStartsIt_data()
     {
         QTest::addColumn<bool>("tampered");
-        QTest::newRow("signed") << false;
-        QTest::newRow("one byte changed") << true;
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("signed, restart chosen") << false << true;
+        QTest::newRow("signed, quit") << false << false;
+        QTest::newRow("one byte changed") << true << true;
     }
 
     // As a user meets it: the program runs from a copy of the build folder,
     // the app configures its updates, the region's feed (here on this
     // machine) offers a newer release signed with the key of the user's
-    // settings; the program ends, the new one takes the folder's place and
-    // starts. One byte changed, and the old one keeps running.
+    // settings. Once it is verified, the tray offers "Restart to update" and
+    // nothing ends by itself; chosen, the program ends and the new one takes
+    // the folder's place and starts; quit instead, the new one is in place
+    // for the next start. One byte changed, and the old one keeps running.
     void aSignedUpdateReplacesTheProgramAndStartsIt()
     {
         QFETCH(bool, tampered);
+        QFETCH(bool, restart);
         layOut(true);
         const QString folder = QFileInfo(program_).path();
 
-        // The next release: the same folder with a marker its app reports.
+        // The next release: the same folder with a marker its app reports,
+        // naming its version as the build does.
         const QString next = root_.filePath(QStringLiteral("next-%1").arg(QFileInfo(log_).baseName()));
         QVERIFY(QDir().mkpath(next + QStringLiteral("/data")));
         QVERIFY(QFile::copy(program_, next + QStringLiteral("/Quorvia")));
         QVERIFY(QFile::copy(folder + QStringLiteral("/data/libquorvia_app.so"),
                             next + QStringLiteral("/data/libquorvia_app.so")));
-        QFile marker(next + QStringLiteral("/data/marker"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.write("2");
-        marker.close();
+        for (const auto &[name, text] : {std::pair{"/data/marker", "2"}, std::pair{"/VERSION", "64\n"}}) {
+            QFile file(next + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
         const QString archivePath = next + QStringLiteral(".tar.gz");
         QProcess pack;
         pack.start(QStringLiteral("tar"),
@@ -454,19 +461,23 @@ private Q_SLOTS:
         fake::Service feed;
         QVERIFY(feed.start());
         feed.route("GET", QStringLiteral("/files/quorvia.tar.gz"), fake::Reply::raw(200, archive, "application/gzip"));
-        feed.route("GET", QStringLiteral("/site/downloads/linux/appcast.xml"),
-                   fake::Reply::raw(200,
-                                    update_fixture::feed({{QStringLiteral("64"),
-                                                           feed.baseUrl() + QStringLiteral("/files/quorvia.tar.gz"),
-                                                           archive.size(), signature}}),
-                                    "application/rss+xml"));
+        // Offered once: the new program (this same build) finds nothing more.
+        const QByteArray offer = update_fixture::feed(
+            {{QStringLiteral("64"), feed.baseUrl() + QStringLiteral("/files/quorvia.tar.gz"), archive.size(),
+              signature}});
+        feed.route("GET", QStringLiteral("/site/downloads/linux/appcast.xml"), [&feed, offer](const fake::Request &) {
+            const bool first = feed.count("GET", QStringLiteral("/site/downloads/linux/appcast.xml")) == 1;
+            return fake::Reply::raw(200, first ? offer : update_fixture::feed({}), "application/rss+xml");
+        });
         // The user's settings hold the key the release was signed with.
         const QString config = root_.filePath(QStringLiteral("config-%1").arg(QFileInfo(log_).baseName()));
         update_fixture::writeSettings(config + QStringLiteral("/Morvex/Quorvia/updates.conf"), keys.publicKey);
 
-        QProcess *first = start({QStringLiteral("XDG_CONFIG_HOME=") + config,
-                                 QStringLiteral("QUORVIA_SERVICE_GLOBAL=") + feed.baseUrl(),
-                                 QStringLiteral("QUORVIA_FAKE_APP_UPDATES=global")});
+        const QStringList environment{QStringLiteral("XDG_CONFIG_HOME=") + config,
+                                      QStringLiteral("QUORVIA_SERVICE_GLOBAL=") + feed.baseUrl(),
+                                      QStringLiteral("QUORVIA_FAKE_APP_UPDATES=global"),
+                                      QStringLiteral("QUORVIA_FAKE_APP_RESTART=") + (restart ? "1" : "0")};
+        QProcess *first = start(environment);
         QTRY_VERIFY_WITH_TIMEOUT(events(QStringLiteral("start")).size() == 1, 30000);
         const auto stateSeen = [this](int state) {
             const QList<QJsonObject> states = events(QStringLiteral("updateState"));
@@ -480,23 +491,43 @@ private Q_SLOTS:
             QCOMPARE(events(QStringLiteral("start")).size(), 1);
             QVERIFY(!QFile::exists(folder + QStringLiteral("/data/marker")));
             QVERIFY(events(QStringLiteral("hostCall")).isEmpty());
+            QVERIFY(events(QStringLiteral("restartOffered")).isEmpty());
             // Nothing of it stays beside the program.
             QCOMPARE(
                 QDir(root_.path()).entryList({QStringLiteral(".install.update-*")}, QDir::AllEntries | QDir::Hidden),
                 QStringList());
             return;
         }
-        // The app was asked and agreed; the old program ended by itself (the
-        // feed is served by this process: its event loop keeps running).
-        QTRY_VERIFY2_WITH_TIMEOUT(first->state() == QProcess::NotRunning, first->readAllStandardError() + readLog(),
-                                  30000);
-        QCOMPARE(first->exitCode(), 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(!events(QStringLiteral("restartOffered")).isEmpty(),
+                                  first->readAllStandardError() + readLog(), 30000);
+        if (!restart) {
+            // Offered, nothing ended: the operator quits when it suits them.
+            QCOMPARE(first->state(), QProcess::Running);
+            QVERIFY(events(QStringLiteral("hostCall")).isEmpty());
+            QVERIFY(!QFile::exists(folder + QStringLiteral("/data/marker")));
+            ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
+            QVERIFY(endsWithin(*first, 30000));
+            QCOMPARE(first->exitCode(), 0);
+            QCOMPARE(events(QStringLiteral("hostCall")).first().value(QStringLiteral("method")).toString(),
+                     QStringLiteral("exitRequested"));
+            // In place, not started; the next start runs it.
+            QVERIFY(QFile::exists(folder + QStringLiteral("/data/marker")));
+            QCOMPARE(events(QStringLiteral("start")).size(), 1);
+            start(environment);
+        } else {
+            // Chosen: the app was asked and agreed; the old program ended by
+            // itself (the feed is served by this process: its event loop
+            // keeps running).
+            QTRY_VERIFY2_WITH_TIMEOUT(first->state() == QProcess::NotRunning, first->readAllStandardError() + readLog(),
+                                      30000);
+            QCOMPARE(first->exitCode(), 0);
+            QCOMPARE(events(QStringLiteral("hostCall")).first().value(QStringLiteral("method")).toString(),
+                     QStringLiteral("updateExitRequested"));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(events(QStringLiteral("start")).size() == 2, 30000);
         const QJsonObject started = events(QStringLiteral("start")).last();
         QCOMPARE(started.value(QStringLiteral("marker")).toString(), QStringLiteral("2"));
         QVERIFY(started.value(QStringLiteral("pid")).toInteger() != first->processId());
-        QCOMPARE(events(QStringLiteral("hostCall")).first().value(QStringLiteral("method")).toString(),
-                 QStringLiteral("updateExitRequested"));
         QVERIFY(QFile::exists(folder + QStringLiteral("/data/marker")));
         QCOMPARE(QDir(root_.path()).entryList({QStringLiteral(".install.update-*")}, QDir::AllEntries | QDir::Hidden),
                  QStringList());

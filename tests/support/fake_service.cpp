@@ -235,6 +235,13 @@ Reply Reply::hang()
     return r;
 }
 
+Reply Reply::stallMidReply(QByteArray body, QByteArray contentType)
+{
+    Reply r = raw(200, std::move(body), std::move(contentType));
+    r.mode = Mode::StallMidReply;
+    return r;
+}
+
 // ---------------------------------------------------------------------------
 // Service internals
 
@@ -462,6 +469,7 @@ void Service::Impl::dispatch(QTcpSocket *socket, Request request)
         return;
     case Reply::Mode::Normal:
     case Reply::Mode::CloseMidReply:
+    case Reply::Mode::StallMidReply:
         break;
     }
     if (reply.delayMs > 0) {
@@ -518,14 +526,15 @@ void Service::Impl::send(const QPointer<QTcpSocket> &socket, const Reply &reply,
     if (!body.isEmpty() && !hasHeaderIn(reply.headers, "Content-Type"))
         out += "Content-Type: application/json\r\n";
 
-    if (reply.mode == Reply::Mode::CloseMidReply) {
+    if (reply.mode == Reply::Mode::CloseMidReply || reply.mode == Reply::Mode::StallMidReply) {
         if (body.size() < 2)
             body = Reply::closeMidReply().body;
         out += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
         out += body.left(body.size() / 2);
         socket->write(out);
         socket->flush();
-        socket->disconnectFromHost();
+        if (reply.mode == Reply::Mode::CloseMidReply)
+            socket->disconnectFromHost();
         return;
     }
 

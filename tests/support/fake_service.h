@@ -38,6 +38,8 @@ struct Reply
         CloseAtOnce,   // close the connection without answering (Qt's HTTP client
                        // retries once on that, so one call logs two requests)
         Hang,          // never answer (until the test ends or the client gives up)
+        StallMidReply, // send the status line, the headers and half of the body, then
+                       // nothing more on the open connection (a stalled transfer)
     };
 
     int status = 200;
@@ -54,6 +56,8 @@ struct Reply
     static Reply closeMidReply();
     static Reply closeAtOnce();
     static Reply hang();
+    // The headers (with the whole body's length) and half of the body, then nothing.
+    static Reply stallMidReply(QByteArray body, QByteArray contentType = "application/octet-stream");
 };
 
 using Handler = std::function<Reply(const Request &)>;

@@ -2213,12 +2213,20 @@
         <translation>Quorvia ist auf dem neuesten Stand.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
-        <translation>Eine neue Version von Quorvia ist bereit. Quorvia startet neu, um sie zu installieren, sobald kein Anruf läuft.</translation>
+        <source>A new version of Quorvia is ready. Choose Restart to update in the tray menu to install it now, or it is installed when Quorvia next starts.</source>
+        <translation>Eine neue Version von Quorvia ist bereit. Wählen Sie im Menü des Infobereichs „Neu starten und aktualisieren“, um sie jetzt zu installieren, oder sie wird beim nächsten Start von Quorvia installiert.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
-        <translation>Eine neue Version von Quorvia ist verfügbar. Quorvia wurde mit der Paketverwaltung des Systems installiert: Aktualisieren Sie es dort.</translation>
+        <source>Restart to update</source>
+        <translation>Neu starten und aktualisieren</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot restart during a call or remote assistance. Choose Restart to update again when it has ended.</source>
+        <translation>Quorvia kann während eines Anrufs oder einer Fernunterstützung nicht neu starten. Wählen Sie „Neu starten und aktualisieren“ erneut, wenn diese beendet sind.</translation>
+    </message>
+    <message>
+        <source>Quorvia was installed with the system&apos;s package manager, which keeps it up to date.</source>
+        <translation>Quorvia wurde mit der Paketverwaltung des Systems installiert, die es aktuell hält.</translation>
     </message>
     <message>
         <source>Quorvia could not update itself. Try again later.</source>

@@ -2213,12 +2213,20 @@
         <translation>Quorvia is up to date.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
-        <translation>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</translation>
+        <source>A new version of Quorvia is ready. Choose Restart to update in the tray menu to install it now, or it is installed when Quorvia next starts.</source>
+        <translation>A new version of Quorvia is ready. Choose Restart to update in the tray menu to install it now, or it is installed when Quorvia next starts.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
-        <translation>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</translation>
+        <source>Restart to update</source>
+        <translation>Restart to update</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot restart during a call or remote assistance. Choose Restart to update again when it has ended.</source>
+        <translation>Quorvia cannot restart during a call or remote assistance. Choose Restart to update again when it has ended.</translation>
+    </message>
+    <message>
+        <source>Quorvia was installed with the system&apos;s package manager, which keeps it up to date.</source>
+        <translation>Quorvia was installed with the system&apos;s package manager, which keeps it up to date.</translation>
     </message>
     <message>
         <source>Quorvia could not update itself. Try again later.</source>

@@ -2213,12 +2213,20 @@
         <translation>Quorvia está actualizado.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
-        <translation>Hay una nueva versión de Quorvia lista. Quorvia se reiniciará para instalarla cuando no haya ninguna llamada en curso.</translation>
+        <source>A new version of Quorvia is ready. Choose Restart to update in the tray menu to install it now, or it is installed when Quorvia next starts.</source>
+        <translation>Hay una nueva versión de Quorvia lista. Elige «Reiniciar para actualizar» en el menú de la bandeja del sistema para instalarla ahora, o se instalará la próxima vez que se inicie Quorvia.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
-        <translation>Hay una nueva versión de Quorvia disponible. Quorvia se instaló con el gestor de paquetes del sistema: actualízalo desde allí.</translation>
+        <source>Restart to update</source>
+        <translation>Reiniciar para actualizar</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot restart during a call or remote assistance. Choose Restart to update again when it has ended.</source>
+        <translation>Quorvia no puede reiniciarse durante una llamada o una asistencia remota. Elige de nuevo «Reiniciar para actualizar» cuando hayan terminado.</translation>
+    </message>
+    <message>
+        <source>Quorvia was installed with the system&apos;s package manager, which keeps it up to date.</source>
+        <translation>Quorvia se instaló con el gestor de paquetes del sistema, que lo mantiene actualizado.</translation>
     </message>
     <message>
         <source>Quorvia could not update itself. Try again later.</source>

@@ -2213,12 +2213,20 @@
         <translation>Quorvia est à jour.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
-        <translation>Une nouvelle version de Quorvia est prête. Quorvia redémarre pour l&apos;installer lorsqu&apos;aucun appel n&apos;est en cours.</translation>
+        <source>A new version of Quorvia is ready. Choose Restart to update in the tray menu to install it now, or it is installed when Quorvia next starts.</source>
+        <translation>Une nouvelle version de Quorvia est prête. Choisissez « Redémarrer pour mettre à jour » dans le menu de la zone de notification pour l&apos;installer maintenant, ou elle sera installée au prochain démarrage de Quorvia.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
-        <translation>Une nouvelle version de Quorvia est disponible. Quorvia a été installé avec le gestionnaire de paquets du système : mettez-le à jour depuis celui-ci.</translation>
+        <source>Restart to update</source>
+        <translation>Redémarrer pour mettre à jour</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot restart during a call or remote assistance. Choose Restart to update again when it has ended.</source>
+        <translation>Quorvia ne peut pas redémarrer pendant un appel ou une assistance à distance. Choisissez à nouveau « Redémarrer pour mettre à jour » une fois ceux-ci terminés.</translation>
+    </message>
+    <message>
+        <source>Quorvia was installed with the system&apos;s package manager, which keeps it up to date.</source>
+        <translation>Quorvia a été installé avec le gestionnaire de paquets du système, qui le tient à jour.</translation>
     </message>
     <message>
         <source>Quorvia could not update itself. Try again later.</source>

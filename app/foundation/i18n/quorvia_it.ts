@@ -2213,12 +2213,20 @@
         <translation>Quorvia è aggiornato.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
-        <translation>Una nuova versione di Quorvia è pronta. Quorvia si riavvia per installarla quando non ci sono chiamate in corso.</translation>
+        <source>A new version of Quorvia is ready. Choose Restart to update in the tray menu to install it now, or it is installed when Quorvia next starts.</source>
+        <translation>Una nuova versione di Quorvia è pronta. Scegli «Riavvia per aggiornare» nel menu dell&apos;area di notifica per installarla ora, oppure verrà installata al prossimo avvio di Quorvia.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
-        <translation>È disponibile una nuova versione di Quorvia. Quorvia è stato installato con il gestore di pacchetti del sistema: aggiornalo da lì.</translation>
+        <source>Restart to update</source>
+        <translation>Riavvia per aggiornare</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot restart during a call or remote assistance. Choose Restart to update again when it has ended.</source>
+        <translation>Quorvia non può riavviarsi durante una chiamata o un&apos;assistenza remota. Scegli di nuovo «Riavvia per aggiornare» quando saranno terminate.</translation>
+    </message>
+    <message>
+        <source>Quorvia was installed with the system&apos;s package manager, which keeps it up to date.</source>
+        <translation>Quorvia è stato installato con il gestore di pacchetti del sistema, che lo mantiene aggiornato.</translation>
     </message>
     <message>
         <source>Quorvia could not update itself. Try again later.</source>

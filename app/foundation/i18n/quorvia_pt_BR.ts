@@ -2213,12 +2213,20 @@
         <translation>O Quorvia está atualizado.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
-        <translation>Uma nova versão do Quorvia está pronta. O Quorvia será reiniciado para instalá-la quando não houver chamada em andamento.</translation>
+        <source>A new version of Quorvia is ready. Choose Restart to update in the tray menu to install it now, or it is installed when Quorvia next starts.</source>
+        <translation>Uma nova versão do Quorvia está pronta. Escolha “Reiniciar para atualizar” no menu da bandeja do sistema para instalá-la agora, ou ela será instalada na próxima vez que o Quorvia iniciar.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
-        <translation>Uma nova versão do Quorvia está disponível. O Quorvia foi instalado pelo gerenciador de pacotes do sistema: atualize-o por lá.</translation>
+        <source>Restart to update</source>
+        <translation>Reiniciar para atualizar</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot restart during a call or remote assistance. Choose Restart to update again when it has ended.</source>
+        <translation>O Quorvia não pode reiniciar durante uma chamada ou assistência remota. Escolha “Reiniciar para atualizar” novamente quando elas terminarem.</translation>
+    </message>
+    <message>
+        <source>Quorvia was installed with the system&apos;s package manager, which keeps it up to date.</source>
+        <translation>O Quorvia foi instalado pelo gerenciador de pacotes do sistema, que o mantém atualizado.</translation>
     </message>
     <message>
         <source>Quorvia could not update itself. Try again later.</source>

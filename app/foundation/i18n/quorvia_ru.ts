@@ -2220,12 +2220,20 @@
         <translation>У вас последняя версия Quorvia.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is ready. Quorvia restarts to install it when no call is under way.</source>
-        <translation>Новая версия Quorvia готова. Quorvia перезапустится для установки, когда не будет идти звонок.</translation>
+        <source>A new version of Quorvia is ready. Choose Restart to update in the tray menu to install it now, or it is installed when Quorvia next starts.</source>
+        <translation>Новая версия Quorvia готова. Выберите «Перезапустить для обновления» в меню значка в трее, чтобы установить её сейчас, или она установится при следующем запуске Quorvia.</translation>
     </message>
     <message>
-        <source>A new version of Quorvia is available. Quorvia was installed with the system&apos;s package manager: update it there.</source>
-        <translation>Доступна новая версия Quorvia. Quorvia установлен через менеджер пакетов системы: обновите его там.</translation>
+        <source>Restart to update</source>
+        <translation>Перезапустить для обновления</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot restart during a call or remote assistance. Choose Restart to update again when it has ended.</source>
+        <translation>Quorvia не может перезапуститься во время звонка или удалённой помощи. Выберите «Перезапустить для обновления» ещё раз после их завершения.</translation>
+    </message>
+    <message>
+        <source>Quorvia was installed with the system&apos;s package manager, which keeps it up to date.</source>
+        <translation>Quorvia установлен через менеджер пакетов системы, который и обновляет его.</translation>
     </message>
     <message>
         <source>Quorvia could not update itself. Try again later.</source>
