@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLoggingCategory>
 
 #include <cstdint>
 #include <cstdlib>
@@ -66,6 +67,8 @@ inline void makeApplication(int *argc, char ***argv)
     static QCoreApplication *application = nullptr;
     if (!application)
         application = new QCoreApplication(*argc, *argv);
+    // The readers log each entry they leave out: millions of lines here.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvia.*=false"));
 }
 
 } // namespace fuzz_json
