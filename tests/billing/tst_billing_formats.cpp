@@ -16,6 +16,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 BillingRecord formatsRecord(const char *json)
@@ -221,6 +223,12 @@ private Q_SLOTS:
         QTest::newRow("13") << 13.0 << QList<qint64>{0, 4, 8, 12, 16};
         QTest::newRow("fraction 4.5") << 4.5 << QList<qint64>{0, 2, 4, 6, 8};
         QTest::newRow("18") << 18.0 << QList<qint64>{0, 5, 10, 15, 20};
+        // Counts beyond what a qint64 holds end the scale at its largest value.
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        QTest::newRow("1e19") << 1e19
+                              << QList<qint64>{0, 2500000000000000000, 5000000000000000000, 7500000000000000000, most};
+        QTest::newRow("largest double") << std::numeric_limits<double>::max()
+                                        << QList<qint64>{0, most, most, most, most};
     }
 
     void chartScale()

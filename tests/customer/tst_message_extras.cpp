@@ -16,7 +16,10 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -116,7 +119,11 @@ private Q_SLOTS:
         view.toggleButton()->click();
         QCOMPARE(view.shownText(), QStringLiteral("Thanks!\n> earlier <b>mail</b>"));
         QCOMPARE(view.toggleButton()->labelWidget()->text(), QStringLiteral("Hide quote and signature"));
-        QCOMPARE(view.findChild<QLabel *>()->textFormat(), Qt::PlainText);
+        // Plain text: the markup shows as written.
+        const auto *body = view.findChild<QTextEdit *>();
+        QVERIFY(body);
+        QCOMPARE(body->toPlainText(), view.shownText());
+        QVERIFY(!body->acceptRichText());
         view.toggleButton()->click();
         QCOMPARE(view.shownText(), QStringLiteral("Thanks!"));
 
@@ -125,6 +132,69 @@ private Q_SLOTS:
         QVERIFY(!plain.toggleButton());
         QCOMPARE(plain.shownText(), QStringLiteral("\n> only a quote"));
         QCOMPARE(email_conversation::toggleTextSize(16), 13.0);
+    }
+
+    // A body of any length opens with its first part laid out and "Show
+    // more" under it; each press adds a part, and once all of it shows,
+    // "Show less" folds it again. The text stays plain, selectable and
+    // reachable by keyboard.
+    void longBodyOpensFolded_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("folds");
+        const QString line = QStringLiteral("Your invoice for the period is attached. ");
+        QTest::newRow("short") << line << false;
+        QTest::newRow("1 MB of lines") << (line + u'\n').repeated((1 << 20) / (line.size() + 1)) << true;
+        QTest::newRow("1 MB on one line") << line.repeated((1 << 20) / line.size()) << true;
+        QTest::newRow("1 MB without a space") << QString(1 << 20, u'x') << true;
+        QTest::newRow("many short lines") << QStringLiteral("a\n").repeated(500) << true;
+    }
+
+    void longBodyOpensFolded()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, folds);
+        EmailMessageText view(body);
+        view.resize(600, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *text = view.findChild<QTextEdit *>();
+        QVERIFY(text);
+        QVERIFY(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QVERIFY(text->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+        QCOMPARE(text->focusPolicy(), Qt::StrongFocus);
+        auto *more = view.findChild<QuorButton *>(QStringLiteral("messageTextMore"));
+        QVERIFY(more);
+        QCOMPARE(more->isVisible(), folds);
+        // What shows, as copying it gives it.
+        const auto shown = [text] {
+            text->selectAll();
+            text->copy();
+            return QGuiApplication::clipboard()->text();
+        };
+        if (!folds) {
+            QCOMPARE(shown(), body);
+            return;
+        }
+        // Only a bounded part is laid out, and it begins the body.
+        const QString first = shown();
+        QVERIFY2(first.size() <= 3000, qPrintable(QString::number(first.size())));
+        QVERIFY(first.size() >= 40);
+        QVERIFY(body.startsWith(first));
+        QCOMPARE(more->labelWidget()->text(), QStringLiteral("Show more"));
+        // Pressing adds the next part, exactly where the first ended.
+        more->click();
+        const QString second = shown();
+        QVERIFY(second.size() > first.size());
+        QVERIFY(body.startsWith(second));
+        // Once everything shows, "Show less" folds back to the first part.
+        int presses = 0;
+        while (more->labelWidget()->text() == u"Show more" && presses++ < 1000)
+            more->click();
+        QCOMPARE(more->labelWidget()->text(), QStringLiteral("Show less"));
+        QVERIFY(shown() == body);
+        more->click();
+        QCOMPARE(shown(), first);
     }
 
     // The translation shows first through the caller's view; the switch

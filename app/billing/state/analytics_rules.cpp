@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace analytics_rules {
 
@@ -22,11 +23,25 @@ double topValue(double highest)
     return std::max(4.0, 4.0 * std::ceil(highest / 4.0));
 }
 
+qint64 wholeCount(double value)
+{
+    // 2^63 is the first value a qint64 cannot hold; converting it or anything
+    // above (or a NaN) would be undefined.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (std::isnan(value))
+        return 0;
+    if (value >= kLimit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
 QList<qint64> scaleLabels(double top)
 {
     QList<qint64> labels;
     for (int j = 0; j <= 4; ++j)
-        labels.append(qint64(std::round(j * top / 4.0)));
+        labels.append(wholeCount(std::round(j * (top / 4.0))));
     return labels;
 }
 

@@ -25,8 +25,12 @@ inline constexpr int kMaxDotted = 30;
 double highestValue(const QList<ChartRow> &rows);
 // The top of the scale: a multiple of 4, at least 4.
 double topValue(double highest);
-// The five scale labels from the bottom gridline up.
+// The five scale labels from the bottom gridline up; a scale beyond what a
+// qint64 holds ends at its largest value.
 QList<qint64> scaleLabels(double top);
+// A whole number of things, rounded toward zero and held to what a qint64
+// holds (0 for a NaN).
+qint64 wholeCount(double value);
 // The plot's width for a chart width (at least 1).
 double plotWidth(double width);
 // The step between labelled days.

@@ -2,6 +2,7 @@
 
 #include "calls/base/calls_log.h"
 #include "foundation/i18n/i18n.h"
+#include "foundation/net/untrusted_image.h"
 
 #include <QBuffer>
 #include <QFocusEvent>
@@ -143,6 +144,8 @@ QImage decodeImage(const QByteArray &bytes)
     if (!buffer.open(QIODevice::ReadOnly))
         return {};
     QImageReader reader(&buffer);
+    if (!untrusted_image::restrict(reader, bytes))
+        return {};
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxImageSide || size.height() > kMaxImageSide))
         return {};

@@ -2,6 +2,7 @@
 
 #include "customer/net/attachment_access.h"
 #include "foundation/base/quiet_task.h"
+#include "foundation/net/untrusted_image.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ QImage decode(const QByteArray &bytes, int width)
     if (!buffer.open(QIODevice::ReadOnly))
         return {};
     QImageReader reader(&buffer);
+    if (!untrusted_image::restrict(reader, bytes))
+        return {};
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (full.isValid() && !full.isEmpty()) {

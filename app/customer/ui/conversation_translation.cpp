@@ -1,5 +1,6 @@
 #include "customer/ui/conversation_translation.h"
 
+#include "customer/ui/message_text_label.h"
 #include "customer/ui/media_metrics.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_style.h"
@@ -203,10 +204,8 @@ void TranslatedMessageText::render()
     const QString text = shownText();
     content_ = render_ ? render_(text, this) : nullptr;
     if (!content_) {
-        auto *plain = new QLabel(this);
-        plain->setTextFormat(Qt::PlainText);
-        plain->setWordWrap(true);
-        plain->setText(text);
+        auto *plain = new MessageTextLabel(this);
+        plain->setMessageText(text);
         content_ = plain;
     }
     content_->setParent(this);

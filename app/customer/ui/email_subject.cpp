@@ -1,5 +1,6 @@
 #include "customer/ui/email_subject.h"
 
+#include "foundation/base/bidi_text.h"
 #include "customer/ui/conversation_parts_metrics.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
@@ -90,15 +91,16 @@ void EmailSubject::render()
         return;
     }
     const QString &subject = email_->subject;
-    subject_->setText(QuorText::literal(i18n::t(QStringLiteral("Subject")) + QStringLiteral(": ")
-                                        + (subject.isEmpty() ? i18n::t(QStringLiteral("No subject")) : subject)));
+    subject_->setText(
+        QuorText::literal(i18n::t(QStringLiteral("Subject")) + QStringLiteral(": ")
+                          + (subject.isEmpty() ? i18n::t(QStringLiteral("No subject")) : bidi_text::plain(subject))));
     quorvia_ui::setShown(subject_, true);
     const QString &sender = email_->sender;
     const QString &recipient = email_->recipient;
     const bool differs = sender != recipient;
     if (differs)
-        destination_->setText(
-            QuorText::literal(i18n::t(QStringLiteral("Reply destination differs")) + QStringLiteral(": ") + recipient));
+        destination_->setText(QuorText::literal(i18n::t(QStringLiteral("Reply destination differs"))
+                                                + QStringLiteral(": ") + bidi_text::plain(recipient)));
     quorvia_ui::setShown(destination_, differs);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/snack_bar.h"
 #include "foundation/i18n/i18n.h"
+#include "foundation/net/untrusted_image.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -21,6 +22,7 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace media_clipboard {
@@ -57,24 +59,43 @@ QList<ChatFile> filesAt(const QStringList &paths)
     return files;
 }
 
-// The clipboard's image as PNG bytes; empty when it holds none.
-QByteArray imagePng(const QMimeData *mime)
+QByteArray encodedPng(const QImage &image)
 {
-    if (!mime)
-        return {};
-    QByteArray png = mime->data(QStringLiteral("image/png"));
-    if (!png.isEmpty())
-        return png;
-    if (!mime->hasImage())
-        return {};
-    const QImage image = qvariant_cast<QImage>(mime->imageData());
-    if (image.isNull())
-        return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || bytes.isEmpty())
         throw std::runtime_error("The pasted image cannot be encoded");
     return bytes;
+}
+
+// The clipboard's image as PNG bytes; empty when it holds none. Encoded
+// images are read only in the raster types, each checked by its own bytes
+// (the platform's own conversion would decode whatever another program
+// offers, SVG included). An image this program put there itself comes as
+// an image, not as bytes.
+QByteArray imagePng(const QMimeData *mime)
+{
+    if (!mime)
+        return {};
+    const QStringList offered = mime->formats();
+    for (const char *type : {"image/png", "image/jpeg", "image/gif", "image/webp", "image/bmp"}) {
+        const QByteArray bytes = mime->data(QString::fromLatin1(type));
+        if (bytes.isEmpty())
+            continue;
+        if (untrusted_image::formatOf(bytes) == "png")
+            return bytes;
+        const QImage image = untrusted_image::decode(bytes);
+        if (!image.isNull())
+            return encodedPng(image);
+    }
+    const bool encoded = std::any_of(offered.cbegin(), offered.cend(),
+                                     [](const QString &type) { return type.startsWith(QLatin1String("image/")); });
+    if (encoded || !mime->hasImage())
+        return {};
+    const QImage image = qvariant_cast<QImage>(mime->imageData());
+    if (image.isNull())
+        return {};
+    return encodedPng(image);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "customer/ui/message_attachment.h"
 
+#include "foundation/base/bidi_text.h"
 #include "customer/net/attachment_access.h"
 #include "customer/net/attachment_image_provider.h"
 #include "customer/platform/audio_media.h"
@@ -175,7 +176,7 @@ bool MessageAttachmentPresenter::image() const
 
 QString MessageAttachmentPresenter::name(const char *fallback) const
 {
-    const QString &value = record_.name;
+    const QString value = bidi_text::plain(record_.name);
     return value.isEmpty() ? i18n::t(QString::fromLatin1(fallback)) : value;
 }
 
@@ -447,7 +448,7 @@ QString MessageAttachmentPresenter::actionLabel(Action action) const
 {
     switch (action) {
     case Action::OpenImage:
-        return i18n::t(QStringLiteral("Open image")) + QStringLiteral(": ") + record_.name;
+        return i18n::t(QStringLiteral("Open image")) + QStringLiteral(": ") + bidi_text::plain(record_.name);
     case Action::Retry:
         return i18n::t(QStringLiteral("Retry"));
     case Action::Download:
@@ -963,8 +964,8 @@ void openAttachment(QWidget *parent, const ThreadAttachment &record, ApiCall api
         });
         return;
     }
-    auto *dialog = new QuorDialog(record.name.isEmpty() ? QuorText("File") : QuorText::literal(record.name),
-                                  parent->window());
+    auto *dialog = new QuorDialog(
+        record.name.isEmpty() ? QuorText("File") : QuorText::literal(bidi_text::plain(record.name)), parent->window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setMaxWidth(MM::kDialogMaxWidth);
     dialog->setOnClose([dialog] { dialog->reject(); });

@@ -1,5 +1,6 @@
 #include "foundation/i18n/i18n.h"
 
+#include "foundation/base/bidi_text.h"
 #include "foundation/i18n/locale_format.h"
 
 #include "foundation/base/quorvia_exception.h"
@@ -349,7 +350,7 @@ QString visitorName(const QString &name)
 {
     if (name == u"Website visitor" || name == u"Visitor")
         return t(name);
-    return name;
+    return bidi_text::plain(name);
 }
 
 const QList<QPair<QString, QString>> &supportedLanguages()

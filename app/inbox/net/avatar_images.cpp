@@ -1,5 +1,7 @@
 #include "inbox/net/avatar_images.h"
 
+#include "foundation/net/untrusted_image.h"
+
 #include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -23,7 +25,7 @@ public:
 
 QImage decode(const QByteArray &bytes)
 {
-    QImage image = QImage::fromData(bytes);
+    QImage image = untrusted_image::decode(bytes);
     if (image.isNull())
         return image;
     if (image.width() > AvatarImages::kMaxSide || image.height() > AvatarImages::kMaxSide)

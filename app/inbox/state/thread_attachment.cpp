@@ -1,5 +1,6 @@
 #include "inbox/state/thread_attachment.h"
 
+#include "foundation/base/bidi_text.h"
 #include "foundation/base/json_util.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/base/quorvia_exception.h"
@@ -49,9 +50,9 @@ ThreadAttachment ThreadAttachment::fromJson(const QJsonObject &json)
 QString ThreadAttachment::shownName() const
 {
     if (!name.isEmpty())
-        return name;
+        return bidi_text::plain(name);
     if (!fileName.isEmpty())
-        return fileName;
+        return bidi_text::plain(fileName);
     if (kind == u"photo")
         return i18n::t(QStringLiteral("Photo"));
     if (kind == u"voice")

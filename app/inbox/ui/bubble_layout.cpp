@@ -1,5 +1,6 @@
 #include "inbox/ui/bubble_layout.h"
 
+#include "foundation/base/bidi_text.h"
 #include "foundation/design/quorvia_metrics.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/i18n/i18n.h"
@@ -247,7 +248,7 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
     shape.timeText = message_display::timeText(entry);
     // A colleague's message (team chats) names its writer unless grouped.
     if (!outgoing && !shape.grouped && !entry.senderName().isEmpty())
-        shape.timeText = entry.senderName() + QStringLiteral(" · ") + shape.timeText;
+        shape.timeText = bidi_text::isolated(entry.senderName()) + QStringLiteral(" · ") + shape.timeText;
 
     // Laid out from (0, 0) inside the bubble's padding; moved at the end.
     const QFont meta = metaFont();

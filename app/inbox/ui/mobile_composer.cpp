@@ -4,6 +4,7 @@
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_menus.h"
+#include "foundation/net/untrusted_image.h"
 #include "inbox/state/composer_services.h"
 #include "inbox/state/composer_state.h"
 #include "inbox/ui/composer_keyboard.h"
@@ -74,6 +75,8 @@ public:
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
+        if (!untrusted_image::restrict(reader, bytes))
+            return;
         const QSize full = reader.size();
         const QSize bound(ThreadMetrics::kChipDecodeWidth, ThreadMetrics::kChipDecodeHeight);
         if (full.isValid() && (full.width() > bound.width() || full.height() > bound.height()))

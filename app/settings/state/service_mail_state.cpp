@@ -1,5 +1,6 @@
 #include "settings/state/service_mail_state.h"
 
+#include "foundation/base/bidi_text.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_transport.h"
@@ -98,15 +99,15 @@ QVariant ServiceMailListModel::data(const QModelIndex &index, int role) const
     const MailThreadRow &row = rows_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return row.name;
+        return bidi_text::plain(row.name);
     case Qt::AccessibleTextRole: {
         QStringList parts;
         if (row.unread)
             parts.append(i18n::t("Unread"));
-        parts.append(row.name);
-        parts.append(row.subject.isEmpty() ? i18n::t("No subject") : row.subject);
+        parts.append(bidi_text::plain(row.name));
+        parts.append(row.subject.isEmpty() ? i18n::t("No subject") : bidi_text::plain(row.subject));
         if (!row.preview.isEmpty())
-            parts.append(row.preview);
+            parts.append(bidi_text::plain(row.preview));
         const QString time = service_mail::formatTime(row.updatedAt);
         if (!time.isEmpty())
             parts.append(time);

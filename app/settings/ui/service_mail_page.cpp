@@ -1,5 +1,6 @@
 #include "settings/ui/service_mail_page.h"
 
+#include "foundation/base/bidi_text.h"
 #include "customer/ui/email_message_text.h"
 #include "customer/ui/message_attachment.h"
 #include "foundation/base/quiet_task.h"
@@ -52,8 +53,8 @@ QLabel *addressLine(const QString &name, const char *caption, const QString &add
 {
     QLabel *line = selectableLine(name, QuorMetrics::kControlTextSize, QFont::Normal, parent);
     line->setProperty("caption", QString::fromUtf8(caption));
-    line->setProperty("address", address);
-    line->setText(i18n::t(caption) + QStringLiteral(": ") + address);
+    line->setProperty("address", bidi_text::plain(address));
+    line->setText(i18n::t(caption) + QStringLiteral(": ") + bidi_text::plain(address));
     return line;
 }
 
@@ -309,7 +310,7 @@ void ServiceMailPage::renderFilters()
     QuorSelect::Options mailboxes{{QString(), "All mailboxes"}};
     const QList<MailConnection> connections = state_->mailboxes();
     for (const MailConnection &connection : connections)
-        mailboxes.append({connection.channelId, QuorText::literal(connection.address)});
+        mailboxes.append({connection.channelId, QuorText::literal(bidi_text::plain(connection.address))});
     mailboxSelect_->setOptions(mailboxes);
     mailboxSelect_->setValue(state_->mailbox());
 }
@@ -435,7 +436,7 @@ void ServiceMailPage::renderReader()
         subjectLine->setProperty("key", QStringLiteral("No subject"));
         subjectLine->setText(i18n::t("No subject"));
     } else {
-        subjectLine->setText(subject);
+        subjectLine->setText(bidi_text::plain(subject));
     }
     column->addWidget(subjectLine);
     const QString sender = details && !details->sender.isEmpty() ? details->sender : row->sender;
@@ -488,7 +489,7 @@ void ServiceMailPage::renderReader()
         auto *meta = new QHBoxLayout;
         meta->setSpacing(0);
         const QuorText who = message.internal ? QuorText("Internal note")
-            : message.fromVisitor             ? QuorText::literal(row->sender)
+            : message.fromVisitor             ? QuorText::literal(bidi_text::plain(row->sender))
                                               : QuorText("Operator");
         auto *author = new QuorLabel(who, QuorMetrics::kSmallTextSize, QFont::Medium, QuorColorRole::muted, item);
         author->setObjectName(QStringLiteral("service-mail-message-author"));

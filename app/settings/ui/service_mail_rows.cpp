@@ -1,5 +1,6 @@
 #include "settings/ui/service_mail_rows.h"
 
+#include "foundation/base/bidi_text.h"
 #include "foundation/design/quorvia_metrics.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/i18n/i18n.h"
@@ -26,10 +27,11 @@ QList<MailRowLine> mailRowLines(const MailThreadRow &row)
 {
     const QFont::Weight nameWeight = row.unread ? QFont::Bold : QFont::Normal;
     return {
-        {row.name, quorvia_style::font(QuorMetrics::kControlTextSize, nameWeight), QuorColorRole::foreground},
-        {row.subject.isEmpty() ? i18n::t("No subject") : row.subject,
+        {bidi_text::plain(row.name), quorvia_style::font(QuorMetrics::kControlTextSize, nameWeight),
+         QuorColorRole::foreground},
+        {row.subject.isEmpty() ? i18n::t("No subject") : bidi_text::plain(row.subject),
          quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Medium), QuorColorRole::foreground},
-        {row.preview, quorvia_style::font(QuorMetrics::kSmallTextSize), QuorColorRole::muted},
+        {bidi_text::plain(row.preview), quorvia_style::font(QuorMetrics::kSmallTextSize), QuorColorRole::muted},
         {service_mail::formatTime(row.updatedAt), quorvia_style::font(QuorMetrics::kCaptionTextSize),
          QuorColorRole::muted},
     };

@@ -1,5 +1,6 @@
 #include "team/ui/forward_to_team_dialog.h"
 
+#include "foundation/base/bidi_text.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
@@ -107,9 +108,9 @@ QVariant ForwardChatRowsModel::data(const QModelIndex &index, int role) const
     const TeamChat &row = rows_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return row.name;
+        return bidi_text::plain(row.name);
     case Qt::AccessibleTextRole:
-        return row.name + QStringLiteral(", ") + forwardChatKind(row.direct);
+        return bidi_text::plain(row.name) + QStringLiteral(", ") + forwardChatKind(row.direct);
     case IdRole:
         return row.id;
     case DirectRole:

@@ -1,5 +1,6 @@
 #include "team/ui/team_chats_page.h"
 
+#include "foundation/base/bidi_text.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/design/quorvia_ui_cards.h"
@@ -57,9 +58,9 @@ QVariant TeamChatListModel::data(const QModelIndex &index, int role) const
     const TeamChat &chat = rows_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return chat.name;
+        return bidi_text::plain(chat.name);
     case Qt::AccessibleTextRole: {
-        QString text = chat.name;
+        QString text = bidi_text::plain(chat.name);
         if (!chat.preview.isEmpty())
             text += QStringLiteral(", ") + chat.preview;
         if (chat.unread > 0)
@@ -138,7 +139,7 @@ void TeamChatRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setPen(quorvia_style::color(open ? QuorColorRole::accent : QuorColorRole::ink, widget));
     painter->drawText(QRectF(content.left(), y, content.width(), nameMetrics.height()),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      nameMetrics.elidedText(chat.name, Qt::ElideRight, content.width()));
+                      nameMetrics.elidedText(bidi_text::plain(chat.name), Qt::ElideRight, content.width()));
     y += nameMetrics.height() + TeamMetrics::kChatRowLineGap;
     painter->setFont(previewFont);
     painter->setPen(quorvia_style::color(QuorColorRole::muted, widget));
@@ -433,7 +434,7 @@ void TeamChatsPage::render()
     quorvia_ui::setShown(emptyList_, state_->chats().isEmpty());
     quorvia_ui::setShown(list_, !state_->chats().isEmpty());
     if (const std::optional<TeamChat> &chat = state_->chat()) {
-        title_->setText(QuorText::literal(chat->name));
+        title_->setText(QuorText::literal(bidi_text::plain(chat->name)));
         participants_->setText(
             QuorText(QStringLiteral("{count} participants"), {{QStringLiteral("count"), chat->members}}));
     }
