@@ -1,4 +1,5 @@
 #include "foundation/base/quorvia_exception.h"
+#include "foundation/i18n/failure_text.h"
 #include "foundation/i18n/i18n.h"
 #include "support/test_env.h"
 
@@ -260,6 +261,16 @@ private Q_SLOTS:
         QTest::newRow("text of another language, de") << "de" << requiredRu << againDe;
         QTest::newRow("connection failure") << "ru"
                                             << "TransportException: Connection refused (127.0.0.1:9)" << againRu;
+        const QString unreachable = QStringLiteral(
+            "The service cannot be reached. Check your connection and try again.");
+        QTest::newRow("no connection") << "en"
+                                       << "ConnectionException: Connection refused (127.0.0.1:9)" << unreachable;
+        QTest::newRow("deadline passed, ru")
+            << "ru"
+            << "TimeoutException: no reply in 30 s" << textIn(QStringLiteral("ru"), unreachable);
+        QTest::newRow("a service code never shows raw") << "en"
+                                                        << "Exception: service_unavailable"
+                                                        << "Please try again";
         QTest::newRow("format failure") << "en"
                                         << "FormatException: Unexpected end of input"
                                         << "Please try again";
@@ -287,9 +298,21 @@ private Q_SLOTS:
         QCOMPARE(i18n::errorText(APIRequestException(422, required)), i18n::t(required));
         QCOMPARE(i18n::errorText(APIRequestException(500, QStringLiteral("Internal error"))),
                  QStringLiteral("Повторите попытку"));
-        QCOMPARE(i18n::errorText(
-                     TransportException(TransportException::Kind::Connection, QStringLiteral("Host unreachable"))),
+        const TransportException down(TransportException::Kind::Connection, QStringLiteral("Host unreachable"));
+        QCOMPARE(i18n::errorText(down),
+                 i18n::t(QStringLiteral("The service cannot be reached. Check your connection and try again.")));
+        QVERIFY(i18n::errorText(down) != QStringLiteral("Повторите попытку"));
+        QVERIFY(i18n::isUnreachable(down));
+        QVERIFY(!i18n::isUnreachable(TransportException(TransportException::Kind::Cancelled, QString())));
+        QVERIFY(!i18n::isUnreachable(APIRequestException(503, QStringLiteral("service_unavailable"))));
+        // A reply of another shape never shows its detail ("Formatproject list expected").
+        QCOMPARE(i18n::serviceMessage(FormatException(QStringLiteral("project list expected"))),
                  QStringLiteral("Повторите попытку"));
+        QCOMPARE(i18n::serviceMessage(APIRequestException(422, required)), i18n::t(required));
+        QCOMPARE(i18n::serviceMessage(APIRequestException(503, QStringLiteral("service_unavailable"))),
+                 QStringLiteral("Повторите попытку"));
+        QCOMPARE(i18n::serviceMessage(APIRequestException(403, QStringLiteral("Access denied"))),
+                 QStringLiteral("Access denied"));
         // what() of a foreign exception is read as UTF-8.
         const QByteArray russian = i18n::t(required).toUtf8();
         QCOMPARE(i18n::errorText(std::runtime_error(russian.toStdString())), i18n::t(required));

@@ -1,5 +1,6 @@
 // The agent keys page against the fake service: what it loads, the owner's
 // form, creating a key that is shown once and revoking after confirming.
+#include "foundation/design/page_state.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
@@ -79,6 +80,94 @@ private Q_SLOTS:
         session_ = std::make_unique<ApiSession>();
         session_->apiBase = service_.baseUrl();
         session_->token = QStringLiteral("token");
+    }
+
+    // Until keys are read the page says what it is doing or why it has none:
+    // a failed load never reads "No MCP keys yet".
+    void loadStates_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("loading") << "hang" << int(PageLoad::loading) << "Loading…";
+        QTest::newRow("empty") << "empty" << int(PageLoad::ready) << QString();
+        QTest::newRow("failed") << "500" << int(PageLoad::failed) << "Could not load MCP settings";
+        QTest::newRow("reply of another shape") << "shape" << int(PageLoad::failed) << "Could not load MCP settings";
+        QTest::newRow("offline") << "offline" << int(PageLoad::offline)
+                                 << "The service cannot be reached. Check your connection and try again.";
+    }
+    void loadStates()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        route("operator");
+        if (situation == "hang")
+            service_.route("GET", "/api/v1/me/mcp-keys", fake::Reply::hang());
+        else if (situation == "500")
+            service_.route("GET", "/api/v1/me/mcp-keys", fake::Reply::json(500, QJsonObject{}));
+        else if (situation == "shape")
+            service_.route("GET", "/api/v1/me/mcp-keys", fake::Reply::json(200, QJsonArray{}));
+        else if (situation == "offline")
+            service_.refuseConnections();
+        auto page = std::make_unique<McpKeysPage>(rest::bind(session_.get()), [] {});
+        page->resize(1000, 800);
+        page->show();
+        if (situation == "hang")
+            QTRY_VERIFY(!service_.requests("GET", "/api/v1/me/mcp-keys").isEmpty());
+        else
+            QTRY_VERIFY(!page->loading());
+        service_.resumeConnections();
+        QCOMPARE(int(page->pageState()->state()), state);
+        QCOMPARE(page->pageState()->text(), text);
+        bool saysNoKeys = false;
+        for (QuorLabel *label : page->findChildren<QuorLabel *>())
+            saysNoKeys = saysNoKeys || (label->isVisibleTo(page.get()) && label->text() == "No MCP keys yet");
+        QCOMPARE(saysNoKeys, situation == "empty");
+        if (state == int(PageLoad::failed) || state == int(PageLoad::offline)) {
+            route("operator");
+            page->pageState()->retryButton()->press();
+            QTRY_COMPARE(int(page->pageState()->state()), int(PageLoad::ready));
+            QVERIFY(mcpButton(page.get(), "Create key"));
+        }
+    }
+
+    // Nothing is cut: in Russian at 900 px the revoke button, the dates and
+    // the permissions read whole; Escape closes the new-key panel.
+    void nothingCutAndEscapeCloses()
+    {
+        route("operator");
+        service_.route(
+            "GET", "/api/v1/me/mcp-keys",
+            fake::Reply::json(200,
+                              QJsonObject{{"role", "operator"},
+                                          {"items",
+                                           QJsonArray{QJsonObject{{"id", "k1"},
+                                                                  {"name", "Bot"},
+                                                                  {"suffix", "ab12"},
+                                                                  {"scopes", QJsonArray{"conversations:read"}},
+                                                                  {"last_used_at", "2026-12-18T09:30:00Z"},
+                                                                  {"expires_at", "2026-12-18T09:30:00Z"},
+                                                                  {"revoked_at", QJsonValue::Null}}}}}));
+        i18n::appLanguage().set(QStringLiteral("ru"));
+        auto page = std::make_unique<McpKeysPage>(rest::bind(session_.get()), [] {});
+        page->resize(900, 800);
+        page->show();
+        QTRY_VERIFY(!page->loading());
+        QTRY_VERIFY(mcpButton(page.get(), i18n::t("Revoke key")));
+        QuorButton *revoke = mcpButton(page.get(), i18n::t("Revoke key"));
+        QTRY_VERIFY(revoke->width() >= revoke->sizeHint().width());
+        for (QuorLabel *label : page->findChildren<QuorLabel *>()) {
+            if (!label->isVisibleTo(page.get()) || label->maxLines() != 1 || label->text().isEmpty())
+                continue;
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width() + 1,
+                     qPrintable(label->text()));
+        }
+        mcpButton(page.get(), i18n::t("Create key"))->click();
+        QTRY_VERIFY(page->editorOpen());
+        QTest::keyClick(page.get(), Qt::Key_Escape);
+        QVERIFY(!page->editorOpen());
+        i18n::appLanguage().set(QStringLiteral("en"));
     }
 
     // The keys, then the activity; a non-owner is offered four permissions,

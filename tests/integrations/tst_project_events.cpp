@@ -4,6 +4,7 @@
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
+#include "foundation/platform/url_opener.h"
 #include "integrations/state/event_feed_model.h"
 #include "integrations/state/project_events.h"
 #include "integrations/ui/event_media.h"
@@ -89,6 +90,16 @@ QuorDialog *openDialog(QWidget *page, const QString &name)
         if (dialog->isVisible())
             return dialog;
     return nullptr;
+}
+
+// A click as the pointer gives it: the widget under the point of `area`
+// gets the press and the release.
+void clickAt(QWidget *area, const QPoint &point)
+{
+    QWidget *target = area->childAt(point);
+    if (!target)
+        target = area;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(area, point));
 }
 
 QStringList eventQueries(const fake::Service &service)
@@ -329,6 +340,120 @@ private Q_SLOTS:
                  "/api/v1/project-events/a%2F1" + path);
         QTRY_COMPARE(service_.count("GET", "/api/v1/project-events"), loads + 1);
         QTRY_VERIFY(!page->state()->saving());
+    }
+
+    // A click on a card's button acts at once, whether the card is current
+    // (real buttons) or not (painted ones), and never scrolls the feed; the
+    // current card's real buttons lie exactly where its buttons are painted.
+    void clickActsOnce_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("claim, 1280 px") << 1280 << "Claim event";
+        QTest::newRow("claim, 360 px") << 360 << "Claim event";
+        QTest::newRow("open link, 360 px") << 360 << "Open link";
+    }
+    void clickActsOnce()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, label);
+        const QJsonObject extra{{"payload", QJsonObject{{"claimable", true}, {"url", "https://example.com/e"}}}};
+        page_ = QJsonArray{eventJson("e1", 5, extra)};
+        service_.route("POST", "/api/v1/project-events/e1/claim", fake::Reply::json(200, QJsonObject{}));
+        QList<QUrl> opened;
+        url_opener::setHandler([&opened](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        const auto acted = [&] {
+            return label == "Open link" ? int(opened.size())
+                                        : service_.count("POST", "/api/v1/project-events/e1/claim");
+        };
+        auto page = makePage(false, std::nullopt, width);
+        openSource(*page);
+        QListView *list = page->feedList();
+        auto *cards = qobject_cast<EventCardDelegate *>(list->itemDelegate());
+        QVERIFY(cards);
+        const QModelIndex card = page->feedModel()->index(0);
+        QTRY_VERIFY(list->visualRect(card).height() > 0);
+        QVERIFY(!list->indexWidget(card));
+        const int scrolled = list->verticalScrollBar()->value();
+        const auto buttonAt = [&] {
+            const EventRecord &event = page->feedModel()->eventAt(0);
+            const QList<EventCardButton> buttons = cards->buttons(event);
+            for (qsizetype i = 0; i < buttons.size(); ++i)
+                if (buttons.at(i).label == label)
+                    return cards->buttonRects(event, list->visualRect(card)).at(i);
+            return QRect();
+        };
+        const QRect painted = buttonAt();
+        QVERIFY(list->viewport()->rect().contains(painted));
+
+        clickAt(list->viewport(), painted.center());
+        QTRY_COMPARE(acted(), 1);
+        QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+        QTRY_VERIFY(!page->state()->saving() && !page->state()->loading());
+
+        // A click on the card's text makes it current, in place.
+        const QRect row = list->visualRect(card);
+        clickAt(list->viewport(), EventCardDelegate::cardRect(row).topLeft() + QPoint(20, 30));
+        QTRY_VERIFY(list->indexWidget(card));
+        QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+        const QList<QuorButton *> real = list->indexWidget(card)
+                                             ->findChild<QWidget *>("event-card-actions")
+                                             ->findChildren<QuorButton *>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QRect> rects = cards->buttonRects(page->feedModel()->eventAt(0), list->visualRect(card));
+        QCOMPARE(real.size(), rects.size());
+        for (qsizetype i = 0; i < real.size(); ++i)
+            QCOMPARE(QRect(real.at(i)->mapTo(list->viewport(), QPoint()), real.at(i)->size()), rects.at(i));
+
+        // The same place now holds the real button: one click, one action.
+        QCOMPARE(buttonAt(), painted);
+        clickAt(list->viewport(), painted.center());
+        QTRY_COMPARE(acted(), 2);
+        QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+        QTRY_VERIFY(!page->state()->saving() && !page->state()->loading());
+        url_opener::setHandler({});
+    }
+
+    // However narrow the card, its buttons never overlap, stay inside it and
+    // keep their labels whole: they wrap to further lines.
+    void cardButtonsWrap_data()
+    {
+        QTest::addColumn<int>("width");
+        for (const int width : {360, 900, 1280})
+            QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(width))) << width;
+    }
+    void cardButtonsWrap()
+    {
+        QFETCH(int, width);
+        const QJsonArray actions{QJsonObject{{"id", "a"}, {"label", "Restart the payment worker"}},
+                                 QJsonObject{{"id", "b"}, {"label", "Drain the queue"}}};
+        const QJsonObject extra{
+            {"assignee", "Me"},
+            {"mine", true},
+            {"payload", QJsonObject{{"claimable", true}, {"url", "https://example.com/e"}, {"actions", actions}}}};
+        page_ = QJsonArray{eventJson("e1", 5, extra)};
+        auto page = makePage(false, std::nullopt, width);
+        openSource(*page);
+        QListView *list = page->feedList();
+        auto *cards = qobject_cast<EventCardDelegate *>(list->itemDelegate());
+        const QModelIndex index = page->feedModel()->index(0);
+        QTRY_VERIFY(list->visualRect(index).height() > 0);
+        const QRect row = list->visualRect(index);
+        const QRect card = EventCardDelegate::cardRect(row);
+        const EventRecord &event = page->feedModel()->eventAt(0);
+        const QList<EventCardButton> buttons = cards->buttons(event);
+        const QList<QRect> rects = cards->buttonRects(event, row);
+        QCOMPARE(rects.size(), buttons.size());
+        QFont font = quorvia_style::font(QuorMetrics::kControlTextSize, QFont::DemiBold);
+        for (qsizetype i = 0; i < rects.size(); ++i) {
+            QVERIFY2(card.contains(rects.at(i)), qPrintable(buttons.at(i).label));
+            QVERIFY2(rects.at(i).width() >= QFontMetrics(font).horizontalAdvance(buttons.at(i).label),
+                     qPrintable(buttons.at(i).label));
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY2(!rects.at(i).intersects(rects.at(j)), qPrintable(buttons.at(i).label));
+        }
     }
 
     // Transfer lists the colleagues but not oneself and sends the chosen id.

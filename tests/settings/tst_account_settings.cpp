@@ -216,6 +216,52 @@ private Q_SLOTS:
         QVERIFY(!page.dirty());
     }
 
+    // Hours the service must never keep: the profile's Save refuses them
+    // with the editor's own text, shown on the page and above the fields.
+    void invalidNotificationHoursAreRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Tuesday to 25:99") << "scheduleTo-tue"
+                                          << "25:99";
+        QTest::newRow("Monday from 24:00") << "scheduleFrom-mon"
+                                           << "24:00";
+        QTest::newRow("Sunday (off) from 9:00") << "scheduleFrom-sun"
+                                                << "9:00";
+    }
+
+    void invalidNotificationHoursAreRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        service_.route("GET", QStringLiteral("/api/v1/me/availability"),
+                       fake::Reply::json(200, WeeklySchedule::defaults().toJson()));
+        service_.route("PATCH", kProfile, fake::Reply::json(200, QJsonObject{}));
+        AccountSettings page(api(), args());
+        QTRY_VERIFY(page.isLoaded());
+        ScheduleEditor *hours = page.notificationHours();
+        hours->open();
+        QTRY_VERIFY(hours->snapshot().has_value());
+        QuorField *edited = hours->findChild<QuorField *>(field);
+        QVERIFY(edited);
+        if (field.endsWith(QLatin1String("-sun"))) {
+            // A day that is off still sends its times: type while it is on.
+            hours->dayCheck(6)->press();
+            typeInto(edited, text);
+            hours->dayCheck(6)->press();
+        } else {
+            typeInto(edited, text);
+        }
+        QVERIFY(page.dirty());
+        press(page, "accountSave");
+        const QString refusal = QStringLiteral("Enter a valid time zone and times in HH:MM format");
+        QCOMPARE(page.error(), refusal);
+        QCOMPARE(hours->error(), refusal);
+        QVERIFY(!page.isBusy());
+        QCOMPARE(service_.count("PATCH", kProfile), 0);
+        QCOMPARE(page.status(), QStringLiteral("Unsaved changes"));
+    }
+
     // The deletion review's checks, in order, and the body it sends.
     void deletion_data()
     {

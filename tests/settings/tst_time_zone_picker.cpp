@@ -132,6 +132,52 @@ private Q_SLOTS:
         QVERIFY2(dialog.model()->zones().contains(found), qPrintable(dialog.model()->zones().join(',')));
     }
 
+    // Every row shows the zone's offset from UTC.
+    void utcOffsets_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("UTC") << "UTC"
+                             << "UTC";
+        QTest::newRow("east") << "Europe/Moscow"
+                              << "UTC+03:00";
+        QTest::newRow("half hour") << "Asia/Kolkata"
+                                   << "UTC+05:30";
+        QTest::newRow("west, winter") << "America/New_York"
+                                      << "UTC-05:00";
+        QTest::newRow("unknown") << "Nowhere/Atlantis"
+                                 << "";
+    }
+    void utcOffsets()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, offset);
+        const QDateTime january(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
+        QCOMPARE(time_zone_picker::utcOffset(zone, january), offset);
+        TimeZoneDialog dialog(zone);
+        const QString row = dialog.model()->index(0).data(Qt::DisplayRole).toString();
+        QVERIFY(row.startsWith(time_zone_picker::timeZoneLabel(zone)));
+        if (!offset.isEmpty())
+            QVERIFY2(row.contains(QStringLiteral("UTC")), qPrintable(row));
+    }
+
+    // Down from the search field goes into the list.
+    void downFromSearchEntersTheList()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        TimeZoneDialog dialog(QStringLiteral("Europe/Moscow"), &window);
+        dialog.show();
+        QTRY_VERIFY(dialog.isVisible());
+        dialog.searchField()->lineEdit()->setFocus();
+        QTRY_VERIFY(dialog.searchField()->lineEdit()->hasFocus());
+        QTest::keyClick(dialog.searchField()->lineEdit(), Qt::Key_Down);
+        QTRY_VERIFY(dialog.list()->hasFocus());
+        QCOMPARE(dialog.list()->currentIndex().data(TimeZoneListModel::kZoneIdRole).toString(), "Europe/Moscow");
+        dialog.reject();
+    }
+
     void blanksAndNothing()
     {
         TimeZoneDialog dialog(QStringLiteral("UTC"));

@@ -9,6 +9,7 @@
 #include "foundation/state/current_region.h"
 #include "foundation/store/preferences.h"
 #include "inbox/inbox_test_util.h"
+#include "foundation/design/page_state.h"
 #include "inbox/state/message_outbox.h"
 #include "inbox/state/outbox_media_io.h"
 #include "inbox/store/chat_cache.h"
@@ -229,6 +230,58 @@ private Q_SLOTS:
         outbox_.reset();
         cache_.reset();
         store_.reset();
+    }
+
+    // The list's place tells loading, empty, failed and offline apart, each
+    // in its own words, never a service code or the empty state for a
+    // failure, and says a failure once (not again in the notice bar).
+    void listStates_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("loading") << "hang" << int(PageLoad::loading) << "Loading…";
+        QTest::newRow("empty") << "empty" << int(PageLoad::empty) << "Start a conversation with your team";
+        QTest::newRow("failed with a service code") << "503" << int(PageLoad::failed) << "Please try again";
+        QTest::newRow("failed with a reply of another shape") << "shape" << int(PageLoad::failed) << "Please try again";
+        QTest::newRow("offline") << "offline" << int(PageLoad::offline)
+                                 << "The service cannot be reached. Check your connection and try again.";
+    }
+    void listStates()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        if (situation == "hang")
+            service_.route("GET", kChats, fake::Reply::hang());
+        else if (situation == "empty")
+            service_.route("GET", kChats, fake::Reply::json(200, QJsonArray{}));
+        else if (situation == "503")
+            service_.route("GET", kChats, fake::Reply::json(503, QJsonObject{{"error", "service_unavailable"}}));
+        else if (situation == "shape")
+            service_.route("GET", kChats, fake::Reply::json(200, QJsonObject{{"chats", 1}}));
+        else
+            service_.refuseConnections();
+        const auto page = openPage(args(false, false));
+        QuorPageState *place = page->listState();
+        if (situation == "hang")
+            QTRY_VERIFY(!requests("GET", kChats).isEmpty());
+        else
+            QTRY_VERIFY(!page->state()->loading() && (page->state()->listLoaded() || page->state()->listFailed()));
+        service_.resumeConnections();
+        QCOMPARE(int(place->state()), state);
+        QCOMPARE(place->text(), text);
+        QVERIFY(place->isVisibleTo(page.get()));
+        QVERIFY(!page->chatList()->isVisibleTo(page.get()));
+        QVERIFY(page->state()->notice().isEmpty());
+        QCOMPARE(place->retryButton()->isVisibleTo(page.get()),
+                 state == int(PageLoad::failed) || state == int(PageLoad::offline));
+        if (situation == "offline") {
+            // Retry once the service is back: the list shows.
+            place->retryButton()->press();
+            QTRY_VERIFY(page->chatList()->isVisibleTo(page.get()));
+            QCOMPARE(int(place->state()), int(PageLoad::ready));
+        }
     }
 
     // The cached list and thread show before any reply; the fetched thread

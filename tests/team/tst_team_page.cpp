@@ -132,6 +132,66 @@ private Q_SLOTS:
         QVERIFY(page->noInvitationsLabel()->isHidden());
     }
 
+    // The invitations' buttons wrap instead of squeezing their labels
+    // ("Res…") at every width the page allows, and the rows grow to hold them.
+    void invitationButtonsWrap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("language");
+        const QList<QPair<int, const char *>> rows{{360, "en"}, {360, "de"}, {360, "ru"}, {900, "ru"}, {1280, "de"}};
+        for (const auto &[width, language] : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1 px, %2").arg(width).arg(QLatin1String(language))))
+                << width << QString::fromLatin1(language);
+    }
+    void invitationButtonsWrap()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, language);
+        i18n::appLanguage().set(language);
+        const auto english = qScopeGuard([] { i18n::appLanguage().set(QStringLiteral("en")); });
+        auto page = std::make_unique<TeamPage>(api(), [] {});
+        page->resize(width, 700);
+        page->show();
+        QTRY_VERIFY(!page->isLoading());
+        QWidget *actions = nullptr;
+        QTRY_VERIFY((actions = team_rows::actionsOf(page->invitationList(), 0)));
+        QTRY_VERIFY(actions->isVisible());
+        const QRect row = page->invitationList()->visualRect(page->invitationList()->model()->index(0, 0));
+        QVERIFY(row.contains(actions->geometry()));
+        const QList<QuorButton *> buttons = actions->findChildren<QuorButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(buttons.size(), 3);
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const QRect box = buttons.at(i)->geometry();
+            QVERIFY2(actions->rect().contains(box), qPrintable(buttons.at(i)->label().resolve()));
+            QVERIFY2(box.width() >= buttons.at(i)->sizeHint().width(), qPrintable(buttons.at(i)->label().resolve()));
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY(!box.intersects(buttons.at(j)->geometry()));
+        }
+    }
+
+    // A projects reply of another shape never shows its raw detail
+    // ("Formatproject list expected"); no connection says so.
+    void loadFailuresAreWorded_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("reply of another shape") << false << "Please try again";
+        QTest::newRow("offline") << true << "The service cannot be reached. Check your connection and try again.";
+    }
+    void loadFailuresAreWorded()
+    {
+        QFETCH(bool, offline);
+        QFETCH(QString, text);
+        service_.route("GET", "/api/v1/projects", fake::Reply::json(200, QJsonObject{{"projects", 1}}));
+        if (offline)
+            service_.refuseConnections();
+        auto page = std::make_unique<TeamPage>(api(), [] {});
+        page->show();
+        QTRY_VERIFY(!page->isLoading());
+        service_.resumeConnections();
+        QCOMPARE(page->errorText(), text);
+    }
+
     // A new invitation starts without access and sends it unchanged, with
     // the address trimmed; success shows the notice and reloads.
     void invitesWithTheAccessLeftUnchanged()

@@ -1,6 +1,8 @@
 // Texts, labels, icons, the button, the flow layout, the spinner and the
 // accessibility of the controls.
 #include "foundation/design/quorvia_ui_base.h"
+
+#include "foundation/design/row_actions.h"
 #include "foundation/design/focus_order.h"
 #include "foundation/design/quorvia_ui_forms.h"
 
@@ -1180,45 +1182,41 @@ int QuorFlowLayout::arrange(const QRect &rect, bool apply) const
 {
     const QMargins m = contentsMargins();
     const QRect area = rect.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
-    // Break the items into lines first, then place each line aligned.
-    QList<QList<QLayoutItem *>> lines;
+    // Lines break where the painted rows' buttons break; then each line is
+    // placed aligned.
+    QList<QLayoutItem *> shown;
     QList<int> widths;
-    int lineWidth = 0;
     for (QLayoutItem *item : items_) {
         if (item->isEmpty())
             continue;
-        const int w = std::min(item->sizeHint().width(), std::max(area.width(), 1));
-        if (!lines.isEmpty() && lineWidth > 0 && lineWidth + spacing_ + w > area.width()) {
-            lines.append(QList<QLayoutItem *>());
-            widths.append(0);
-            lineWidth = 0;
-        }
-        if (lines.isEmpty()) {
-            lines.append(QList<QLayoutItem *>());
-            widths.append(0);
-        }
-        lineWidth += (lineWidth > 0 ? spacing_ : 0) + w;
-        lines.last().append(item);
-        widths.last() = lineWidth;
+        shown.append(item);
+        widths.append(item->sizeHint().width());
     }
+    const QList<row_actions::Slot> cells = row_actions::place(widths, area.width(), spacing_);
     int y = area.y();
-    for (int i = 0; i < lines.size(); ++i) {
+    const int lines = row_actions::lineCount(cells);
+    qsizetype first = 0;
+    for (int line = 0; line < lines; ++line) {
+        qsizetype end = first;
         int lineHeight = 0;
-        for (QLayoutItem *item : lines[i])
-            lineHeight = std::max(lineHeight, item->sizeHint().height());
+        int lineWidth = 0;
+        while (end < cells.size() && cells.at(end).line == line) {
+            lineHeight = std::max(lineHeight, shown.at(end)->sizeHint().height());
+            lineWidth = cells.at(end).x + cells.at(end).width;
+            ++end;
+        }
         int x = area.x();
         if (alignment_ & Qt::AlignRight)
-            x = area.x() + std::max(0, area.width() - widths[i]);
+            x = area.x() + std::max(0, area.width() - lineWidth);
         else if (alignment_ & Qt::AlignHCenter)
-            x = area.x() + std::max(0, (area.width() - widths[i]) / 2);
-        for (QLayoutItem *item : lines[i]) {
-            const QSize hint = item->sizeHint();
-            const int w = std::min(hint.width(), std::max(area.width(), 1));
+            x = area.x() + std::max(0, (area.width() - lineWidth) / 2);
+        for (qsizetype i = first; i < end; ++i) {
+            const int h = shown.at(i)->sizeHint().height();
             if (apply)
-                item->setGeometry(QRect(x, y + (lineHeight - hint.height()) / 2, w, hint.height()));
-            x += w + spacing_;
+                shown.at(i)->setGeometry(QRect(x + cells.at(i).x, y + (lineHeight - h) / 2, cells.at(i).width, h));
         }
-        y += lineHeight + (i + 1 < lines.size() ? spacing_ : 0);
+        y += lineHeight + (line + 1 < lines ? spacing_ : 0);
+        first = end;
     }
     return y - area.y() + m.top() + m.bottom();
 }

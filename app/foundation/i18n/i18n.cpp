@@ -2,6 +2,7 @@
 
 #include "foundation/base/bidi_text.h"
 #include "foundation/i18n/locale_format.h"
+#include "foundation/i18n/failure_text.h"
 
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/i18n/translations.h"
@@ -275,6 +276,10 @@ QString withoutExceptionPrefix(const QString &failureText)
 
 QString errorText(const QString &failureText)
 {
+    for (const char *prefix : {"ConnectionException: ", "TimeoutException: "}) {
+        if (failureText.startsWith(QLatin1String(prefix)))
+            return t(QStringLiteral("The service cannot be reached. Check your connection and try again."));
+    }
     // A format error's text is "FormatException: " and its message; the
     // message may be an English key ("The reply is too long. ...").
     static const QString formatPrefix = QStringLiteral("FormatException: ");
@@ -292,6 +297,24 @@ QString errorText(const QString &failureText)
 QString errorText(const std::exception &error)
 {
     return errorText(QString::fromUtf8(error.what()));
+}
+
+bool isUnreachable(const std::exception &error)
+{
+    const auto *transport = dynamic_cast<const TransportException *>(&error);
+    return transport && !transport->isCancelled();
+}
+
+QString serviceMessage(const std::exception &error)
+{
+    if (dynamic_cast<const TransportException *>(&error) || dynamic_cast<const FormatException *>(&error))
+        return errorText(error);
+    const QString text = withoutExceptionPrefix(QString::fromUtf8(error.what()));
+    // A service's code ("service_unavailable") is no message for people.
+    static const QRegularExpression code(QStringLiteral("\\A[a-z0-9_.-]+\\z"));
+    if (code.match(text).hasMatch())
+        return errorText(error);
+    return t(text);
 }
 
 QString normalizeLanguage(const QString &tag)

@@ -4679,5 +4679,9 @@
         <source>Video playback is unavailable on this computer</source>
         <translation>Die Videowiedergabe ist auf diesem Computer nicht verfügbar</translation>
     </message>
+    <message>
+        <source>The service cannot be reached. Check your connection and try again.</source>
+        <translation>Der Dienst ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

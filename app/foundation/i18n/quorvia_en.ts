@@ -4679,5 +4679,9 @@
         <source>Video playback is unavailable on this computer</source>
         <translation>Video playback is unavailable on this computer</translation>
     </message>
+    <message>
+        <source>The service cannot be reached. Check your connection and try again.</source>
+        <translation>The service cannot be reached. Check your connection and try again.</translation>
+    </message>
 </context>
 </TS>

@@ -4679,5 +4679,9 @@
         <source>Video playback is unavailable on this computer</source>
         <translation>La reproducción de vídeo no está disponible en este ordenador</translation>
     </message>
+    <message>
+        <source>The service cannot be reached. Check your connection and try again.</source>
+        <translation>No se puede conectar con el servicio. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -4679,5 +4679,9 @@
         <source>Video playback is unavailable on this computer</source>
         <translation>La lecture vidéo n’est pas disponible sur cet ordinateur</translation>
     </message>
+    <message>
+        <source>The service cannot be reached. Check your connection and try again.</source>
+        <translation>Impossible de joindre le service. Vérifiez votre connexion et réessayez.</translation>
+    </message>
 </context>
 </TS>

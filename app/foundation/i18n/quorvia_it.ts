@@ -4679,5 +4679,9 @@
         <source>Video playback is unavailable on this computer</source>
         <translation>La riproduzione video non è disponibile su questo computer</translation>
     </message>
+    <message>
+        <source>The service cannot be reached. Check your connection and try again.</source>
+        <translation>Impossibile raggiungere il servizio. Controlla la connessione e riprova.</translation>
+    </message>
 </context>
 </TS>

@@ -4679,5 +4679,9 @@
         <source>Video playback is unavailable on this computer</source>
         <translation>A reprodução de vídeo não está disponível neste computador</translation>
     </message>
+    <message>
+        <source>The service cannot be reached. Check your connection and try again.</source>
+        <translation>Não foi possível acessar o serviço. Verifique sua conexão e tente novamente.</translation>
+    </message>
 </context>
 </TS>

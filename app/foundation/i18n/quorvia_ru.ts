@@ -4699,5 +4699,9 @@
         <source>Video playback is unavailable on this computer</source>
         <translation>Воспроизведение видео на этом компьютере недоступно</translation>
     </message>
+    <message>
+        <source>The service cannot be reached. Check your connection and try again.</source>
+        <translation>Не удаётся связаться с сервисом. Проверьте подключение и повторите попытку.</translation>
+    </message>
 </context>
 </TS>

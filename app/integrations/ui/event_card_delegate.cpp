@@ -2,12 +2,14 @@
 
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_base.h"
+#include "foundation/design/row_actions.h"
 #include "foundation/i18n/i18n.h"
 #include "integrations/state/event_feed_model.h"
 #include "integrations/state/project_events.h"
 #include "integrations/ui/events_metrics.h"
 
-#include <QHBoxLayout>
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -106,6 +108,23 @@ int buttonWidth(const QString &label)
 {
     const QMargins padding = QuorMetrics::kButtonPadding;
     return QFontMetrics(cardButtonFont()).horizontalAdvance(label) + padding.left() + padding.right();
+}
+
+QList<int> buttonWidths(const QList<EventCardButton> &buttons)
+{
+    QList<int> widths;
+    widths.reserve(buttons.size());
+    for (const EventCardButton &button : buttons)
+        widths.append(buttonWidth(button.label));
+    return widths;
+}
+
+// The card whose real controls (its editor) lie over it paints neither its
+// buttons nor its media: they would show through, offset, under the real ones.
+bool hasRealControls(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    return view && view->indexWidget(index);
 }
 
 } // namespace
@@ -217,10 +236,11 @@ EventCardDelegate::Layout EventCardDelegate::layoutFor(const EventRecord &event,
     layout.mediaTop = layout.head + CardM::kCardSpacing + layout.title
         + (layout.text ? CardM::kCardSpacing + layout.text : 0) + CardM::kCardSpacing;
     layout.status = int(statusLines(event).size()) * QFontMetrics(cardSmallFont()).lineSpacing();
+    layout.actions = actionsHeight(event, inner);
     layout.total = CardM::kCardPadding.top() + layout.head + CardM::kCardSpacing + layout.title
         + (layout.text ? CardM::kCardSpacing + layout.text : 0)
         + (layout.media ? CardM::kCardSpacing + layout.media : 0)
-        + (layout.status ? CardM::kCardSpacing + layout.status : 0) + CardM::kCardSpacing + CardM::kActionRowHeight
+        + (layout.status ? CardM::kCardSpacing + layout.status : 0) + CardM::kCardSpacing + layout.actions
         + CardM::kCardPadding.bottom() + CardM::kCardGap;
     return layout;
 }
@@ -259,8 +279,15 @@ int EventCardDelegate::estimate(const EventRecord &event, int width) const
         * lines.small;
     return CardM::kCardPadding.top() + lines.small + CardM::kCardSpacing + title
         + (text ? CardM::kCardSpacing + text : 0) + (media ? CardM::kCardSpacing + media : 0)
-        + (status ? CardM::kCardSpacing + status : 0) + CardM::kCardSpacing + CardM::kActionRowHeight
+        + (status ? CardM::kCardSpacing + status : 0) + CardM::kCardSpacing + actionsHeight(event, inner)
         + CardM::kCardPadding.bottom() + CardM::kCardGap;
+}
+
+int EventCardDelegate::actionsHeight(const EventRecord &event, int innerWidth) const
+{
+    const int lines = row_actions::lineCount(
+        row_actions::place(buttonWidths(buttons(event)), innerWidth, QuorMetrics::kButtonGap));
+    return row_actions::height(std::max(lines, 1), CardM::kActionRowHeight, QuorMetrics::kButtonGap);
 }
 
 QSize EventCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -301,18 +328,19 @@ QRect EventCardDelegate::mediaRect(const EventRecord &event, const QRect &row, c
     return QRect(inner.left(), inner.top() + layout.mediaTop, inner.width(), layout.media);
 }
 
+QRect EventCardDelegate::actionsRect(const EventRecord &event, const QRect &row) const
+{
+    const QRect inner = cardRect(row).marginsRemoved(CardM::kCardPadding);
+    const int height = actionsHeight(event, inner.width());
+    return QRect(inner.left(), cardRect(row).bottom() - CardM::kCardPadding.bottom() - height + 1, inner.width(),
+                 height);
+}
+
 QList<QRect> EventCardDelegate::buttonRects(const EventRecord &event, const QRect &row) const
 {
-    const QRect card = cardRect(row);
-    QList<QRect> rects;
-    int x = card.left() + CardM::kCardPadding.left();
-    const int y = card.bottom() - CardM::kCardPadding.bottom() - CardM::kActionRowHeight + 1;
-    for (const EventCardButton &button : buttons(event)) {
-        const int width = buttonWidth(button.label);
-        rects.append(QRect(x, y, width, CardM::kActionRowHeight));
-        x += width + QuorMetrics::kButtonGap;
-    }
-    return rects;
+    const QRect actions = actionsRect(event, row);
+    return row_actions::rects(buttonWidths(buttons(event)), actions.topLeft(), actions.width(), CardM::kActionRowHeight,
+                              QuorMetrics::kButtonGap, QuorMetrics::kButtonGap);
 }
 
 void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -380,10 +408,12 @@ void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         drawWrapped(painter, QRect(inner.left(), y, inner.width(), layout.text), event.text);
         y += layout.text;
     }
+    const bool real = hasRealControls(option, index);
     if (layout.media) {
         y += CardM::kCardSpacing;
-        event_media_paint::paint(painter, QPoint(inner.left(), y), mediaLayout(event, inner.width()), event.attachments,
-                                 media_);
+        if (!real)
+            event_media_paint::paint(painter, QPoint(inner.left(), y), mediaLayout(event, inner.width()),
+                                     event.attachments, media_);
         y += layout.media;
     }
     if (layout.status) {
@@ -396,9 +426,9 @@ void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             y += small.lineSpacing();
         }
     }
-    // The buttons (the current card's are real ones on top of these).
+    // The buttons (the current card's are real ones in the same places).
     painter->setFont(cardButtonFont());
-    const QList<EventCardButton> list = buttons(event);
+    const QList<EventCardButton> list = real ? QList<EventCardButton>() : buttons(event);
     const QList<QRect> rects = buttonRects(event, option.rect);
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QuorButtonColors colors = quorvia_style::buttonColors(list.at(i).kind, list.at(i).enabled, false, false);
@@ -411,7 +441,10 @@ void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             painter->drawPath(pill);
         }
         painter->setPen(colors.foreground);
-        painter->drawText(rects.at(i), Qt::AlignCenter, list.at(i).label);
+        const QRect text = rects.at(i).marginsRemoved(
+            QMargins(QuorMetrics::kButtonPadding.left(), 0, QuorMetrics::kButtonPadding.right(), 0));
+        painter->drawText(rects.at(i), Qt::AlignCenter,
+                          painter->fontMetrics().elidedText(list.at(i).label, Qt::ElideRight, text.width()));
     }
     painter->restore();
 }
@@ -453,12 +486,11 @@ QWidget *EventCardDelegate::createEditor(QWidget *parent, const QStyleOptionView
     card->setAutoFillBackground(false);
     if (!event.attachments.isEmpty() && media_)
         new EventMedia(event.attachments, media_->api(), media_->origin(), media_, card);
+    // The buttons lie where the card paints them (updateEditorGeometry), so
+    // what is under the pointer stays the same when a card becomes current.
     auto *row = new QWidget(card);
     row->setObjectName(QStringLiteral("event-card-actions"));
     row->setAutoFillBackground(false);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(QuorMetrics::kButtonGap);
     const QString eventId = event.id;
     const Press press = press_;
     for (const EventCardButton &button : buttons(event)) {
@@ -466,9 +498,7 @@ QWidget *EventCardDelegate::createEditor(QWidget *parent, const QStyleOptionView
         if (button.enabled)
             control->setOnPressed([press, eventId, button] { press(eventId, button); });
         control->setMinimumButtonHeight(EventsMetrics::kActionRowHeight);
-        layout->addWidget(control);
     }
-    layout->addStretch(1);
     return card;
 }
 
@@ -478,16 +508,61 @@ void EventCardDelegate::updateEditorGeometry(QWidget *editor, const QStyleOption
     const EventRecord &event = model_->eventAt(index.row());
     const QRect card = cardRect(option.rect);
     const Layout layout = layoutFor(event, option.rect.width());
-    const QRect inner = card.marginsRemoved(CardM::kCardPadding);
-    const QRect actions(inner.left(), card.bottom() - CardM::kCardPadding.bottom() - CardM::kActionRowHeight + 1,
-                        inner.width(), CardM::kActionRowHeight);
+    Q_UNUSED(card);
+    const QRect actions = actionsRect(event, option.rect);
     const QRect media = mediaRect(event, option.rect, layout);
     const QRect area = media.isEmpty() ? actions : media.united(actions);
     editor->setGeometry(area);
     if (EventMedia *view = mediaOf(editor))
         view->setGeometry(QRect(media.topLeft() - area.topLeft(), media.size()));
-    if (auto *row = editor->findChild<QWidget *>(QStringLiteral("event-card-actions"), Qt::FindDirectChildrenOnly))
+    if (auto *row = editor->findChild<QWidget *>(QStringLiteral("event-card-actions"), Qt::FindDirectChildrenOnly)) {
         row->setGeometry(QRect(actions.topLeft() - area.topLeft(), actions.size()));
+        const QList<QuorButton *> controls = row->findChildren<QuorButton *>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QRect> rects = buttonRects(event, option.rect);
+        for (qsizetype i = 0; i < controls.size() && i < rects.size(); ++i)
+            controls.at(i)->setGeometry(rects.at(i).translated(-actions.topLeft()));
+    }
+}
+
+EventCardDelegate::Control EventCardDelegate::controlAt(const QModelIndex &index, const QRect &row,
+                                                        const QPoint &point) const
+{
+    if (!index.isValid() || index.row() >= model_->rowCount())
+        return {};
+    const EventRecord &record = model_->eventAt(index.row());
+    if (!record.attachments.isEmpty() && mediaPress_) {
+        const QRect media = mediaRect(record, row, layoutFor(record, row.width()));
+        if (media.contains(point)) {
+            const event_media_paint::Hit hit = event_media_paint::hit(mediaLayout(record, media.width()),
+                                                                      record.attachments, media_,
+                                                                      point - media.topLeft());
+            if (hit.kind != event_media_paint::Hit::none)
+                return {Control::mediaPart, -1, hit};
+        }
+    }
+    const QList<QRect> rects = buttonRects(record, row);
+    for (qsizetype i = 0; i < rects.size(); ++i) {
+        if (rects.at(i).contains(point))
+            return {Control::paintedButton, int(i), {}};
+    }
+    return {};
+}
+
+void EventCardDelegate::activate(const QModelIndex &index, const Control &control)
+{
+    if (!index.isValid() || index.row() >= model_->rowCount())
+        return;
+    const EventRecord &record = model_->eventAt(index.row());
+    if (control.kind == Control::mediaPart) {
+        if (mediaPress_)
+            mediaPress_(record.id, control.hit);
+        return;
+    }
+    if (control.kind != Control::paintedButton)
+        return;
+    const QList<EventCardButton> list = buttons(record);
+    if (control.button >= 0 && control.button < list.size() && list.at(control.button).enabled)
+        press_(record.id, list.at(control.button));
 }
 
 bool EventCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
@@ -498,27 +573,95 @@ bool EventCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const Q
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() != Qt::LeftButton)
         return false;
-    const EventRecord &record = model_->eventAt(index.row());
-    if (!record.attachments.isEmpty() && mediaPress_) {
-        const QRect media = mediaRect(record, option.rect, layoutFor(record, option.rect.width()));
-        if (media.contains(mouse->position().toPoint())) {
-            const event_media_paint::Hit hit = event_media_paint::hit(mediaLayout(record, media.width()),
-                                                                      record.attachments, media_,
-                                                                      mouse->position().toPoint() - media.topLeft());
-            if (hit.kind != event_media_paint::Hit::none) {
-                mediaPress_(record.id, hit);
-                return true;
-            }
-        }
+    const Control control = controlAt(index, option.rect, mouse->position().toPoint());
+    if (control.kind == Control::nothing)
+        return false;
+    activate(index, control);
+    return true;
+}
+
+EventFeedView::EventFeedView(QWidget *parent) : QListView(parent)
+{
+    // A press never scrolls the feed (Qt scrolls to a pressed item after
+    // the double-click interval, moving a tall card from under the
+    // pointer); the keyboard scrolls to the card it makes current.
+    setAutoScroll(false);
+}
+
+EventCardDelegate *EventFeedView::cards() const
+{
+    return qobject_cast<EventCardDelegate *>(itemDelegate());
+}
+
+bool EventFeedView::pressOnControl(QMouseEvent *event)
+{
+    pressed_ = QPersistentModelIndex();
+    pressedControl_ = {};
+    EventCardDelegate *delegate = cards();
+    if (!delegate || event->button() != Qt::LeftButton)
+        return false;
+    const QPoint point = event->position().toPoint();
+    const QModelIndex index = indexAt(point);
+    // The current card's controls are real widgets: they take their own clicks.
+    if (!index.isValid() || indexWidget(index))
+        return false;
+    const EventCardDelegate::Control control = delegate->controlAt(index, visualRect(index), point);
+    if (control.kind == EventCardDelegate::Control::nothing)
+        return false;
+    pressed_ = index;
+    pressedControl_ = control;
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+    return true;
+}
+
+void EventFeedView::mousePressEvent(QMouseEvent *event)
+{
+    if (!pressOnControl(event))
+        QListView::mousePressEvent(event);
+}
+
+void EventFeedView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a quick double click on a button is a click too.
+    if (!pressOnControl(event))
+        QListView::mouseDoubleClickEvent(event);
+}
+
+void EventFeedView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (pressed_.isValid()) {
+        event->accept();
+        return;
     }
-    const QList<EventCardButton> list = buttons(record);
-    const QList<QRect> rects = buttonRects(record, option.rect);
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (rects.at(i).contains(mouse->position().toPoint())) {
-            if (list.at(i).enabled)
-                press_(record.id, list.at(i));
-            return true;
-        }
+    QListView::mouseMoveEvent(event);
+}
+
+void EventFeedView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!pressed_.isValid()) {
+        QListView::mouseReleaseEvent(event);
+        return;
     }
-    return false;
+    const QPersistentModelIndex index = pressed_;
+    const EventCardDelegate::Control control = pressedControl_;
+    pressed_ = QPersistentModelIndex();
+    pressedControl_ = {};
+    event->accept();
+    EventCardDelegate *delegate = cards();
+    if (!delegate || event->button() != Qt::LeftButton)
+        return;
+    // Acts when released over the control it was pressed on.
+    const QPoint point = event->position().toPoint();
+    if (indexAt(point) != QModelIndex(index) || !(delegate->controlAt(index, visualRect(index), point) == control))
+        return;
+    delegate->activate(index, control);
+}
+
+void EventFeedView::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex before = currentIndex();
+    QListView::keyPressEvent(event);
+    if (currentIndex().isValid() && currentIndex() != before)
+        scrollTo(currentIndex());
 }

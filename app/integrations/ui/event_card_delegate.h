@@ -15,6 +15,8 @@
 #include "integrations/ui/event_media.h"
 
 #include <QHash>
+#include <QListView>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -56,6 +58,28 @@ public:
     QList<QPair<QString, QuorColorRole>> statusLines(const EventRecord &event) const;
     // The card's rectangle inside a row's rectangle.
     static QRect cardRect(const QRect &row);
+    // Where the card's buttons are (the real ones of the current card lie
+    // in the same places), in order, within the row's rectangle: they wrap
+    // to further lines when the card is narrow.
+    QList<QRect> buttonRects(const EventRecord &event, const QRect &row) const;
+
+    // What a point of a card (row rectangle) hits: a painted button, a part
+    // of its media, or nothing.
+    struct Control
+    {
+        enum Kind { nothing, paintedButton, mediaPart };
+        Kind kind = nothing;
+        int button = -1; // the index among buttons()
+        event_media_paint::Hit hit;
+        bool operator==(const Control &other) const
+        {
+            return kind == other.kind && button == other.button && hit.kind == other.hit.kind
+                && hit.attachment == other.hit.attachment && hit.imageIndex == other.hit.imageIndex;
+        }
+    };
+    Control controlAt(const QModelIndex &index, const QRect &row, const QPoint &point) const;
+    // Does what a click on that control does (once).
+    void activate(const QModelIndex &index, const Control &control);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -81,6 +105,7 @@ private:
         int media = 0;
         int mediaTop = 0; // from the top of the card's content
         int status = 0;
+        int actions = 0; // the button lines
         int total = 0;
     };
     struct Height
@@ -96,7 +121,8 @@ private:
     int estimate(const EventRecord &event, int width) const;
     EventMediaLayout mediaLayout(const EventRecord &event, int innerWidth) const;
     QRect mediaRect(const EventRecord &event, const QRect &row, const Layout &layout) const;
-    QList<QRect> buttonRects(const EventRecord &event, const QRect &row) const;
+    QRect actionsRect(const EventRecord &event, const QRect &row) const;
+    int actionsHeight(const EventRecord &event, int innerWidth) const;
 
     QPointer<ProjectEventsState> state_;
     EventFeedModel *model_;
@@ -104,4 +130,29 @@ private:
     QPointer<EventPreviewCache> media_;
     MediaPress mediaPress_;
     mutable QHash<QString, Height> heights_; // event id -> its card's height
+};
+
+// The list of event cards. A click on a card's painted button or media acts
+// on release over the same control, once, and neither makes the card
+// current nor scrolls the feed; a click elsewhere on a card makes it current
+// without scrolling. Keyboard moves scroll to the new current card.
+class EventFeedView : public QListView
+{
+    Q_OBJECT
+public:
+    explicit EventFeedView(QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    EventCardDelegate *cards() const;
+    bool pressOnControl(QMouseEvent *event);
+
+    QPersistentModelIndex pressed_;
+    EventCardDelegate::Control pressedControl_;
 };

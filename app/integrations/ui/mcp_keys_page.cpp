@@ -1,6 +1,8 @@
 #include "integrations/ui/mcp_keys_page.h"
 
+#include "foundation/i18n/failure_text.h"
 #include "foundation/base/json_util.h"
+#include "foundation/base/quorvia_exception.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_ui_forms.h"
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -33,11 +36,21 @@ inline constexpr qreal kHeadingSize = 18;
 inline constexpr int kChipGap = 6;
 } // namespace McpM
 
+// Wraps rather than cuts: permission warnings and dates stay whole at any
+// width and in any language.
 QuorLabel *mcpText(const QuorText &text, QuorColorRole role = QuorColorRole::ink)
 {
     auto *label = new QuorLabel(text);
     label->setColorRole(role);
+    label->setMaxLines(0);
     return label;
+}
+
+// The revoke column: as wide as its button in the interface language.
+int mcpRevokeWidth()
+{
+    const QuorButton probe("Revoke key", QuorButtonKind::quiet);
+    return std::max(McpM::kRevokeColumn, probe.sizeHint().width());
 }
 
 QuorLabel *mcpHeading(const char *key)
@@ -96,9 +109,14 @@ McpKeysPage::McpKeysPage(ApiCall api, QuorAction back, QWidget *parent)
     title->setTextSize(McpM::kTitleSize, QFont::Bold);
     header->addWidget(title, 1);
     column->addLayout(header);
-    loadingLabel_ = new QuorLabel("Loading…");
-    loadingLabel_->setAlignment(Qt::AlignCenter);
-    column->addWidget(loadingLabel_, 1);
+    // Until a first load succeeds the page says what it is doing or why it
+    // has nothing: never "No MCP keys yet" for keys it could not read.
+    pageState_ = new QuorPageState(QuorText(), [this] {
+        loading_ = true;
+        render();
+        quiet_task::spawn(this, load(), QStringLiteral("Agent keys load"), integrationsLog());
+    });
+    column->addWidget(pageState_, 1);
     scroll_ = new QScrollArea;
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -137,10 +155,14 @@ QCoro::Task<> McpKeysPage::load()
         data_ = McpKeysReply::fromJson(keys);
         activity_ = McpActivityEntry::listFromReply(audit);
         error_.clear();
-    } catch (const std::exception &) {
+        loaded_ = true;
+    } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        error_ = i18n::t(QStringLiteral("Could not load MCP settings"));
+        error_ = i18n::isUnreachable(failure) ? i18n::errorText(failure)
+                                              : i18n::t(QStringLiteral("Could not load MCP settings"));
+        if (!loaded_)
+            pageState_->setState(i18n::isUnreachable(failure) ? PageLoad::offline : PageLoad::failed, error_);
     }
     loading_ = false;
     render();
@@ -161,7 +183,9 @@ QCoro::Task<> McpKeysPage::run(std::function<QCoro::Task<>()> action)
     } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        error_ = i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what()));
+        error_ = i18n::isUnreachable(failure) || dynamic_cast<const FormatException *>(&failure)
+            ? i18n::errorText(failure)
+            : i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what()));
     }
     busy_ = false;
     render();
@@ -233,10 +257,26 @@ QCoro::Task<> McpKeysPage::revoke(McpKeyRecord key)
     } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        error_ = i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what()));
+        error_ = i18n::isUnreachable(failure) || dynamic_cast<const FormatException *>(&failure)
+            ? i18n::errorText(failure)
+            : i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what()));
     }
     busy_ = false;
     render();
+}
+
+void McpKeysPage::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the new-key panel as its "Cancel" does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && editorOpen_ && !busy_) {
+        editorOpen_ = false;
+        render();
+        if (auto *open = findChild<QuorButton *>(QStringLiteral("mcp-open-editor")))
+            open->setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void McpKeysPage::openEditor()
@@ -411,6 +451,7 @@ QWidget *McpKeysPage::keys(int width)
     if (data_.items.isEmpty())
         section->addWidget(mcpText("No MCP keys yet", QuorColorRole::muted));
     const bool table = width >= McpM::kTable;
+    const int revokeWidth = table ? mcpRevokeWidth() : 0;
     if (table && !data_.items.isEmpty()) {
         auto *header = new QHBoxLayout;
         const QList<QPair<const char *, int>> columns{
@@ -420,7 +461,7 @@ QWidget *McpKeysPage::keys(int width)
             heading->setTextSize(QuorMetrics::kSmallTextSize, QFont::DemiBold);
             header->addWidget(heading, stretch);
         }
-        header->addSpacing(McpM::kRevokeColumn);
+        header->addSpacing(revokeWidth);
         section->addLayout(header);
     }
     for (const McpKeyRecord &key : std::as_const(data_.items)) {
@@ -456,7 +497,7 @@ QWidget *McpKeysPage::keys(int width)
             row->addWidget(scopeChips(key.scopes), 4);
             row->addWidget(mcpText(QuorText::literal(mcp_keys::timestamp(key.lastUsedAt))), 2);
             row->addWidget(mcpText(QuorText::literal(mcp_keys::timestamp(key.expiresAt))), 2);
-            revokeCell->setFixedWidth(McpM::kRevokeColumn);
+            revokeCell->setFixedWidth(revokeWidth);
             row->addWidget(revokeCell);
             section->addLayout(row);
         } else {
@@ -478,9 +519,13 @@ void McpKeysPage::render()
 {
     laidOutWidth_ = width();
     backButton_->setOnPressed(busy_ ? QuorAction() : back_);
-    loadingLabel_->setVisible(loading_);
-    scroll_->setVisible(!loading_);
-    if (loading_)
+    const bool standIn = !loaded_;
+    if (loading_ && !loaded_)
+        pageState_->setState(PageLoad::loading);
+    else if (loaded_)
+        pageState_->setState(PageLoad::ready);
+    scroll_->setVisible(!standIn);
+    if (standIn)
         return;
     const QString focusName = QApplication::focusWidget() && scroll_->isAncestorOf(QApplication::focusWidget())
         ? QApplication::focusWidget()->objectName()

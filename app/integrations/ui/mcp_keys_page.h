@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/design/page_state.h"
+
 // "AI agents · MCP": the operator's agent access keys. Shows the MCP
 // endpoint with an example client configuration, lists the keys, creates a
 // key (shown once, never stored), revokes keys and shows the agents' activity.
@@ -30,6 +32,8 @@ public:
     ~McpKeysPage() override;
 
     bool loading() const { return loading_; }
+    // What stands in the page's place until a first load succeeds.
+    QuorPageState *pageState() const { return pageState_; }
     bool busy() const { return busy_; }
     bool editorOpen() const { return editorOpen_; }
     QString error() const { return error_; }
@@ -41,6 +45,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void retranslate() override { render(); }
 
 private:
@@ -62,11 +67,13 @@ private:
     McpKeysReply data_;
     QList<McpActivityEntry> activity_;
     bool loading_ = true;
+    bool loaded_ = false; // a load has succeeded
     bool busy_ = false;
     bool editorOpen_ = false;
     bool showActivity_ = false;
     QString error_;
     QString newKey_;
+    QuorPageState *pageState_ = nullptr;
     QString name_;
     QStringList scopes_{QStringLiteral("conversations:read"), QStringLiteral("attachments:read")};
     QStringList projects_;
@@ -74,7 +81,6 @@ private:
     int lifetime_ = 90;
 
     QuorButton *backButton_;
-    QuorLabel *loadingLabel_;
     QScrollArea *scroll_;
     QPointer<QuorButton> createKey_;
     int laidOutWidth_ = -1;

@@ -286,7 +286,7 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
         noEvents_->setAlignment(Qt::AlignCenter);
         feed->addWidget(noEvents_);
         feed_ = new EventFeedModel(this);
-        feedList_ = new QListView(feedColumn_);
+        feedList_ = new EventFeedView(feedColumn_);
         feedList_->setModel(feed_);
         delegate_ = new EventCardDelegate(
             state_, feed_, [this](const QString &eventId, const EventCardButton &button) { press(eventId, button); },

@@ -59,5 +59,7 @@ bool validEnd(const QString &text);
 // operator's notification hours.
 inline constexpr char kWorkspaceSchedulePath[] = "/workspace/schedule";
 inline constexpr char kAvailabilityPath[] = "/me/availability";
+// What refuses a schedule that is not valid(), wherever hours are edited.
+inline constexpr char kInvalidScheduleText[] = "Enter a valid time zone and times in HH:MM format";
 
 } // namespace schedule_editor

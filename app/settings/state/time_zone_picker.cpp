@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -133,6 +134,25 @@ QStringList search(const QStringList &candidates, const QString &query)
             kept.append(id);
     }
     return kept;
+}
+
+} // namespace time_zone_picker
+
+namespace time_zone_picker {
+
+QString utcOffset(const QString &id, const QDateTime &at)
+{
+    const QTimeZone zone(id.toUtf8());
+    if (!zone.isValid())
+        return {};
+    const int seconds = zone.offsetFromUtc(at);
+    if (seconds == 0)
+        return QStringLiteral("UTC");
+    const int minutes = std::abs(seconds) / 60;
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace time_zone_picker

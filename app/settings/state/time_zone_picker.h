@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,10 @@ const QList<RussianZone> &russianZones();
 // The readable form of a zone id: for a zone of Russia the translated city,
 // " · " and the id; otherwise the id with every "_" as a blank.
 QString timeZoneLabel(const QString &id);
+
+// The zone's offset from UTC at that moment: "UTC", "UTC+03:00",
+// "UTC-04:30"; empty for an id the system does not know.
+QString utcOffset(const QString &id, const QDateTime &at);
 
 // The zone ids of a zone table (zone.tab), sorted by code point; comment
 // lines and malformed rows are left out. fromSystem is false when the file

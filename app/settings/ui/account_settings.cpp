@@ -462,6 +462,13 @@ QCoro::Task<> AccountSettings::saveProfile()
         render();
         co_return;
     }
+    // Edited notification hours are checked as the editor checks its own
+    // save: the service must never keep 25:99.
+    if (availability_ && !schedule_->checkDraft()) {
+        error_ = QuorText(QString::fromLatin1(schedule_editor::kInvalidScheduleText));
+        render();
+        co_return;
+    }
     const QPointer<AccountSettings> self(this);
     busy_ = true;
     error_ = QuorText();

@@ -185,12 +185,9 @@ QCoro::Task<> ScheduleEditor::load()
 QCoro::Task<> ScheduleEditor::save()
 {
     const QPointer<ScheduleEditor> self(this);
-    const WeeklySchedule schedule = draft();
-    if (!schedule.valid()) {
-        error_ = QuorText("Enter a valid time zone and times in HH:MM format");
-        render();
+    if (!checkDraft())
         co_return;
-    }
+    const WeeklySchedule schedule = draft();
     saving_ = true;
     error_ = QuorText();
     note_ = QuorText();
@@ -208,6 +205,15 @@ QCoro::Task<> ScheduleEditor::save()
     }
     saving_ = false;
     render();
+}
+
+bool ScheduleEditor::checkDraft()
+{
+    if (draft().valid())
+        return true;
+    error_ = QuorText(QString::fromLatin1(schedule_editor::kInvalidScheduleText));
+    render();
+    return false;
 }
 
 void ScheduleEditor::changed()

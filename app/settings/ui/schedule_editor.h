@@ -69,6 +69,11 @@ public:
 
     QCoro::Task<> load();
     QCoro::Task<> save();
+    // Whether the schedule as shown may be sent (a time zone, and every
+    // day's times HH:MM, an end also 24:00). When not, the editor shows
+    // "Enter a valid time zone and times in HH:MM format" above its fields.
+    // Its own save checks this, and so does a form that saves it.
+    bool checkDraft();
 
     TimeZonePicker *timeZonePicker() const { return zone_; }
     QuorCheck *dayCheck(int day) const { return days_[day].check; }

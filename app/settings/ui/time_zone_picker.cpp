@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QDateTime>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 TimeZonePicker::TimeZonePicker(const QString &timezone, ChangeCallback onChanged, QWidget *parent)
@@ -112,8 +114,12 @@ QVariant TimeZoneListModel::data(const QModelIndex &index, int role) const
     const QString &id = ids_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return time_zone_picker::timeZoneLabel(id);
+    case Qt::AccessibleTextRole: {
+        // The zone's offset from UTC now, so zones compare at a glance.
+        const QString offset = time_zone_picker::utcOffset(id, QDateTime::currentDateTimeUtc());
+        return offset.isEmpty() ? time_zone_picker::timeZoneLabel(id)
+                                : time_zone_picker::timeZoneLabel(id) + QStringLiteral("  ·  ") + offset;
+    }
     case Qt::CheckStateRole:
         return id == current_ ? QVariant(Qt::Checked) : QVariant();
     case kZoneIdRole:
@@ -146,6 +152,9 @@ TimeZoneDialog::TimeZoneDialog(const QString &current, QWidget *parent, std::opt
     search_->setShowLabel(false);
     search_->setAutofocus(true);
     search_->setOnChanged([this](const QString &) { rebuild(); });
+    // Down (or Up) from the search goes into the list, on the chosen zone
+    // or the first one.
+    search_->lineEdit()->installEventFilter(this);
     column->addWidget(search_);
 
     if (!complete) {
@@ -190,6 +199,25 @@ void TimeZoneDialog::rebuild()
         list_->setCurrentIndex(model_->index(currentRow));
     quorvia_ui::setShown(list_, !rows.isEmpty());
     quorvia_ui::setShown(empty_, rows.isEmpty());
+}
+
+bool TimeZoneDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == search_->lineEdit() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && model_->rowCount() > 0) {
+            if (!list_->currentIndex().isValid())
+                list_->setCurrentIndex(model_->index(0));
+            list_->setFocus(Qt::TabFocusReason);
+            list_->scrollTo(list_->currentIndex());
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && model_->rowCount() == 1) {
+            pick(model_->index(0));
+            return true;
+        }
+    }
+    return QuorDialog::eventFilter(watched, event);
 }
 
 void TimeZoneDialog::pick(const QModelIndex &index)

@@ -90,6 +90,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void retranslate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuild();

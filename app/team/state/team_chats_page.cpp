@@ -1,5 +1,6 @@
 #include "team/state/team_chats_page.h"
 
+#include "foundation/i18n/failure_text.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/base/quorvia_exception.h"
@@ -238,12 +239,10 @@ void TeamChatsPageState::setNotice(const QString &notice)
 
 void TeamChatsPageState::noticeFor(const std::exception &error)
 {
-    // A service's error key shows translated; anything else as the
-    // application words it.
-    if (const auto *api = dynamic_cast<const APIRequestException *>(&error))
-        setNotice(i18n::t(api->message));
-    else
-        setNotice(i18n::errorText(error));
+    // A service's message shows (translated when it is a key); a code such
+    // as "service_unavailable", a reply of the wrong shape or no connection
+    // as the application words it, never raw.
+    setNotice(dynamic_cast<const APIRequestException *>(&error) ? i18n::serviceMessage(error) : i18n::errorText(error));
 }
 
 void TeamChatsPageState::setResumed(bool resumed)
@@ -307,6 +306,7 @@ QCoro::Task<> TeamChatsPageState::load()
         co_return;
     const QPointer self(this);
     loading_ = true;
+    Q_EMIT changed();
     const std::optional<QString> openId = chat_ ? std::optional<QString>(chat_->id) : std::nullopt;
     const quint64 view = view_;
     try {
@@ -314,6 +314,9 @@ QCoro::Task<> TeamChatsPageState::load()
         if (!self)
             co_return;
         const QList<TeamChat> rows = TeamChat::listFromJson(listReply);
+        listLoaded_ = true;
+        listFailed_ = false;
+        unreachable_ = false;
         if (!peopleKnown_) {
             const QJsonValue peopleReply = co_await api_(QStringLiteral("/team-chats/people"), QStringLiteral("GET"),
                                                          std::nullopt);
@@ -394,9 +397,17 @@ QCoro::Task<> TeamChatsPageState::load()
         if (!self)
             co_return;
         qCDebug(teamLog) << "Team chats load failed:" << error.what();
-        noticeFor(error);
+        if (!listLoaded_) {
+            // Nothing to show: the list's place says it (once), not the notice.
+            listFailed_ = true;
+            unreachable_ = i18n::isUnreachable(error);
+            failureText_ = i18n::errorText(error);
+        } else {
+            noticeFor(error);
+        }
     }
     loading_ = false;
+    Q_EMIT changed();
 }
 
 QCoro::Task<> TeamChatsPageState::chooseId(QString chatId)

@@ -93,6 +93,12 @@ public:
     QString notice() const { return notice_; }
     QString search() const { return search_; }
     bool loading() const { return loading_; }
+    // Whether a list load has succeeded, and whether the last one failed
+    // (and the service could not be reached).
+    bool listLoaded() const { return listLoaded_; }
+    bool listFailed() const { return listFailed_; }
+    bool unreachable() const { return unreachable_; }
+    QString failureText() const { return failureText_; }
     bool resumed() const { return resumed_; }
     // "Load earlier messages" shows (100 entries or more, queued ones too).
     bool showsEarlier() const { return messages_.size() >= kEarlierThreshold; }
@@ -180,6 +186,10 @@ private:
     std::optional<QString> target_;
     bool targetHandled_ = false;
     bool loading_ = false;
+    bool listLoaded_ = false;
+    bool listFailed_ = false;
+    bool unreachable_ = false;
+    QString failureText_;
     bool sending_ = false;
     bool uploading_ = false;
     bool resumed_ = true;

@@ -1,5 +1,6 @@
 #include "team/ui/project_access_editor.h"
 
+#include "foundation/i18n/failure_text.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_style.h"
@@ -347,7 +348,7 @@ QCoro::Task<> ProjectAccessDialog::save()
     try {
         co_await onSave_(access);
     } catch (const std::exception &error) {
-        failure = i18n::t(i18n::withoutExceptionPrefix(QString::fromUtf8(error.what())));
+        failure = i18n::serviceMessage(error);
     }
     if (!self)
         co_return;

@@ -250,10 +250,10 @@ TeamChatsPage::TeamChatsPage(team_chats_page::Args args, Views views, QWidget *p
     connect(list_, &QListView::clicked, this, chooseIndex);
     connect(list_, &QListView::activated, this, chooseIndex);
     listColumn->addWidget(list_, 1);
-    emptyList_ = new QuorLabel("Start a conversation with your team", QuorMetrics::kControlTextSize, QFont::Normal,
-                               QuorColorRole::muted, listPane_);
+    emptyList_ = new QuorPageState(
+        "Start a conversation with your team",
+        [this] { quiet_task::spawn(state_, state_->load(), "Reloading the team chats", teamLog()); }, listPane_);
     emptyList_->setObjectName(QStringLiteral("team-no-chats"));
-    emptyList_->setAlignment(Qt::AlignCenter);
     listColumn->addWidget(emptyList_, 1);
     panes->addWidget(listPane_);
     divider_ = teamRule(Qt::Vertical, this);
@@ -431,8 +431,11 @@ void TeamChatsPage::render()
         list_->selectionModel()->select(model_->index(open), QItemSelectionModel::ClearAndSelect);
     else
         list_->selectionModel()->clearSelection();
-    quorvia_ui::setShown(emptyList_, state_->chats().isEmpty());
-    quorvia_ui::setShown(list_, !state_->chats().isEmpty());
+    const bool waiting = state_->loading() || (!state_->listLoaded() && !state_->listFailed());
+    const PageLoad listLoad = page_state::of(waiting, !state_->chats().isEmpty(), state_->listFailed(),
+                                             state_->unreachable());
+    emptyList_->setState(listLoad, state_->failureText());
+    quorvia_ui::setShown(list_, listLoad == PageLoad::ready);
     if (const std::optional<TeamChat> &chat = state_->chat()) {
         title_->setText(QuorText::literal(bidi_text::plain(chat->name)));
         participants_->setText(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/design/page_state.h"
+
 // "Team chats": the operator's chats with colleagues. From top to bottom a
 // notice line (while there is something to say), then side by side the chat
 // list (title with "New chat", a search field, one row per chat: a person
@@ -90,7 +92,8 @@ public:
     QuorField *searchField() const { return search_; }
     QListView *chatList() const { return list_; }
     TeamChatListModel *chatModel() const { return model_; }
-    QuorLabel *emptyListLabel() const { return emptyList_; }
+    // Loading, empty, failed or offline in the list's place.
+    QuorPageState *listState() const { return emptyList_; }
     QWidget *listPane() const { return listPane_; }
     QWidget *threadPane() const { return thread_; }
     QuorLabel *selectLabel() const { return select_; }
@@ -133,7 +136,7 @@ private:
     QuorField *search_;
     QListView *list_;
     TeamChatListModel *model_;
-    QuorLabel *emptyList_;
+    QuorPageState *emptyList_;
     QWidget *divider_;
     QStackedWidget *right_;
     QuorLabel *select_;

@@ -1,5 +1,6 @@
 #include "team/ui/team_page.h"
 
+#include "foundation/i18n/failure_text.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/page_stack.h"
@@ -30,10 +31,11 @@ constexpr QuorIcon kFolderIcon{0xe2c7};    // folder
 constexpr QuorIcon kPersonAddIcon{0xe7fe}; // person_add
 
 // The error of a team request: its text without "Exception: ", looked up
-// as a translation key (a text that is no key shows unchanged).
+// as a translation key (a text that is no key shows unchanged); no
+// connection or a reply of the wrong shape as the application words them.
 QString teamErrorText(const std::exception &error)
 {
-    return i18n::t(i18n::withoutExceptionPrefix(QString::fromUtf8(error.what())));
+    return i18n::serviceMessage(error);
 }
 
 QString firstGrapheme(const QString &text)
@@ -71,12 +73,19 @@ void teamRowsRefit(QListView *list, int maxHeight)
 {
     QAbstractItemModel *model = list->model();
     int height = 0;
+    bool opened = false;
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
-        if (!list->isPersistentEditorOpen(index))
+        if (!list->isPersistentEditorOpen(index)) {
             list->openPersistentEditor(index);
-        height += list->sizeHintForRow(row);
+            opened = true;
+        }
     }
+    // A row's height follows its buttons (they wrap when narrow).
+    if (opened)
+        list->doItemsLayout();
+    for (int row = 0; row < model->rowCount(); ++row)
+        height += list->sizeHintForRow(row);
     list->setFixedHeight(maxHeight > 0 ? std::min(height, maxHeight) : height);
 }
 
@@ -202,12 +211,24 @@ void TeamRowDelegate::paintDivider(QPainter *painter, const QStyleOptionViewItem
                       QPointF(option.rect.right(), option.rect.bottom() + 0.5));
 }
 
+int TeamRowDelegate::belowHeight(const QStyleOptionViewItem &option, const QModelIndex &index, int width) const
+{
+    // The buttons below the lines wrap onto further lines when the row is
+    // narrow (QuorFlowLayout): as high as they need at this width.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const QWidget *editor = view ? view->indexWidget(index) : nullptr;
+    if (editor && editor->hasHeightForWidth())
+        return std::max(actionsHeight(), editor->heightForWidth(width));
+    return actionsHeight();
+}
+
 QSize TeamRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const TeamRowsModel *>(index.model());
     const qreal lines = model ? linesHeight(model->linesAt(index.row())) : 0;
-    const qreal content = placement_ == Actions::below ? lines + TeamAdminMetrics::kRowGap / 2.0 + actionsHeight()
-                                                       : std::max<qreal>(lines, actionsHeight());
+    const qreal content = placement_ == Actions::below
+        ? lines + TeamAdminMetrics::kRowGap / 2.0 + belowHeight(option, index, option.rect.width())
+        : std::max<qreal>(lines, actionsHeight());
     return {option.rect.width(), int(std::ceil(content)) + 2 * TeamAdminMetrics::kRowPadding};
 }
 
@@ -249,7 +270,7 @@ void TeamRowDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVi
     const auto *model = qobject_cast<const TeamRowsModel *>(index.model());
     const int top = row.top() + int(std::ceil(model ? linesHeight(model->linesAt(index.row())) : 0))
         + TeamAdminMetrics::kRowGap / 2;
-    editor->setGeometry(row.left(), top, row.width(), actionsHeight());
+    editor->setGeometry(row.left(), top, row.width(), belowHeight(option, index, row.width()));
 }
 
 MemberRowDelegate::MemberRowDelegate(Factory actions, QObject *parent)
@@ -680,9 +701,9 @@ QWidget *TeamPage::invitationActions(QWidget *parent, const QModelIndex &index)
     const TeamInvitation invitation = index.data(TeamRowsModel::RecordRole).value<TeamInvitation>();
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("invitation-actions-") + invitation.id);
-    auto *layout = new QHBoxLayout(row);
+    // Wraps instead of squeezing the labels ("Res…") when narrow.
+    auto *layout = new QuorFlowLayout(row, QuorMetrics::kActionBarGap, Qt::AlignLeft);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(QuorMetrics::kActionBarGap);
     const QString id = invitation.id;
     const QString segment = api_transport::pathSegment(id);
     auto *access = new QuorButton(
@@ -716,7 +737,6 @@ QWidget *TeamPage::invitationActions(QWidget *parent, const QModelIndex &index)
     layout->addWidget(access);
     layout->addWidget(resend);
     layout->addWidget(revoke);
-    layout->addStretch(1);
     row->setEnabled(!busy_);
     return row;
 }

@@ -133,6 +133,8 @@ public:
 
 protected:
     int actionsHeight() const;
+    // The height of the buttons below the lines at that width.
+    int belowHeight(const QStyleOptionViewItem &option, const QModelIndex &index, int width) const;
     static qreal linesHeight(const QList<TeamRowLine> &lines);
     static void paintLines(QPainter *painter, const QList<TeamRowLine> &lines, const QRectF &rect,
                            const QWidget *widget);
