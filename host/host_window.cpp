@@ -151,6 +151,20 @@ void HostWindow::showAndFocus()
     activateWindow();
 }
 
+void HostWindow::showWithoutFocus()
+{
+    if (!ready_ || (isVisible() && !isMinimized() && isActiveWindow()))
+        return;
+    const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+}
+
 bool HostWindow::isFocusedWindow() const
 {
     const QWidget *active = QApplication::activeWindow();

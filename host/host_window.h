@@ -36,6 +36,10 @@ public:
     // Shows the window (restored when minimised) and brings it to the front.
     // Before the app is ready it does nothing: the window shows when it is.
     void showAndFocus();
+    // Shows the window (restored when minimised) and raises it when it is not
+    // the active one, without taking the keyboard: the focus stays in the
+    // program and the control the operator types in.
+    void showWithoutFocus();
     // Visible and the active window is this one or one of its own.
     bool isFocusedWindow() const;
 

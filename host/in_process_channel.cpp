@@ -40,7 +40,12 @@ void InProcessHostChannel::callApp(const QString &method)
 HostReply InProcessHostChannel::invoke(const QString &method, const QVariant &argument)
 {
     if (method == u"showWindow") {
-        window_.showAndFocus();
+        // {"focus": false} (a ringing call): forward without the keyboard.
+        const bool focus = !isMap(argument) || argument.toMap().value(QStringLiteral("focus"), true).toBool();
+        if (focus)
+            window_.showAndFocus();
+        else
+            window_.showWithoutFocus();
         return HostReply::success();
     }
     if (method == u"hideWindow") {

@@ -170,6 +170,29 @@ private Q_SLOTS:
         QVERIFY2(payment.first().startsWith(QStringLiteral("Last payment 9,900 ₽ · ")), qPrintable(payment.first()));
     }
 
+    // The period switch builds the plans again: the keyboard stays on the
+    // switch that was pressed.
+    void periodSwitchKeepsTheFocus()
+    {
+        auto page = openPage();
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        for (const QString &name : {QStringLiteral("billingYearly"), QStringLiteral("billingMonthly")}) {
+            QuorButton *button = nullptr;
+            for (QuorButton *shown : page->findChildren<QuorButton *>(name))
+                if (shown->isVisible())
+                    button = shown;
+            QVERIFY(button);
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+            QTRY_VERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name
+                             && QApplication::focusWidget()->isVisible(),
+                         qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                : QStringLiteral("nothing")));
+        }
+    }
+
     // The checks stop at the first failure, in their order, and send nothing.
     void validationOrder()
     {

@@ -53,7 +53,7 @@ private Q_SLOTS:
     void shownName_data();
     void shownName();
     void compactCaption();
-    void ringingOverlayByKeyboard();
+    void ringingCardLeavesTheKeyboard();
 
 private:
     fake::Service service_;
@@ -136,7 +136,7 @@ void TestCallPanel::compactCaption()
     QCOMPARE(caption->text(), QString());
 }
 
-void TestCallPanel::ringingOverlayByKeyboard()
+void TestCallPanel::ringingCardLeavesTheKeyboard()
 {
     service_.reset();
     service_.route("GET", "/api/v1/me/native-calls",
@@ -162,13 +162,25 @@ void TestCallPanel::ringingOverlayByKeyboard()
     window.resize(900, 700);
     auto *console = new QLineEdit(&window);
     console->setObjectName(QStringLiteral("console"));
+    console->setGeometry(300, 20, 400, 30);
     window.show();
     console->setFocus();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClicks(console, QStringLiteral("Hello"));
     auto *host = new NativeCallsHost(calls, &window);
     QTRY_VERIFY(calls.initialized());
     QTRY_VERIFY(host->isVisible());
-    QCOMPARE(host->geometry(), window.rect()); // the full card covers the console
+
+    // The card rings in the lower left corner; the console stays usable and
+    // keeps the keyboard: what the operator types goes on into the field.
+    QCOMPARE(host->geometry().left(), 16);
+    QCOMPARE(host->geometry().bottom(), window.height() - 16 - 1);
+    QVERIFY(host->width() <= 380);
+    QCOMPARE(window.childAt(console->geometry().center()), console);
+    QCOMPARE(QApplication::focusWidget(), console);
+    QTest::keyClicks(console, QStringLiteral(" there"));
+    QCOMPARE(console->text(), QStringLiteral("Hello there"));
+    QVERIFY(service_.requests("POST", "/api/v1/native-calls/" + kPanelCall).isEmpty());
 
     auto *status = window.findChild<QuorLabel *>(QStringLiteral("callStatus"));
     QCOMPARE(status->text(), QStringLiteral("Incoming voice call"));
@@ -179,30 +191,38 @@ void TestCallPanel::ringingOverlayByKeyboard()
     QCOMPARE(decline->accessibleName(), QStringLiteral("Decline call"));
     QCOMPARE(answer->accessibleName(), QStringLiteral("Answer call"));
     QVERIFY(!shownChild<QuorButton>(window, QStringLiteral("closeCall")));
+    // Screen readers hear the call and how to get to it.
+    const QString keys = NativeCallsHost::shortcutKeys().toString(QKeySequence::NativeText);
+    QCOMPARE(keys, QStringLiteral("Ctrl+Shift+A"));
+    QCOMPARE(host->panel()->accessibleName(), QStringLiteral("Incoming voice call: Visitor"));
+    QVERIFY(host->panel()->accessibleDescription().contains(keys));
+    QCOMPARE(answer->accessibleDescription(), QStringLiteral("Shortcut: Ctrl+Shift+A"));
+    QVERIFY(answer->toolTip().contains(keys));
 
-    // The keyboard is in the card: Tab goes decline, answer, and stays.
-    QTRY_COMPARE(QApplication::focusWidget(), decline);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The shortcut goes to "Answer call"; Shift+Tab to "Decline call".
+    QTest::keyClick(console, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), answer);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(host->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(answer, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), decline);
 
-    // Decline: the card shows "Close" at once.
-    decline->setFocus();
+    // Decline: the card shows "Close" at once, and the focus stays in it.
     QTest::keyClick(decline, Qt::Key_Space);
     QTRY_VERIFY(shownChild<QuorButton>(window, QStringLiteral("closeCall")));
     QVERIFY(!shownChild<PhoneAction>(window, QStringLiteral("answerCall")));
+    QCOMPARE(QApplication::focusWidget(), shownChild<QuorButton>(window, QStringLiteral("closeCall")));
     QVERIFY(service_.waitForRequests("POST", "/api/v1/native-calls/" + kPanelCall));
     QCOMPARE(service_.requests("POST", "/api/v1/native-calls/" + kPanelCall).first().body,
              QByteArray(R"({"action":"reject"})"));
 
-    // The next poll no longer lists it: the overlay goes, focus comes back.
+    // The next poll no longer lists it: the card goes, and the focus goes
+    // back to where the shortcut took it from, with its text.
     service_.route("GET", "/api/v1/me/native-calls", fake::Reply::json(200, QJsonArray()));
     bool polled = false;
     auto poll = runPanelTask(calls.poll(), &polled);
     QTRY_VERIFY(polled);
     QVERIFY(!host->isVisible());
     QCOMPARE(QApplication::focusWidget(), console);
+    QCOMPARE(console->text(), QStringLiteral("Hello there"));
 }
 
 QUORVIA_TEST_MAIN(TestCallPanel)

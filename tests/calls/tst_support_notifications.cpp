@@ -15,6 +15,8 @@
 #include <QCoroTask>
 #include <QJsonArray>
 #include <QListView>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -309,6 +311,50 @@ private Q_SLOTS:
         QTRY_VERIFY(!bell->center());
         QTRY_VERIFY(bell->hasFocus());
         QVERIFY(!bell->controller()->open());
+    }
+
+    // The open centre keeps the keyboard: Tab and Shift+Tab go round its
+    // controls and never reach the page behind it, so Escape still closes it.
+    void centreKeepsTheKeyboard_data() { centreIsPanelFrom850_data(); }
+
+    void centreKeepsTheKeyboard()
+    {
+        QFETCH(int, width);
+        service_.route("GET", kAlerts, [](const fake::Request &request) {
+            if (request.query.startsWith("view=new"))
+                return fake::Reply::json(200, page({alert(7), alert(6)}, 2, 7));
+            return fake::Reply::json(200, summary(2, 7));
+        });
+        QWidget window;
+        window.resize(width, 600);
+        auto *column = new QVBoxLayout(&window);
+        auto *bell = new SupportNotificationBell(api(), {}, &window);
+        column->addWidget(bell);
+        auto *behind = new QLineEdit(&window);
+        column->addWidget(behind);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        bell->setFocus();
+        bell->press();
+        QTRY_VERIFY(bell->center());
+        QWidget *overlay = bell->center()->parentWidget();
+        QTRY_COMPARE(bell->center()->list()->model()->rowCount(), 2);
+        QTRY_VERIFY(overlay->isAncestorOf(QApplication::focusWidget()));
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            for (int step = 0; step < 16; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), key,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                QVERIFY2(overlay->isAncestorOf(QApplication::focusWidget()),
+                         qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                : QStringLiteral("nothing")));
+            }
+        }
+        // The page behind cannot take it either.
+        behind->setFocus();
+        QVERIFY(overlay->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!bell->center());
+        QTRY_VERIFY(bell->hasFocus());
     }
 
     void emptyAllReadsNoNotificationsYet()

@@ -157,6 +157,8 @@ private Q_SLOTS:
         calls_->announce();
         QCOMPARE(host_->methods(), (QStringList{"updateBusy", "showWindow", "updateBusy"}));
         QCOMPARE(host_->calls()[0].argument, QVariant(true));
+        // Forward without taking the keyboard.
+        QCOMPARE(host_->calls()[1].argument.toMap(), (QVariantMap{{"focus", false}}));
 
         host_->clear();
         calls_->callId = "call-2";

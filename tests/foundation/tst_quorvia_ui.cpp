@@ -98,6 +98,8 @@ private Q_SLOTS:
     void dialogFitsTheWindowAndScrollsItsBody();
     void dialogOpensOnItsFirstControlAndGivesTheFocusBack_data();
     void dialogOpensOnItsFirstControlAndGivesTheFocusBack();
+    void dialogTabStopsAreNamedControls_data();
+    void dialogTabStopsAreNamedControls();
 
     void fieldOptionsAndValidation();
     void fieldMultiLineKeepsText();
@@ -785,26 +787,29 @@ void TestQuorviaUi::dialogFitsTheWindowAndScrollsItsBody()
 }
 
 // A dialog opens on its first field, else its primary action, else its
-// first control, else its close button; Escape cancels it and the focus goes
-// back to where it was, also when the opener had let go of it (as the
-// composer does before its dialogs).
+// first control, else its close button; a destructive choice opens on Cancel
+// instead; Escape cancels it and the focus goes back to where it was, also
+// when the opener had let go of it (as the composer does before its dialogs).
 void TestQuorviaUi::dialogOpensOnItsFirstControlAndGivesTheFocusBack_data()
 {
     QTest::addColumn<QString>("body");
-    QTest::addColumn<bool>("actions");
+    QTest::addColumn<int>("actions"); // -1: none, else the kind of the second action
     QTest::addColumn<bool>("released");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("field") << "field" << true << false << "field";
-    QTest::newRow("field, opener let go") << "field" << true << true << "field";
-    QTest::newRow("primary action") << "text" << true << false << "Save";
-    QTest::newRow("rows") << "rows" << false << true << "Anna";
-    QTest::newRow("close only") << "text" << false << false << "Close";
+    const int primary = int(QuorButtonKind::primary);
+    QTest::newRow("field") << "field" << primary << false << "field";
+    QTest::newRow("field, opener let go") << "field" << primary << true << "field";
+    QTest::newRow("primary action") << "text" << primary << false << "Save";
+    QTest::newRow("danger action") << "text" << int(QuorButtonKind::danger) << false << "Cancel";
+    QTest::newRow("filled danger action") << "rows" << int(QuorButtonKind::dangerFilled) << false << "Cancel";
+    QTest::newRow("rows") << "rows" << -1 << true << "Anna";
+    QTest::newRow("close only") << "text" << -1 << false << "Close";
 }
 
 void TestQuorviaUi::dialogOpensOnItsFirstControlAndGivesTheFocusBack()
 {
     QFETCH(QString, body);
-    QFETCH(bool, actions);
+    QFETCH(int, actions);
     QFETCH(bool, released);
     QFETCH(QString, expected);
 
@@ -837,11 +842,13 @@ void TestQuorviaUi::dialogOpensOnItsFirstControlAndGivesTheFocusBack()
         want = first;
     }
     dialog->setBody(content);
-    if (actions) {
-        auto *save = new QuorButton("Save", QuorButtonKind::primary, [] {});
-        dialog->setActions({new QuorButton("Cancel", QuorButtonKind::secondary, [] {}), save});
-        if (!want)
-            want = save;
+    if (actions >= 0) {
+        const auto kind = QuorButtonKind(actions);
+        auto *cancel = new QuorButton("Cancel", QuorButtonKind::secondary, [] {});
+        auto *save = new QuorButton(kind == QuorButtonKind::primary ? "Save" : "Delete", kind, [] {});
+        dialog->setActions({cancel, save});
+        if (!want || kind != QuorButtonKind::primary)
+            want = kind == QuorButtonKind::primary ? save : cancel;
     }
     if (!want)
         want = dialog->closeButton();
@@ -855,6 +862,54 @@ void TestQuorviaUi::dialogOpensOnItsFirstControlAndGivesTheFocusBack()
     QTRY_VERIFY(!guarded);
     QTRY_VERIFY2(opener->hasFocus(), qPrintable(tabwalk::describe(QApplication::focusWidget())));
     QVERIFY(stage.window.isActiveWindow());
+}
+
+// Tab walks a dialog's controls only: every stop is shown and has a name
+// (the body's frame is one only while the body is too long to show, under the
+// dialog's title).
+void TestQuorviaUi::dialogTabStopsAreNamedControls_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("frameIsStop");
+    QTest::newRow("short body") << 1 << false;
+    QTest::newRow("long body") << 200 << true;
+}
+
+void TestQuorviaUi::dialogTabStopsAreNamedControls()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, frameIsStop);
+    Stage stage;
+    stage.show(900, 600);
+    auto *dialog = new QuorDialog("Delete the note?", &stage.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setClosable();
+    QStringList text;
+    for (int line = 0; line < lines; ++line)
+        text.append(QStringLiteral("The note goes for good."));
+    auto *body = new QuorLabel(QuorText::literal(text.join(QLatin1Char('\n'))));
+    body->setMaxLines(0);
+    dialog->setBody(body);
+    dialog->setActions({new QuorButton("Cancel", QuorButtonKind::secondary, [] {}),
+                        new QuorButton("Save", QuorButtonKind::primary, [] {})});
+    const QPointer<QuorDialog> guarded(dialog);
+    dialog->open();
+    QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+    bool frameVisited = false;
+    for (int step = 0; step < 8; ++step) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused && dialog->isAncestorOf(focused) && focused->isVisible(),
+                 qPrintable(tabwalk::describe(focused)));
+        QVERIFY2(!accessible(focused)->text(QAccessible::Name).isEmpty(), qPrintable(tabwalk::describe(focused)));
+        if (focused == dialog->bodyArea()) {
+            frameVisited = true;
+            QCOMPARE(accessible(focused)->text(QAccessible::Name), QStringLiteral("Delete the note?"));
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(frameVisited, frameIsStop);
+    dialog->reject();
+    QTRY_VERIFY(!guarded);
 }
 
 // ---------------------------------------------------------------------------

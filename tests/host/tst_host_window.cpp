@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSignalSpy>
@@ -240,6 +241,41 @@ private Q_SLOTS:
         QVERIFY(host.channel.invoke(QStringLiteral("showWindow")).succeeded());
         QVERIFY(host.window.isVisible());
         QVERIFY(!host.window.isMinimized());
+    }
+
+    // A ringing call brings the window forward without taking the keyboard
+    // from the program the operator types in; a notification's click does.
+    void showWindowWithoutFocusKeepsTheKeyboard()
+    {
+        Host host;
+        host.window.setReady();
+        QWidget other;
+        auto *typing = new QLineEdit(&other);
+        other.show();
+        other.activateWindow();
+        typing->setFocus();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        const QVariantMap quietly{{QStringLiteral("focus"), false}};
+
+        QVERIFY(host.channel.invoke(QStringLiteral("showWindow"), quietly).succeeded());
+        QVERIFY(host.window.isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), &other);
+        QCOMPARE(QApplication::focusWidget(), typing);
+
+        // Hidden to the tray (or minimised): shown again, still quietly.
+        QVERIFY(host.channel.invoke(QStringLiteral("hideWindow")).succeeded());
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        QVERIFY(host.channel.invoke(QStringLiteral("showWindow"), quietly).succeeded());
+        QVERIFY(host.window.isVisible());
+        QVERIFY(!host.window.isMinimized());
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), &other);
+        QCOMPARE(QApplication::focusWidget(), typing);
+
+        QVERIFY(host.channel.invoke(QStringLiteral("showWindow")).succeeded());
+        QTRY_COMPARE(QApplication::activeWindow(), &host.window);
     }
 
     void exitRepliesBeforeTheWindowGoes()

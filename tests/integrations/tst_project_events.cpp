@@ -591,11 +591,101 @@ private Q_SLOTS:
         QLineEdit *key = nullptr;
         QTRY_VERIFY((key = page->findChild<QLineEdit *>("event-source-key-text")));
         QCOMPARE(key->text(), "sk-secret");
+        // The name is cleared, and with it "Create source" waits for the next
+        // one: a second press creates no source without a name.
+        const auto nameField = [&page]() -> QuorField * {
+            for (QWidget *shown : page->findChildren<QWidget *>("event-new-source"))
+                if (shown->isVisible())
+                    return shown->findChild<QuorField *>();
+            return nullptr;
+        };
+        QTRY_VERIFY(nameField() && nameField()->text().isEmpty());
+        QTRY_VERIFY(!page->state()->saving() && !page->state()->loading());
+        QVERIFY(!buttonLabelled(page.get(), "Create source")->hasAction());
+        buttonLabelled(page.get(), "Create source")->click();
+        QCOMPARE(service_.count("POST", "/api/v1/event-sources"), 1);
         QVERIFY(buttonLabelled(page.get(), "Save this source key now") == nullptr);
         buttonLabelled(page->findChild<QWidget *>("event-source-key"), "Close")->click();
         QTRY_VERIFY(!page->findChild<QLineEdit *>("event-source-key-text"));
         QCOMPARE(page->state()->sourceKey(), QString());
         QTRY_VERIFY(!page->state()->saving() && !page->state()->loading());
+    }
+
+    // Replacing or revoking a source key is destructive: the confirmation
+    // opens on Cancel (Enter right away keeps the key), and "Revoke key" looks
+    // destructive.
+    void keyConfirmationsOpenOnCancel_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("replace") << "Replace key"
+                                 << "Replace the source key?";
+        QTest::newRow("revoke") << "Revoke key"
+                                << "Revoke the source key?";
+    }
+
+    void keyConfirmationsOpenOnCancel()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        auto page = makePage(true);
+        page->state()->toggleSettings();
+        QTRY_VERIFY(!page->state()->loading());
+        QWidget *source = nullptr;
+        QTRY_VERIFY((source = page->findChild<QWidget *>("event-source:s1")) && buttonLabelled(source, button));
+        QCOMPARE(buttonLabelled(source, "Revoke key")->kind(), QuorButtonKind::danger);
+        QuorButton *opener = buttonLabelled(source, button);
+        opener->setFocus();
+        QTest::keyClick(opener, Qt::Key_Space);
+        QuorDialog *confirm = nullptr;
+        QTRY_VERIFY((confirm = page->findChild<QuorDialog *>()) && confirm->isVisible());
+        QCOMPARE(confirm->titleLabel()->text(), title);
+        QTRY_COMPARE(QApplication::focusWidget(), buttonLabelled(confirm, "Cancel"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!confirm->isVisible());
+        QCOMPARE(service_.count("POST", "/api/v1/event-sources/s1/rotate"), 0);
+        QCOMPARE(service_.count("POST", "/api/v1/event-sources/s1/revoke"), 0);
+    }
+
+    // After an action the focus stays on its control (built again), or goes
+    // to the first control of what shows instead, never off the page: the
+    // switch to the sources and back, and replacing a key.
+    void focusStaysAfterActions()
+    {
+        service_.route("POST", "/api/v1/event-sources/s1/rotate",
+                       fake::Reply::json(200, QJsonObject{{"key", "sk-new"}}));
+        auto page = makePage(true);
+        const auto shown = [&page](const QString &name) -> QWidget * {
+            for (QWidget *widget : page->findChildren<QWidget *>(name))
+                if (widget->isVisible())
+                    return widget;
+            return nullptr;
+        };
+        QuorButton *toSources = buttonLabelled(page.get(), "Event sources");
+        toSources->setFocus();
+        QTest::keyClick(toSources, Qt::Key_Space);
+        QTRY_VERIFY(page->state()->settingsMode());
+        QTRY_COMPARE(QApplication::focusWidget(), buttonLabelled(page.get(), "Events"));
+        QTRY_VERIFY(!page->state()->loading() && shown("event-source:s1"));
+
+        QuorButton *replace = buttonLabelled(shown("event-source:s1"), "Replace key");
+        replace->setFocus();
+        QTest::keyClick(replace, Qt::Key_Space);
+        QuorDialog *confirm = nullptr;
+        QTRY_VERIFY((confirm = page->findChild<QuorDialog *>()) && confirm->isVisible());
+        QuorButton *yes = buttonLabelled(confirm, "Confirm");
+        yes->setFocus();
+        QTest::keyClick(yes, Qt::Key_Space);
+        QVERIFY(service_.waitForRequests("POST", "/api/v1/event-sources/s1/rotate"));
+        QTRY_VERIFY(shown("event-source-key"));
+        QTRY_VERIFY(!page->state()->saving() && !page->state()->loading());
+        QTRY_COMPARE(QApplication::focusWidget(), buttonLabelled(shown("event-source:s1"), "Replace key"));
+
+        QuorButton *toEvents = buttonLabelled(page.get(), "Events");
+        toEvents->setFocus();
+        QTest::keyClick(toEvents, Qt::Key_Space);
+        QTRY_VERIFY(!page->state()->settingsMode());
+        QTRY_COMPARE(QApplication::focusWidget(), buttonLabelled(page.get(), "Event sources"));
     }
 
     // A non-owner sees the guide and per source only its title, status and

@@ -367,6 +367,21 @@ private Q_SLOTS:
         QVERIFY(!cache_->read("team:d1"));
     }
 
+    // Screen readers hear a colleague's message with the colleague's name,
+    // and the operator's own as theirs, sent, with no messenger's delivery.
+    void screenReaderTexts()
+    {
+        routeChat("g1", QJsonArray{teamMessage(1, "Hi", "u2"), teamMessage(2, "Hello", "u1")});
+        const auto page = openPage(args());
+        openChat(*page, "g1");
+        ThreadModel *thread = page->history()->model();
+        QTRY_COMPARE(thread->rowCount(), 2);
+        QStringList read;
+        for (int row = 0; row < thread->rowCount(); ++row)
+            read.append(thread->data(thread->index(row), Qt::AccessibleTextRole).toString());
+        QCOMPARE(read, (QStringList{"Maya: Hi", "You: Hello\nSent"}));
+    }
+
     // 100 entries offer "Load earlier messages", 99 do not; the request names
     // the first id; an empty page says so; a thread keeps its last 200 in the
     // cache.
@@ -461,6 +476,8 @@ private Q_SLOTS:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(requests("POST", chatPath("g1", "/messages")).size(), 1);
         QTRY_VERIFY(!state->sending());
+        // The keyboard stayed in the composer through the send.
+        QVERIFY(editor->hasFocus());
         await(state->send());
         QTRY_COMPARE(requests("POST", chatPath("g1", "/messages")).size(), 2);
         const QJsonObject first = requests("POST", chatPath("g1", "/messages")).at(0).json().toObject();

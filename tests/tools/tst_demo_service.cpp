@@ -119,10 +119,11 @@ void TstDemoService::initTestCase()
     QVERIFY2(QFile::exists(program()), qPrintable(program()));
     QVERIFY(dir_.isValid());
     const QString portFile = dir_.filePath(QStringLiteral("port"));
-    // A still inbox: no customer writes while the checks run.
-    QVERIFY(startService(service_, portFile,
-                         {QStringLiteral("--sync-interval"), QStringLiteral("300"),
-                          QStringLiteral("--activity-interval"), QStringLiteral("0")}));
+    // A still inbox: no customer writes or calls while the checks run.
+    QVERIFY(
+        startService(service_, portFile,
+                     {QStringLiteral("--sync-interval"), QStringLiteral("300"), QStringLiteral("--activity-interval"),
+                      QStringLiteral("0"), QStringLiteral("--call-interval"), QStringLiteral("0")}));
     QFile file(portFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     port_ = quint16(file.readAll().trimmed().toUInt());
@@ -1098,7 +1099,8 @@ void TstDemoService::fixedPortAndBadOptions()
 
     for (const QStringList &options :
          {QStringList{"--port", "70000"}, QStringList{"--activity-interval", "-1"}, QStringList{"--seed", "many"},
-          QStringList{"--outage", "30"}, QStringList{"--outage", "0:5"}, QStringList{"--outage", "30:x"}}) {
+          QStringList{"--call-interval", "-1"}, QStringList{"--call-interval", "soon"}, QStringList{"--outage", "30"},
+          QStringList{"--outage", "0:5"}, QStringList{"--outage", "30:x"}}) {
         QProcess bad;
         bad.start(program(), options);
         QVERIFY(bad.waitForFinished(5000));

@@ -83,6 +83,13 @@ int main(int argc, char *argv[])
         QStringLiteral("Milliseconds of one step of the customers' activity (typing, new messages about every "
                        "30 to 50 steps); 0 keeps the inbox still."),
         QStringLiteral("MS"), QString::number(demo::DemoLive::kUnit.count()));
+    const QCommandLineOption callOption(
+        QStringLiteral("call-interval"),
+        QStringLiteral("Seconds between the customers' voice calls to the operator; 0 never calls. Default: the "
+                       "environment variable QUORVIA_DEMO_CALL_INTERVAL, else 60."),
+        QStringLiteral("S"),
+        qEnvironmentVariableIsSet("QUORVIA_DEMO_CALL_INTERVAL") ? qEnvironmentVariable("QUORVIA_DEMO_CALL_INTERVAL")
+                                                                : QStringLiteral("60"));
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("Seed of the generated conversations and activity."),
                                         QStringLiteral("N"), QString::number(demo::kDefaultSeed));
@@ -94,8 +101,8 @@ int main(int argc, char *argv[])
         QStringLiteral("EVERY:LENGTH"), qEnvironmentVariable("QUORVIA_DEMO_OUTAGE"));
     const QCommandLineOption routesOption(QStringLiteral("list-routes"),
                                           QStringLiteral("Print every route of the API (\"GET /me\") and end."));
-    parser.addOptions(
-        {portOption, portFileOption, quietOption, syncOption, activityOption, seedOption, outageOption, routesOption});
+    parser.addOptions({portOption, portFileOption, quietOption, syncOption, activityOption, callOption, seedOption,
+                       outageOption, routesOption});
     parser.process(app);
 
     bool portOk = false;
@@ -104,10 +111,13 @@ int main(int argc, char *argv[])
     const int syncMs = parser.value(syncOption).toInt(&syncOk);
     bool activityOk = false;
     const int activityMs = parser.value(activityOption).toInt(&activityOk);
+    bool callOk = false;
+    const int callSeconds = parser.value(callOption).toInt(&callOk);
     bool seedOk = false;
     const uint seed = parser.value(seedOption).toUInt(&seedOk);
-    if (!portOk || port > 65535 || !syncOk || syncMs < 10 || !activityOk || activityMs < 0 || !seedOk) {
-        err() << "quorvia-demo-service: bad --port, --sync-interval, --activity-interval or --seed\n";
+    if (!portOk || port > 65535 || !syncOk || syncMs < 10 || !activityOk || activityMs < 0 || !callOk || callSeconds < 0
+        || !seedOk) {
+        err() << "quorvia-demo-service: bad --port, --sync-interval, --activity-interval, --call-interval or --seed\n";
         return 2;
     }
     const bool quiet = parser.isSet(quietOption);
@@ -121,7 +131,7 @@ int main(int argc, char *argv[])
     options.syncInterval = std::chrono::milliseconds(syncMs);
     options.activityUnit = std::chrono::milliseconds(activityMs);
     options.seed = seed;
-    options.callEvery = std::chrono::seconds(60);
+    options.callEvery = std::chrono::seconds(callSeconds);
     options.outageEvery = std::chrono::seconds(outage->first);
     options.outageLength = std::chrono::seconds(outage->second);
     if (!quiet) {

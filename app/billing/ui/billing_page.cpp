@@ -7,6 +7,7 @@
 #include "foundation/base/json_util.h"
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/base/request_id.h"
+#include "foundation/design/focus_keep.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/i18n/locale_format.h"
 
@@ -454,6 +455,9 @@ QString BillingPage::grantedLimits(const ProgrammeGrant &grant) const
 
 void BillingPage::render()
 {
+    // The body is built again: the control that had the focus (the period
+    // switch) takes it over in the new body.
+    const focus_keep::KeepFocus keepFocus(this);
     for (int i = 0; i < tabButtons_.size(); ++i)
         tabButtons_.at(i)->setSelected(i == tab_);
     errorLabel_->setText(QuorText::literal(error_));

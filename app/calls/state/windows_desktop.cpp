@@ -245,7 +245,9 @@ void WindowsDesktop::followCalls()
     if (calls_->statusText() != u"Incoming voice call")
         return;
     lastShownCallId_ = id;
-    send(QStringLiteral("showWindow"));
+    // Forward, but the keyboard stays where the operator types (in this
+    // window or in another program): the call is answered by choice.
+    send(QStringLiteral("showWindow"), QVariantMap{{QStringLiteral("focus"), false}});
 }
 
 QCoro::Task<HostReply> WindowsDesktop::handleHostCall(QString method)

@@ -3,6 +3,7 @@
 #include "calls/base/calls_log.h"
 #include "calls/state/native_calls.h"
 #include "foundation/base/quiet_task.h"
+#include "foundation/design/focus_order.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/i18n/i18n.h"
 
@@ -12,14 +13,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace CallPanelMetrics {
 inline constexpr int kCompactWidth = 320;
 inline constexpr int kFullMaxWidth = 380;
 inline constexpr int kWindowInset = 16; // the compact card from the window's left and bottom edges
-inline constexpr int kOverlayPadding = 20;
 inline constexpr int kCardPadding = 20;
 inline constexpr int kCardSpacing = 10;
 inline constexpr int kAvatarSize = 76;
@@ -289,7 +289,56 @@ void NativeCallPanel::setValues(Values values)
         quorvia_ui::setShown(close_, !ringing);
         close_->setOnPressed(values_.onClose);
     }
+    describe();
+    announceCall();
     update();
+}
+
+QWidget *NativeCallPanel::entryControl() const
+{
+    if (!answer_->isHidden() && !full_->isHidden())
+        return answer_;
+    QWidget *card = values_.compact ? compact_ : full_;
+    const QList<QWidget *> controls = focus_order::readingOrder(card);
+    return controls.isEmpty() ? nullptr : controls.first();
+}
+
+void NativeCallPanel::setShortcut(const QKeySequence &keys)
+{
+    shortcut_ = keys;
+    describe();
+}
+
+void NativeCallPanel::describe()
+{
+    const QString name = shownName(values_.name);
+    const QString status = values_.compact || values_.status.isEmpty() ? QString() : i18n::t(values_.status);
+    setAccessibleName(status.isEmpty() ? name : status + QStringLiteral(": ") + name);
+    answer_->setAccessibleName(i18n::t(QStringLiteral("Answer call")));
+    decline_->setAccessibleName(i18n::t(QStringLiteral("Decline call")));
+    if (shortcut_.isEmpty())
+        return;
+    const QString keys = shortcut_.toString(QKeySequence::NativeText);
+    const QString told = i18n::t(QStringLiteral("Shortcut: {shortcut}"), {{QStringLiteral("shortcut"), keys}});
+    answer_->setAccessibleDescription(told);
+    answer_->setToolTip(i18n::t(QStringLiteral("Answer call")) + QLatin1Char('\n') + told);
+    setAccessibleDescription(
+        i18n::t(QStringLiteral("Go to the call: {shortcut}"), {{QStringLiteral("shortcut"), keys}}));
+}
+
+void NativeCallPanel::announceCall()
+{
+    // A live region: a call that starts ringing is read out once, wherever the
+    // operator's focus is; the focus itself stays where it was.
+    const bool ringing = !values_.compact && !answer_->isHidden();
+    const QString call = ringing ? values_.status + QLatin1Char('\n') + values_.name : QString();
+    if (call == announcedCall_)
+        return;
+    announcedCall_ = call;
+    if (call.isEmpty() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
 }
 
 void NativeCallPanel::paintEvent(QPaintEvent *)
@@ -317,14 +366,18 @@ NativeCallsHost::NativeCallsHost(NativeCalls &calls, QWidget *window) : QWidget(
             rebuild();
     });
     refresh_.start();
-    // While the full card shows, the keyboard stays in it as the pointer does.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (modal_ && isVisible() && now && now != this && !isAncestorOf(now) && now->window() == this->window())
-            focusFirstControl();
-    });
+    auto *goTo = new QShortcut(shortcutKeys(), window);
+    goTo->setObjectName(QStringLiteral("go-to-call"));
+    goTo->setContext(Qt::WindowShortcut);
+    connect(goTo, &QShortcut::activated, this, &NativeCallsHost::goToCall);
     quiet_task::spawn(&calls, calls.initialize(), QStringLiteral("Voice calls start"), callsLog());
     hide();
     rebuild();
+}
+
+QKeySequence NativeCallsHost::shortcutKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
 }
 
 void NativeCallsHost::rebuild()
@@ -352,13 +405,10 @@ void NativeCallsHost::rebuild()
                 service->dismiss();
         };
     }
-    const bool wasModal = modal_;
-    const bool wasShown = isVisible();
     if (displayed && calls->session()) {
         values.compact = true;
         values.muted = calls->session()->muted();
         values.elapsed = calls->session()->connectedFor();
-        modal_ = false;
     } else if (displayed) {
         values.failed = !calls->failureText().isEmpty();
         if (const auto ticket = calls->invitation(displayed->id)) {
@@ -374,44 +424,55 @@ void NativeCallsHost::rebuild()
                                       callsLog());
             };
         }
-        modal_ = true;
     }
+    QWidget *focused = QApplication::focusWidget();
+    const bool focusInCard = focused && isAncestorOf(focused);
     if (!displayed) {
-        modal_ = false;
-        if (wasShown) {
+        if (isVisible()) {
             hide();
-            if (focusBefore_)
-                focusBefore_->setFocus(Qt::OtherFocusReason);
-            focusBefore_ = nullptr;
+            // The card went from under the operator's focus: back to where
+            // the operator came from.
+            if (focusInCard && !focus_order::returnFocus(returnFocus_))
+                parentWidget()->setFocus(Qt::OtherFocusReason);
         }
+        returnFocus_ = nullptr;
         return;
     }
-    if (!panel_)
+    if (!panel_) {
         panel_ = new NativeCallPanel(this);
+        panel_->setShortcut(shortcutKeys());
+    }
     panel_->setValues(std::move(values));
     place();
-    if (!wasShown) {
-        QWidget *focused = QApplication::focusWidget();
-        focusBefore_ = (focused && !isAncestorOf(focused)) ? focused : nullptr;
+    if (!isVisible())
         show();
-    }
     raise();
-    if (modal_ && (!wasModal || !wasShown || !isAncestorOf(QApplication::focusWidget()))) {
-        focusFirstControl();
-    }
+    if (focusInCard)
+        keepFocusInCard();
 }
 
-void NativeCallsHost::focusFirstControl()
+void NativeCallsHost::keepFocusInCard()
 {
-    if (!panel_)
+    // The control that had the focus went with the change (Decline gives way
+    // to Close, Answer to the small card): the next one in the card takes it.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused) && focused->isVisible())
         return;
-    for (QWidget *next = panel_->nextInFocusChain(); next && next != panel_; next = next->nextInFocusChain()) {
-        if (panel_->isAncestorOf(next) && next->isVisible() && next->isEnabled()
-            && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (QWidget *next = panel_ ? panel_->entryControl() : nullptr)
+        next->setFocus(Qt::OtherFocusReason);
+}
+
+void NativeCallsHost::goToCall()
+{
+    if (!panel_ || !isVisible())
+        return;
+    QWidget *target = panel_->entryControl();
+    if (!target)
+        return;
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && !isAncestorOf(focused))
+        returnFocus_ = focused;
+    target->setFocus(Qt::ShortcutFocusReason);
 }
 
 void NativeCallsHost::place()
@@ -420,20 +481,18 @@ void NativeCallsHost::place()
     QWidget *window = parentWidget();
     if (!window || !panel_)
         return;
-    if (modal_) {
-        setGeometry(window->rect());
-        const int inset = P::kOverlayPadding;
-        const int width = std::min(P::kFullMaxWidth, window->width() - 2 * inset);
-        panel_->setFixedWidth(std::max(0, width));
-        const int height = std::min(panel_->heightForWidth(width) > 0 ? panel_->heightForWidth(width)
-                                                                      : panel_->sizeHint().height(),
-                                    window->height() - 2 * inset);
-        panel_->setGeometry((window->width() - width) / 2, (window->height() - height) / 2, width, height);
-    } else {
-        const QSize size(P::kCompactWidth, panel_->sizeHint().height());
-        setGeometry(P::kWindowInset, window->height() - P::kWindowInset - size.height(), size.width(), size.height());
-        panel_->setGeometry(0, 0, size.width(), size.height());
+    // The lower left corner; the rest of the console stays usable.
+    int width = P::kCompactWidth;
+    int height = panel_->sizeHint().height();
+    if (!panel_->values().compact) {
+        width = std::max(0, std::min(P::kFullMaxWidth, window->width() - 2 * P::kWindowInset));
+        panel_->setFixedWidth(width);
+        const int wanted = panel_->heightForWidth(width);
+        height = wanted > 0 ? wanted : panel_->sizeHint().height();
     }
+    height = std::max(0, std::min(height, window->height() - 2 * P::kWindowInset));
+    setGeometry(P::kWindowInset, window->height() - P::kWindowInset - height, width, height);
+    panel_->setGeometry(0, 0, width, height);
     update();
 }
 
@@ -445,12 +504,4 @@ bool NativeCallsHost::eventFilter(QObject *watched, QEvent *event)
         raise();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void NativeCallsHost::paintEvent(QPaintEvent *)
-{
-    if (!modal_)
-        return;
-    QPainter painter(this);
-    painter.fillRect(rect(), QuorColors::scrim());
 }

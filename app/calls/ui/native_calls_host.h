@@ -3,6 +3,7 @@
 #include "foundation/design/quorvia_ui.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -62,6 +63,12 @@ public:
     static QString timerText(std::chrono::milliseconds elapsed);
     // The trimmed name, or the translated "Visitor" when it is blank.
     static QString shownName(const QString &name);
+    // The control the keyboard goes to: "Answer call" while the call rings,
+    // else the card's first shown control.
+    QWidget *entryControl() const;
+    // The keys that go to the call, told in the tooltip and description of
+    // "Answer call" and in the card's description.
+    void setShortcut(const QKeySequence &keys);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -69,6 +76,9 @@ protected:
 private:
     void buildFull();
     void buildCompact();
+    void describe();
+    // Tells screen readers about a call that starts ringing (a live region).
+    void announceCall();
 
     Values values_;
     QWidget *full_ = nullptr;
@@ -86,12 +96,18 @@ private:
     QuorButton *mute_ = nullptr;
     QuorButton *end_ = nullptr;
     QString announcedStatus_;
+    QString announcedCall_;
+    QKeySequence shortcut_;
 };
 
-// The calls overlay above the whole console: a centred card on a dimmed
-// background (taking all pointer input) while a call rings, has ended or has
-// failed, and a small card in the lower left corner during an answered call.
-// A child of the window, kept over it.
+// The calls card above the console, in its lower left corner: the full card
+// while a call rings, has ended or has failed, the small one during an
+// answered call. It never takes the keyboard or blocks the console: a new call
+// announces itself (the card, the ring and a notice to screen readers), and
+// the operator goes to it with Tab or with the shortcut (Ctrl+Shift+A), which
+// puts the focus on "Answer call" (on the card's first control otherwise).
+// When the card goes while the focus is in it, the focus goes back to where
+// the shortcut took it from. A child of the window, kept over it.
 class NativeCallsHost : public QWidget
 {
     Q_OBJECT
@@ -99,19 +115,20 @@ public:
     NativeCallsHost(NativeCalls &calls, QWidget *window);
     // None until a call is first shown.
     NativeCallPanel *panel() const { return panel_; }
+    // The keys that go to the call.
+    static QKeySequence shortcutKeys();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void rebuild();
     void place();
-    void focusFirstControl();
+    void goToCall();
+    void keepFocusInCard();
 
     QPointer<NativeCalls> calls_;
     NativeCallPanel *panel_ = nullptr;
     QTimer refresh_;
-    bool modal_ = false;
-    QPointer<QWidget> focusBefore_;
+    QPointer<QWidget> returnFocus_;
 };

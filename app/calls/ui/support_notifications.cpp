@@ -4,6 +4,7 @@
 #include "calls/state/support_alert_time.h"
 #include "calls/state/support_notification_controller.h"
 #include "calls/ui/support_notification_center.h"
+#include "foundation/design/focus_keep.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_style.h"
 
@@ -240,6 +241,8 @@ void SupportNotificationBell::showCenter()
         },
         overlay);
     overlay->setPanel(centre);
+    // Tab walks the centre and stays in it until it closes.
+    focus_keep::containFocus(overlay);
     overlay_ = overlay;
     overlay->show();
     overlay->raise();

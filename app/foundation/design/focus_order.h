@@ -31,8 +31,10 @@ void setDialogReturnFocus(QDialog *dialog, QWidget *target);
 QWidget *dialogReturnFocus(const QDialog *dialog);
 
 // The control a dialog opens on: the first text field or select of its body,
-// else its enabled primary (or danger) action, else the first control of its
-// body, else its last enabled action, else its close button; null for none.
+// else its enabled primary action; a dialog whose choice is destructive
+// (danger) opens on its first other action (Cancel), or on its close button;
+// else the first control of its body, else its last enabled action, else its
+// close button; null for none.
 // `body` and `actions` are the dialog's body and action bar.
 QWidget *dialogInitialFocus(QWidget *body, QWidget *actions, QWidget *close);
 

@@ -1,7 +1,7 @@
 // Texts, labels, icons, the button, the flow layout, the spinner and the
 // accessibility of the controls.
 #include "foundation/design/quorvia_ui_base.h"
-
+#include "foundation/design/focus_keep.h"
 #include "foundation/design/row_actions.h"
 #include "foundation/design/focus_order.h"
 #include "foundation/design/quorvia_ui_forms.h"
@@ -1421,23 +1421,36 @@ public:
                     focused = focus_order::lastFocus();
                 target_ = focused && focused != dialog_ && !dialog_->isAncestorOf(focused) ? focused : nullptr;
             }
+            // A page may build its controls again while the dialog is open:
+            // then the control in the opener's place takes the focus back.
+            targetWindow_ = target_ ? target_->window() : nullptr;
+            targetKey_ = focus_keep::keyOf(target_, targetWindow_);
+            targetAncestors_ = focus_keep::ancestorsOf(target_);
             // Before QDialog's own choice, which keeps a focus it finds.
             start();
         } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
             started_ = false;
-            focus_order::returnFocus(target_);
+            giveBack();
             // Once the window system has seen the dialog go, in case it left
-            // the focus on nothing.
-            const QPointer<QWidget> target = target_;
-            QTimer::singleShot(0, QCoreApplication::instance(), [target] {
-                if (target && !QApplication::focusWidget())
-                    focus_order::returnFocus(target);
-            });
+            // the focus on nothing (or on the first control of the window).
+            QTimer::singleShot(0, QCoreApplication::instance(),
+                               [target = target_, window = targetWindow_, key = targetKey_,
+                                ancestors = targetAncestors_] {
+                                   if (!QApplication::focusWidget() || (!target && !key.isEmpty()))
+                                       focus_keep::restore(target, window, key, ancestors);
+                               });
         }
         return false;
     }
 
 private:
+    void giveBack()
+    {
+        if (!target_ && targetKey_.isEmpty())
+            return;
+        focus_keep::restore(target_, targetWindow_, targetKey_, targetAncestors_);
+    }
+
     void start()
     {
         if (!dialog_ || started_)
@@ -1458,6 +1471,9 @@ private:
 
     QPointer<QDialog> dialog_;
     QPointer<QWidget> target_;
+    QPointer<QWidget> targetWindow_;
+    focus_keep::ControlKey targetKey_;
+    QList<QPointer<QWidget>> targetAncestors_;
     bool given_ = false;
     bool started_ = false;
 };
@@ -1528,12 +1544,24 @@ QWidget *dialogInitialFocus(QWidget *body, QWidget *actions, QWidget *close)
             return control;
     }
     const QList<QWidget *> buttons = actions && !actions->isHidden() ? readingOrder(actions) : QList<QWidget *>();
+    const auto destructive = [](const QWidget *button) {
+        const auto *action = qobject_cast<const QuorButton *>(button);
+        return action && (action->kind() == QuorButtonKind::danger || action->kind() == QuorButtonKind::dangerFilled);
+    };
     for (QWidget *button : buttons) {
         const auto *action = qobject_cast<const QuorButton *>(button);
-        if (action
-            && (action->kind() == QuorButtonKind::primary || action->kind() == QuorButtonKind::danger
-                || action->kind() == QuorButtonKind::dangerFilled))
+        if (action && action->kind() == QuorButtonKind::primary)
             return button;
+    }
+    // A destructive choice is never the default: Enter or Space right after
+    // opening must not destroy. The safe way out (Cancel) is.
+    if (std::any_of(buttons.cbegin(), buttons.cend(), destructive)) {
+        for (QWidget *button : buttons) {
+            if (!destructive(button))
+                return button;
+        }
+        if (takesTabFocus(close))
+            return close;
     }
     if (!controls.isEmpty())
         return controls.first();

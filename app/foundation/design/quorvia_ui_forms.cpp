@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -62,6 +63,12 @@ QuorDialog::QuorDialog(const QuorText &title, QWidget *parent) : QDialog(parent,
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
+    // The body's frame is no stop of its own (an unnamed, invisible one):
+    // only a body too long for the dialog is reached by Tab, to scroll it
+    // with the keys, under the dialog's title.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, scroll_,
+            [this](int, int maximum) { scroll_->setFocusPolicy(maximum > 0 ? Qt::StrongFocus : Qt::NoFocus); });
     bodyHolder_ = new QWidget;
     bodyHolder_->setAutoFillBackground(false);
     auto *bodyColumn = new QVBoxLayout(bodyHolder_);
@@ -169,6 +176,7 @@ void QuorDialog::retranslate()
 {
     setWindowTitle(title_->text());
     setAccessibleName(title_->text());
+    scroll_->setAccessibleName(title_->text());
 }
 
 void QuorDialog::fitToWindow()

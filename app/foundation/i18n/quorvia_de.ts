@@ -3079,6 +3079,18 @@
         <translation>Annehmen</translation>
     </message>
     <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Shortcut: {shortcut}</source>
+        <translation>Tastenkürzel: {shortcut}</translation>
+    </message>
+    <message>
+        <source>Go to the call: {shortcut}</source>
+        <translation>Zum Anruf wechseln: {shortcut}</translation>
+    </message>
+    <message>
         <source>Could not connect the call</source>
         <translation>Der Anruf konnte nicht verbunden werden</translation>
     </message>

@@ -3079,6 +3079,18 @@
         <translation>Answer call</translation>
     </message>
     <message>
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Shortcut: {shortcut}</source>
+        <translation>Shortcut: {shortcut}</translation>
+    </message>
+    <message>
+        <source>Go to the call: {shortcut}</source>
+        <translation>Go to the call: {shortcut}</translation>
+    </message>
+    <message>
         <source>Could not connect the call</source>
         <translation>Could not connect the call</translation>
     </message>

@@ -3079,6 +3079,18 @@
         <translation>Responder</translation>
     </message>
     <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>Shortcut: {shortcut}</source>
+        <translation>Atajo: {shortcut}</translation>
+    </message>
+    <message>
+        <source>Go to the call: {shortcut}</source>
+        <translation>Ir a la llamada: {shortcut}</translation>
+    </message>
+    <message>
         <source>Could not connect the call</source>
         <translation>No se pudo conectar la llamada</translation>
     </message>

@@ -3079,6 +3079,18 @@
         <translation>Répondre</translation>
     </message>
     <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Shortcut: {shortcut}</source>
+        <translation>Raccourci : {shortcut}</translation>
+    </message>
+    <message>
+        <source>Go to the call: {shortcut}</source>
+        <translation>Aller à l’appel : {shortcut}</translation>
+    </message>
+    <message>
         <source>Could not connect the call</source>
         <translation>Impossible de connecter l’appel</translation>
     </message>

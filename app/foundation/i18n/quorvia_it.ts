@@ -3079,6 +3079,18 @@
         <translation>Rispondi</translation>
     </message>
     <message>
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Shortcut: {shortcut}</source>
+        <translation>Scorciatoia: {shortcut}</translation>
+    </message>
+    <message>
+        <source>Go to the call: {shortcut}</source>
+        <translation>Vai alla chiamata: {shortcut}</translation>
+    </message>
+    <message>
         <source>Could not connect the call</source>
         <translation>Impossibile collegare la chiamata</translation>
     </message>

@@ -3079,6 +3079,18 @@
         <translation>Atender</translation>
     </message>
     <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>Shortcut: {shortcut}</source>
+        <translation>Atalho: {shortcut}</translation>
+    </message>
+    <message>
+        <source>Go to the call: {shortcut}</source>
+        <translation>Ir para a chamada: {shortcut}</translation>
+    </message>
+    <message>
         <source>Could not connect the call</source>
         <translation>Não foi possível conectar a chamada</translation>
     </message>

@@ -3092,6 +3092,18 @@
         <translation>Ответить</translation>
     </message>
     <message>
+        <source>You</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>Shortcut: {shortcut}</source>
+        <translation>Сочетание клавиш: {shortcut}</translation>
+    </message>
+    <message>
+        <source>Go to the call: {shortcut}</source>
+        <translation>Перейти к звонку: {shortcut}</translation>
+    </message>
+    <message>
         <source>Could not connect the call</source>
         <translation>Не удалось соединить звонок</translation>
     </message>

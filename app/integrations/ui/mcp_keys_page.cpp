@@ -61,8 +61,9 @@ QuorLabel *mcpHeading(const char *key)
     return label;
 }
 
-// Selectable text in a monospace font (a key, the endpoint, the configuration).
-QTextEdit *mcpSelectable(const QString &text, const QString &name)
+// Selectable text in a monospace font (a key, the endpoint, the configuration),
+// read by screen readers under the translated `label`.
+QTextEdit *mcpSelectable(const QString &text, const QString &name, const char *label)
 {
     auto *view = new QTextEdit;
     view->setObjectName(name);
@@ -71,7 +72,7 @@ QTextEdit *mcpSelectable(const QString &text, const QString &name)
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view->setFrameShape(QFrame::NoFrame);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setAccessibleName(name);
+    view->setAccessibleName(i18n::t(QString::fromUtf8(label)));
     const int lines = int(text.count(QLatin1Char('\n'))) + 1;
     view->setFixedHeight(QFontMetrics(view->font()).lineSpacing() * lines + 2 * QuorMetrics::kButtonGap);
     return view;
@@ -472,7 +473,7 @@ QWidget *McpKeysPage::keys(int width)
         if (key.revoked) {
             revokeCell = mcpText("Revoked", QuorColorRole::muted);
         } else {
-            auto *button = new QuorButton("Revoke key", QuorButtonKind::quiet);
+            auto *button = new QuorButton("Revoke key", QuorButtonKind::danger);
             if (!busy_)
                 button->setOnPressed([this, key] {
                     quiet_task::spawn(this, revoke(key), QStringLiteral("Revoke agent key"), integrationsLog());
@@ -545,7 +546,7 @@ void McpKeysPage::render()
         saved->setObjectName(QStringLiteral("mcp-new-key"));
         saved->addWidget(mcpText(
             "This key is shown once. Keep it in your agent settings and do not share it in chats or source code."));
-        saved->addWidget(mcpSelectable(newKey_, QStringLiteral("mcp-new-key-text")));
+        saved->addWidget(mcpSelectable(newKey_, QStringLiteral("mcp-new-key-text"), "Save this key now"));
         auto *row = new QHBoxLayout;
         auto *copy = new QuorButton("Copy key", QuorButtonKind::primary,
                                     [this] { QGuiApplication::clipboard()->setText(newKey_); });
@@ -569,7 +570,7 @@ void McpKeysPage::render()
     auto *server = new QuorSection("MCP server");
     const QString endpoint = mcp_keys::endpoint();
     auto *endpointRow = new QHBoxLayout;
-    endpointRow->addWidget(mcpSelectable(endpoint, QStringLiteral("mcp-endpoint")), 1);
+    endpointRow->addWidget(mcpSelectable(endpoint, QStringLiteral("mcp-endpoint"), "MCP server"), 1);
     endpointRow->addWidget(
         new QuorButton("Copy", QuorButtonKind::quiet, [endpoint] { QGuiApplication::clipboard()->setText(endpoint); }));
     server->addLayout(endpointRow);
@@ -585,7 +586,8 @@ void McpKeysPage::render()
     example->addWidget(mcpText(
         manage ? "Create a project, connect its channels and route requests to the technical support group."
                : "Analyze Pellorand reports from the past week. Find connection failure causes and propose replies."));
-    example->addWidget(mcpSelectable(mcp_keys::clientConfiguration(endpoint), QStringLiteral("mcp-configuration")));
+    example->addWidget(mcpSelectable(mcp_keys::clientConfiguration(endpoint), QStringLiteral("mcp-configuration"),
+                                     manage ? "What the agent can do" : "Usage example"));
     example->addWidget(
         mcpText("Client configuration formats vary. Use this endpoint with a Bearer API key; OAuth is not required.",
                 QuorColorRole::muted));

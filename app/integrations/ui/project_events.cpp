@@ -4,6 +4,7 @@
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
+#include "foundation/design/focus_keep.h"
 #include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
@@ -386,6 +387,9 @@ void ProjectEventsPage::retranslate()
 
 void ProjectEventsPage::arrange()
 {
+    // Switching between the events and their sources hides the pressed
+    // button: the focus goes to the first control of what shows instead.
+    const focus_keep::KeepFocus keepFocus(this);
     const bool settings = state_->settingsMode();
     const bool isWide = wide();
     const bool open = !state_->sourceId().isEmpty();
@@ -881,7 +885,9 @@ void ProjectEventsPage::renderSettings()
         newSourceName_->setText(typedName);
         auto *create = new QuorButton("Create source", QuorButtonKind::primary);
         create->setObjectName(QStringLiteral("event-create-source"));
-        const auto updateCreate = [this, create, saving] {
+        const auto updateCreate = [this, create = QPointer<QuorButton>(create), saving] {
+            if (!create)
+                return;
             const bool ready = !saving && !state_->newSourceProject().isEmpty() && newSourceName_
                 && !newSourceName_->text().trimmed().isEmpty();
             create->setOnPressed(ready ? QuorAction([this] {
@@ -896,6 +902,7 @@ void ProjectEventsPage::renderSettings()
         });
         newSourceName_->setOnChanged([updateCreate](const QString &) { updateCreate(); });
         updateCreate();
+        updateCreate_ = updateCreate;
         form->addWidget(project);
         form->addWidget(newSourceName_);
         form->addWidget(create);
@@ -907,6 +914,7 @@ void ProjectEventsPage::renderSettings()
                           0, Qt::AlignLeft);
     } else {
         newSourceName_ = nullptr;
+        updateCreate_ = {};
     }
 
     if (!state_->sourceKey().isEmpty()) {
@@ -977,7 +985,7 @@ void ProjectEventsPage::renderSettings()
                                                                  integrationsLog());
                                            })));
             if (source.enabled)
-                flow->addWidget(new QuorButton("Revoke key", QuorButtonKind::secondary, enabledUnlessSaving([this, id] {
+                flow->addWidget(new QuorButton("Revoke key", QuorButtonKind::danger, enabledUnlessSaving([this, id] {
                                                    quiet_task::spawn(this, confirmKey(id, QStringLiteral("revoke")),
                                                                      QStringLiteral("Revoke source key"),
                                                                      integrationsLog());
@@ -987,7 +995,9 @@ void ProjectEventsPage::renderSettings()
         column->addWidget(card);
     }
     column->addStretch(1);
-    const QPointer<QWidget> focus = QApplication::focusWidget();
+    // The control that had the focus (the one pressed) is built again: the
+    // new one takes the focus over.
+    const focus_keep::KeepFocus keepFocus(settings_);
     const int scroll = settings_->verticalScrollBar()->value();
     // The old content may hold the button whose press led here: it goes
     // once the press is over.
@@ -997,7 +1007,6 @@ void ProjectEventsPage::renderSettings()
     }
     settings_->setWidget(list);
     settings_->verticalScrollBar()->setValue(scroll);
-    Q_UNUSED(focus);
 }
 
 QCoro::Task<> ProjectEventsPage::createSource()
@@ -1006,12 +1015,18 @@ QCoro::Task<> ProjectEventsPage::createSource()
     if (!newSourceName_)
         co_return;
     const QString name = newSourceName_->text().trimmed();
+    if (name.isEmpty())
+        co_return; // a source has a name
     const QJsonObject body{{QStringLiteral("name"), name}, {QStringLiteral("project_id"), state_->newSourceProject()}};
     const bool created = co_await state_->change(QStringLiteral("/event-sources"), QJsonValue(body));
     if (!self)
         co_return;
-    if (created && state_->error().isEmpty() && newSourceName_)
+    if (created && state_->error().isEmpty() && newSourceName_) {
         newSourceName_->setText(QString());
+        // The cleared name makes the button wait for the next one.
+        if (updateCreate_)
+            updateCreate_();
+    }
 }
 
 QCoro::Task<> ProjectEventsPage::confirmKey(QString sourceId, QString operation)
@@ -1024,7 +1039,7 @@ QCoro::Task<> ProjectEventsPage::confirmKey(QString sourceId, QString operation)
     const bool rotate = operation == QLatin1String("rotate");
     const bool confirmed = co_await confirm(i18n::t(rotate ? QStringLiteral("Replace the source key?")
                                                            : QStringLiteral("Revoke the source key?")),
-                                            name, QuorButtonKind::primary, PageM::kDialogWidth);
+                                            name, QuorButtonKind::danger, PageM::kDialogWidth);
     if (!self || !confirmed)
         co_return;
     co_await state_->change(QStringLiteral("/event-sources/") + api_transport::pathSegment(sourceId) + QLatin1Char('/')

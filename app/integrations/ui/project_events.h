@@ -128,6 +128,8 @@ private:
     // Settings mode.
     QScrollArea *settings_;
     QuorField *newSourceName_ = nullptr;
+    // Enables "Create source" only for a project and a name that is not blank.
+    QuorAction updateCreate_;
     QString settingsShown_;
     bool readPassQueued_ = false;
 };

@@ -11,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -111,7 +112,12 @@ void TeamChatComposer::render()
     if (field_->text() != state_->composerText() || chatId != shownChat_)
         field_->setText(state_->composerText());
     shownChat_ = chatId;
-    field_->setEnabled(!sending);
+    // Read-only, not disabled, while a message goes out: a disabled field
+    // would hand the keyboard on, and the next typed line would go nowhere.
+    if (QPlainTextEdit *edit = field_->textEdit())
+        edit->setReadOnly(sending);
+    else if (QLineEdit *line = field_->lineEdit())
+        line->setReadOnly(sending);
 
     quorvia_ui::setShown(attach_, !uploading);
     quorvia_ui::setShown(uploadSpinner_, uploading);

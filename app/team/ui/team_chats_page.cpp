@@ -6,6 +6,7 @@
 #include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
+#include "foundation/i18n/i18n.h"
 #include "inbox/state/message_outbox.h"
 #include "inbox/ui/conversation_history.h"
 #include "team/base/team_log.h"
@@ -308,6 +309,21 @@ TeamChatsPage::TeamChatsPage(team_chats_page::Args args, Views views, QWidget *p
     history_->bubble()->setAttachmentViews(views_.attachmentViews);
     const QPointer<TeamChatsPageState> guardedState(state_);
     history_->outbox = [guardedState]() -> MessageOutbox * { return guardedState ? guardedState->outbox() : nullptr; };
+    // Screen readers hear the operator's own messages as theirs, and of the
+    // delivery only what a team chat knows: sent, or the outbox's state (no
+    // messenger ever takes a team message).
+    ThreadModel *thread = history_->model();
+    thread->authorOf = [](const ThreadEntry &entry) {
+        if (ChatBubble::isOwn(entry))
+            return i18n::t(QStringLiteral("You"));
+        const QString name = entry.authorName().isEmpty() ? entry.senderName() : entry.authorName();
+        return name.isEmpty() ? i18n::t(QStringLiteral("Operator")) : name;
+    };
+    thread->deliveryText = [outboxLine = thread->deliveryText](const ThreadEntry &entry) {
+        if (entry.inOutbox)
+            return outboxLine ? outboxLine(entry) : QString();
+        return ChatBubble::isOwn(entry) ? i18n::t(QStringLiteral("Sent")) : QString();
+    };
     connect(history_->bubble(), &ChatBubble::linkActivated, this, &TeamChatsPage::openLink);
     connect(history_->bubble(), &ChatBubble::actionsRequested, this,
             [this](const QModelIndex &index, const QPoint &globalPos, bool) {

@@ -1,0 +1,73 @@
+#pragma once
+
+// Keeps the keyboard focus where the operator works: through re-renders that
+// replace the focused control, after a dialog whose opener went meanwhile,
+// and inside an open overlay.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace focus_keep {
+
+// What makes a control the same one after its page built it again: its
+// class, object name and accessible name (or text), and the object names of
+// its ancestors up to the root it was taken in; among several such controls
+// (the rows of a list), its place.
+struct ControlKey
+{
+    QString className;
+    QString objectName;
+    QString name;
+    QStringList path;
+    qsizetype rank = 0;
+    bool isEmpty() const { return className.isEmpty(); }
+};
+
+ControlKey keyOf(const QWidget *control, QWidget *root);
+// The shown, enabled control under root with that key; null for none.
+QWidget *findSame(QWidget *root, const ControlKey &key);
+
+// Put around a re-render of root: when the focus was inside root and the
+// control that had it is gone or hidden afterwards, the control of the new
+// content with the same key takes it, else the first control of root in
+// reading order; when the control is there but disabled (its action runs),
+// the focus comes back to it at the re-render that enables it again, unless
+// the operator moved on. A focus that is fine (or outside root) is left
+// alone.
+class KeepFocus
+{
+public:
+    explicit KeepFocus(QWidget *root);
+    ~KeepFocus();
+    KeepFocus(const KeepFocus &) = delete;
+    KeepFocus &operator=(const KeepFocus &) = delete;
+
+private:
+    bool settle(bool last);
+
+    QPointer<QWidget> root_;
+    QPointer<QWidget> focused_;
+    ControlKey key_;
+    bool waiting_ = false;
+};
+
+// Gives the focus to `target`, or when it is gone (a re-render replaced it)
+// to the shown control with the same key in `root`, else to the first
+// control of the nearest of `ancestors` (innermost first) still shown. False
+// when none can take it.
+bool restore(QWidget *target, QWidget *root, const ControlKey &key, const QList<QPointer<QWidget>> &ancestors = {});
+
+// The widgets above `widget` up to (not including) its window, innermost
+// first, as guarded pointers.
+QList<QPointer<QWidget>> ancestorsOf(const QWidget *widget);
+
+// Keeps the keyboard focus inside `overlay` (a panel or sheet over the
+// page) while it is shown: Tab and Shift+Tab walk its controls in reading
+// order and wrap around, and a focus that goes to the page behind it comes
+// back. Ends with the overlay.
+void containFocus(QWidget *overlay);
+
+} // namespace focus_keep
