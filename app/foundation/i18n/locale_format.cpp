@@ -16,8 +16,9 @@ namespace {
 // every skeleton (in the order of Skeleton, in QLocale's syntax; "LLLL" is
 // the stand-alone month name, which QLocale's patterns lack and date() fills
 // in), where an amount's currency sign stands ("¤" the sign, "#" the amount)
-// and where the percent sign stands. The blanks inside a form are no-break
-// spaces (U+00A0), so a line never breaks between a value and its unit.
+// and where the percent sign stands. The blank between a value and its
+// sign or "AM"/"PM" is a no-break space (U+00A0), so a line never breaks
+// there.
 struct LanguageForms
 {
     const char *language;
@@ -28,10 +29,7 @@ struct LanguageForms
 
 constexpr LanguageForms kLanguageForms[] = {
     {"en", {"MMM d, yyyy", "M/d/yyyy", "MMM d", "MMMM yyyy", "h:mm\u00a0AP", "HH:mm"}, "¤#", "#%"},
-    {"ru",
-     {"d MMM yyyy\u00a0'г'.", "dd.MM.yyyy", "d MMM", "LLLL yyyy\u00a0'г'.", "HH:mm", "HH:mm"},
-     "#\u00a0¤",
-     "#\u00a0%"},
+    {"ru", {"d MMM yyyy 'г'.", "dd.MM.yyyy", "d MMM", "LLLL yyyy 'г'.", "HH:mm", "HH:mm"}, "#\u00a0¤", "#\u00a0%"},
     {"fr", {"d MMM yyyy", "dd/MM/yyyy", "d MMM", "MMMM yyyy", "HH:mm", "HH:mm"}, "#\u00a0¤", "#\u00a0%"},
     {"de", {"d. MMM yyyy", "d.M.yyyy", "d. MMM", "MMMM yyyy", "HH:mm", "HH:mm"}, "#\u00a0¤", "#\u00a0%"},
     {"it", {"d MMM yyyy", "d/M/yyyy", "d MMM", "MMMM yyyy", "HH:mm", "HH:mm"}, "#\u00a0¤", "#%"},
