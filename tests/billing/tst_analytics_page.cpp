@@ -38,7 +38,7 @@ QJsonObject analyticsPageRecord(bool traffic)
         {"unattributed_resolutions", 2},
     };
     if (traffic)
-        record.insert("traffic", QJsonObject{{"visits", 3}, {"converted_visits", 1}, {"pageviews", 10}});
+        record.insert("traffic", QJsonObject{{"visits", 3}, {"converted_visits", 1}, {"pageviews", 12345}});
     return record;
 }
 
@@ -125,6 +125,7 @@ private Q_SLOTS:
         const QStringList texts = page.texts();
         QVERIFY(texts.contains(QStringLiteral("3 min")));
         QVERIFY(texts.contains(QStringLiteral("33.3%")));
+        QVERIFY(texts.contains(QStringLiteral("12,345"))); // page views, in the language's number form
         QVERIFY(texts.contains(QStringLiteral("8 replies")));
         QVERIFY(texts.contains(QStringLiteral("2 resolutions have no operator attribution.")));
         QVERIFY(texts.contains(QStringLiteral("Time zone: Europe/Berlin")));

@@ -44,42 +44,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sign");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
-        QTest::newRow("roubles") << 39000.0 << "₽"
-                                 << "en"
-                                 << "390 ₽";
-        QTest::newRow("dollars") << 500.0 << "$"
-                                 << "en"
-                                 << "5 $";
-        QTest::newRow("three fraction digits") << 841.57 << "$"
-                                               << "en"
-                                               << "8.416 $";
-        QTest::newRow("yearly 9900 kopecks") << 8415.0 << "₽"
-                                             << "en"
-                                             << "84.15 ₽";
-        QTest::newRow("grouping en") << 990000.0 << "₽"
-                                     << "en"
-                                     << "9,900 ₽";
-        QTest::newRow("grouping de") << 990000.0 << "₽"
-                                     << "de"
-                                     << "9.900 ₽";
-        QTest::newRow("decimal comma ru") << 8415.0 << "₽"
-                                          << "ru"
-                                          << "84,15 ₽";
-        QTest::newRow("grouping ru") << 990000.0 << "₽"
-                                     << "ru"
-                                     << "9\u00a0900 ₽";
-        QTest::newRow("pt-BR") << 123456.0 << "$"
-                               << "pt-BR"
-                               << "1.234,56 $";
-        QTest::newRow("paid USD") << 4900.0 << "USD"
-                                  << "en"
-                                  << "49 USD";
-        QTest::newRow("no sign") << 100.0 << ""
-                                 << "en"
-                                 << "1";
-        QTest::newRow("zero") << 0.0 << "$"
-                              << "en"
-                              << "0 $";
+        const struct
+        {
+            const char *name;
+            double minor;
+            const char *sign, *language, *text;
+        } rows[] = {
+            {"roubles en", 39000, "₽", "en", "₽390"},
+            {"dollars en", 500, "$", "en", "$5"},
+            {"zero en", 0, "$", "en", "$0"},
+            {"cents rounded to two digits", 841.57, "$", "en", "$8.42"},
+            {"a fraction keeps two digits", 8410, "$", "en", "$84.10"},
+            {"yearly 9900 kopecks", 8415, "₽", "en", "₽84.15"},
+            {"grouping en", 990000, "₽", "en", "₽9,900"},
+            {"paid USD", 4900, "USD", "en", "USD\u00a049"},
+            {"no sign", 100, "", "en", "1"},
+            {"ru", 39000, "₽", "ru", "390\u00a0₽"},
+            {"decimal comma ru", 8415, "₽", "ru", "84,15\u00a0₽"},
+            {"grouping ru", 990000, "₽", "ru", "9\u00a0900\u00a0₽"},
+            {"fr", 500, "$", "fr", "5\u00a0$"},
+            {"grouping de", 990000, "₽", "de", "9.900\u00a0₽"},
+            {"zero de", 0, "$", "de", "0\u00a0$"},
+            {"it", 8415, "$", "it", "84,15\u00a0$"},
+            {"es", 500, "$", "es", "5\u00a0$"},
+            {"pt-BR", 123456, "$", "pt-BR", "$\u00a01.234,56"},
+            {"pt-BR reais", 500, "R$", "pt-BR", "R$\u00a05"},
+        };
+        for (const auto &row : rows) {
+            QTest::newRow(row.name) << row.minor << QString::fromUtf8(row.sign) << QString::fromLatin1(row.language)
+                                    << QString::fromUtf8(row.text);
+        }
     }
 
     void money()
@@ -97,14 +91,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("yearly");
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("year");
-        QTest::newRow("monthly") << 9900.0 << false << "99 ₽"
-                                 << "1,188 ₽";
-        QTest::newRow("yearly") << 9900.0 << true << "84.15 ₽"
-                                << "1,009.8 ₽";
-        QTest::newRow("dollars yearly") << 1900.0 << true << "16.15 ₽"
-                                        << "193.8 ₽";
-        QTest::newRow("free") << 0.0 << true << "0 ₽"
-                              << "0 ₽";
+        QTest::newRow("monthly") << 9900.0 << false << "₽99"
+                                 << "₽1,188";
+        QTest::newRow("yearly") << 9900.0 << true << "₽84.15"
+                                << "₽1,009.80";
+        QTest::newRow("dollars yearly") << 1900.0 << true << "₽16.15"
+                                        << "₽193.80";
+        QTest::newRow("free") << 0.0 << true << "₽0"
+                              << "₽0";
     }
 
     void yearlyPrices()
@@ -264,6 +258,27 @@ private Q_SLOTS:
                 found.append(k);
         }
         QCOMPARE(found, labelled);
+    }
+
+    // A date label starts 12 px left of its point and moves in at the right
+    // edge, so the last one is never cut.
+    void chartDateLabels_data()
+    {
+        QTest::addColumn<double>("pointX");
+        QTest::addColumn<double>("labelWidth");
+        QTest::addColumn<double>("left");
+        QTest::newRow("inside") << 300.0 << 40.0 << 288.0;
+        QTest::newRow("last point at the edge") << 588.0 << 40.0 << 560.0;
+        QTest::newRow("exactly fits") << 572.0 << 40.0 << 560.0;
+        QTest::newRow("wider than the chart") << 10.0 << 700.0 << 0.0;
+    }
+
+    void chartDateLabels()
+    {
+        QFETCH(double, pointX);
+        QFETCH(double, labelWidth);
+        QFETCH(double, left);
+        QCOMPARE(analytics_rules::dateLabelLeft(pointX, labelWidth, 600), left);
     }
 
     void chartSummary()

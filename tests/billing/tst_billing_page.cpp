@@ -149,7 +149,8 @@ private Q_SLOTS:
         QVERIFY(!page->receiptPolling());
     }
 
-    // Roubles in Russian, dollars otherwise, kept when the language changes.
+    // Roubles in Russian, dollars otherwise, kept when the language changes;
+    // the sign stands where English writes it.
     void currencyFollowsStartLanguage()
     {
         i18n::appLanguage().set(QStringLiteral("ru"));
@@ -159,15 +160,15 @@ private Q_SLOTS:
         QCOMPARE(page->currency(), QStringLiteral("RUB"));
         auto english = openPage();
         QCOMPARE(english->currency(), QStringLiteral("USD"));
-        QVERIFY(english->texts().contains(QStringLiteral("Additional agent: 5 $/month")));
+        QVERIFY(english->texts().contains(QStringLiteral("Additional agent: $5/month")));
         english->setCurrency(QStringLiteral("RUB"));
         english->setYearly(true);
-        QVERIFY(english->texts().contains(QStringLiteral("Additional agent: 390 ₽/month")));
-        QVERIFY(english->texts().contains(QStringLiteral("84.15 ₽")));
-        QVERIFY(english->texts().contains(QStringLiteral("Billed yearly: 1,009.8 ₽")));
+        QVERIFY(english->texts().contains(QStringLiteral("Additional agent: ₽390/month")));
+        QVERIFY(english->texts().contains(QStringLiteral("₽84.15")));
+        QVERIFY(english->texts().contains(QStringLiteral("Billed yearly: ₽1,009.80")));
         const QStringList payment = english->texts().filter(QStringLiteral("Last payment"));
         QCOMPARE(payment.size(), 1);
-        QVERIFY2(payment.first().startsWith(QStringLiteral("Last payment 9,900 ₽ · ")), qPrintable(payment.first()));
+        QVERIFY2(payment.first().startsWith(QStringLiteral("Last payment ₽9,900 · ")), qPrintable(payment.first()));
     }
 
     // The period switch builds the plans again: the keyboard stays on the

@@ -4,7 +4,7 @@
 #include "calls/ui/support_notification_center.h"
 #include "calls/ui/support_notifications.h"
 #include "foundation/design/quorvia_ui.h"
-#include "foundation/i18n/date_skeletons.h"
+#include "foundation/i18n/locale_format.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
 #include "support/fake_service.h"
@@ -214,11 +214,11 @@ private Q_SLOTS:
     void skeletonsPerLanguage()
     {
         const QDateTime time(QDate(2026, 3, 7), QTime(9, 5));
-        QCOMPARE(date_skeletons::format(time, "MMMd", "en"), QString("Mar 7"));
-        QCOMPARE(date_skeletons::format(time, "Hm", "en"), QString("09:05"));
-        QCOMPARE(date_skeletons::format(time, "MMMd", "de"), QString("7. März"));
-        QVERIFY(date_skeletons::format(time, "MMMd", "ru").startsWith("7 "));
-        QCOMPARE(date_skeletons::format(time, "Hm", "es"), QString("9:05"));
+        QCOMPARE(locale_format::date(time.date(), locale_format::Skeleton::MMMd, "en"), QString("Mar 7"));
+        QCOMPARE(locale_format::time(time.time(), locale_format::Skeleton::Hm, "en"), QString("09:05"));
+        QCOMPARE(locale_format::date(time.date(), locale_format::Skeleton::MMMd, "de"), QString("7. März"));
+        QVERIFY(locale_format::date(time.date(), locale_format::Skeleton::MMMd, "ru").startsWith("7 "));
+        QCOMPARE(locale_format::time(time.time(), locale_format::Skeleton::Hm, "es"), QString("9:05"));
     }
 
     // Day headers: once per day, in upper case.

@@ -217,6 +217,44 @@ private Q_SLOTS:
         QCOMPARE(g_partsRefreshes, 1);
         QVERIFY(!strip.busy());
     }
+
+    // The time left before the automatic closure, and a customer's wait,
+    // read in the largest unit: minutes below an hour, then hours, then days.
+    void statusStripShowsTimeInItsLargestUnit_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("closes");
+        QTest::addColumn<QString>("waits");
+        QTest::newRow("30 min") << 30 << "Waiting for customer · closes in 30 min"
+                                << "Waiting for a reply · 30 min";
+        QTest::newRow("3 hours") << 180 << "Waiting for customer · closes in 3 hours"
+                                 << "Waiting for a reply · 3 hours";
+        QTest::newRow("1 day") << 1440 << "Waiting for customer · closes in 1 day"
+                               << "Waiting for a reply · 1 day";
+        QTest::newRow("2 days") << 2880 << "Waiting for customer · closes in 2 days"
+                                << "Waiting for a reply · 2 days";
+    }
+
+    void statusStripShowsTimeInItsLargestUnit()
+    {
+        QFETCH(int, minutes);
+        QFETCH(QString, closes);
+        QFETCH(QString, waits);
+        std::unique_ptr<InboxState> state = session_.makeState();
+        QVERIFY(SignedInSession::enter(*state));
+        const QString due = QDateTime::currentDateTimeUtc().addSecs(qint64(minutes) * 60).toString(Qt::ISODate);
+        const auto reply = [&](const QJsonObject &support) {
+            service().route("GET", "/api/v1/conversations/s1/state",
+                            fake::Reply::json(200, QJsonObject{{"status", "open"}, {"support", support}}));
+        };
+        reply(QJsonObject{{"auto_close", QJsonObject{{"enabled", true}, {"due_at", due}}}});
+        SupportConversationStatus strip(
+            state->api(), QStringLiteral("s1"), false, [] { return countPartsRefresh(); }, nullptr, 50ms);
+        strip.show();
+        QTRY_COMPARE(strip.texts(), QStringList{closes});
+        reply(QJsonObject{{"waiting_message_id", 5}, {"wait_seconds", minutes * 60}});
+        QTRY_VERIFY(strip.texts().contains(waits));
+    }
 };
 
 QUORVIA_TEST_MAIN(ConversationPartsTest)

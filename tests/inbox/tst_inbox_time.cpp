@@ -63,23 +63,26 @@ private slots:
         const struct
         {
             const char *language;
-            const char *yesterday, *june13, *jan5, *jul2, *dec14, *jan4;
+            const char *morning, *evening, *yesterday, *june13, *jan5, *jul2, *dec14, *jan4;
         } rows[] = {
-            {"en", "Yesterday", "Jun 13", "Jan 5", "Jul 2", "12/14/2025", "1/4/2025"},
-            {"ru", "Вчера", "13 июн.", "5 янв.", "2 июл.", "14.12.2025", "04.01.2025"},
-            {"de", "Gestern", "13. Juni", "5. Jan.", "2. Juli", "14.12.2025", "4.1.2025"},
-            {"fr", "Hier", "13 juin", "5 janv.", "2 juil.", "14/12/2025", "04/01/2025"},
-            {"pt-BR", "Ontem", "13 de jun.", "5 de jan.", "2 de jul.", "14/12/2025", "04/01/2025"},
+            {"en", "09:05", "23:30", "Yesterday", "Jun 13", "Jan 5", "Jul 2", "12/14/2025", "1/4/2025"},
+            {"ru", "09:05", "23:30", "Вчера", "13 июн.", "5 янв.", "2 июл.", "14.12.2025", "04.01.2025"},
+            {"de", "09:05", "23:30", "Gestern", "13. Juni", "5. Jan.", "2. Juli", "14.12.2025", "4.1.2025"},
+            {"fr", "09:05", "23:30", "Hier", "13 juin", "5 janv.", "2 juil.", "14/12/2025", "04/01/2025"},
+            {"it", "09:05", "23:30", "Ieri", "13 giu", "5 gen", "2 lug", "14/12/2025", "4/1/2025"},
+            // Spanish writes the 24-hour clock without a leading zero.
+            {"es", "9:05", "23:30", "Ayer", "13 jun", "5 ene", "2 jul", "14/12/2025", "4/1/2025"},
+            {"pt-BR", "09:05", "23:30", "Ontem", "13 de jun.", "5 de jan.", "2 de jul.", "14/12/2025", "04/01/2025"},
         };
         for (const auto &row : rows) {
             const QString language = QString::fromLatin1(row.language);
             const auto add = [&](const char *name, const QJsonValue &value, const QString &expected) {
                 QTest::addRow("%s %s", row.language, name) << language << value << expected;
             };
-            add("today", morning, QStringLiteral("09:05"));
-            add("later today", evening, QStringLiteral("23:30"));
-            add("today in UTC", utc, QStringLiteral("09:05"));
-            add("fractional seconds", fraction, QStringLiteral("09:05"));
+            add("today", morning, QString::fromUtf8(row.morning));
+            add("later today", evening, QString::fromUtf8(row.evening));
+            add("today in UTC", utc, QString::fromUtf8(row.morning));
+            add("fractional seconds", fraction, QString::fromUtf8(row.morning));
             add("yesterday 23:59", lateYesterday, QString::fromUtf8(row.yesterday));
             add("yesterday 00:01", earlyYesterday, QString::fromUtf8(row.yesterday));
             add("this year", twoDaysAgo, QString::fromUtf8(row.june13));

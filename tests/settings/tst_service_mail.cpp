@@ -2,6 +2,7 @@
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
+#include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
 #include "settings/state/service_mail_records.h"
 #include "settings/state/service_mail_state.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include "support/test_main.h"
 #include <QtTest>
 
@@ -180,24 +182,39 @@ private Q_SLOTS:
 
     void records_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("utc") << "2026-03-05T07:08:09Z"
-                             << "05.03 07:08";
-        QTest::newRow("offset") << "2026-03-05T07:08:09+02:00"
-                                << "05.03 05:08";
-        QTest::newRow("not a time") << "yesterday"
+        QTest::newRow("utc") << "en"
+                             << "2026-03-05T07:08:09Z"
+                             << "Mar 5 7:08\u00a0AM";
+        QTest::newRow("offset") << "en"
+                                << "2026-03-05T19:08:09+02:00"
+                                << "Mar 5 5:08\u00a0PM";
+        QTest::newRow("de") << "de"
+                            << "2026-12-18T07:01:00Z"
+                            << "18. Dez. 07:01";
+        QTest::newRow("ru") << "ru"
+                            << "2026-12-18T07:01:00Z"
+                            << "18 дек. 07:01";
+        QTest::newRow("not a time") << "en"
+                                    << "yesterday"
                                     << "";
-        QTest::newRow("empty") << ""
+        QTest::newRow("empty") << "en"
+                               << ""
                                << "";
     }
 
-    // Times show as "dd.MM HH:mm" in local time; bad message ids fail the
-    // list; rows and rules of the wrong shape are left out.
+    // Times show as the abbreviated date and the time of the interface
+    // language in local time; bad message ids fail the list; rows and rules
+    // of the wrong shape are left out.
     void records()
     {
+        QFETCH(QString, language);
         QFETCH(QString, time);
         QFETCH(QString, shown);
+        i18n::appLanguage().set(language);
+        const auto english = qScopeGuard([] { i18n::appLanguage().set(QStringLiteral("en")); });
         QCOMPARE(service_mail::formatTime(time), shown);
         QVERIFY_THROWS_EXCEPTION(FormatException, MailMessage::listFromJson(mailMessages({1, "2"})));
         QVERIFY_THROWS_EXCEPTION(FormatException, MailMessage::listFromJson(mailMessages({1.5})));

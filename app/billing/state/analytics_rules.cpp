@@ -66,6 +66,12 @@ bool labelled(int k, int rows, double plotWidth)
     return k == rows - 1 && (k % step) >= step / 2.0;
 }
 
+double dateLabelLeft(double pointX, double labelWidth, double chartWidth)
+{
+    constexpr double kShift = 12;
+    return std::max(0.0, std::min(pointX - kShift, chartWidth - labelWidth));
+}
+
 QString summary(const QList<ChartRow> &rows, const QString &firstLabelKey, const QString &secondLabelKey)
 {
     QStringList parts;

@@ -37,6 +37,9 @@ double plotWidth(double width);
 int labelStep(int rows, double plotWidth);
 // Whether day k of n carries its date.
 bool labelled(int k, int rows, double plotWidth);
+// The left edge of a date label of a given width under a point: 12 px left of
+// it, moved in so that the label stays whole inside the chart's width.
+double dateLabelLeft(double pointX, double labelWidth, double chartWidth);
 // What assistive technology reads instead of the drawing.
 QString summary(const QList<ChartRow> &rows, const QString &firstLabelKey, const QString &secondLabelKey);
 

@@ -262,14 +262,6 @@ QString longDate(const QString &iso)
     return locale_format::date(moment.toLocalTime().date(), locale_format::Skeleton::yMMMd);
 }
 
-QString shortDate(const QString &iso)
-{
-    const QDateTime moment = billingMoment(iso);
-    if (!moment.isValid())
-        return {};
-    return locale_format::date(moment.toLocalTime().date(), locale_format::Skeleton::yMd);
-}
-
 QString writtenDate(const QString &iso)
 {
     const QDateTime moment = billingMoment(iso);

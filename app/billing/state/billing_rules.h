@@ -101,7 +101,6 @@ int planColumns(int width);
 // A date-time text in local time in a skeleton's form ("" when it does not
 // parse); the grant form keeps the date as written (a UTC date stays).
 QString longDate(const QString &iso);
-QString shortDate(const QString &iso);
 QString writtenDate(const QString &iso);
 
 } // namespace billing_rules

@@ -23,7 +23,6 @@ constexpr qreal kSeriesWidth = 2;
 constexpr qreal kDotRadius = 3;
 constexpr int kScaleLabelRight = 25;
 constexpr int kScaleLabelRise = 6;
-constexpr int kDateLabelShift = 12;
 constexpr int kDateLabelDrop = 12;
 
 } // namespace
@@ -92,7 +91,7 @@ void AnalyticsChart::paintEvent(QPaintEvent *)
         const qreal y = Chart::kPlotTop + (1 - j / 4.0) * plotHeight;
         painter.setPen(QPen(grid, 1));
         painter.drawLine(QPointF(Chart::kPlotLeft, y), QPointF(Chart::kPlotLeft + plotWidth, y));
-        const QString text = QString::number(scale.at(j));
+        const QString text = locale_format::number(double(scale.at(j)));
         painter.setPen(labelColor);
         const qreal textWidth = metrics.horizontalAdvance(text);
         painter.drawText(QPointF(kScaleLabelRight - textWidth, y - kScaleLabelRise + metrics.ascent()), text);
@@ -132,7 +131,7 @@ void AnalyticsChart::paintEvent(QPaintEvent *)
             continue;
         const QDate day = QDate::fromString(rows_.at(k).day.left(10), Qt::ISODate);
         const QString text = locale_format::date(day, locale_format::Skeleton::MMMd);
-        painter.drawText(
-            QPointF(xOf(k) - kDateLabelShift, Chart::kPlotTop + plotHeight + kDateLabelDrop + metrics.ascent()), text);
+        const qreal left = Chart::dateLabelLeft(xOf(k), metrics.horizontalAdvance(text), width());
+        painter.drawText(QPointF(left, Chart::kPlotTop + plotHeight + kDateLabelDrop + metrics.ascent()), text);
     }
 }

@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 namespace PageMetrics = AnalyticsMetrics;
@@ -135,7 +137,7 @@ QVariant OperatorFiguresModel::data(const QModelIndex &index, int role) const
         case 1:
             return locale_format::duration(row.firstResponseSeconds);
         default:
-            return row.resolved;
+            return locale_format::count(row.resolved);
         }
     }
     if (role == Qt::TextAlignmentRole)
@@ -357,12 +359,12 @@ QWidget *AnalyticsPage::buildBody(const AnalyticsRecord &record)
     auto *tileGrid = new AdaptiveGrid(AdaptiveGrid::equal(analytics_rules::conversationTileColumns),
                                       PageMetrics::kTileGap, tiles);
     tileGrid->setStretchRows(true);
-    tileGrid->addWidget(
-        tile(QStringLiteral("New conversations"), record.newCount, kAnalyticsChatIcon, PageMetrics::kBlue, {}));
-    tileGrid->addWidget(tile(QStringLiteral("Open now"), record.openCount, kAnalyticsClockIcon, PageMetrics::kAmber,
-                             QuorText("Current queue, regardless of period")));
-    tileGrid->addWidget(
-        tile(QStringLiteral("Resolved in period"), record.resolvedCount, kAnalyticsCheckIcon, PageMetrics::kGreen, {}));
+    tileGrid->addWidget(tile(QStringLiteral("New conversations"), locale_format::count(record.newCount),
+                             kAnalyticsChatIcon, PageMetrics::kBlue, {}));
+    tileGrid->addWidget(tile(QStringLiteral("Open now"), locale_format::count(record.openCount), kAnalyticsClockIcon,
+                             PageMetrics::kAmber, QuorText("Current queue, regardless of period")));
+    tileGrid->addWidget(tile(QStringLiteral("Resolved in period"), locale_format::count(record.resolvedCount),
+                             kAnalyticsCheckIcon, PageMetrics::kGreen, {}));
     tileGrid->addWidget(
         tile(QStringLiteral("First reply · median"), locale_format::duration(record.firstResponseSeconds),
              kAnalyticsBoltIcon, PageMetrics::kViolet,
@@ -402,15 +404,17 @@ QWidget *AnalyticsPage::trafficCard(const TrafficRecord &traffic)
     auto *grid = new AdaptiveGrid(AdaptiveGrid::equal(analytics_rules::trafficTileColumns), PageMetrics::kTileGap,
                                   tiles);
     grid->setStretchRows(true);
-    grid->addWidget(tile(QStringLiteral("Page views"), traffic.pageviews, kAnalyticsEyeIcon, PageMetrics::kBlue, {}));
-    grid->addWidget(tile(QStringLiteral("Visits"), QString::number(traffic.visits, 'f', 0), kAnalyticsGlobeIcon,
+    grid->addWidget(tile(QStringLiteral("Page views"), locale_format::count(traffic.pageviews), kAnalyticsEyeIcon,
                          PageMetrics::kBlue, {}));
-    grid->addWidget(
-        tile(QStringLiteral("Website visitors"), traffic.visitors, kAnalyticsPeopleIcon, PageMetrics::kBlue, {}));
-    grid->addWidget(tile(QStringLiteral("Visits with chat opened"), traffic.openedVisits, kAnalyticsChatIcon,
+    grid->addWidget(tile(QStringLiteral("Visits"), locale_format::number(std::round(traffic.visits)),
+                         kAnalyticsGlobeIcon, PageMetrics::kBlue, {}));
+    grid->addWidget(tile(QStringLiteral("Website visitors"), locale_format::count(traffic.visitors),
+                         kAnalyticsPeopleIcon, PageMetrics::kBlue, {}));
+    grid->addWidget(tile(QStringLiteral("Visits with chat opened"), locale_format::count(traffic.openedVisits),
+                         kAnalyticsChatIcon, PageMetrics::kBlue, {}));
+    grid->addWidget(tile(QStringLiteral("Visits with a message"),
+                         locale_format::number(std::round(traffic.convertedVisits)), kAnalyticsEnvelopeIcon,
                          PageMetrics::kBlue, {}));
-    grid->addWidget(tile(QStringLiteral("Visits with a message"), QString::number(traffic.convertedVisits, 'f', 0),
-                         kAnalyticsEnvelopeIcon, PageMetrics::kBlue, {}));
     grid->addWidget(tile(QStringLiteral("Visit-to-message conversion"),
                          locale_format::conversion(traffic.convertedVisits, traffic.visits), kAnalyticsPercentIcon,
                          PageMetrics::kBlue, {}));
@@ -499,8 +503,8 @@ QWidget *AnalyticsPage::ranking(const QString &titleKey, const QList<NamedCount>
         name->setFont(quorvia_style::font(QuorMetrics::kControlTextSize));
         name->setWordWrap(true);
         line->addWidget(name, 1);
-        line->addWidget(new QuorLabel(QuorText::literal(item.count), QuorMetrics::kControlTextSize, QFont::DemiBold,
-                                      QuorColorRole::ink, section));
+        line->addWidget(new QuorLabel(QuorText::literal(locale_format::count(item.count)),
+                                      QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::ink, section));
         section->addLayout(line);
     }
     return section;
@@ -519,8 +523,8 @@ QWidget *AnalyticsPage::channelCard(const QList<ChannelCount> &channels)
         line->addWidget(new QuorLabel(QuorText(analytics_rules::channelLabelKey(channel.kind)),
                                       QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::ink, section),
                         1);
-        line->addWidget(new QuorLabel(QuorText::literal(channel.count), QuorMetrics::kControlTextSize, QFont::Bold,
-                                      QuorColorRole::ink, section));
+        line->addWidget(new QuorLabel(QuorText::literal(locale_format::count(channel.count)),
+                                      QuorMetrics::kControlTextSize, QFont::Bold, QuorColorRole::ink, section));
         section->addLayout(line);
     }
     section->contentLayout()->addStretch(1);

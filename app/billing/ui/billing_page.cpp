@@ -615,7 +615,8 @@ QWidget *BillingPage::planCard(const BillingPlan &plan)
     status->setFixedHeight(BM::kStatusLineHeight);
     auto *statusRow = new QHBoxLayout(status);
     statusRow->setContentsMargins(0, 0, 0, 0);
-    const QString paidUntil = billing_->subscription ? billing_rules::shortDate(billing_->subscription->endsAt)
+    // The same form as the subscription's other dates on the page.
+    const QString paidUntil = billing_->subscription ? billing_rules::longDate(billing_->subscription->endsAt)
                                                      : QString();
     if (QWidget *pill = pillFor(situation.pill, paidUntil))
         statusRow->addWidget(pill, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -1276,13 +1277,7 @@ QWidget *BillingPage::programmeBody()
         auto *section = new QuorSection("Application history");
         section->setObjectName(QStringLiteral("billingHistory"));
         for (const ProgrammeApplication &entry : history) {
-            QString when;
-            const QDateTime created = QDateTime::fromString(entry.createdAt, Qt::ISODateWithMs);
-            if (created.isValid()) {
-                const QDateTime local = created.toLocalTime();
-                when = locale_format::date(local.date(), locale_format::Skeleton::yMMMd) + u' '
-                    + locale_format::time(local.time(), i18n::appLanguage().value());
-            }
+            const QString when = locale_format::dateTime(QDateTime::fromString(entry.createdAt, Qt::ISODateWithMs));
             section->addWidget(billingLabel(billing_rules::kindWord(entry.kind) + QStringLiteral(" · ")
                                                 + i18n::t(billing_rules::statusLabelKey(entry.status))
                                                 + QStringLiteral(" · ") + when,

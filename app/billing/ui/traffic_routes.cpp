@@ -6,6 +6,7 @@
 #include "billing/ui/billing_metrics.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_theme.h"
+#include "foundation/i18n/locale_format.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,8 +60,9 @@ public:
         draw(route.project, RoutesMetrics::kCellTextSize, QFont::DemiBold, ink);
         draw(TrafficRoutesModel::destinationLine(route), RoutesMetrics::kCellTextSize, QFont::Normal, muted);
         draw(route.entryPage, RoutesMetrics::kCellTextSize, QFont::Normal, ink);
-        draw(i18n::t(QStringLiteral("Visits")) + QStringLiteral(": ") + route.visits + QStringLiteral("   ")
-                 + i18n::t(QStringLiteral("Visits with a message")) + QStringLiteral(": ") + route.convertedVisits,
+        draw(i18n::t(QStringLiteral("Visits")) + QStringLiteral(": ") + locale_format::count(route.visits)
+                 + QStringLiteral("   ") + i18n::t(QStringLiteral("Visits with a message")) + QStringLiteral(": ")
+                 + locale_format::count(route.convertedVisits),
              RoutesMetrics::kCellTextSize, QFont::Normal, ink);
         painter->setPen(QPen(QuorColors::line(), QuorMetrics::kHairline));
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
@@ -170,9 +172,9 @@ QVariant TrafficRoutesModel::data(const QModelIndex &index, int role) const
         case landingPage:
             return route.entryPage;
         case visits:
-            return route.visits;
+            return locale_format::count(route.visits);
         case converted:
-            return route.convertedVisits;
+            return locale_format::count(route.convertedVisits);
         default:
             break;
         }
@@ -433,7 +435,8 @@ QString TrafficRoutesReport::totalsText() const
     if (!data_)
         return {};
     return i18n::t(QStringLiteral("{visits} visits · {converted} with a message"),
-                   {{QStringLiteral("visits"), data_->visits}, {QStringLiteral("converted"), data_->convertedVisits}});
+                   {{QStringLiteral("visits"), locale_format::count(data_->visits)},
+                    {QStringLiteral("converted"), locale_format::count(data_->convertedVisits)}});
 }
 
 void TrafficRoutesReport::render()

@@ -1,7 +1,7 @@
 #include "calls/state/support_alert_time.h"
 
-#include "foundation/i18n/date_skeletons.h"
 #include "foundation/i18n/i18n.h"
+#include "foundation/i18n/locale_format.h"
 
 namespace support_alert_time {
 
@@ -23,7 +23,7 @@ QString day(const std::optional<QDateTime> &time, const QDateTime &now)
         return i18n::t(QStringLiteral("Today"));
     if (date == today.addDays(-1))
         return i18n::t(QStringLiteral("Yesterday"));
-    return date_skeletons::format(*time, QStringLiteral("MMMd"), i18n::appLanguage().value());
+    return locale_format::date(date, locale_format::Skeleton::MMMd);
 }
 
 QString relative(const std::optional<QDateTime> &time, const QDateTime &now)
@@ -39,7 +39,7 @@ QString relative(const std::optional<QDateTime> &time, const QDateTime &now)
     const qint64 hours = minutes / 60;
     if (hours < 24 && day(time, now) == day(now, now))
         return i18n::t(QStringLiteral("{count} h ago"), {{QStringLiteral("count"), hours}});
-    return date_skeletons::format(time->toLocalTime(), QStringLiteral("Hm"), i18n::appLanguage().value());
+    return locale_format::time(time->toLocalTime().time(), locale_format::Skeleton::Hm);
 }
 
 QString label(SupportAlert::Kind kind)

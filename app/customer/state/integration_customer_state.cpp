@@ -5,6 +5,7 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/base/request_id.h"
 #include "foundation/i18n/i18n.h"
+#include "foundation/i18n/locale_format.h"
 #include "foundation/net/api_transport.h"
 #include "foundation/platform/url_opener.h"
 #include "foundation/state/current_region.h"
@@ -197,11 +198,7 @@ QString IntegrationCustomerState::display(const QJsonValue &value, const QString
         if (!date.isValid())
             return text;
         // The numeric date of the interface language, with the whole year.
-        const QLocale locale = i18n::interfaceLocale();
-        QString pattern = locale.dateFormat(QLocale::ShortFormat);
-        if (!pattern.contains(QLatin1String("yyyy")))
-            pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-        return locale.toString(date, pattern);
+        return locale_format::date(date, locale_format::Skeleton::yMd);
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_ui_forms.h"
+#include "foundation/i18n/locale_format.h"
 
 #include "customer/ui/panel_rows.h"
 
@@ -243,9 +244,8 @@ void IntegrationCustomerCard::render()
     // Updated at, refresh.
     auto *updated = new QHBoxLayout;
     const QDateTime at = QDateTime::fromString(record.updatedAt, Qt::ISODateWithMs);
-    const QString time = at.isValid()
-        ? i18n::interfaceLocale().toString(at.toLocalTime().time(), QStringLiteral("HH:mm"))
-        : QString();
+    const QString time = at.isValid() ? locale_format::time(at.toLocalTime().time(), locale_format::Skeleton::Hm)
+                                      : QString();
     auto *updatedLabel = new QuorLabel(QuorText::literal(i18n::t(QStringLiteral("Data updated at {time}"),
                                                                  {{QStringLiteral("time"), time}})),
                                        CustomerMetrics::kLabelSize, QFont::Normal, QuorColorRole::muted);

@@ -149,13 +149,6 @@ QString valueText(const QVariant &value)
     return value.toString();
 }
 
-// The "yMMMd" pattern of each interface language (locale_format holds the
-// table of every skeleton).
-QString datePattern(const QString &code)
-{
-    return locale_format::pattern(locale_format::Skeleton::yMMMd, code);
-}
-
 QLocale localeFor(const QString &code)
 {
     QString name = code;
@@ -217,11 +210,6 @@ QDateTime parseTimestamp(const QString &iso)
     if (!moment.isValid())
         throw FormatException(QStringLiteral("Invalid date format: ") + iso.left(64));
     return moment.toLocalTime();
-}
-
-QString formatTime(const QLocale &locale, const QTime &time)
-{
-    return locale.toString(time, QLocale::ShortFormat);
 }
 
 // A plural message's form for counts that are "many" in every interface
@@ -357,16 +345,12 @@ QLocale interfaceLocale()
 
 QString localizedTime(const QString &iso)
 {
-    const QDateTime local = parseTimestamp(iso);
-    return formatTime(interfaceLocale(), local.time());
+    return locale_format::time(parseTimestamp(iso).time(), locale_format::Skeleton::jm, appLanguage().value());
 }
 
 QString localizedDate(const QString &iso)
 {
-    const QDateTime local = parseTimestamp(iso);
-    const QString code = normalizeLanguage(appLanguage().value());
-    const QLocale locale = localeFor(code);
-    return locale.toString(local.date(), datePattern(code)) + u' ' + formatTime(locale, local.time());
+    return locale_format::dateTime(parseTimestamp(iso), locale_format::Skeleton::yMMMd, appLanguage().value());
 }
 
 QString visitorName(const QString &name)

@@ -948,6 +948,34 @@
             <numerusform>Warten auf Kunden · schließt in %n Min.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>{count} hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} hours</source>
+        <translation>
+            <numerusform>Warten auf Kunden · schließt in %n Stunde</numerusform>
+            <numerusform>Warten auf Kunden · schließt in %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} days</source>
+        <translation>
+            <numerusform>Warten auf Kunden · schließt in %n Tag</numerusform>
+            <numerusform>Warten auf Kunden · schließt in %n Tagen</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In progress</source>
         <translation>In Bearbeitung</translation>

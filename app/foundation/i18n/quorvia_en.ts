@@ -948,6 +948,34 @@
             <numerusform>Waiting for customer · closes in %n min</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>{count} hours</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} hours</source>
+        <translation>
+            <numerusform>Waiting for customer · closes in %n hour</numerusform>
+            <numerusform>Waiting for customer · closes in %n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} days</source>
+        <translation>
+            <numerusform>Waiting for customer · closes in %n day</numerusform>
+            <numerusform>Waiting for customer · closes in %n days</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In progress</source>
         <translation>In progress</translation>

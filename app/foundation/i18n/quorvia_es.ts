@@ -948,6 +948,34 @@
             <numerusform>Esperando al cliente · se cierra en %n min</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>{count} hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} hours</source>
+        <translation>
+            <numerusform>Esperando al cliente · se cierra en %n hora</numerusform>
+            <numerusform>Esperando al cliente · se cierra en %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} days</source>
+        <translation>
+            <numerusform>Esperando al cliente · se cierra en %n día</numerusform>
+            <numerusform>Esperando al cliente · se cierra en %n días</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In progress</source>
         <translation>En curso</translation>

@@ -948,6 +948,34 @@
             <numerusform>En attente du client · fermeture dans %n min</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>{count} hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} hours</source>
+        <translation>
+            <numerusform>En attente du client · fermeture dans %n heure</numerusform>
+            <numerusform>En attente du client · fermeture dans %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} days</source>
+        <translation>
+            <numerusform>En attente du client · fermeture dans %n jour</numerusform>
+            <numerusform>En attente du client · fermeture dans %n jours</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In progress</source>
         <translation>En cours</translation>

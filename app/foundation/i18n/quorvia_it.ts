@@ -948,6 +948,34 @@
             <numerusform>In attesa del cliente · si chiude tra %n min</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>{count} hours</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} days</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} hours</source>
+        <translation>
+            <numerusform>In attesa del cliente · si chiude tra %n ora</numerusform>
+            <numerusform>In attesa del cliente · si chiude tra %n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} days</source>
+        <translation>
+            <numerusform>In attesa del cliente · si chiude tra %n giorno</numerusform>
+            <numerusform>In attesa del cliente · si chiude tra %n giorni</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In progress</source>
         <translation>In corso</translation>

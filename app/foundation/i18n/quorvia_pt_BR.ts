@@ -948,6 +948,34 @@
             <numerusform>Aguardando o cliente · fecha em %n min</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>{count} hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} days</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} hours</source>
+        <translation>
+            <numerusform>Aguardando o cliente · fecha em %n hora</numerusform>
+            <numerusform>Aguardando o cliente · fecha em %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} days</source>
+        <translation>
+            <numerusform>Aguardando o cliente · fecha em %n dia</numerusform>
+            <numerusform>Aguardando o cliente · fecha em %n dias</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In progress</source>
         <translation>Em andamento</translation>

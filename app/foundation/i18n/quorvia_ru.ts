@@ -951,6 +951,38 @@
             <numerusform>Ждём клиента · закроется через %n мин</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>{count} hours</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{count} days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} hours</source>
+        <translation>
+            <numerusform>Ждём клиента · закроется через %n час</numerusform>
+            <numerusform>Ждём клиента · закроется через %n часа</numerusform>
+            <numerusform>Ждём клиента · закроется через %n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for customer · closes in {count} days</source>
+        <translation>
+            <numerusform>Ждём клиента · закроется через %n день</numerusform>
+            <numerusform>Ждём клиента · закроется через %n дня</numerusform>
+            <numerusform>Ждём клиента · закроется через %n дней</numerusform>
+        </translation>
+    </message>
     <message>
         <source>In progress</source>
         <translation>В работе</translation>

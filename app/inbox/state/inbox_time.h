@@ -1,9 +1,9 @@
 #pragma once
 
-// The time label of a conversation row: the time of day for today,
-// "Yesterday", the abbreviated month and day within the current year, else
-// the numeric date with the year, in the interface language's way of
-// writing them.
+// The time label of a conversation row: the time of day for today ("Hm"),
+// "Yesterday", the abbreviated month and day within the current year
+// ("MMMd"), else the numeric date with the year ("yMd"), in the forms of
+// locale_format.
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -23,12 +23,5 @@ QString label(const QJsonValue &value, const QDateTime &now, const QString &lang
 QString label(const QDateTime &moment, const QDateTime &now, const QString &language);
 // An ISO 8601 date-time text as a date-time; invalid for anything else.
 QDateTime moment(const QJsonValue &value);
-
-// The three forms, for a language: 24-hour hour and minutes ("14:05"), the
-// abbreviated month and day ("Dec 14", "14 дек."), and the numeric date with
-// year ("12/14/2025", "14.12.2025").
-QString hourMinute(const QTime &time, const QString &language);
-QString monthDay(const QDate &date, const QString &language);
-QString numericDate(const QDate &date, const QString &language);
 
 } // namespace inbox_time

@@ -4,6 +4,7 @@
 
 #include "foundation/base/json_util.h"
 #include "foundation/base/quorvia_exception.h"
+#include "foundation/i18n/locale_format.h"
 #include "foundation/net/api_transport.h"
 
 #include <QJsonArray>
@@ -134,7 +135,7 @@ QString formatTime(const QString &iso)
     const QDateTime moment = QDateTime::fromString(iso, Qt::ISODateWithMs);
     if (!moment.isValid())
         return {};
-    return moment.toLocalTime().toString(QStringLiteral("dd.MM HH:mm"));
+    return locale_format::dateTime(moment, locale_format::Skeleton::MMMd);
 }
 
 QString listPath(const QString &projectId, const QString &channelId, const QString &search, bool archived,

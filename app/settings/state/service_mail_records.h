@@ -102,8 +102,9 @@ struct MailRule
 
 namespace service_mail {
 
-// An ISO 8601 date and time in local time as "dd.MM HH:mm"; "" when it does
-// not parse.
+// An ISO 8601 date and time in local time as the interface language writes
+// the abbreviated month and day and the time ("Dec 18 7:01 AM",
+// "18. Dez. 07:01"); "" when it does not parse.
 QString formatTime(const QString &iso);
 
 // The folder's list request: /service-mail?project_id=P&channel_id=C&q=Q&archived=A&offset=N

@@ -8,6 +8,7 @@
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/design/snack_bar.h"
+#include "foundation/i18n/locale_format.h"
 #include "foundation/net/api_transport.h"
 
 #include <QApplication>
@@ -155,6 +156,19 @@ QString SupportConversationStatus::reminderText() const
     return i18n::t(QStringLiteral("Remind in {count} min"), {{QStringLiteral("count"), minutes}});
 }
 
+// "closes in" with the time left in its largest unit: minutes below an
+// hour, then hours, then days.
+QuorText SupportConversationStatus::closesInText(qint64 minutes)
+{
+    const locale_format::Span left = locale_format::span(minutes);
+    const QString key = left.unit == locale_format::Span::Unit::days
+        ? QStringLiteral("Waiting for customer · closes in {count} days")
+        : left.unit == locale_format::Span::Unit::hours
+        ? QStringLiteral("Waiting for customer · closes in {count} hours")
+        : QStringLiteral("Waiting for customer · closes in {count} min");
+    return QuorText(key, {{QStringLiteral("count"), left.count}});
+}
+
 bool SupportConversationStatus::overdue() const
 {
     return support_.overdue;
@@ -185,8 +199,7 @@ void SupportConversationStatus::render()
         } else {
             const qint64 seconds = due ? QDateTime::currentDateTimeUtc().secsTo(*due) : 0;
             const qint64 minutes = seconds > 0 ? (seconds + 59) / 60 : 0;
-            autoCloseText_->setText(QuorText(QStringLiteral("Waiting for customer · closes in {count} min"),
-                                             {{QStringLiteral("count"), minutes}}));
+            autoCloseText_->setText(closesInText(minutes));
         }
         autoCloseIcon_->setIcon(paused ? kStatusPause : kStatusClock);
         autoCloseWork_->setOnPressed(open);
@@ -207,7 +220,7 @@ void SupportConversationStatus::render()
         const qint64 minutes = support_.waitSeconds / 60;
         wait_->setText(QuorText::literal(
             i18n::t(overdue() ? QStringLiteral("Response SLA exceeded") : QStringLiteral("Waiting for a reply"))
-            + QStringLiteral(" · ") + QString::number(minutes) + QLatin1Char(' ') + i18n::t(QStringLiteral("min"))));
+            + QStringLiteral(" · ") + locale_format::spanText(minutes)));
         wait_->setColorRole(overdue() ? QuorColorRole::warningInk : QuorColorRole::accent);
         quorvia_ui::setShown(wait_, waiting);
     }

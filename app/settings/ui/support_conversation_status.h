@@ -33,6 +33,7 @@ class QuorIconView;
 class QuorLabel;
 class QuorMenuPopup;
 class QuorSnackBar;
+class QuorText;
 
 class SupportConversationStatus : public QWidget, private LocaleUpdates
 {
@@ -70,6 +71,8 @@ private:
     void render();
     QString reminderText() const;
     bool overdue() const;
+    // The auto-closure notice for the minutes left.
+    static QuorText closesInText(qint64 minutes);
 
     ApiCall api_;
     QString conversationId_;
