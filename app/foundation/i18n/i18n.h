@@ -21,6 +21,14 @@ using Params = QList<QPair<QString, QVariant>>;
 // translations.h), so before the application object exists it gives the key.
 QString t(const QString &key, const Params &params = {});
 
+// Marks an English key that is looked up later with t() (an entry of a table,
+// one of two texts chosen at run time), so that scripts/update-translations
+// finds it: t(done ? i18n::key("Sent") : i18n::key("Sending")). Gives the key.
+constexpr const char *key(const char *english)
+{
+    return english;
+}
+
 // A failure's text form turned into something fit to show: the first
 // "Exception: " removed (a leading "FormatException: " as a whole), an
 // English key translated, a text already in the interface language kept,
