@@ -1,4 +1,5 @@
 #include "customer/ui/email_subject.h"
+#include "foundation/design/on_screen.h"
 
 #include "customer/ui/conversation_parts_metrics.h"
 #include "foundation/base/json_util.h"
@@ -55,6 +56,7 @@ void EmailSubject::showEvent(QShowEvent *event)
     if (poller_)
         return;
     poller_ = std::make_unique<ForegroundPoller>(pollInterval_, [this] { return reload(); });
+    on_screen::follow(this, *poller_);
     quiet_task::spawn(this, reload(), "E-mail subject");
 }
 
