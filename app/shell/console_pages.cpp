@@ -221,7 +221,8 @@ PageSlot *ConsolePages::make(Page page)
     if (page == Page::adminHub) {
         // The "settings" and "knowledge" forms carry their own title.
         const QString section = shell_ ? shell_->section() : QString();
-        if (section == QLatin1String("settings") || section == QLatin1String("knowledge"))
+        if (section == QLatin1String("settings") || section == QLatin1String("knowledge")
+            || section == QLatin1String("billing"))
             quorvia_ui::setShown(made->titleLabel(), false);
         made->fillWith(makeAdminHub());
     }
@@ -257,7 +258,7 @@ QString ConsolePages::title(Page page) const
     case Page::adminHub: {
         // The hub's form follows the section's name.
         const QString section = shell_ ? shell_->section() : QString();
-        if (section == QLatin1String("settings"))
+        if (section == QLatin1String("settings") || section == QLatin1String("billing"))
             return QStringLiteral("Settings");
         if (section == QLatin1String("knowledge"))
             return QStringLiteral("Knowledge base");
@@ -409,11 +410,8 @@ QWidget *ConsolePages::makeAdminHub()
     const QPointer<ShellState> shell = shell_;
     const QPointer<QWidget> area = stack_->parentWidget();
     AdminHub::Callbacks callbacks;
-    // The workspace's projects are managed from the inbox.
-    callbacks.openProjects = [shell] {
-        if (shell)
-            shell->showInbox();
-    };
+    // The workspace's projects: what the console was given for them.
+    callbacks.openProjects = openProjects_;
     callbacks.openTeam = [shell] {
         if (!shell)
             return;
@@ -436,5 +434,10 @@ QWidget *ConsolePages::makeAdminHub()
                                      std::function<void()> back) -> QWidget * {
         return new HelpCenterPage(api, projectId, projectName, std::move(back));
     };
-    return new AdminHub(state->api(), section, std::move(callbacks));
+    // "billing" is the settings hub opened on its billing tab.
+    const bool billing = section == QLatin1String("billing");
+    auto *hub = new AdminHub(state->api(), billing ? QStringLiteral("settings") : section, std::move(callbacks));
+    if (billing)
+        hub->setWorkspaceTab(false);
+    return hub;
 }

@@ -47,6 +47,8 @@ public:
     // What fills the account page; it is made afresh each time the page
     // is opened and dropped when another page (or none) is shown.
     void setAccountPage(std::function<QWidget *()> make) { makeAccount_ = std::move(make); }
+    // What the admin hub's "Projects" and "New project" do.
+    void setOpenProjects(std::function<void()> open) { openProjects_ = std::move(open); }
 
 private:
     // What the page of a kind is made for; a page whose key changed is made
@@ -69,4 +71,5 @@ private:
     QHash<int, QPointer<QWidget>> pages_;
     QHash<int, QString> madeFor_;
     std::function<QWidget *()> makeAccount_;
+    std::function<void()> openProjects_;
 };

@@ -215,6 +215,12 @@ ConsoleShell::ConsoleShell(InboxState *state, ShellState *shell, QWidget *parent
         // The account settings inside the console; leaving them tells the
         // session (true: the account was deleted).
         const QPointer<ConsoleShell> self(this);
+        // The workspace's projects have no page in the console: the admin
+        // hub's "Projects" and "New project" open the web application.
+        pages_->setOpenProjects([self] {
+            if (self)
+                self->runAction(self->actions_.manageInBrowser, "Projects in the browser");
+        });
         pages_->setAccountPage([self]() -> QWidget * {
             if (!self || !self->state_)
                 return nullptr;
@@ -549,6 +555,8 @@ OperatorMorePanel *ConsoleShell::moreNavigation(bool compact)
     // Every entry and card closes the sheet before it acts.
     more_navigation::ShellView view;
     view.role = state_ ? state_->role() : QString();
+    view.reviewer = state_ && state_->platformReviewer();
+    view.section = shell ? shell->section() : QString();
     view.showTeamChats = shell && shell->showTeamChats();
     view.showTeam = shell && shell->showTeam();
     view.showAccount = shell && shell->showAccount();
@@ -570,6 +578,12 @@ OperatorMorePanel *ConsoleShell::moreNavigation(bool compact)
             return;
         self->closeNavigationSheet();
         self->runAction(self->actions_.manageInBrowser, "Manage in browser");
+    };
+    actions.openSection = [self, shell](const QString &section) {
+        if (self)
+            self->closeNavigationSheet();
+        if (shell)
+            shell->openSection(section);
     };
     panel->setDestinations(more_navigation::consoleDestinations(view, actions));
     panel->setOnWorkspace([self] {

@@ -3,14 +3,17 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/ui/more_navigation.h"
+#include "settings/ui/admin_hub.h"
 #include "shell/page_slot.h"
 #include "foundation/design/page_stack.h"
 #include "foundation/store/preferences.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/state/current_region.h"
 #include "foundation/platform/url_opener.h"
+#include "support/fake_service.h"
 #include "support/test_env.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,7 +28,7 @@
 
 namespace {
 
-QJsonObject profile(const QString &role, bool emailVerified = true)
+QJsonObject profile(const QString &role, bool emailVerified = true, bool reviewer = false)
 {
     return QJsonObject{
         {"user_id", 7},
@@ -35,7 +38,7 @@ QJsonObject profile(const QString &role, bool emailVerified = true)
         {"role", role},
         {"org_id", "org-1"},
         {"email_verified", emailVerified},
-        {"platform_reviewer", false},
+        {"platform_reviewer", reviewer},
         {"language", "en"},
     };
 }
@@ -131,13 +134,19 @@ private Q_SLOTS:
     void profileCardOpensTheAccountSettings();
     void manageInBrowserOpensTheWebApplication_data();
     void manageInBrowserOpensTheWebApplication();
+    void sectionsOpenFromTheMorePanel_data();
+    void sectionsOpenFromTheMorePanel();
+    void hubProjectsOpenTheWebApplication_data();
+    void hubProjectsOpenTheWebApplication();
 
 private:
-    void enter(const QString &role, bool emailVerified = true);
+    void enter(const QString &role, bool emailVerified = true, bool reviewer = false);
     void resizeTo(int width, int height = 700);
     QWidget *find(const char *name) const;
 
     QTemporaryDir preferencesDir_;
+    // What the pages ask for goes here, never out of the machine.
+    fake::Service service_;
     std::unique_ptr<InboxState> state_;
     std::unique_ptr<ShellState> shell_;
     std::unique_ptr<PageStack> stack_;
@@ -147,6 +156,8 @@ private:
 void TestConsoleShell::initTestCase()
 {
     testenv::isolateProfile();
+    QVERIFY(service_.start());
+    testenv::serveRegionsFrom(service_.baseUrl());
     QVERIFY(preferencesDir_.isValid());
     Preferences::setShared(std::make_unique<Preferences>(preferencesDir_.filePath("preferences.sqlite")));
     QuorviaStyle::instance().setTransition(std::chrono::milliseconds(0));
@@ -170,13 +181,13 @@ void TestConsoleShell::cleanup()
     state_.reset();
 }
 
-void TestConsoleShell::enter(const QString &role, bool emailVerified)
+void TestConsoleShell::enter(const QString &role, bool emailVerified, bool reviewer)
 {
     stack_.reset();
     shell_.reset();
     state_ = std::make_unique<InboxState>();
     shell_ = std::make_unique<ShellState>(state_.get());
-    QCoro::waitFor(state_->enter(profile(role, emailVerified)));
+    QCoro::waitFor(state_->enter(profile(role, emailVerified, reviewer)));
     QVERIFY(state_->signedIn());
     // The console as the window holds it: at the bottom of the page stack.
     console_ = new ConsoleShell(state_.get(), shell_.get());
@@ -537,17 +548,23 @@ void TestConsoleShell::pagesFillTheFreeWidth()
 void TestConsoleShell::moreSheetListsTheRolesDestinations_data()
 {
     QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("reviewer");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("owner") << "owner" << QStringList{"Team chats", "Team", "Manage in browser"};
-    QTest::newRow("agent") << "agent" << QStringList{"Team chats"};
-    QTest::newRow("admin") << "admin" << QStringList{"Team chats"};
+    QTest::newRow("owner") << "owner" << false << QStringList{"Team chats",     "Team",
+                                                              "Service mail",   "Analytics",
+                                                              "Billing",        "Workspace settings",
+                                                              "Knowledge base", "Manage in browser"};
+    QTest::newRow("agent") << "agent" << false << QStringList{"Team chats"};
+    QTest::newRow("admin") << "admin" << false << QStringList{"Team chats"};
+    QTest::newRow("agent reviewing grants") << "agent" << true << QStringList{"Team chats", "Grant review"};
 }
 
 void TestConsoleShell::moreSheetListsTheRolesDestinations()
 {
     QFETCH(QString, role);
+    QFETCH(bool, reviewer);
     QFETCH(QStringList, entries);
-    enter(role);
+    enter(role, true, reviewer);
     resizeTo(1000);
     console_->openMoreNavigation();
     MoreSheet *sheet = console_->moreSheet();
@@ -588,6 +605,8 @@ void TestConsoleShell::everyEntryClosesTheSheetBeforeActing_data()
     QTest::newRow("Team chats") << "Team chats";
     QTest::newRow("Team") << "Team";
     QTest::newRow("Manage in browser") << "Manage in browser";
+    QTest::newRow("Service mail") << "Service mail";
+    QTest::newRow("Workspace settings") << "Workspace settings";
     QTest::newRow("workspace card") << "workspace";
     QTest::newRow("profile card") << "profile";
 }
@@ -619,6 +638,8 @@ void TestConsoleShell::everyEntryClosesTheSheetBeforeActing()
             record(QStringLiteral("teamChats"));
         if (shell->showTeam())
             record(QStringLiteral("team"));
+        if (!shell->section().isEmpty())
+            record(shell->section());
     });
 
     console_->openMoreNavigation();
@@ -908,6 +929,143 @@ void TestConsoleShell::manageInBrowserOpensTheWebApplication()
     if (!opens)
         QCOMPARE(console_->findChild<QuorLabel *>(QStringLiteral("noticeText"))->text(),
                  QStringLiteral("Could not open browser"));
+}
+
+// Every section of the "Administration" group opens from the More panel,
+// by keyboard, in the wide and the narrow layout: the section, its page in
+// the content area and the entry marked as the current one.
+void TestConsoleShell::sectionsOpenFromTheMorePanel_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("reviewer");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("page"); // shell_layout::Page
+    QTest::addColumn<QString>("title");
+    const int hub = int(shell_layout::Page::adminHub);
+    for (const int width : {1000, 500}) {
+        const QByteArray layout = width >= 850 ? "wide" : "narrow";
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow((layout + ", " + name).constData());
+        };
+        row("service mail") << "owner" << false << "Service mail"
+                            << "service-mail" << int(shell_layout::Page::serviceMail) << "Service mail";
+        row("analytics") << "owner" << false << "Analytics"
+                         << "analytics" << int(shell_layout::Page::analytics) << "Analytics";
+        row("billing") << "owner" << false << "Billing"
+                       << "billing" << hub << "Settings";
+        row("workspace settings") << "owner" << false << "Workspace settings"
+                                  << "settings" << hub << "Settings";
+        row("knowledge base") << "owner" << false << "Knowledge base"
+                              << "knowledge" << hub << "Knowledge base";
+        row("grant review, agent") << "agent" << true << "Grant review"
+                                   << "grant-review" << int(shell_layout::Page::grantReview)
+                                   << "Free programme applications";
+        row("grant review, owner") << "owner" << true << "Grant review"
+                                   << "grant-review" << int(shell_layout::Page::grantReview)
+                                   << "Free programme applications";
+    }
+}
+
+void TestConsoleShell::sectionsOpenFromTheMorePanel()
+{
+    QFETCH(QString, role);
+    QFETCH(bool, reviewer);
+    QFETCH(QString, entry);
+    QFETCH(QString, section);
+    QFETCH(int, page);
+    QFETCH(QString, title);
+    enter(role, true, reviewer);
+    const bool wide = QByteArray(QTest::currentDataTag()).startsWith("wide");
+    resizeTo(wide ? 1000 : 500);
+    QApplication::setActiveWindow(stack_.get());
+
+    // "More" from the keyboard, then Tab to the entry and Return.
+    OperatorNavigationTile *more = wide ? console_->railTiles().at(3) : nullptr;
+    if (!more) {
+        for (OperatorNavigationTile *tile : console_->mobileNavigation()->findChildren<OperatorNavigationTile *>()) {
+            if (tile->item().label == QLatin1String("More"))
+                more = tile;
+        }
+    }
+    QVERIFY(more && more->isVisible());
+    more->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(more, Qt::Key_Return);
+    settle();
+    MoreSheet *sheet = console_->moreSheet();
+    QVERIFY(sheet);
+    QCOMPARE(sheet->isCompact(), !wide);
+    OperatorNavigationEntry *target = ::entry(sheet->panel(), entry);
+    QVERIFY(target);
+    QCOMPARE(target->accessibleName(), entry);
+    QVERIFY(target->isEnabled());
+    for (int step = 0; step < 20 && QApplication::focusWidget() != target; ++step)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Return);
+    settle();
+
+    QVERIFY(!shell_->moreOpen());
+    QCOMPARE(shell_->section(), section);
+    QCOMPARE(int(console_->layout().page), page);
+    auto *slot = qobject_cast<PageSlot *>(console_->pageWidget());
+    QVERIFY(slot);
+    QVERIFY(slot->isVisible());
+    QCOMPARE(slot->titleLabel()->text(), title);
+    QVERIFY(!console_->listPane()->isVisible());
+    if (section == QLatin1String("billing") || section == QLatin1String("settings")) {
+        auto *hub = slot->findChild<AdminHub *>();
+        QVERIFY(hub);
+        QCOMPARE(hub->workspaceTab(), section == QLatin1String("settings"));
+        QCOMPARE(hub->billingPage() != nullptr, section == QLatin1String("billing"));
+    }
+
+    // The entry is the current one when the panel opens again.
+    console_->openMoreNavigation();
+    OperatorNavigationEntry *again = ::entry(console_->moreSheet()->panel(), entry);
+    QVERIFY(again);
+    QVERIFY(again->isSelected());
+    console_->closeNavigationSheet();
+    settle();
+}
+
+// The admin hub's "Projects" (and the knowledge base's "New project") open
+// the web application: the console has no page of the workspace's projects.
+void TestConsoleShell::hubProjectsOpenTheWebApplication_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("workspace hub") << "working-hours"
+                                   << "adminHubProjects";
+    QTest::newRow("workspace settings") << "settings"
+                                        << "adminHubProjects";
+    QTest::newRow("knowledge base, no projects") << "knowledge"
+                                                 << "adminHubNewProject";
+}
+
+void TestConsoleShell::hubProjectsOpenTheWebApplication()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, button);
+    QList<QUrl> opened;
+    url_opener::setHandler([&opened](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    service_.route("GET", "/api/v1/projects", fake::Reply::json(200, QJsonArray{}));
+    resizeTo(1100);
+    shell_->openSection(section);
+    settle();
+    auto *hub = console_->pageWidget()->findChild<AdminHub *>();
+    QVERIFY(hub);
+    // "New project" shows once the hub's projects have loaded (none here).
+    QPointer<QuorButton> projects;
+    QTRY_VERIFY_WITH_TIMEOUT((projects = hub->findChild<QuorButton *>(button)) && projects->isVisible(), 10000);
+    QTest::mouseClick(projects, Qt::LeftButton, {}, projects->rect().center());
+    settle();
+    QCOMPARE(opened, (QList<QUrl>{QUrl(region::current().app() + QStringLiteral("/#action=manage&lang=en"))}));
+    // The hub stays where it is.
+    QCOMPARE(shell_->section(), section);
 }
 
 QUORVIA_TEST_MAIN(TestConsoleShell)

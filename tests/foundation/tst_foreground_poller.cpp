@@ -243,6 +243,89 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("reload %1 started at %2 ms").arg(i).arg(work.starts.at(i))));
     }
 
+    // Off screen nothing ticks; back on screen after a tick fell due, the
+    // reload runs at once (before setShown returns to the caller's next line).
+    void hiddenPollerWaitsAndReloadsOnShowing()
+    {
+        Work work;
+        work.clock.start();
+        ForegroundPoller poller(100ms, [&work] { return work.reload(); });
+        poller.setShown(false);
+        QVERIFY(!poller.shown());
+        QTRY_VERIFY_WITH_TIMEOUT(work.clock.elapsed() > 600, 5000); // six ticks would have come
+        QCOMPARE(work.calls, 0);
+        poller.setShown(true);
+        QCOMPARE(work.calls, 1);
+        // Then the period again.
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 2, 5000);
+    }
+
+    // Shown again before a tick fell due: no reload now, the period carries on.
+    void shownAgainBeforeATickCarriesOn()
+    {
+        Work work;
+        work.clock.start();
+        ForegroundPoller poller(400ms, [&work] { return work.reload(); });
+        poller.setShown(false);
+        poller.setShown(true);
+        QCOMPARE(work.calls, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(work.calls, 1, 5000);
+        QVERIFY2(work.starts.at(0) >= 380, qPrintable(QString::number(work.starts.at(0))));
+    }
+
+    // A reload asked for while off screen runs on showing, even before a tick
+    // fell due; on screen it runs at once.
+    void reloadNowWaitsForTheOwner()
+    {
+        Work work;
+        ForegroundPoller poller(std::chrono::hours(1), [&work] { return work.reload(); });
+        poller.reloadNow();
+        QCOMPARE(work.calls, 1);
+        poller.setShown(false);
+        poller.reloadNow();
+        poller.reloadNow();
+        QCOMPARE(work.calls, 1);
+        poller.setShown(true);
+        QCOMPARE(work.calls, 2);
+        poller.cancel();
+        poller.reloadNow();
+        QCOMPARE(work.calls, 2);
+    }
+
+    // A reload owed to a running one waits while the owner is off screen.
+    void owedReloadWaitsForTheOwner()
+    {
+        Work work;
+        work.gatedCalls = 1;
+        ForegroundPoller poller(std::chrono::hours(1), [&work] { return work.reload(); });
+        poller.reloadNow();
+        poller.reloadNow(); // owed
+        QCOMPARE(work.calls, 1);
+        poller.setShown(false);
+        work.open();
+        QTRY_COMPARE_WITH_TIMEOUT(work.finished, 1, 5000);
+        QVERIFY(!poller.busy());
+        QCOMPARE(work.calls, 1);
+        poller.setShown(true);
+        QCOMPARE(work.calls, 2);
+    }
+
+    // The switch a watcher holds does nothing once the poller is gone.
+    void shownSwitchOutlivesThePoller()
+    {
+        Work work;
+        auto poller = std::make_unique<ForegroundPoller>(std::chrono::hours(1), [&work] { return work.reload(); });
+        const std::function<void(bool)> shown = poller->shownSwitch();
+        shown(false);
+        QVERIFY(!poller->shown());
+        shown(true);
+        QVERIFY(poller->shown());
+        poller.reset();
+        shown(false);
+        shown(true);
+        QCOMPARE(work.calls, 0);
+    }
+
     // An empty reload counts as a failing one.
     void missingReloadIsReported()
     {

@@ -32,7 +32,16 @@ struct Runs
     {
         return [this, name] { log.append(name); };
     }
+    // Logs the section opened.
+    std::function<void(const QString &)> sections()
+    {
+        return [this](const QString &section) { log.append(section); };
+    }
 };
+
+// The owner's entries under "Administration", in order.
+const QStringList kOwnerAdministration{
+    "Team", "Service mail", "Analytics", "Billing", "Workspace settings", "Knowledge base", "Manage in browser"};
 
 // The list as text: "entry:Team chats", "divider", "heading:Administration".
 QStringList describe(const OperatorMorePanel &panel)
@@ -104,18 +113,31 @@ void TestMoreNavigation::init()
 void TestMoreNavigation::destinationsFollowTheRole_data()
 {
     QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("reviewer");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("runs"); // what pressing each entry in turn runs
     const QStringList everyone{QStringLiteral("Team chats")};
-    QTest::newRow("operator") << "operator" << everyone << QStringList{QString()};
-    QTest::newRow("admin") << "admin" << everyone << QStringList{QString()};
-    QTest::newRow("no role") << "" << everyone << QStringList{QString()};
-    QTest::newRow("Owner (case counts)") << "Owner" << everyone << QStringList{QString()};
-    QTest::newRow("owner") << "owner"
-                           << QStringList{QStringLiteral("Team chats"), QStringLiteral("Team"),
-                                          QStringLiteral("Manage in browser")}
-                           << QStringList{QString(), QStringLiteral("Administration"),
-                                          QStringLiteral("Administration")};
+    const QString admin = QStringLiteral("Administration");
+    const QStringList ownerRuns{"team chats", "team",     "service-mail", "analytics",
+                                "billing",    "settings", "knowledge",    "browser"};
+    QTest::newRow("operator") << "operator" << false << everyone << QStringList{QString()} << QStringList{"team chats"};
+    QTest::newRow("admin") << "admin" << false << everyone << QStringList{QString()} << QStringList{"team chats"};
+    QTest::newRow("no role") << "" << false << everyone << QStringList{QString()} << QStringList{"team chats"};
+    QTest::newRow("Owner (case counts)") << "Owner" << false << everyone << QStringList{QString()}
+                                         << QStringList{"team chats"};
+    QTest::newRow("owner") << "owner" << false << everyone + kOwnerAdministration
+                           << QStringList{QString()} + QStringList(kOwnerAdministration.size(), admin) << ownerRuns;
+    QTest::newRow("operator reviewing grants")
+        << "operator" << true << QStringList{"Team chats", "Grant review"} << QStringList{QString(), admin}
+        << QStringList{"team chats", "grant-review"};
+    QStringList ownerReviewing = everyone + kOwnerAdministration;
+    ownerReviewing.insert(ownerReviewing.size() - 1, QStringLiteral("Grant review"));
+    QStringList ownerReviewingRuns = ownerRuns;
+    ownerReviewingRuns.insert(ownerReviewingRuns.size() - 1, QStringLiteral("grant-review"));
+    QTest::newRow("owner reviewing grants")
+        << "owner" << true << ownerReviewing << QStringList{QString()} + QStringList(ownerReviewing.size() - 1, admin)
+        << ownerReviewingRuns;
 }
 
 void TestMoreNavigation::destinationsFollowTheRole()
@@ -123,14 +145,17 @@ void TestMoreNavigation::destinationsFollowTheRole()
     QFETCH(QString, role);
     QFETCH(QStringList, labels);
     QFETCH(QStringList, groups);
+    QFETCH(bool, reviewer);
+    QFETCH(QStringList, runs);
 
-    Runs runs;
+    Runs ran;
     more_navigation::ShellView view;
     view.role = role;
+    view.reviewer = reviewer;
     const QList<MoreDestination> destinations = more_navigation::consoleDestinations(
         view,
-        {runs.action(QStringLiteral("team chats")), runs.action(QStringLiteral("team")),
-         runs.action(QStringLiteral("browser"))});
+        {ran.action(QStringLiteral("team chats")), ran.action(QStringLiteral("team")),
+         ran.action(QStringLiteral("browser")), ran.sections()});
     QStringList shownLabels;
     QStringList shownGroups;
     for (const MoreDestination &d : destinations) {
@@ -146,10 +171,7 @@ void TestMoreNavigation::destinationsFollowTheRole()
     QCOMPARE(panel.entries().size(), labels.size());
     for (QuorButton *entry : panel.entries())
         entry->click();
-    const QStringList expected = role == QLatin1String("owner")
-        ? QStringList{QStringLiteral("team chats"), QStringLiteral("team"), QStringLiteral("browser")}
-        : QStringList{QStringLiteral("team chats")};
-    QCOMPARE(runs.log, expected);
+    QCOMPARE(ran.log, runs);
 }
 
 void TestMoreNavigation::destinationSelection_data()
@@ -157,11 +179,30 @@ void TestMoreNavigation::destinationSelection_data()
     QTest::addColumn<bool>("showTeamChats");
     QTest::addColumn<bool>("showTeam");
     QTest::addColumn<bool>("showAccount");
-    QTest::addColumn<QList<bool>>("selected");
-    QTest::newRow("inbox") << false << false << false << QList<bool>{false, false, false};
-    QTest::newRow("team chats") << true << false << false << QList<bool>{true, false, false};
-    QTest::newRow("team") << false << true << false << QList<bool>{false, true, false};
-    QTest::newRow("team under account settings") << false << true << true << QList<bool>{false, false, false};
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("selected"); // the one selected entry, "" for none
+    QTest::newRow("inbox") << false << false << false << ""
+                           << "";
+    QTest::newRow("team chats") << true << false << false << ""
+                                << "Team chats";
+    QTest::newRow("team") << false << true << false << ""
+                          << "Team";
+    QTest::newRow("team under account settings") << false << true << true << ""
+                                                 << "";
+    QTest::newRow("service mail") << false << false << false << "service-mail"
+                                  << "Service mail";
+    QTest::newRow("analytics") << false << false << false << "analytics"
+                               << "Analytics";
+    QTest::newRow("billing") << false << false << false << "billing"
+                             << "Billing";
+    QTest::newRow("workspace settings") << false << false << false << "settings"
+                                        << "Workspace settings";
+    QTest::newRow("knowledge base") << false << false << false << "knowledge"
+                                    << "Knowledge base";
+    QTest::newRow("grant review") << false << false << false << "grant-review"
+                                  << "Grant review";
+    QTest::newRow("events") << false << false << false << "events"
+                            << "";
 }
 
 void TestMoreNavigation::destinationSelection()
@@ -169,20 +210,23 @@ void TestMoreNavigation::destinationSelection()
     QFETCH(bool, showTeamChats);
     QFETCH(bool, showTeam);
     QFETCH(bool, showAccount);
-    QFETCH(QList<bool>, selected);
+    QFETCH(QString, section);
+    QFETCH(QString, selected);
 
-    more_navigation::ShellView view{QStringLiteral("owner"), showTeamChats, showTeam, showAccount};
+    more_navigation::ShellView view{QStringLiteral("owner"), showTeamChats, showTeam, showAccount, true, section};
     const QList<MoreDestination> destinations = more_navigation::consoleDestinations(view, {});
-    QList<bool> shown;
-    for (const MoreDestination &d : destinations)
-        shown.append(d.selected);
-    QCOMPARE(shown, selected);
+    QStringList shown;
+    for (const MoreDestination &d : destinations) {
+        if (d.selected)
+            shown.append(d.label);
+    }
+    QCOMPARE(shown, selected.isEmpty() ? QStringList() : QStringList{selected});
 
     OperatorMorePanel panel;
     panel.setDestinations(destinations);
-    for (int i = 0; i < selected.size(); ++i) {
-        QCOMPARE(panel.entries()[i]->isSelected(), selected[i]);
-        QCOMPARE(bool(accessible(panel.entries()[i])->state().selected), selected[i]);
+    for (int i = 0; i < destinations.size(); ++i) {
+        QCOMPARE(panel.entries()[i]->isSelected(), destinations[i].selected);
+        QCOMPARE(bool(accessible(panel.entries()[i])->state().selected), destinations[i].selected);
     }
 }
 
@@ -292,7 +336,7 @@ void TestMoreNavigation::panelRetranslatesInPlace()
     panel.setConnected(true);
     more_navigation::ShellView view;
     view.role = QStringLiteral("owner");
-    panel.setDestinations(more_navigation::consoleDestinations(view, {[] {}, [] {}, [] {}}));
+    panel.setDestinations(more_navigation::consoleDestinations(view, {[] {}, [] {}, [] {}, [](const QString &) {}}));
     const QList<QuorButton *> entries = panel.entries();
     QuorButton *profile = panel.profileCard();
 
@@ -303,7 +347,9 @@ void TestMoreNavigation::panelRetranslatesInPlace()
     QCOMPARE(describe(panel),
              (QStringList{QStringLiteral("entry:Командные чаты"), QStringLiteral("divider"),
                           QStringLiteral("heading:Администрирование"), QStringLiteral("entry:Команда"),
-                          QStringLiteral("entry:Управлять в браузере")}));
+                          QStringLiteral("entry:Служебная почта"), QStringLiteral("entry:Аналитика"),
+                          QStringLiteral("entry:Оплата"), QStringLiteral("entry:Настройки рабочего пространства"),
+                          QStringLiteral("entry:База знаний"), QStringLiteral("entry:Управлять в браузере")}));
     QCOMPARE(profile->subtitleWidget()->text(), QStringLiteral("Профиль · Подключено"));
     QCOMPARE(accessible(&panel)->text(QAccessible::Name), QStringLiteral("Ещё"));
     QCOMPARE(accessible(entries[1])->text(QAccessible::Name), QStringLiteral("Команда"));
@@ -350,10 +396,11 @@ void TestMoreNavigation::keyboardReachesAndActivatesEveryEntry()
     panel->setOnProfile(runs.action(QStringLiteral("profile")));
     more_navigation::ShellView view;
     view.role = QStringLiteral("owner");
-    panel->setDestinations(more_navigation::consoleDestinations(view,
-                                                                {runs.action(QStringLiteral("team chats")),
-                                                                 runs.action(QStringLiteral("team")),
-                                                                 runs.action(QStringLiteral("browser"))}));
+    view.reviewer = true;
+    panel->setDestinations(more_navigation::consoleDestinations(
+        view,
+        {runs.action(QStringLiteral("team chats")), runs.action(QStringLiteral("team")),
+         runs.action(QStringLiteral("browser")), runs.sections()}));
     column->addWidget(panel);
     window.resize(420, 600);
     window.show();
@@ -374,8 +421,15 @@ void TestMoreNavigation::keyboardReachesAndActivatesEveryEntry()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(runs.log,
-             (QStringList{QStringLiteral("close"), QStringLiteral("workspace"), QStringLiteral("team chats"),
-                          QStringLiteral("team"), QStringLiteral("browser"), QStringLiteral("profile")}));
+             (QStringList{"close", "workspace", "team chats", "team", "service-mail", "analytics", "billing",
+                          "settings", "knowledge", "grant-review", "browser", "profile"}));
+    // Every entry is announced by its label.
+    QStringList names;
+    for (QuorButton *entry : panel->entries())
+        names.append(accessible(entry)->text(QAccessible::Name));
+    QCOMPARE(names,
+             (QStringList{"Team chats", "Team", "Service mail", "Analytics", "Billing", "Workspace settings",
+                          "Knowledge base", "Grant review", "Manage in browser"}));
     // Keyboard navigation shows the ring.
     expected.last()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(expected.last(), Qt::Key_Shift);
@@ -388,7 +442,7 @@ void TestMoreNavigation::panelIsAnnouncedAsMore()
     OperatorMorePanel panel;
     panel.setWorkspace(QStringLiteral("Northwind"), QStringLiteral("quorvia.io"));
     panel.setOperatorName(QStringLiteral("Anna"));
-    panel.setDestinations(more_navigation::consoleDestinations({QStringLiteral("operator")}, {[] {}, {}, {}}));
+    panel.setDestinations(more_navigation::consoleDestinations({QStringLiteral("operator")}, {[] {}, {}, {}, {}}));
     QAccessibleInterface *iface = accessible(&panel);
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("More"));

@@ -1,4 +1,5 @@
 #include "billing/ui/billing_page.h"
+#include "foundation/design/on_screen.h"
 
 #include "billing/base/billing_log.h"
 #include "billing/ui/billing_layouts.h"
@@ -367,6 +368,7 @@ void BillingPage::syncReceiptRefresh()
     if (pending && !receiptPoller_) {
         receiptPoller_ = std::make_unique<ForegroundPoller>(std::chrono::seconds(60),
                                                             [this] { return refreshReceipt(); });
+        on_screen::follow(this, *receiptPoller_);
     } else if (!pending && receiptPoller_) {
         receiptPoller_->cancel();
         receiptPoller_.reset();

@@ -56,6 +56,8 @@ public:
     bool writing() const { return writing_; }
     bool loaded() const { return loaded_; }
     bool live() const { return live_; }
+    // The summary's poller once started.
+    const ForegroundPoller *poller() const { return poller_.get(); }
     // An English key of the last failure; empty when none.
     QString error() const { return error_; }
 

@@ -1,4 +1,5 @@
 #include "calls/ui/support_notifications.h"
+#include "foundation/design/on_screen.h"
 
 #include "calls/base/calls_log.h"
 #include "calls/state/support_alert_time.h"
@@ -181,6 +182,8 @@ SupportNotificationBell::SupportNotificationBell(ApiCall api,
     connect(controller_, &SupportNotificationController::changed, this, &SupportNotificationBell::follow);
     follow();
     controller_->start();
+    if (const ForegroundPoller *poller = controller_->poller())
+        on_screen::follow(this, *poller);
 }
 
 SupportNotificationBell::~SupportNotificationBell()

@@ -1,4 +1,5 @@
 #include "customer/ui/email_subject.h"
+#include "foundation/design/on_screen.h"
 
 #include "foundation/base/bidi_text.h"
 #include "customer/ui/conversation_parts_metrics.h"
@@ -56,6 +57,7 @@ void EmailSubject::showEvent(QShowEvent *event)
     if (poller_)
         return;
     poller_ = std::make_unique<ForegroundPoller>(pollInterval_, [this] { return reload(); });
+    on_screen::follow(this, *poller_);
     quiet_task::spawn(this, reload(), "E-mail subject");
 }
 

@@ -1,4 +1,5 @@
 #include "customer/ui/integration_customer.h"
+#include "foundation/design/on_screen.h"
 
 #include "customer/ui/customer_metrics.h"
 #include "foundation/base/quiet_task.h"
@@ -44,6 +45,7 @@ IntegrationCustomerCard::IntegrationCustomerCard(ApiCall api, QString conversati
     setObjectName(QStringLiteral("integrationCustomerCard"));
     setProperty("key", conversationId);
     state_ = new IntegrationCustomerState(std::move(api), std::move(conversationId), this);
+    on_screen::follow(this, state_->poller());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -1,4 +1,5 @@
 #include "customer/ui/visitor_details.h"
+#include "foundation/design/on_screen.h"
 
 #include "customer/ui/customer_metrics.h"
 #include "customer/ui/integration_customer.h"
@@ -59,6 +60,7 @@ VisitorDetails::VisitorDetails(Args args, QWidget *parent) : QWidget(parent), ar
 {
     setObjectName(QStringLiteral("visitorDetails"));
     state_ = new VisitorDetailsState(args_.api, args_.conversation, this);
+    on_screen::follow(this, state_->poller());
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

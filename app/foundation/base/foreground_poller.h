@@ -15,6 +15,12 @@
 // Whatever a reload lets through is reported as an unhandled error (a
 // warning); the poller keeps ticking. A reload still running when the poller
 // is cancelled or destroyed finishes on its own; nothing follows it.
+//
+// A page's poller follows whether the page is on screen (on_screen::follow
+// in foundation/design, or setShown() by hand): while it is not, nothing
+// ticks and a reload asked for is kept for later; when it is shown again and
+// a tick fell due meanwhile (or a reload was asked for), it reloads at once,
+// else the period carries on where it stopped.
 class ForegroundPoller
 {
 public:
@@ -29,6 +35,17 @@ public:
 
     // Stops the poller for good. Calling it again does nothing.
     void cancel();
+
+    // The owner came on screen (true) or left it (false); shown at start.
+    void setShown(bool shown);
+    bool shown() const;
+    // setShown() for a watcher that may outlive the poller: once the poller
+    // is gone, calling it does nothing.
+    std::function<void(bool)> shownSwitch() const;
+
+    // Reloads now, as a tick does (one owed reload when one runs); while not
+    // shown, once it is shown again.
+    void reloadNow();
 
     std::chrono::milliseconds interval() const;
     bool cancelled() const;

@@ -495,6 +495,10 @@
         <translation>Arbeitszeiten des Arbeitsbereichs</translation>
     </message>
     <message>
+        <source>Workspace settings</source>
+        <translation>Arbeitsbereich-Einstellungen</translation>
+    </message>
+    <message>
         <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
         <translation>Das Widget nutzt diesen Zeitplan, um außerhalb der Arbeitszeiten Kontaktdaten zu erfassen. Projekte übernehmen ihn derzeit.</translation>
     </message>
@@ -3127,6 +3131,10 @@
         <translation>Abrechnung und Zahlungen</translation>
     </message>
     <message>
+        <source>Billing</source>
+        <translation>Abrechnung</translation>
+    </message>
+    <message>
         <source>Plans</source>
         <translation>Tarife</translation>
     </message>
@@ -3157,6 +3165,10 @@
     <message>
         <source>Granted limits</source>
         <translation>Gewährte Limits</translation>
+    </message>
+    <message>
+        <source>Grant review</source>
+        <translation>Antragsprüfung</translation>
     </message>
     <message numerus="yes">
         <source>{count} agents</source>

@@ -495,6 +495,10 @@
         <translation>Workspace working hours</translation>
     </message>
     <message>
+        <source>Workspace settings</source>
+        <translation>Workspace settings</translation>
+    </message>
+    <message>
         <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
         <translation>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</translation>
     </message>
@@ -3127,6 +3131,10 @@
         <translation>Billing and payments</translation>
     </message>
     <message>
+        <source>Billing</source>
+        <translation>Billing</translation>
+    </message>
+    <message>
         <source>Plans</source>
         <translation>Plans</translation>
     </message>
@@ -3157,6 +3165,10 @@
     <message>
         <source>Granted limits</source>
         <translation>Granted limits</translation>
+    </message>
+    <message>
+        <source>Grant review</source>
+        <translation>Grant review</translation>
     </message>
     <message numerus="yes">
         <source>{count} agents</source>

@@ -495,6 +495,10 @@
         <translation>Horario laboral del espacio de trabajo</translation>
     </message>
     <message>
+        <source>Workspace settings</source>
+        <translation>Configuración del espacio de trabajo</translation>
+    </message>
+    <message>
         <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
         <translation>El widget usa este horario para recoger datos de contacto fuera del horario laboral. Por ahora los proyectos lo heredan.</translation>
     </message>
@@ -3127,6 +3131,10 @@
         <translation>Facturación y pagos</translation>
     </message>
     <message>
+        <source>Billing</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
         <source>Plans</source>
         <translation>Planes</translation>
     </message>
@@ -3157,6 +3165,10 @@
     <message>
         <source>Granted limits</source>
         <translation>Límites concedidos</translation>
+    </message>
+    <message>
+        <source>Grant review</source>
+        <translation>Revisión de solicitudes</translation>
     </message>
     <message numerus="yes">
         <source>{count} agents</source>

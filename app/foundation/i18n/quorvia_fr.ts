@@ -495,6 +495,10 @@
         <translation>Heures d’ouverture de l’espace de travail</translation>
     </message>
     <message>
+        <source>Workspace settings</source>
+        <translation>Paramètres de l’espace de travail</translation>
+    </message>
+    <message>
         <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
         <translation>Le widget utilise cet horaire pour recueillir des coordonnées en dehors des heures d’ouverture. Les projets en héritent actuellement.</translation>
     </message>
@@ -3127,6 +3131,10 @@
         <translation>Facturation et paiements</translation>
     </message>
     <message>
+        <source>Billing</source>
+        <translation>Facturation</translation>
+    </message>
+    <message>
         <source>Plans</source>
         <translation>Offres</translation>
     </message>
@@ -3157,6 +3165,10 @@
     <message>
         <source>Granted limits</source>
         <translation>Limites accordées</translation>
+    </message>
+    <message>
+        <source>Grant review</source>
+        <translation>Examen des candidatures</translation>
     </message>
     <message numerus="yes">
         <source>{count} agents</source>

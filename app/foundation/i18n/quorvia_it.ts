@@ -495,6 +495,10 @@
         <translation>Orario di lavoro dello spazio di lavoro</translation>
     </message>
     <message>
+        <source>Workspace settings</source>
+        <translation>Impostazioni dell’area di lavoro</translation>
+    </message>
+    <message>
         <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
         <translation>Il widget usa questo orario per raccogliere i recapiti fuori dall’orario di lavoro. Al momento i progetti lo ereditano.</translation>
     </message>
@@ -3127,6 +3131,10 @@
         <translation>Fatturazione e pagamenti</translation>
     </message>
     <message>
+        <source>Billing</source>
+        <translation>Fatturazione</translation>
+    </message>
+    <message>
         <source>Plans</source>
         <translation>Piani</translation>
     </message>
@@ -3157,6 +3165,10 @@
     <message>
         <source>Granted limits</source>
         <translation>Limiti concessi</translation>
+    </message>
+    <message>
+        <source>Grant review</source>
+        <translation>Revisione delle candidature</translation>
     </message>
     <message numerus="yes">
         <source>{count} agents</source>

@@ -495,6 +495,10 @@
         <translation>Horário de trabalho do espaço de trabalho</translation>
     </message>
     <message>
+        <source>Workspace settings</source>
+        <translation>Configurações do espaço de trabalho</translation>
+    </message>
+    <message>
         <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
         <translation>O widget usa este horário para coletar dados de contato fora do horário de trabalho. No momento, os projetos o herdam.</translation>
     </message>
@@ -3127,6 +3131,10 @@
         <translation>Cobrança e pagamentos</translation>
     </message>
     <message>
+        <source>Billing</source>
+        <translation>Cobrança</translation>
+    </message>
+    <message>
         <source>Plans</source>
         <translation>Planos</translation>
     </message>
@@ -3157,6 +3165,10 @@
     <message>
         <source>Granted limits</source>
         <translation>Limites concedidos</translation>
+    </message>
+    <message>
+        <source>Grant review</source>
+        <translation>Revisão de inscrições</translation>
     </message>
     <message numerus="yes">
         <source>{count} agents</source>

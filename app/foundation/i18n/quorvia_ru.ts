@@ -496,6 +496,10 @@
         <translation>Рабочие часы рабочего пространства</translation>
     </message>
     <message>
+        <source>Workspace settings</source>
+        <translation>Настройки рабочего пространства</translation>
+    </message>
+    <message>
         <source>The widget uses this schedule to collect contact details outside working hours. Projects currently inherit it.</source>
         <translation>Виджет использует это расписание, чтобы собирать контакты в нерабочее время. Сейчас проекты наследуют его.</translation>
     </message>
@@ -3144,6 +3148,10 @@
         <translation>Оплата и тарифы</translation>
     </message>
     <message>
+        <source>Billing</source>
+        <translation>Оплата</translation>
+    </message>
+    <message>
         <source>Plans</source>
         <translation>Тарифы</translation>
     </message>
@@ -3174,6 +3182,10 @@
     <message>
         <source>Granted limits</source>
         <translation>Выделенные лимиты</translation>
+    </message>
+    <message>
+        <source>Grant review</source>
+        <translation>Проверка заявок</translation>
     </message>
     <message numerus="yes">
         <source>{count} agents</source>

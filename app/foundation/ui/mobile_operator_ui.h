@@ -36,13 +36,19 @@ public:
 
 // Icons of the console's navigation (Material Icons glyphs).
 namespace OperatorIcons {
-inline constexpr QuorIcon conversations{0xe0bf};   // forum: speech bubbles
-inline constexpr QuorIcon events{0xe7f5};          // notifications_none: bell, outlined
-inline constexpr QuorIcon contacts{0xe7fc};        // people_outline
-inline constexpr QuorIcon more{0xe5d3};            // more_horiz
-inline constexpr QuorIcon teamChats{0xe0cb};       // chat_bubble_outline
-inline constexpr QuorIcon team{0xe7ef};            // group
-inline constexpr QuorIcon manageInBrowser{0xe89e}; // open_in_new
+inline constexpr QuorIcon conversations{0xe0bf};     // forum: speech bubbles
+inline constexpr QuorIcon events{0xe7f5};            // notifications_none: bell, outlined
+inline constexpr QuorIcon contacts{0xe7fc};          // people_outline
+inline constexpr QuorIcon more{0xe5d3};              // more_horiz
+inline constexpr QuorIcon teamChats{0xe0cb};         // chat_bubble_outline
+inline constexpr QuorIcon team{0xe7ef};              // group
+inline constexpr QuorIcon manageInBrowser{0xe89e};   // open_in_new
+inline constexpr QuorIcon serviceMail{0xe0e1};       // mail_outline
+inline constexpr QuorIcon analytics{0xe26b};         // insert_chart
+inline constexpr QuorIcon billing{0xe870};           // credit_card
+inline constexpr QuorIcon workspaceSettings{0xe8b8}; // settings
+inline constexpr QuorIcon knowledgeBase{0xe865};     // book
+inline constexpr QuorIcon grantReview{0xe862};       // assignment_turned_in
 } // namespace OperatorIcons
 
 // One item of the navigation rail or the bottom bar: the English key of its

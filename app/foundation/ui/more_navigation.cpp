@@ -475,10 +475,28 @@ QList<MoreDestination> consoleDestinations(const ShellView &view, const ShellAct
     QList<MoreDestination> destinations;
     destinations.append(
         {QStringLiteral("Team chats"), QString(), OperatorIcons::teamChats, actions.openTeamChats, view.showTeamChats});
-    if (view.role == QLatin1String("owner")) {
-        const QString administration = QStringLiteral("Administration");
+    const bool owner = view.role == QLatin1String("owner");
+    const QString administration = QStringLiteral("Administration");
+    const auto section = [&](const char *label, QuorIcon icon, const char16_t *name) {
+        const QString sectionName = QString::fromUtf16(name);
+        const std::function<void(const QString &)> open = actions.openSection;
+        QuorAction onTap;
+        if (open)
+            onTap = [open, sectionName] { open(sectionName); };
+        destinations.append({QString::fromLatin1(label), administration, icon, onTap, view.section == sectionName});
+    };
+    if (owner) {
         destinations.append({QStringLiteral("Team"), administration, OperatorIcons::team, actions.openTeam,
                              view.showTeam && !view.showAccount});
+        section("Service mail", OperatorIcons::serviceMail, sections::serviceMail);
+        section("Analytics", OperatorIcons::analytics, sections::analytics);
+        section("Billing", OperatorIcons::billing, sections::billing);
+        section("Workspace settings", OperatorIcons::workspaceSettings, sections::settings);
+        section("Knowledge base", OperatorIcons::knowledgeBase, sections::knowledge);
+    }
+    if (view.reviewer)
+        section("Grant review", OperatorIcons::grantReview, sections::grantReview);
+    if (owner) {
         destinations.append({QStringLiteral("Manage in browser"), administration, OperatorIcons::manageInBrowser,
                              actions.manageInBrowser, false});
     }

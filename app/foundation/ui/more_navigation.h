@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QScrollArea;
 class QVBoxLayout;
 
@@ -163,7 +165,19 @@ struct ShellView
     bool showTeamChats = false; // the team chats page is shown
     bool showTeam = false;      // the owner's team page is shown
     bool showAccount = false;   // the account settings are shown in the shell
+    bool reviewer = false;      // the operator reviews free-programme applications
+    QString section{};          // the shell's section ("" for none)
 };
+
+// The sections the "Administration" entries open.
+namespace sections {
+inline constexpr char16_t serviceMail[] = u"service-mail";
+inline constexpr char16_t analytics[] = u"analytics";
+inline constexpr char16_t billing[] = u"billing"; // the settings hub on its billing tab
+inline constexpr char16_t settings[] = u"settings";
+inline constexpr char16_t knowledge[] = u"knowledge";
+inline constexpr char16_t grantReview[] = u"grant-review";
+} // namespace sections
 
 // What the entries do.
 struct ShellActions
@@ -171,10 +185,14 @@ struct ShellActions
     QuorAction openTeamChats;
     QuorAction openTeam;
     QuorAction manageInBrowser;
+    // Opens a section by its name (one of `sections`).
+    std::function<void(const QString &section)> openSection{};
 };
 
 // The destinations of the console's More panel: "Team chats" for everyone;
-// for owners also "Team" and "Manage in browser" under "Administration".
+// under "Administration", for owners "Team", "Service mail", "Analytics",
+// "Billing", "Workspace settings" and "Knowledge base", for reviewers of the
+// free programme "Grant review", and for owners last "Manage in browser".
 QList<MoreDestination> consoleDestinations(const ShellView &view, const ShellActions &actions);
 
 } // namespace more_navigation

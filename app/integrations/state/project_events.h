@@ -68,6 +68,7 @@ public:
     QCoro::Task<> load(bool append = false, bool silent = false);
     // What the poller runs every 12 seconds: a silent load while nothing else runs.
     QCoro::Task<> pollTick();
+    const ForegroundPoller &poller() const { return poll_; }
     // The change operation: single-flight; afterwards a plain load. Reports
     // whether the request succeeded (false also when dropped).
     QCoro::Task<bool> change(QString path, std::optional<QJsonValue> body = std::nullopt,

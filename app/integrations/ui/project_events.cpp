@@ -1,4 +1,5 @@
 #include "integrations/ui/project_events.h"
+#include "foundation/design/on_screen.h"
 
 #include "foundation/design/row_controls.h"
 
@@ -125,6 +126,7 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
     , options_(std::move(options))
 {
     setObjectName(QStringLiteral("project-events-page"));
+    on_screen::follow(this, state_->poller());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

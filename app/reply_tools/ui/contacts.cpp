@@ -1,4 +1,5 @@
 #include "reply_tools/ui/contacts.h"
+#include "foundation/design/on_screen.h"
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
@@ -74,6 +75,7 @@ ContactReminderButton::ContactReminderButton(ApiCall api, QuorAction openContact
     , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return load(); })
 {
     setObjectName(QStringLiteral("contactReminders"));
+    on_screen::follow(this, poller_);
     setLeadingIcon(kReminderIcon, QuorMetrics::kLargeIconSize);
     setPadding(QuorMetrics::kIconButtonPadding);
     setTooltip("Contact actions due");
@@ -165,6 +167,7 @@ ContactsPage::ContactsPage(ApiCall api, std::function<void(const QString &)> ope
     , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return pollTick(); })
 {
     setObjectName(QStringLiteral("contactsPage"));
+    on_screen::follow(this, poller_);
     // A centred column of a readable width: on wide windows the room beyond
     // it goes to both sides.
     auto *outer = new QHBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "reply_tools/ui/conversation_contact.h"
+#include "foundation/design/on_screen.h"
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/choice_outcome.h"
@@ -58,6 +59,7 @@ ConversationContactCard::ConversationContactCard(ApiCall api, QJsonObject conver
     , poller_(std::chrono::seconds(contacts::kPollSeconds), [this] { return load(); })
 {
     setObjectName(QStringLiteral("conversationContact"));
+    on_screen::follow(this, poller_);
     contentLayout()->setSpacing(ContactMetrics::kCaptionGap);
 
     errorLabel_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, this);

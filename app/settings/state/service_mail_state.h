@@ -108,6 +108,7 @@ public:
     bool busy() const { return busy_; }
     QString error() const { return error_; }
     std::chrono::milliseconds pollInterval() const { return poller_.interval(); }
+    const ForegroundPoller &poller() const { return poller_; }
 
     // ---- Operations ---------------------------------------------------------
     // The list: the first page, or (more) the next rows after those shown;

@@ -1,4 +1,5 @@
 #include "settings/ui/service_mail_page.h"
+#include "foundation/design/on_screen.h"
 
 #include "foundation/base/bidi_text.h"
 #include "customer/ui/email_message_text.h"
@@ -111,6 +112,7 @@ ServiceMailPage::ServiceMailPage(ApiCall api, QString apiBase, bool owner,
 {
     namespace SM = ServiceMailMetrics;
     setObjectName(QStringLiteral("service-mail-page"));
+    on_screen::follow(this, state_->poller());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(QuorMetrics::kPageMargins);
     column->setSpacing(SM::kBlockGap);

@@ -1,4 +1,5 @@
 #include "settings/ui/support_conversation_status.h"
+#include "foundation/design/on_screen.h"
 
 #include "customer/ui/conversation_parts_metrics.h"
 #include "foundation/base/json_util.h"
@@ -122,6 +123,7 @@ void SupportConversationStatus::showEvent(QShowEvent *event)
     if (poller_)
         return;
     poller_ = std::make_unique<ForegroundPoller>(pollInterval_, [this] { return load(); });
+    on_screen::follow(this, *poller_);
     quiet_task::spawn(this, load(), "Support status");
 }
 

@@ -250,6 +250,20 @@ void TeamChatsPageState::setResumed(bool resumed)
     resumed_ = resumed;
 }
 
+void TeamChatsPageState::setShown(bool shown)
+{
+    shown_ = shown;
+    poller_.setShown(shown);
+}
+
+void TeamChatsPageState::reload()
+{
+    if (shown_)
+        quiet_task::spawn(this, load(), "Reloading the team chats", teamLog());
+    else
+        poller_.reloadNow();
+}
+
 void TeamChatsPageState::applicationStateChanged()
 {
     setResumed(QGuiApplication::applicationState() == Qt::ApplicationActive);
@@ -384,7 +398,8 @@ QCoro::Task<> TeamChatsPageState::load()
                     notice_.clear();
                     Q_EMIT threadChanged();
                     Q_EMIT changed();
-                    if (resumed_ && !page.isEmpty()) {
+                    // Only what the operator can see now is read.
+                    if (resumed_ && shown_ && !page.isEmpty()) {
                         const QJsonObject mark = teamReadMark(page.last());
                         co_await api_(teamChatPath(*openId, QStringLiteral("/read")), QStringLiteral("POST"), mark);
                         if (!self)
@@ -445,7 +460,8 @@ QCoro::Task<> TeamChatsPageState::choose(TeamChat row)
         messages_ = withOutbox(row.id, fetched);
         cacheMessages(row.id, fetched);
         Q_EMIT threadChanged();
-        if (!fetched.isEmpty()) {
+        // Off screen, the next load after the page came back marks it.
+        if (!fetched.isEmpty() && shown_) {
             const QJsonObject mark = teamReadMark(fetched.last());
             co_await api_(teamChatPath(row.id, QStringLiteral("/read")), QStringLiteral("POST"), mark);
         }

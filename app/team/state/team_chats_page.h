@@ -113,6 +113,14 @@ public:
     void setNotice(const QString &notice);
     // The application came to the front ("resumed") or left it.
     void setResumed(bool resumed);
+    // The page came on screen or left it (another page replaced it, the
+    // window was hidden or minimised). While it is off screen nothing is
+    // polled and nothing is marked read; coming back reloads when a poll fell
+    // due or a reload was asked for meanwhile.
+    void setShown(bool shown);
+    bool shown() const { return shown_; }
+    // Reloads now, or when the page is shown again.
+    void reload();
     // A new chat to open (after a forward, from a notification).
     void setTarget(const std::optional<QString> &chatId);
 
@@ -193,6 +201,7 @@ private:
     bool sending_ = false;
     bool uploading_ = false;
     bool resumed_ = true;
+    bool shown_ = true;
     bool earlierRunning_ = false;
     int pollTicks_ = 0;
     QMetaObject::Connection outboxConnection_;

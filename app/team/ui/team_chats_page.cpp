@@ -2,6 +2,7 @@
 
 #include "foundation/base/bidi_text.h"
 #include "foundation/base/quiet_task.h"
+#include "foundation/design/on_screen.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/design/quorvia_ui_forms.h"
@@ -187,6 +188,12 @@ TeamChatsPage::TeamChatsPage(team_chats_page::Args args, Views views, QWidget *p
     , views_(std::move(views))
 {
     setObjectName(QStringLiteral("team-chats-page"));
+    // Polls and read marks only while the page is on screen.
+    const QPointer<TeamChatsPageState> state = state_;
+    on_screen::follow(this, [state](bool onScreen) {
+        if (state)
+            state->setShown(onScreen);
+    });
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -385,7 +392,7 @@ void TeamChatsPage::setRefreshCount(int count)
     const bool first = refreshCount_ < 0;
     refreshCount_ = count;
     if (!first)
-        quiet_task::spawn(state_, state_->load(), "Reloading the team chats", teamLog());
+        state_->reload();
 }
 
 void TeamChatsPage::setTarget(const std::optional<QString> &chatId)
