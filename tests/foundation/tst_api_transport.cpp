@@ -87,6 +87,7 @@ private slots:
 
     void init()
     {
+        service_.setKeepAlive(false);
         service_.resumeConnections();
         service_.clearRoutes();
         service_.clearLog();
@@ -244,6 +245,77 @@ private slots:
         QCOMPARE(fastOutcome.value->body, QByteArray("1"));
         QVERIFY(slowOutcome.errorAs<TransportException>());
         QVERIFY(slowOutcome.errorAs<TransportException>()->isTimeout());
+    }
+
+    // The requests of one client come one after another on one connection
+    // of a service that keeps it open.
+    void requestsOfOneClientShareAConnection()
+    {
+        service_.setKeepAlive(true);
+        fake::Reply reply = fake::Reply::json(200, QJsonValue(1));
+        reply.headers = {{"Set-Cookie", "visit=1; Path=/"}};
+        service_.route("GET", QStringLiteral("/n"), reply);
+        api_transport::Client client;
+        const int before = service_.connectionsAccepted();
+        for (int i = 0; i < 5; ++i) {
+            APIRequest request = requestTo(url(QStringLiteral("/n")));
+            request.client = &client;
+            const auto outcome = outcomeOf(api_transport::sendAPIRequest(request, 5000ms));
+            QVERIFY(outcome.value);
+            QCOMPARE(outcome.value->statusCode, 200);
+        }
+        QCOMPARE(service_.count("GET", QStringLiteral("/n")), 5);
+        // A cookie of one request never goes out with the next.
+        for (const fake::Request &sent : service_.requests())
+            QVERIFY(!sent.hasHeader("Cookie"));
+        QCOMPARE(service_.connectionsAccepted() - before, 1);
+        QCOMPARE(client.inFlight(), 0);
+    }
+
+    // The end of a session aborts its token's requests, the end of the
+    // client all of its requests; both are cancellations.
+    void endingTheClientsRequests_data()
+    {
+        QTest::addColumn<bool>("endClient");
+        QTest::newRow("the token's requests") << false;
+        QTest::newRow("the client") << true;
+    }
+
+    void endingTheClientsRequests()
+    {
+        QFETCH(bool, endClient);
+        service_.route("GET", QStringLiteral("/slow"), fake::Reply::json(200, QJsonObject{{"late", true}}, 5000));
+        service_.route("GET", QStringLiteral("/other"), fake::Reply::json(200, QJsonValue(1), 300));
+        auto client = std::make_unique<api_transport::Client>();
+        APIRequest ended = requestTo(url(QStringLiteral("/slow")));
+        ended.headers = {{"Authorization", "Bearer T"}};
+        ended.client = client.get();
+        APIRequest other = requestTo(url(QStringLiteral("/other")));
+        other.headers = {{"Authorization", "Bearer U"}};
+        other.client = client.get();
+        auto endedTask = captureOutcome(api_transport::sendAPIRequest(ended, 20000ms));
+        auto otherTask = captureOutcome(api_transport::sendAPIRequest(other, 20000ms));
+        QVERIFY(service_.waitForRequests("GET", QStringLiteral("/slow")));
+        QCOMPARE(client->inFlight(), 2);
+
+        if (endClient)
+            client.reset();
+        else
+            client->abortCarrying("Authorization", "Bearer T");
+        const auto endedOutcome = QCoro::waitFor(endedTask);
+        QVERIFY2(endedOutcome.errorAs<TransportException>(), endedOutcome.value ? "a reply" : "another failure");
+        QVERIFY(endedOutcome.errorAs<TransportException>()->isCancelled());
+        QVERIFY(service_.waitForClosedBeforeReply("GET", QStringLiteral("/slow")));
+
+        const auto otherOutcome = QCoro::waitFor(otherTask);
+        if (endClient) {
+            QVERIFY(otherOutcome.errorAs<TransportException>());
+            QVERIFY(otherOutcome.errorAs<TransportException>()->isCancelled());
+        } else {
+            QVERIFY(otherOutcome.value);
+            QCOMPARE(otherOutcome.value->body, QByteArray("1"));
+            QCOMPARE(client->inFlight(), 0);
+        }
     }
 
     // A request whose owner goes ends at once with it instead of running to

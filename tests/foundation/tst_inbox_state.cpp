@@ -925,6 +925,23 @@ private slots:
         QCOMPARE(state.notice(), kStateSessionEnded);
     }
 
+    // A sign-out leaves none of its token's requests running.
+    void signOutCancelsTheSessionsRequests()
+    {
+        InboxState &state = signedInState();
+        service_.route("GET", "/api/v1/slow", fake::Reply::json(200, QJsonObject{}, 5000));
+        const ApiCall api = state.api();
+        auto pending = captureOutcome(api(QStringLiteral("/slow"), QStringLiteral("GET"), std::nullopt));
+        QVERIFY(service_.waitForRequests("GET", "/api/v1/slow"));
+
+        state.clearSession();
+        const TaskOutcome<QJsonValue> outcome = QCoro::waitFor(std::move(pending));
+        const auto error = outcome.errorAs<TransportException>();
+        QVERIFY2(error, outcome.value ? "a reply" : "another failure");
+        QVERIFY(error->isCancelled());
+        QVERIFY(service_.waitForClosedBeforeReply("GET", "/api/v1/slow"));
+    }
+
     void accountSettingsClosed()
     {
         InboxState &state = signedInState();

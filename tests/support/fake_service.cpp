@@ -280,6 +280,8 @@ struct Service::Impl
     quint16 port = 0;
     bool refusing = false;
     bool acceptSockets = true;
+    bool keepAlive = false;
+    int connectionsAccepted = 0;
 
     QHash<RouteKey, Handler> routes;
     QHash<RouteKey, QList<Reply>> queued;
@@ -310,6 +312,7 @@ void Service::Impl::onNewConnection()
         if (!socket)
             break;
         socket->setParent(q);
+        ++connectionsAccepted;
         Connection c;
         c.socket = socket;
         connections.emplace(socket, std::move(c));
@@ -543,11 +546,25 @@ void Service::Impl::send(const QPointer<QTcpSocket> &socket, const Reply &reply,
     } else {
         out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     }
-    out += "Connection: close\r\n\r\n";
+    out += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     if (!headRequest)
         out += body;
     socket->write(out);
-    socket->disconnectFromHost(); // waits until everything is written
+    if (!keepAlive) {
+        socket->disconnectFromHost(); // waits until everything is written
+        return;
+    }
+    // The connection waits for the next request; one already sent is read
+    // once control is back in the event loop.
+    if (const auto it = connections.find(socket.data()); it != connections.end()) {
+        Connection next;
+        next.socket = socket;
+        it->second = std::move(next);
+    }
+    QTimer::singleShot(0, q, [this, socket] {
+        if (socket && socket->bytesAvailable() > 0)
+            onReadyRead(socket);
+    });
 }
 
 void Service::Impl::onWebSocket()
@@ -659,6 +676,16 @@ QString Service::wsUrl() const
     return QStringLiteral("ws://127.0.0.1:%1").arg(d->port);
 }
 
+void Service::setKeepAlive(bool keepAlive)
+{
+    d->keepAlive = keepAlive;
+}
+
+int Service::connectionsAccepted() const
+{
+    return d->connectionsAccepted;
+}
+
 void Service::refuseConnections()
 {
     d->refusing = true;
@@ -750,6 +777,8 @@ void Service::reset()
     closeSockets();
     clearRoutes();
     clearLog();
+    d->keepAlive = false;
+    d->connectionsAccepted = 0;
 }
 
 bool Service::waitForRequests(const QByteArray &method, const QString &path, int n, int timeoutMs)

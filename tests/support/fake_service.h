@@ -81,6 +81,13 @@ public:
     void refuseConnections();
     void resumeConnections();
 
+    // With keep-alive, a normal reply leaves its connection open for the
+    // client's next request, as the real service does; without (the
+    // default), every reply closes its connection. connectionsAccepted()
+    // counts the HTTP connections taken since start (or the last reset).
+    void setKeepAlive(bool keepAlive);
+    int connectionsAccepted() const;
+
     // Scripted replies by method and path (no query). A later route for the
     // same method and path replaces the earlier one. A queued reply is used
     // once, before the route, in the order queued. Unrouted requests get

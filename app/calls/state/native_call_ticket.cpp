@@ -58,7 +58,8 @@ NativeCallTicket NativeCallTicket::fromMap(const QJsonValue &value)
 }
 
 QCoro::Task<QJsonObject> NativeCallTicket::request(std::optional<QJsonObject> body, QPointer<QObject> owner,
-                                                   std::chrono::milliseconds timeout) const
+                                                   std::chrono::milliseconds timeout,
+                                                   QPointer<api_transport::Client> client) const
 {
     api_transport::APIRequest request;
     request.url = QUrl(region_->api() + QStringLiteral("/api/v1/native-calls/") + api_transport::pathSegment(callId_));
@@ -71,6 +72,7 @@ QCoro::Task<QJsonObject> NativeCallTicket::request(std::optional<QJsonObject> bo
         request.hasBody = true;
     }
     request.owner = callRequestOwner(owner);
+    request.client = std::move(client);
     const api_transport::APIReply reply = co_await api_transport::sendAPIRequest(std::move(request), timeout);
     if (reply.statusCode >= 400) {
         throw APIRequestException(reply.statusCode,
@@ -107,12 +109,14 @@ NativeCallRead NativeCallRead::fromJson(const QJsonObject &object)
 namespace native_call_ticket {
 
 QCoro::Task<std::optional<QJsonArray>> invitationList(const QuorviaRegion *region, QString token,
-                                                      QPointer<QObject> owner, std::chrono::milliseconds timeout)
+                                                      QPointer<QObject> owner, std::chrono::milliseconds timeout,
+                                                      QPointer<api_transport::Client> client)
 {
     api_transport::APIRequest request;
     request.url = QUrl(region->api() + QStringLiteral("/api/v1/me/native-calls"));
     request.headers = {{"Authorization", "Bearer " + token.toUtf8()}, {"X-Quorvia-Client", "native"}};
     request.owner = callRequestOwner(owner);
+    request.client = std::move(client);
     const api_transport::APIReply reply = co_await api_transport::sendAPIRequest(std::move(request), timeout);
     if (reply.statusCode != 200)
         co_return std::nullopt;

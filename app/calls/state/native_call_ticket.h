@@ -13,6 +13,10 @@
 #include <chrono>
 #include <optional>
 
+namespace api_transport {
+class Client;
+} // namespace api_transport
+
 // One call invitation: the call, its one-call bearer credential and the
 // region whose service serves it. Immutable. The ticket is a secret: it is
 // never logged nor written anywhere.
@@ -36,8 +40,10 @@ public:
     // as an object (empty when there is none); 409 throws
     // APIRequestException "Another operator has already answered", any
     // other status of 400 or more "Voice calls are unavailable".
+    // Sent through client when given (its connections are reused).
     QCoro::Task<QJsonObject> request(std::optional<QJsonObject> body, QPointer<QObject> owner,
-                                     std::chrono::milliseconds timeout) const;
+                                     std::chrono::milliseconds timeout,
+                                     QPointer<api_transport::Client> client = {}) const;
 
     bool operator==(const NativeCallTicket &other) const
     {
@@ -79,5 +85,6 @@ namespace native_call_ticket {
 // Throws on transport failures; a status other than 200 gives an empty list
 // wrapped as nullopt.
 QCoro::Task<std::optional<QJsonArray>> invitationList(const QuorviaRegion *region, QString token,
-                                                      QPointer<QObject> owner, std::chrono::milliseconds timeout);
+                                                      QPointer<QObject> owner, std::chrono::milliseconds timeout,
+                                                      QPointer<api_transport::Client> client = {});
 } // namespace native_call_ticket

@@ -4,6 +4,7 @@
 #include "calls/platform/webrtc_peer_connection.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/base/quorvia_exception.h"
+#include "foundation/net/api_transport.h"
 #include "foundation/store/session_store.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ NativeCalls::Environment NativeCalls::defaultEnvironment()
 NativeCalls::NativeCalls(Environment environment, QObject *parent)
     : CallActivity(parent)
     , environment_(std::move(environment))
+    , client_(new api_transport::Client(this))
 {
     pollTimer_.setInterval(environment_.timings.poll);
     connect(&pollTimer_, &QTimer::timeout, this,
@@ -127,7 +129,7 @@ QCoro::Task<> NativeCalls::pollAccounts()
     for (const SavedAccount &account : accounts) {
         try {
             const std::optional<QJsonArray> list = co_await native_call_ticket::invitationList(
-                &account.region(), account.token(), this, environment_.timings.listTimeout);
+                &account.region(), account.token(), this, environment_.timings.listTimeout, client_);
             if (!self)
                 co_return;
             if (!list)
@@ -137,7 +139,8 @@ QCoro::Task<> NativeCalls::pollAccounts()
                 found.append(ticket);
                 if (invitation(ticket.callId()) || session_)
                     continue;
-                const QJsonObject reply = co_await ticket.request(std::nullopt, this, environment_.timings.callTimeout);
+                const QJsonObject reply = co_await ticket.request(std::nullopt, this, environment_.timings.callTimeout,
+                                                                  client_);
                 if (!self)
                     co_return;
                 const NativeCallRead read = NativeCallRead::fromJson(reply);
@@ -209,7 +212,8 @@ QCoro::Task<> NativeCalls::answerCall(NativeCallTicket ticket, QPointer<NativeVo
     const QPointer self(this);
     QString failure;
     try {
-        const QJsonObject reply = co_await ticket.request(std::nullopt, this, environment_.timings.callTimeout);
+        const QJsonObject reply = co_await ticket.request(std::nullopt, this, environment_.timings.callTimeout,
+                                                          client_);
         if (!self || session_ != session || !session)
             co_return;
         const NativeCallRead read = NativeCallRead::fromJson(reply);
@@ -259,7 +263,7 @@ QCoro::Task<> NativeCalls::reject(NativeCallTicket ticket)
     invitations_.removeIf([&](const NativeCallTicket &t) { return t.callId() == ticket.callId(); });
     announce();
     const QJsonObject request{{QStringLiteral("action"), QStringLiteral("reject")}};
-    co_await ticket.request(request, this, environment_.timings.callTimeout);
+    co_await ticket.request(request, this, environment_.timings.callTimeout, client_);
 }
 
 QCoro::Task<> NativeCalls::end()

@@ -114,6 +114,8 @@ private:
     void announce();
 
     Environment environment_;
+    // The one network client of the polls and the ticket requests.
+    api_transport::Client *client_;
     std::unique_ptr<RingPlayer> ring_;
     bool polling_ = false;
     bool initialized_ = false;

@@ -147,7 +147,10 @@ QCoro::Task<QJsonObject> send(AttachmentUploadRequest request, QPointer<ApiSessi
     sending.timeout = timeout;
     sending.body = api_request::Body::Json;
     sending.session = session;
-    const api_request::Reply reply = co_await api_request::send(request.encode(), std::move(sending));
+    api_transport::APIRequest encoded = request.encode();
+    if (session)
+        encoded.client = session->client();
+    const api_request::Reply reply = co_await api_request::send(std::move(encoded), std::move(sending));
     if (reply.statusCode >= 400)
         throw APIRequestException(reply.statusCode, failureMessage(reply.json));
     co_return json::requireObject(reply.json, "attachment record");

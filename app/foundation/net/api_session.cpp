@@ -4,7 +4,7 @@
 #include "foundation/net/api_request.h"
 #include "foundation/base/json_util.h"
 
-ApiSession::ApiSession(QObject *parent) : QObject(parent) {}
+ApiSession::ApiSession(QObject *parent) : QObject(parent), client_(new api_transport::Client(this)) {}
 
 namespace rest {
 namespace {
@@ -65,6 +65,7 @@ QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString
     api_transport::APIRequest request = api_request::jsonRequest(api_request::kSessionHeaders, session->apiBase,
                                                                  session->token, method, path, body);
     request.owner = std::move(owner);
+    request.client = session->client();
     co_return co_await sendSessionRequest(session, std::move(request));
 }
 
@@ -78,6 +79,7 @@ QCoro::Task<QJsonValue> callOrdered(QPointer<ApiSession> session, QString path, 
     request.body = body.toJson();
     request.hasBody = true;
     request.owner = std::move(owner);
+    request.client = session->client();
     co_return co_await sendSessionRequest(session, std::move(request));
 }
 

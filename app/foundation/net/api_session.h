@@ -32,6 +32,14 @@ public:
     // Called on a 401 to a request that carried the token of the session that
     // is still current; expired is true when a token was sent.
     std::function<void(bool expired)> onUnauthorized;
+
+    // The one network client of the session's requests (and of every other
+    // request made on its behalf): connections are reused between them. It
+    // is the session's child; the session's end aborts what it has in flight.
+    api_transport::Client *client() const { return client_; }
+
+private:
+    api_transport::Client *client_;
 };
 
 class ApiCall;
@@ -90,7 +98,8 @@ namespace rest {
 // value; FormatException when it is not JSON); 401 ends the session (see
 // ApiSession::onUnauthorized); 400 and more throw APIRequestException. With
 // an owner, the request is aborted when the owner is destroyed; the session
-// itself owns nothing: a request outlives it and still returns its reply.
+// sends through its client (ApiSession::client); a request still in flight
+// when the session object goes is cancelled.
 QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString method = QStringLiteral("GET"),
                              std::optional<QJsonValue> body = std::nullopt, api_transport::Owner owner = std::nullopt);
 

@@ -3,6 +3,8 @@
 #include "foundation/base/quorvia_exception.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -23,27 +25,52 @@ QByteArray APIReply::header(const QByteArray &name) const
 
 namespace {
 
-// The network client of one exchange. Everything it creates (the reply, the
-// deadline timer) is its child, and it is released with deleteLater: the
-// exchange ends inside signals of those very objects.
-struct ClientGuard
+// The service's cookies are neither kept nor sent: the client serves every
+// account of the console, and a request carries only what it was given.
+class TransportNoCookies final : public QNetworkCookieJar
 {
-    QNetworkAccessManager *manager = new QNetworkAccessManager;
-    ~ClientGuard()
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+};
+
+// Replies still in flight on client.
+QList<QNetworkReply *> repliesInFlight(const QNetworkAccessManager &client)
+{
+    QList<QNetworkReply *> replies;
+    for (QNetworkReply *reply : client.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
+        if (!reply->isFinished())
+            replies.append(reply);
+    }
+    return replies;
+}
+
+// One exchange's hold on its reply: when the exchange ends (finished, thrown
+// or its coroutine destroyed while it waits) the reply is released, and
+// aborted first when still in flight, now rather than when the event loop
+// comes round to the deletion. Everything the exchange made for the reply
+// (the deadline timer) is the reply's child. A client of the exchange's own
+// (a request outside any session) goes with it.
+struct ExchangeGuard
+{
+    QPointer<QNetworkReply> reply;
+    QNetworkAccessManager *ownClient = nullptr;
+    ~ExchangeGuard()
     {
-        // Whatever is still in flight is aborted now, not when the event loop
-        // comes round to the deletion.
-        for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>()) {
+        if (reply) {
             if (!reply->isFinished()) {
                 reply->disconnect();
                 reply->abort();
             }
+            reply->deleteLater();
         }
-        manager->deleteLater();
+        if (ownClient)
+            ownClient->deleteLater();
     }
-    ClientGuard() = default;
-    ClientGuard(const ClientGuard &) = delete;
-    ClientGuard &operator=(const ClientGuard &) = delete;
+    ExchangeGuard() = default;
+    ExchangeGuard(const ExchangeGuard &) = delete;
+    ExchangeGuard &operator=(const ExchangeGuard &) = delete;
 };
 
 // What the watchers of one exchange found out while it ran.
@@ -67,6 +94,42 @@ bool brokeTheExchange(QNetworkReply::NetworkError error)
 
 } // namespace
 
+Client::Client(QObject *parent) : QNetworkAccessManager(parent)
+{
+    // Redirects are never followed: a request that carries a token must not
+    // take it to a redirect target. Nothing is cached.
+    setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    setCookieJar(new TransportNoCookies(this));
+}
+
+Client::~Client()
+{
+    // The awaits end now, as cancelled, rather than never: the manager's own
+    // end would delete the replies without finishing them.
+    for (QNetworkReply *reply : repliesInFlight(*this))
+        reply->abort();
+}
+
+void Client::abortCarrying(const QByteArray &header, const QByteArray &value)
+{
+    for (QNetworkReply *reply : repliesInFlight(*this)) {
+        if (reply->request().rawHeader(header) != value)
+            continue;
+        QMetaObject::invokeMethod(
+            reply,
+            [watched = QPointer<QNetworkReply>(reply)] {
+                if (watched && !watched->isFinished())
+                    watched->abort();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+int Client::inFlight() const
+{
+    return int(repliesInFlight(*this).size());
+}
+
 QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::milliseconds timeout)
 {
     co_return co_await sendAPIRequest(std::move(request), timeout, kMaxReplyBytes);
@@ -77,9 +140,12 @@ QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::millisecon
     if (request.owner && !*request.owner)
         throw TransportException(TransportException::Kind::Cancelled, QStringLiteral("the request's owner is gone"));
 
-    ClientGuard client;
-    QNetworkAccessManager *manager = client.manager;
-    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    ExchangeGuard guard;
+    QNetworkAccessManager *client = request.client.data();
+    if (!client) {
+        guard.ownClient = new Client;
+        client = guard.ownClient;
+    }
 
     QNetworkRequest networkRequest(request.url);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -88,13 +154,14 @@ QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::millisecon
     for (const auto &[name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
 
-    QNetworkReply *reply = request.hasBody ? manager->sendCustomRequest(networkRequest, request.method, request.body)
-                                           : manager->sendCustomRequest(networkRequest, request.method);
+    QNetworkReply *reply = request.hasBody ? client->sendCustomRequest(networkRequest, request.method, request.body)
+                                           : client->sendCustomRequest(networkRequest, request.method);
+    guard.reply = reply;
 
     auto watch = std::make_shared<Watch>();
     QPointer<QNetworkReply> watched(reply);
 
-    auto *deadline = new QTimer(manager);
+    auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, [watch, watched] {
         if (watched && !watched->isFinished()) {
@@ -154,6 +221,9 @@ QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::millisecon
     if (watch->oversized)
         throw TransportException(TransportException::Kind::Connection,
                                  QStringLiteral("reply body larger than %1 bytes").arg(maxReplyBytes));
+    // Aborted by nobody of this exchange: its client ended or its session did.
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        throw TransportException(TransportException::Kind::Cancelled, QStringLiteral("the request was cancelled"));
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || status.toInt() <= 0 || brokeTheExchange(reply->error()))

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -22,6 +23,27 @@ using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 // (nullopt) the exchange runs to its reply or its deadline.
 using Owner = std::optional<QPointer<QObject>>;
 
+// The network client of a session: every exchange of the session goes
+// through this one manager, so connections, HTTP/2 and TLS sessions are kept
+// and reused between requests instead of being set up for each. It lives on
+// the thread that sends (the UI thread) and belongs to the session's object,
+// never to a static. Its end aborts whatever is still in flight; the awaits
+// then throw TransportException(Cancelled).
+class Client : public QNetworkAccessManager
+{
+public:
+    explicit Client(QObject *parent = nullptr);
+    ~Client() override;
+
+    // Aborts every exchange in flight whose request carries header with
+    // exactly this value (e.g. the ended session's "Authorization"), once
+    // control is back in the event loop, so that no awaiting code resumes
+    // inside the caller. Their awaits throw TransportException(Cancelled).
+    void abortCarrying(const QByteArray &header, const QByteArray &value);
+    // Exchanges in flight.
+    int inFlight() const;
+};
+
 struct APIRequest
 {
     QByteArray method = "GET";
@@ -30,6 +52,10 @@ struct APIRequest
     QByteArray body;    // sent only when hasBody
     bool hasBody = false;
     Owner owner;
+    // The session's client. Without one the exchange gets a client of its
+    // own that ends with it (no connection is reused): only for requests
+    // outside any session.
+    QPointer<Client> client;
 };
 
 struct APIReply
@@ -45,12 +71,13 @@ inline constexpr std::chrono::milliseconds kDefaultTimeout{20000};
 // Reply bodies larger than this fail the exchange as a connection error.
 inline constexpr qint64 kMaxReplyBytes = qint64(32) * 1024 * 1024;
 
-// Sends one request with a fresh network client, reads the whole reply and
-// closes the client. The deadline covers the whole exchange; when it passes
-// the exchange is aborted and TransportException(Timeout) is thrown.
+// Sends one request through request.client, reads the whole reply and
+// releases it. The deadline covers the whole exchange; when it passes the
+// exchange is aborted and TransportException(Timeout) is thrown.
 // Connection failures throw TransportException(Connection); the end of the
-// request's owner aborts the exchange when control is back in the event loop
-// and throws TransportException(Cancelled). Every HTTP status is returned as a
+// request's owner (or of its client, or Client::abortCarrying) aborts the
+// exchange when control is back in the event loop and throws
+// TransportException(Cancelled). Every HTTP status is returned as a
 // reply; redirects are not followed.
 QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::milliseconds timeout = kDefaultTimeout);
 // Same, with another cap on the reply body (a smaller one for tests).

@@ -614,6 +614,12 @@ void InboxState::clearSession(bool expired, bool forget)
     notifyTyping(false);
     Q_EMIT connectionLost();
 
+    // A session that ends for good leaves none of its token's requests
+    // running; a switch of account or workspace lets them finish (their
+    // callers drop what they bring by the session generation).
+    if (forget && !token().isEmpty())
+        session_->client()->abortCarrying("Authorization", "Bearer " + token().toUtf8());
+
     signedIn_ = false;
     advanceSession();
     ++viewGeneration_;

@@ -219,12 +219,15 @@ QCoro::Task<> openSource(QPointer<InboxState> state, QJsonObject source, Hooks h
 }
 
 QCoro::Task<QJsonValue> sendAccountRequest(QString apiBase, QString token, std::chrono::milliseconds timeout,
-                                           QString path, QString method, std::optional<QJsonValue> body)
+                                           QPointer<api_transport::Client> client, QString path, QString method,
+                                           std::optional<QJsonValue> body)
 {
     api_request::Sending sending;
     sending.timeout = timeout;
-    const api_request::Reply reply = co_await api_request::send(
-        api_request::jsonRequest(api_request::kAccountHeaders, apiBase, token, method, path, body), sending);
+    api_transport::APIRequest request = api_request::jsonRequest(api_request::kAccountHeaders, apiBase, token, method,
+                                                                 path, body);
+    request.client = std::move(client);
+    const api_request::Reply reply = co_await api_request::send(std::move(request), sending);
     if (reply.statusCode >= 400)
         throw APIRequestException(reply.statusCode, QStringLiteral("Please sign in again"));
     co_return json::decode(reply.body);
@@ -304,7 +307,11 @@ QCoro::Task<> syncAccountPushes(QPointer<InboxState> state)
         if (!state)
             co_return;
         if (const auto &attachAll = installedTargets(*state).desktop.attachAll)
-            attachAll(std::move(accounts), [](const SavedAccount &account) { return accountPushAPI(account); });
+            attachAll(std::move(accounts),
+                      [client = QPointer<api_transport::Client>(state->apiSession()->client())](
+                          const SavedAccount &account) {
+                          return accountPushAPI(account, api_transport::kDefaultTimeout, client);
+                      });
     } catch (const std::exception &error) {
         qCDebug(foundationLog).noquote() << "Saved accounts not attached to the desktop notifications:"
                                          << QString::fromUtf8(error.what());
@@ -313,11 +320,12 @@ QCoro::Task<> syncAccountPushes(QPointer<InboxState> state)
     }
 }
 
-AccountRequest accountPushAPI(const SavedAccount &account, std::chrono::milliseconds timeout)
+AccountRequest accountPushAPI(const SavedAccount &account, std::chrono::milliseconds timeout,
+                              QPointer<api_transport::Client> client)
 {
-    return [apiBase = account.region().api(), token = account.token(), timeout](QString path, QString method,
-                                                                                std::optional<QJsonValue> body) {
-        return sendAccountRequest(apiBase, token, timeout, std::move(path), std::move(method), std::move(body));
+    return [apiBase = account.region().api(), token = account.token(), timeout,
+            client](QString path, QString method, std::optional<QJsonValue> body) {
+        return sendAccountRequest(apiBase, token, timeout, client, std::move(path), std::move(method), std::move(body));
     };
 }
 

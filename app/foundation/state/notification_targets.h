@@ -105,9 +105,11 @@ QCoro::Task<> syncAccountPushes(QPointer<InboxState> state);
 // language and no client header; no retry. A status of 400 or more fails
 // with APIRequestException(status, "Please sign in again") without reading
 // the body; below that the body must be JSON. It never touches the signed-in
-// session.
+// session. The requests go through client (the session's, so that they
+// reuse its connections); without one each gets a client of its own.
 AccountRequest accountPushAPI(const SavedAccount &account,
-                              std::chrono::milliseconds timeout = api_transport::kDefaultTimeout);
+                              std::chrono::milliseconds timeout = api_transport::kDefaultTimeout,
+                              QPointer<api_transport::Client> client = {});
 
 // The desktop's foreground test of a new notification: true (show no
 // desktop notification) exactly when signed in and the target names the
