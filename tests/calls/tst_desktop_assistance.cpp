@@ -49,6 +49,17 @@ QByteArray pngOf(int width, int height)
     return bytes;
 }
 
+QCoro::Task<> answerScreenFixture(QPointer<desktop_assistance::ScreenPeer> peer, QString offer, bool *done,
+                                  QString *failure)
+{
+    try {
+        co_await peer->answerOffer(offer);
+    } catch (const std::exception &error) {
+        *failure = QString::fromUtf8(error.what());
+    }
+    *done = true;
+}
+
 QCoro::Task<> pairFixture(QPointer<DesktopAssistanceSession> session, QString code, bool *done, QString *failure)
 {
     try {
@@ -248,6 +259,86 @@ private Q_SLOTS:
         QVERIFY(!workspace.viewer());
         QVERIFY(!desktop_assistance::desktopAssistanceBusy().value());
         QCoro::waitFor(std::move(request));
+    }
+
+    // The screen peer answers VP8 only (also when the offer lists other
+    // codecs first) and shows pictures up to the largest screen; larger key
+    // frames are not decoded and the connection fails.
+    void screenPeerTakesVp8WithinSize_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("moreCodecs");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("vp8") << "VP8" << QSize(320, 240) << false << "shown";
+        QTest::newRow("vp8 among others") << "VP8" << QSize(320, 240) << true << "shown";
+        QTest::newRow("vp8 too wide") << "VP8" << QSize(7696, 16) << false << "failed";
+        QTest::newRow("vp8 too tall") << "VP8" << QSize(16, 7696) << false << "failed";
+        QTest::newRow("vp9") << "VP9" << QSize(320, 240) << false << "refused";
+        QTest::newRow("h264") << "H264" << QSize(320, 240) << false << "refused";
+        QTest::newRow("jpeg") << "JPEG" << QSize(320, 240) << false << "refused";
+    }
+    void screenPeerTakesVp8WithinSize()
+    {
+        QFETCH(QString, codec);
+        QFETCH(QSize, size);
+        QFETCH(bool, moreCodecs);
+        QFETCH(QString, outcome);
+        if (!desktop_assistance::missingVideoElements().isEmpty())
+            QSKIP("GStreamer video elements missing");
+        FakeCustomerPeer customer;
+        QSignalSpy offered(&customer, &FakeCustomerPeer::offerReady);
+        if (!customer.startVideo(size.width(), size.height(), 5, codec))
+            QSKIP("GStreamer encoder missing");
+        QVERIFY(offered.wait(10000));
+        QString offer = customer.offer();
+        if (moreCodecs) {
+            // H.264 and VP9 listed before VP8, as some browsers do.
+            offer.replace(QRegularExpression(QStringLiteral("m=video (\\d+) (\\S+) 96")),
+                          QStringLiteral("m=video \\1 \\2 102 98 96"));
+            offer.replace(QStringLiteral("a=rtpmap:96 "),
+                          QStringLiteral("a=rtpmap:102 H264/90000\r\n"
+                                         "a=fmtp:102 packetization-mode=1\r\n"
+                                         "a=rtpmap:98 VP9/90000\r\na=rtpmap:96 "));
+            QVERIFY2(offer.contains(QLatin1String(" 102 98 96")), qPrintable(offer));
+        }
+
+        const std::unique_ptr<desktop_assistance::ScreenPeer> peer = desktop_assistance::createScreenPeer({}, true);
+        QStringList states;
+        QPointer<desktop_assistance::ScreenStream> stream;
+        connect(peer.get(), &desktop_assistance::ScreenPeer::connectionStateChanged, this,
+                [&states](const QString &state) { states << state; });
+        connect(peer.get(), &desktop_assistance::ScreenPeer::trackAdded, this,
+                [&stream](const QString &, desktop_assistance::ScreenStream *added) { stream = added; });
+        bool done = false;
+        QString failure;
+        auto answering = answerScreenFixture(peer.get(), offer, &done, &failure);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        if (outcome == QLatin1String("refused")) {
+            QCOMPARE(failure, QStringLiteral("Could not connect screen sharing"));
+            QVERIFY(peer->localSdp().isEmpty());
+            return;
+        }
+        QCOMPARE(failure, QString());
+        if (!peer->gatheringComplete())
+            QVERIFY(QSignalSpy(peer.get(), &desktop_assistance::ScreenPeer::gatheringCompleted).wait(10000));
+        const QString answer = peer->localSdp();
+        const QRegularExpressionMatch video = QRegularExpression(QStringLiteral("^m=video \\S+ \\S+ ([0-9 ]+)\\s*$"),
+                                                                 QRegularExpression::MultilineOption)
+                                                  .match(answer);
+        QVERIFY2(video.hasMatch(), qPrintable(answer));
+        QCOMPARE(video.captured(1).trimmed(), QStringLiteral("96"));
+        QVERIFY(!answer.contains(QLatin1String("H264")) && !answer.contains(QLatin1String("VP9")));
+        customer.setAnswer(answer);
+
+        if (outcome == QLatin1String("shown")) {
+            QTRY_VERIFY_WITH_TIMEOUT(stream && stream->videoSize() == size, 20000);
+            QVERIFY(!states.contains(QStringLiteral("failed")));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(states.contains(QStringLiteral("failed")), 20000);
+            QVERIFY(!stream || stream->framesShown() == 0);
+        }
+        QCoro::waitFor(peer->close());
     }
 
     void pollIntervalIsAboutOnePointTwoSeconds()

@@ -1,3 +1,4 @@
+#include "calls/platform/webrtc_gst.h"
 #include "calls/platform/webrtc_peer_connection.h"
 #include "calls/state/native_calls.h"
 #include "support/fake_customer_peer.h"
@@ -8,6 +9,12 @@
 #include <QJsonArray>
 #include "support/test_main.h"
 #include <QtTest>
+
+#define GST_USE_UNSTABLE_API
+#include <gst/base/gstbasesink.h>
+#include <gst/gst.h>
+#include <gst/sdp/sdp.h>
+#include <gst/webrtc/webrtc.h>
 
 namespace {
 
@@ -61,15 +68,96 @@ webrtc_peer_connection::Options loopbackOptions()
     return options;
 }
 
+// The operator speaks (a tone in place of the microphone) and listens
+// through a clocked sink after the whole playback chain, as a sound card
+// does: what the mixer dropped as late is heard as silence.
+webrtc_peer_connection::Options speakingOptions()
+{
+    webrtc_peer_connection::Options options = loopbackOptions();
+    options.source = QStringLiteral("audiotestsrc is-live=true wave=sine freq=660 volume=0.5");
+    options.sink = QStringLiteral("audio/x-raw,format=S16LE,rate=48000,channels=1"
+                                  " ! fakesink name=speaker sync=true"
+                                  " signal-handoffs=true");
+    return options;
+}
+
+// The browser offer with further candidates appended to its one good one.
+QString offerWithCandidates(const QStringList &candidates)
+{
+    QString offer = QString::fromLatin1(kBrowserOffer);
+    const QString anchor = QStringLiteral("a=candidate:1 1 udp 2122260223 127.0.0.1 9 typ host\r\n");
+    QString extra;
+    for (const QString &candidate : candidates)
+        extra += QStringLiteral("a=candidate:") + candidate + QStringLiteral("\r\n");
+    return offer.replace(anchor, anchor + extra);
+}
+
+// The candidate addresses of the remote description webrtcbin holds.
+QStringList remoteCandidateAddresses(GstElement *webrtc)
+{
+    GstWebRTCSessionDescription *remote = nullptr;
+    g_object_get(webrtc, "remote-description", &remote, nullptr);
+    if (!remote)
+        return {};
+    gchar *text = gst_sdp_message_as_text(remote->sdp);
+    const QString sdp = QString::fromUtf8(text);
+    g_free(text);
+    gst_webrtc_session_description_free(remote);
+    QStringList addresses;
+    for (const QString &line : sdp.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1String("a=candidate:")))
+            addresses << line.split(QLatin1Char(' ')).value(4);
+    }
+    return addresses;
+}
+
+// The latency the operator's speaker was told to wait for (what the whole
+// playback chain, the caller's jitter buffer included, needs).
+GstClockTime speakerLatency(GstElement *webrtc)
+{
+    GstObject *pipeline = gst_object_get_parent(GST_OBJECT(webrtc));
+    GstElement *speaker = pipeline ? gst_bin_get_by_name(GST_BIN(pipeline), "speaker") : nullptr;
+    const GstClockTime latency = speaker ? gst_base_sink_get_latency(GST_BASE_SINK(speaker)) : 0;
+    if (speaker)
+        gst_object_unref(speaker);
+    if (pipeline)
+        gst_object_unref(pipeline);
+    return latency;
+}
+
+QString levelsText(const QList<double> &levels)
+{
+    QStringList parts;
+    for (double level : levels)
+        parts << QString::number(level, 'f', 2);
+    return parts.join(QLatin1Char(' '));
+}
+
+// Each of the ten seconds after the first one heard (which may have begun
+// part-way) is heard nearly throughout: at most a tenth of it silent.
+void verifyHeardThroughout(const QList<double> &levels, const char *who)
+{
+    for (int second = 1; second <= 10; ++second)
+        QVERIFY2(levels.value(second) >= 0.9,
+                 qPrintable(QStringLiteral("%1: second %2 of the call is heard only in part (%3); seconds %4")
+                                .arg(QLatin1String(who))
+                                .arg(second)
+                                .arg(levels.value(second))
+                                .arg(levelsText(levels))));
+}
+
 QCoro::Task<QList<SavedAccount>> loopbackAccounts()
 {
     co_return QList<SavedAccount>{SavedAccount(QuorviaRegion::global(), "7", "op@x.io", "Op", "W", "token")};
 }
 
-QCoro::Task<> answerFixture(QPointer<WebrtcPeerConnection> connection, bool *done)
+QCoro::Task<> answerFixture(QPointer<WebrtcPeerConnection> connection, bool *done, QString offer = {})
 {
     co_await connection->openMicrophone();
-    co_await connection->answerOffer(QString::fromLatin1(kBrowserOffer));
+    if (offer.isEmpty())
+        offer = QString::fromLatin1(kBrowserOffer);
+    QCoro::Task<> answering = connection->answerOffer(offer);
+    co_await std::move(answering);
     *done = true;
 }
 
@@ -83,6 +171,13 @@ private Q_SLOTS:
     void initTestCase();
     void iceServersMapToWebrtcbin();
     void browserOfferIsAnswered();
+    void remoteCandidateFilter_data();
+    void remoteCandidateFilter();
+    void craftedOfferCandidatesAreDropped();
+    void iceAgentMapsNoPorts();
+    void screenSizeLimit_data();
+    void screenSizeLimit();
+    void vp8KeyFrameHeader();
     void loopbackCallCarriesAudio_data();
     void loopbackCallCarriesAudio();
 
@@ -133,6 +228,124 @@ void TestWebrtcCall::browserOfferIsAnswered()
     QCoro::waitFor(connection->close());
 }
 
+void TestWebrtcCall::remoteCandidateFilter_data()
+{
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<bool>("allowed");
+    const auto row = [](const char *name, const char *address, bool allowed, const char *port = "50000") {
+        QTest::newRow(name)
+            << QStringLiteral("1 1 udp 2122260223 %1 %2 typ host").arg(QLatin1String(address), QLatin1String(port))
+            << allowed;
+    };
+    row("loopback", "127.0.0.1", true);
+    row("private", "192.168.1.20", true);
+    row("public", "203.0.113.7", true);
+    row("ipv6 global", "2001:db8::7", true);
+    row("ipv6 loopback", "::1", true);
+    row("mdns name", "0f3c5e2a-1b2c-4d5e-8f90-123456789abc.local", true);
+    row("unspecified", "0.0.0.0", false);
+    row("this network", "0.1.2.3", false);
+    row("broadcast", "255.255.255.255", false);
+    row("reserved", "240.0.0.1", false);
+    row("multicast", "224.0.0.1", false);
+    row("ssdp multicast", "239.255.255.250", false);
+    row("ipv6 unspecified", "::", false);
+    row("ipv6 multicast", "ff02::fb", false);
+    row("mapped multicast", "::ffff:224.0.0.251", false);
+    row("mapped broadcast", "::ffff:255.255.255.255", false);
+    row("other name", "router.example.net", false);
+    row("bare .local", ".local", false);
+    row("port zero", "127.0.0.1", false, "0");
+    row("port too high", "127.0.0.1", false, "70000");
+    row("port not a number", "127.0.0.1", false, "x");
+    QTest::newRow("too short") << QStringLiteral("1 1 udp 2122260223 127.0.0.1") << false;
+}
+
+void TestWebrtcCall::remoteCandidateFilter()
+{
+    QFETCH(QString, candidate);
+    QFETCH(bool, allowed);
+    QCOMPARE(webrtc_gst::remoteCandidateAllowed(candidate), allowed);
+    const QString offer = offerWithCandidates({candidate});
+    const QString filtered = webrtc_gst::withoutRefusedCandidates(offer);
+    QCOMPARE(filtered == offer, allowed);
+    QVERIFY(filtered.contains(QLatin1String("a=candidate:1 1 udp 2122260223 127.0.0.1 9 typ host\r\n")));
+    QVERIFY(filtered.endsWith(QLatin1String("a=ssrc:1001 cname:4TOk42mSjXCkVIa6\r\n")));
+}
+
+// STUN checks go only to the candidates a peer can have: none to the
+// multicast, broadcast or unspecified addresses a crafted offer names.
+void TestWebrtcCall::craftedOfferCandidatesAreDropped()
+{
+    auto connection = std::make_unique<WebrtcPeerConnection>(loopbackOptions());
+    bool done = false;
+    auto task = answerFixture(connection.get(), &done,
+                              offerWithCandidates({QStringLiteral("2 1 udp 2122260222 224.0.0.1 5353 typ host"),
+                                                   QStringLiteral("3 1 udp 2122260221 255.255.255.255 9 typ host"),
+                                                   QStringLiteral("4 1 udp 2122260220 0.0.0.0 9 typ host"),
+                                                   QStringLiteral("5 1 udp 2122260219 :: 9 typ host"),
+                                                   QStringLiteral("6 1 udp 2122260218 127.0.0.2 9 typ host")}));
+    QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    QStringList addresses = remoteCandidateAddresses(connection->webrtcbin());
+    addresses.sort();
+    QCOMPARE(addresses, (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")}));
+    QCoro::waitFor(connection->close());
+}
+
+// No UPnP search for routers on the local network at any connection.
+void TestWebrtcCall::iceAgentMapsNoPorts()
+{
+    auto connection = std::make_unique<WebrtcPeerConnection>(loopbackOptions());
+    QCoro::waitFor(connection->openMicrophone());
+    GObject *agent = nullptr;
+    g_object_get(connection->webrtcbin(), "ice-agent", &agent, nullptr);
+    QVERIFY(agent);
+    GObject *nice = nullptr;
+    g_object_get(agent, "agent", &nice, nullptr);
+    g_object_unref(agent);
+    QVERIFY(nice);
+    gboolean upnp = TRUE;
+    g_object_get(nice, "upnp", &upnp, nullptr);
+    g_object_unref(nice);
+    QVERIFY(!upnp);
+    QCoro::waitFor(connection->close());
+}
+
+void TestWebrtcCall::screenSizeLimit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("small") << QSize(320, 240) << true;
+    QTest::newRow("8k") << QSize(7680, 4320) << true;
+    QTest::newRow("8k portrait") << QSize(4320, 7680) << true;
+    QTest::newRow("too wide") << QSize(7681, 100) << false;
+    QTest::newRow("too tall") << QSize(100, 7681) << false;
+    QTest::newRow("too many pixels") << QSize(7680, 4321) << false;
+    QTest::newRow("8192 square") << QSize(8192, 8192) << false;
+    QTest::newRow("empty") << QSize(0, 0) << false;
+}
+
+void TestWebrtcCall::screenSizeLimit()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, allowed);
+    QCOMPARE(webrtc_gst::screenSizeAllowed(size), allowed);
+}
+
+void TestWebrtcCall::vp8KeyFrameHeader()
+{
+    // Key frame tag, start code, 8192 and 4320 with scaling bits set.
+    const QByteArray key = QByteArray::fromHex("9000009d012a0060e0d0") + QByteArray(20, '\0');
+    QCOMPARE(webrtc_gst::vp8KeyFrameSize(key), QSize(8192, 4320));
+    QByteArray inter = key;
+    inter[0] = char(0x91);
+    QVERIFY(webrtc_gst::vp8KeyFrameSize(inter).isEmpty());
+    QVERIFY(webrtc_gst::vp8KeyFrameSize(key.left(9)).isEmpty());
+    QByteArray noStartCode = key;
+    noStartCode[3] = 0;
+    QVERIFY(webrtc_gst::vp8KeyFrameSize(noStartCode).isEmpty());
+}
+
 void TestWebrtcCall::loopbackCallCarriesAudio_data()
 {
     QTest::addColumn<bool>("tampered");
@@ -172,7 +385,7 @@ void TestWebrtcCall::loopbackCallCarriesAudio()
     NativeCalls::Environment environment;
     environment.accounts = loopbackAccounts;
     environment.connections = [&console](const QJsonArray &) -> std::unique_ptr<PeerConnection> {
-        auto connection = std::make_unique<WebrtcPeerConnection>(loopbackOptions());
+        auto connection = std::make_unique<WebrtcPeerConnection>(speakingOptions());
         console = connection.get();
         return connection;
     };
@@ -192,6 +405,12 @@ void TestWebrtcCall::loopbackCallCarriesAudio()
     QTRY_COMPARE_WITH_TIMEOUT(calls.displayedCallId(), kLoopCall, 10000);
     sinceAnswer.start();
     auto answering = calls.answer(*calls.invitation(kLoopCall));
+    // The operator's speaker is listened to from the moment it exists.
+    SpeakerMeter operatorHears;
+    if (!tampered) {
+        QTRY_VERIFY_WITH_TIMEOUT(console && console->webrtcbin(), 10000);
+        QVERIFY(operatorHears.attach(console->webrtcbin(), "speaker"));
+    }
 
     if (tampered) {
         QTRY_COMPARE_WITH_TIMEOUT(calls.statusText(), QStringLiteral("Call failed"), 15000);
@@ -205,10 +424,29 @@ void TestWebrtcCall::loopbackCallCarriesAudio()
     QVERIFY(console);
     QTRY_VERIFY_WITH_TIMEOUT(!console || console->receivedAudioBuffers() > 0, 10000);
     QVERIFY(console);
+    // The caller's audio joined the playing pipeline: the playback now
+    // waits as long as its jitter buffer holds it back (200 ms).
+    QTRY_VERIFY_WITH_TIMEOUT(!console || speakerLatency(console->webrtcbin()) >= 200 * GST_MSECOND, 10000);
+    QVERIFY(console);
     QCOMPARE(calls.statusText(), QStringLiteral("In call"));
     QTRY_VERIFY_WITH_TIMEOUT(customer.receivedBuffers() > 0, 10000);
     QTRY_COMPARE(calls.recordingText(), QStringLiteral("Recording"));
     QVERIFY(calls.session()->connectedFor());
+
+    // Both sides hear each other for the whole call, from the first sound
+    // on: ten full seconds after the first one heard.
+    QTRY_VERIFY_WITH_TIMEOUT(operatorHears.secondsSinceFirstSound().size() >= 12
+                                 && customer.heard().secondsSinceFirstSound().size() >= 12,
+                             60000);
+    qInfo("The operator hears: %s", qPrintable(levelsText(operatorHears.secondsSinceFirstSound())));
+    qInfo("The customer hears: %s", qPrintable(levelsText(customer.heard().secondsSinceFirstSound())));
+    verifyHeardThroughout(operatorHears.secondsSinceFirstSound(), "the operator hears the customer");
+    if (QTest::currentTestFailed())
+        return;
+    verifyHeardThroughout(customer.heard().secondsSinceFirstSound(), "the customer hears the operator");
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(calls.statusText(), QStringLiteral("In call"));
 
     bool ended = false;
     auto ending = [](NativeCalls *service, bool *flag) -> QCoro::Task<> {

@@ -99,7 +99,8 @@ Q_SIGNALS:
 
 using ScreenPeerFactory = std::function<std::unique_ptr<ScreenPeer>(const QJsonArray &iceServers)>;
 
-// The GStreamer webrtcbin connection: webrtcbin -> decodebin -> videoconvert
+// The GStreamer webrtcbin connection: webrtcbin -> VP8 decoder (pictures no
+// larger than 7680x4320, else the connection fails) -> videoconvert
 // -> BGRx appsink (one buffer, dropping, no clock sync) -> QImage posted to
 // the UI thread. loopbackOnly gathers on 127.0.0.1 only (tests, the demo).
 std::unique_ptr<ScreenPeer> createScreenPeer(const QJsonArray &iceServers, bool loopbackOnly);

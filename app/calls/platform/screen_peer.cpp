@@ -24,7 +24,7 @@ QStringList missingVideoElements()
 {
     webrtc_peer_connection::ensureInitialized();
     QStringList missing;
-    for (const char *name : {"webrtcbin", "decodebin", "videoconvert", "appsink", "rtpvp8depay", "vp8dec"}) {
+    for (const char *name : {"webrtcbin", "videoconvert", "appsink", "rtpvp8depay", "vp8dec"}) {
         GstElementFactory *factory = gst_element_factory_find(name);
         if (!factory)
             missing << QString::fromLatin1(name);
@@ -39,6 +39,8 @@ QStringList missingVideoElements()
 namespace {
 
 const QString kScreenNotConnected = QStringLiteral("Could not connect screen sharing");
+// The one video codec a shared screen may use.
+constexpr const char *kScreenCodec = "VP8";
 
 class GstScreenPeer;
 
@@ -52,6 +54,9 @@ struct ScreenRelay
     QMutex mutex;
     QImage latest;
     std::atomic_bool queued{false};
+    // Set once a key frame larger than the largest screen arrived: nothing
+    // more is decoded.
+    std::atomic_bool oversized{false};
 };
 
 void onScreenPeer(const QPointer<GstScreenPeer> &target, std::function<void(GstScreenPeer *)> work)
@@ -104,7 +109,7 @@ public:
     }
     void stateNotified(int state)
     {
-        if (!pipeline_)
+        if (!pipeline_ || refused_)
             return;
         QString name = webrtc_gst::connectionStateName(state);
         if (name == QLatin1String("connected") && !fingerprintMatches()) {
@@ -114,6 +119,17 @@ public:
         if (name == state_)
             return;
         state_ = name;
+        Q_EMIT connectionStateChanged(state_);
+    }
+    // The customer's picture is larger than any screen: the connection
+    // fails (the session ends as for a lost connection).
+    void refuseFrameSize(QSize size)
+    {
+        if (!pipeline_ || refused_)
+            return;
+        qCWarning(callsLog) << "The shared screen's picture is too large:" << size.width() << "x" << size.height();
+        refused_ = true;
+        state_ = QStringLiteral("failed");
         Q_EMIT connectionStateChanged(state_);
     }
     void gatheringNotified(int state)
@@ -173,8 +189,29 @@ public:
         gst_sample_unref(sample);
         return GST_FLOW_OK;
     }
-    // A streaming thread: a video pad is decoded into the sink; other
-    // media go nowhere.
+    // A streaming thread, before the decoder: every VP8 key frame declares
+    // the picture's size; one larger than the largest screen is not
+    // decoded, nor anything after it.
+    static GstPadProbeReturn checkFrameSize(GstPad *, GstPadProbeInfo *info, gpointer data)
+    {
+        auto *relay = static_cast<ScreenRelay *>(data);
+        if (relay->oversized)
+            return GST_PAD_PROBE_DROP;
+        GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        GstMapInfo map;
+        if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ))
+            return GST_PAD_PROBE_DROP;
+        const QSize size = webrtc_gst::vp8KeyFrameSize(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(map.data), qsizetype(qMin<gsize>(map.size, 16))));
+        gst_buffer_unmap(buffer, &map);
+        if (size.isEmpty() || webrtc_gst::screenSizeAllowed(size))
+            return GST_PAD_PROBE_OK;
+        if (!relay->oversized.exchange(true))
+            onScreenPeer(relay->target, [size](GstScreenPeer *pc) { pc->refuseFrameSize(size); });
+        return GST_PAD_PROBE_DROP;
+    }
+    // A streaming thread: VP8 video is decoded into the sink; other media
+    // and codecs go nowhere.
     static void onPad(GstElement *, GstPad *pad, gpointer data)
     {
         auto *relay = static_cast<ScreenRelay *>(data);
@@ -194,21 +231,16 @@ public:
         }
         if (caps)
             gst_caps_unref(caps);
-        // The usual codecs get their depayloader and decoder by name; anything
-        // else is left to decodebin.
-        QByteArray decoder = "decodebin";
-        if (encoding == "VP8")
-            decoder = "rtpvp8depay ! vp8dec";
-        else if (encoding == "VP9")
-            decoder = "rtpvp9depay ! vp9dec";
-        else if (encoding == "H264")
-            decoder = "rtph264depay ! decodebin";
-        const QByteArray description = video ? "queue ! " + decoder
-                + " ! videoconvert ! video/x-raw,format=BGRx"
-                  " ! appsink name=screen drop=true max-buffers=1 sync=false emit-signals=true"
-                                             : QByteArray("queue ! fakesink sync=false");
+        const bool decoded = video && encoding == kScreenCodec;
+        if (video && !decoded)
+            qCWarning(callsLog) << "Screen video in an unexpected codec is not shown:" << encoding;
+        const char *description = decoded
+            ? "queue ! rtpvp8depay name=depay ! vp8dec ! videoconvert"
+              " ! video/x-raw,format=BGRx"
+              " ! appsink name=screen drop=true max-buffers=1 sync=false emit-signals=true"
+            : "queue ! fakesink sync=false";
         GError *error = nullptr;
-        GstElement *decode = gst_parse_bin_from_description(description.constData(), TRUE, &error);
+        GstElement *decode = gst_parse_bin_from_description(description, TRUE, &error);
         if (!decode) {
             if (error) {
                 qCWarning(callsLog) << "Screen video pipeline:" << error->message;
@@ -216,10 +248,15 @@ public:
             }
             return;
         }
-        if (video) {
+        if (decoded) {
             GstElement *sink = gst_bin_get_by_name(GST_BIN(decode), "screen");
             g_signal_connect(sink, "new-sample", G_CALLBACK(onSample), relay);
             gst_object_unref(sink);
+            GstElement *depay = gst_bin_get_by_name(GST_BIN(decode), "depay");
+            GstPad *frames = gst_element_get_static_pad(depay, "src");
+            gst_pad_add_probe(frames, GST_PAD_PROBE_TYPE_BUFFER, checkFrameSize, relay, nullptr);
+            gst_object_unref(frames);
+            gst_object_unref(depay);
         }
         gst_bin_add(GST_BIN(relay->pipeline), decode);
         gst_element_sync_state_with_parent(decode);
@@ -237,6 +274,7 @@ private:
     GstElement *webrtc_ = nullptr;
     ScreenRelay *relay_ = nullptr;
     bool gatheringComplete_ = false;
+    bool refused_ = false;
     QString state_ = QStringLiteral("new");
     QString remoteFingerprint_;
     QPointer<desktop_assistance::ScreenStream> stream_;
@@ -250,8 +288,14 @@ QCoro::Task<> GstScreenPeer::answerOffer(QString offerSdp)
                             << "(install gstreamer1.0-plugins-good and gstreamer1.0-plugins-bad)";
         throw QuorviaException(kScreenNotConnected);
     }
+    const int payloadType = webrtc_peer_connection::vp8PayloadType(offerSdp);
+    if (payloadType < 0) {
+        qCWarning(callsLog) << "The customer offers no VP8 video: screen sharing refused";
+        throw QuorviaException(kScreenNotConnected);
+    }
     const QPointer self(this);
     release();
+    refused_ = false;
     remoteFingerprint_ = webrtc_peer_connection::sha256Fingerprint(offerSdp);
     pipeline_ = gst_pipeline_new("screen");
     GstElement *webrtc = gst_element_factory_make("webrtcbin", "webrtc");
@@ -279,8 +323,18 @@ QCoro::Task<> GstScreenPeer::answerOffer(QString offerSdp)
     g_signal_connect(webrtc_, "notify::connection-state", G_CALLBACK(onState), relay_);
     g_signal_connect(webrtc_, "notify::ice-gathering-state", G_CALLBACK(onGathering), relay_);
     g_signal_connect(webrtc_, "pad-added", G_CALLBACK(onPad), relay_);
-    if (options_.loopbackOnly)
-        webrtc_gst::gatherOnLoopbackOnly(webrtc_);
+    webrtc_gst::configureIceAgent(webrtc_, options_.loopbackOnly);
+    // Receive only, and the answer names VP8 only, whatever else the offer
+    // lists.
+    GstCaps *codec = gst_caps_new_simple("application/x-rtp", "media", G_TYPE_STRING, "video", "encoding-name",
+                                         G_TYPE_STRING, kScreenCodec, "payload", G_TYPE_INT, payloadType, "clock-rate",
+                                         G_TYPE_INT, 90000, nullptr);
+    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    g_signal_emit_by_name(webrtc_, "add-transceiver", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_RECVONLY, codec,
+                          &transceiver);
+    gst_caps_unref(codec);
+    if (transceiver)
+        gst_object_unref(transceiver);
     if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         throw QuorviaException(kScreenNotConnected);
 

@@ -71,4 +71,13 @@ int opusPayloadType(const QString &sdp)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+int vp8PayloadType(const QString &sdp)
+{
+    static const QRegularExpression line(QStringLiteral("^a=rtpmap:(\\d+) VP8/90000\\s*$"),
+                                         QRegularExpression::MultilineOption
+                                             | QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = line.match(sdp);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 } // namespace webrtc_peer_connection

@@ -128,6 +128,11 @@ void WebrtcPeerConnection::padAdded(GstElement *, void *padPointer, void *relayP
     gst_pad_add_probe(source, GST_PAD_PROBE_TYPE_BUFFER, countReceivedBuffer, relay->received.get(), nullptr);
     gst_element_sync_state_with_parent(decode);
     gst_pad_link(pad, sink);
+    // The pipeline plays already: its latency must now include this
+    // branch's (the jitter buffer's above all), or the mixer, which waits
+    // only as long as the latency it was given, drops the caller's audio as
+    // late. The bus handler recalculates it.
+    gst_element_post_message(decode, gst_message_new_latency(GST_OBJECT(decode)));
     gst_object_unref(mixerPad);
     gst_object_unref(source);
     gst_object_unref(sink);
@@ -135,22 +140,60 @@ void WebrtcPeerConnection::padAdded(GstElement *, void *padPointer, void *relayP
 
 int WebrtcPeerConnection::busMessage(void *, void *messagePointer, void *relayPointer)
 {
+    // Every message of the pipeline comes here, on the thread that posts it;
+    // what needs this object goes to the UI thread. Nothing else reads this
+    // bus, so each message is dropped once handled.
     auto *message = static_cast<GstMessage *>(messagePointer);
-    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
-        GError *error = nullptr;
-        gst_message_parse_error(message, &error, nullptr);
-        const QString text = error ? QString::fromUtf8(error->message) : QString();
+    const QPointer<WebrtcPeerConnection> &target = static_cast<Relay *>(relayPointer)->target;
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_LATENCY:
+        // The caller's audio joined the playing pipeline: the playback
+        // must wait for it, or the mixer drops all of it as late.
+        postToConnection(target, [](WebrtcPeerConnection *pc) { pc->recalculateLatency(); });
+        break;
+    case GST_MESSAGE_ERROR:
+    case GST_MESSAGE_WARNING: {
+        const bool error = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR;
+        GError *failure = nullptr;
+        gchar *details = nullptr;
         if (error)
-            g_error_free(error);
-        postToConnection(static_cast<Relay *>(relayPointer)->target, [text](WebrtcPeerConnection *pc) {
-            qCWarning(callsLog) << "Call audio failed:" << text;
-            if (pc->state_ != QLatin1String("closed")) {
-                pc->state_ = QStringLiteral("failed");
-                emit pc->connectionStateChanged(pc->state_);
-            }
+            gst_message_parse_error(message, &failure, &details);
+        else
+            gst_message_parse_warning(message, &failure, &details);
+        const QString text = QStringLiteral("%1: %2 (%3)")
+                                 .arg(QString::fromUtf8(GST_OBJECT_NAME(GST_MESSAGE_SRC(message))),
+                                      failure ? QString::fromUtf8(failure->message) : QString(),
+                                      QString::fromUtf8(details ? details : ""));
+        if (failure)
+            g_error_free(failure);
+        g_free(details);
+        postToConnection(target, [text, error](WebrtcPeerConnection *pc) {
+            if (error)
+                pc->failAudio(text);
+            else
+                qCWarning(callsLog) << "Call audio:" << text;
         });
+        break;
+    }
+    default:
+        break;
     }
     return GST_BUS_DROP;
+}
+
+void WebrtcPeerConnection::recalculateLatency()
+{
+    if (pipeline_ && !gst_bin_recalculate_latency(GST_BIN(pipeline_)))
+        qCWarning(callsLog) << "Call audio: the pipeline's latency could not be recalculated";
+}
+
+void WebrtcPeerConnection::failAudio(const QString &text)
+{
+    qCWarning(callsLog) << "Call audio failed:" << text;
+    if (!pipeline_ || state_ == QLatin1String("failed"))
+        return;
+    state_ = QStringLiteral("failed");
+    emit connectionStateChanged(state_);
 }
 
 WebrtcPeerConnection::WebrtcPeerConnection(webrtc_peer_connection::Options options) : options_(std::move(options))
@@ -207,8 +250,7 @@ QCoro::Task<> WebrtcPeerConnection::openMicrophone()
     gst_bus_set_sync_handler(bus, reinterpret_cast<GstBusSyncHandler>(busMessage), relay_, nullptr);
     gst_object_unref(bus);
 
-    if (options_.loopbackOnly)
-        webrtc_gst::gatherOnLoopbackOnly(webrtc_);
+    webrtc_gst::configureIceAgent(webrtc_, options_.loopbackOnly);
     // The source opens its device on the way to READY.
     if (gst_element_set_state(pipeline_, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
         release();

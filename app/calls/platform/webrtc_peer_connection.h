@@ -41,6 +41,9 @@ std::unique_ptr<PeerConnection> create(Options options);
 QString sha256Fingerprint(const QString &sdp);
 // The Opus payload type of the first audio section of an offer; -1 when none.
 int opusPayloadType(const QString &sdp);
+// The VP8 payload type of an offer (the one video codec a shared screen may
+// use); -1 when none.
+int vp8PayloadType(const QString &sdp);
 
 } // namespace webrtc_peer_connection
 
@@ -71,6 +74,10 @@ public:
 private:
     void onStateNotified(int state);
     void onGatheringNotified(int state);
+    // A latency message: the pipeline's latency is computed again.
+    void recalculateLatency();
+    // An error on the pipeline: logged, and the connection has failed.
+    void failAudio(const QString &text);
     bool fingerprintMatches() const;
     void release();
 
