@@ -191,13 +191,15 @@ QAccessibleInterface *splitterFactory(const QString &, QObject *object)
 
 } // namespace
 
+// A stored width's default is the mode's start width.
+static_assert(preference_keys::kCopilotPanelWidth.fallback == PanelMetrics::kCopilotStartWidth);
+static_assert(preference_keys::kCustomerPanelWidth.fallback == PanelMetrics::kCustomerStartWidth);
+
 ResizableCustomerPanel::Mode ResizableCustomerPanel::mode(bool copilot)
 {
     if (copilot)
-        return {PanelMetrics::kCopilotMaxWidth, PanelMetrics::kCopilotStartWidth,
-                QStringLiteral("quorvia.copilot-panel-width")};
-    return {PanelMetrics::kCustomerMaxWidth, PanelMetrics::kCustomerStartWidth,
-            QStringLiteral("quorvia.customer-panel-width")};
+        return {PanelMetrics::kCopilotMaxWidth, PanelMetrics::kCopilotStartWidth, preference_keys::kCopilotPanelWidth};
+    return {PanelMetrics::kCustomerMaxWidth, PanelMetrics::kCustomerStartWidth, preference_keys::kCustomerPanelWidth};
 }
 
 ResizableCustomerPanel::ResizableCustomerPanel(QWidget *content, QWidget *parent) : QWidget(parent)
@@ -283,7 +285,7 @@ void ResizableCustomerPanel::restore()
     requested_ = current.defaultSize;
     resized_ = false;
     try {
-        const std::optional<double> stored = Preferences::shared().getDouble(current.preference);
+        const std::optional<double> stored = Preferences::shared().find(current.preference);
         if (stored && std::isfinite(*stored))
             requested_ = std::clamp(qreal(*stored), kMinimum, current.limit);
     } catch (const std::exception &error) {
@@ -295,7 +297,7 @@ void ResizableCustomerPanel::restore()
 void ResizableCustomerPanel::save() const
 {
     try {
-        Preferences::shared().setDouble(mode(copilot_).preference, requested_);
+        Preferences::shared().set(mode(copilot_).preference, requested_);
     } catch (const std::exception &error) {
         // The width on screen stays as set.
         qCDebug(shellLog).noquote() << "Panel width not stored:" << QString::fromUtf8(error.what());

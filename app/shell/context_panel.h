@@ -5,6 +5,7 @@
 // and "Suggest reply" over the customer's details or the AI copilot.
 
 #include "foundation/design/quorvia_ui_base.h"
+#include "foundation/store/preference_keys.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -39,7 +40,7 @@ public:
     {
         qreal limit;
         qreal defaultSize;
-        QString preference;
+        PreferenceKey<double> preference;
     };
     static Mode mode(bool copilot);
 

@@ -97,7 +97,7 @@ QString startLanguage(const QUrl &base)
 {
     std::optional<QString> stored;
     try {
-        stored = Preferences::shared().getString(QString::fromLatin1(kLanguagePreference));
+        stored = Preferences::shared().find(preference_keys::kLanguage);
     } catch (const std::exception &error) {
         qCDebug(shellLog).noquote() << "Stored language unavailable:" << QString::fromUtf8(error.what());
     }

@@ -14,8 +14,6 @@
 // lives in the same global scope as this header.)
 namespace quorvia_main {
 
-inline constexpr const char *kLanguagePreference = "quorvia.language";
-
 // The interface language at start, first match wins: the "lang" query
 // parameter of the base address, "lang" in its fragment read as a query, the
 // stored choice, the platform locale tag. Always one of the seven codes.

@@ -326,7 +326,7 @@ private Q_SLOTS:
         QVERIFY(state.notice().isEmpty());
 
         QCOMPARE(&region::current(), &QuorviaRegion::ru());
-        QCOMPARE(Preferences::shared().getString(QString::fromLatin1(region::kPreferenceKey)),
+        QCOMPARE(Preferences::shared().getString(preference_keys::kRegion.key()),
                  std::optional<QString>(QStringLiteral("ru")));
         QCOMPARE(activeId(), QStringLiteral("ru:7"));
         QStringList ids = storedIds();

@@ -177,7 +177,7 @@ private slots:
         service_.reset();
         SecureStore::setShared(makeMemorySecureStore());
         Preferences::shared().removePrefix(QString());
-        Preferences::shared().setString(QString::fromLatin1(region::kPreferenceKey), QStringLiteral("global"));
+        Preferences::shared().setString(preference_keys::kRegion.key(), QStringLiteral("global"));
         CurrentRegion::instance().set(QuorviaRegion::global());
         i18n::appLanguage().set(QStringLiteral("en"));
         setLocaleEnvironment("en_US.UTF-8");

@@ -317,7 +317,7 @@ private slots:
         service_.reset();
         SecureStore::setShared(makeMemorySecureStore());
         Preferences::shared().removePrefix(QString());
-        Preferences::shared().setString(QString::fromLatin1(region::kPreferenceKey), QStringLiteral("global"));
+        Preferences::shared().setString(preference_keys::kRegion.key(), QStringLiteral("global"));
         CurrentRegion::instance().set(QuorviaRegion::global());
         i18n::appLanguage().set(QStringLiteral("en"));
         i18n::onLanguageChosen = nullptr;
@@ -560,7 +560,7 @@ private slots:
         const std::optional<SavedAccount> active = sync(SessionStore::active());
         QVERIFY(active);
         QCOMPARE(active->token(), QStringLiteral("OLD"));
-        QVERIFY(!secureEntry(SessionStore::kSessionEndedKey));
+        QVERIFY(!secureEntry(secure_entries::kSessionEnded));
     }
 
     void restoresStoredSession()
@@ -596,7 +596,7 @@ private slots:
             QVERIFY(state.token().isEmpty());
             QCOMPARE(state.firstScreen(), InboxState::FirstScreen::SignIn);
             QVERIFY(!run(SessionStore::settled()));
-            QCOMPARE(secureEntry(SessionStore::kSessionEndedKey), std::optional<QString>(QStringLiteral("1")));
+            QCOMPARE(secureEntry(secure_entries::kSessionEnded), std::optional<QString>(QStringLiteral("1")));
             QVERIFY(!sync(SessionStore::active()));
             QVERIFY(!sync(SessionStore::read()));
             QVERIFY(sync(SessionStore::accounts()).isEmpty());
@@ -613,7 +613,7 @@ private slots:
         QVERIFY(!run(state.authenticate(false, QStringLiteral("dana@example.com"), QStringLiteral("pw"))));
         QVERIFY(state.signedIn());
         QVERIFY(state.notice().isEmpty());
-        QVERIFY(!secureEntry(SessionStore::kSessionEndedKey));
+        QVERIFY(!secureEntry(secure_entries::kSessionEnded));
     }
 
     void failedRestoreIsRetriedOnResume()
@@ -834,7 +834,7 @@ private slots:
         QCOMPARE(sent.first().header("Authorization"), QByteArray("Bearer T1"));
         QCOMPARE(state.signedIn(), signedIn);
         QCOMPARE(state.notice(), notice);
-        QCOMPARE(secureEntry(SessionStore::kSessionEndedKey).has_value(), endedMarker);
+        QCOMPARE(secureEntry(secure_entries::kSessionEnded).has_value(), endedMarker);
         if (signedIn) {
             QCOMPARE(state.token(), QStringLiteral("T1"));
             QCOMPARE(state.sessionGeneration(), generation);
@@ -870,11 +870,11 @@ private slots:
         SlowStore *store = slow.get();
         Q_UNUSED(store)
         // Move the saved account into the slow store.
-        const std::optional<QString> accounts = secureEntry(SessionStore::kAccountsKey);
+        const std::optional<QString> accounts = secureEntry(secure_entries::kAccounts);
         QVERIFY(accounts);
         SecureStore::setShared(std::move(slow));
-        QVERIFY(!run(SecureStore::shared().write(QString::fromLatin1(SessionStore::kAccountsKey), *accounts)));
-        QVERIFY(!run(SecureStore::shared().write(QString::fromLatin1(SessionStore::kSessionKey), "T9")));
+        QVERIFY(!run(SecureStore::shared().write(QString::fromLatin1(secure_entries::kAccounts), *accounts)));
+        QVERIFY(!run(SecureStore::shared().write(QString::fromLatin1(secure_entries::kSession), "T9")));
 
         InboxState &state = makeState();
         state.initState();

@@ -90,7 +90,7 @@ void storeAccounts(const QJsonArray &accounts, const QString &active)
 {
     const QJsonObject document{{"active", active}, {"accounts", accounts}};
     QVERIFY(finished(
-        SecureStore::shared().write(SessionStore::kAccountsKey, QString::fromUtf8(QJsonDocument(document).toJson()))));
+        SecureStore::shared().write(secure_entries::kAccounts, QString::fromUtf8(QJsonDocument(document).toJson()))));
 }
 
 } // namespace

@@ -315,17 +315,17 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(region::current() == QuorviaRegion::ru());
         QCoro::waitFor(selecting);
-        QCOMPARE(store.getString(QString::fromLatin1(region::kPreferenceKey)), std::optional<QString>(u"ru"_qs));
+        QCOMPARE(store.getString(preference_keys::kRegion.key()), std::optional<QString>(u"ru"_qs));
 
         QCoro::waitFor(CurrentRegion::select(QuorviaRegion::global()));
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(store.getString(QString::fromLatin1(region::kPreferenceKey)), std::optional<QString>(u"global"_qs));
+        QCOMPARE(store.getString(preference_keys::kRegion.key()), std::optional<QString>(u"global"_qs));
 
         // Choosing the current region again still stores it but changes nothing.
-        store.remove(QString::fromLatin1(region::kPreferenceKey));
+        store.remove(preference_keys::kRegion.key());
         QCoro::waitFor(CurrentRegion::select(QuorviaRegion::global()));
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(store.getString(QString::fromLatin1(region::kPreferenceKey)), std::optional<QString>(u"global"_qs));
+        QCOMPARE(store.getString(preference_keys::kRegion.key()), std::optional<QString>(u"global"_qs));
     }
 
     void restoreReadsTheStoredCode_data()
@@ -345,7 +345,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, startingAt);
         QFETCH(QString, expected);
-        freshStore().setString(QString::fromLatin1(region::kPreferenceKey), stored);
+        freshStore().setString(preference_keys::kRegion.key(), stored);
         CurrentRegion::instance().set(QuorviaRegion::fromCode(startingAt));
         QCoro::waitFor(CurrentRegion::restore());
         QCOMPARE(region::current().code, expected);
@@ -360,7 +360,7 @@ private slots:
             QVERIFY(region::current() == *start);
 
             // A value of another type is no stored code either.
-            store.setInt(QString::fromLatin1(region::kPreferenceKey), 1);
+            store.setInt(preference_keys::kRegion.key(), 1);
             QCoro::waitFor(CurrentRegion::restore());
             QVERIFY(region::current() == *start);
         }

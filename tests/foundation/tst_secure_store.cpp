@@ -130,11 +130,11 @@ private slots:
         const QString secret = QStringLiteral("tok-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         QCoro::waitFor(SessionStore::write(secret));
         QCOMPARE(QCoro::waitFor(SessionStore::read()), secret);
-        QCOMPARE(QCoro::waitFor(SecureStore::shared().read(QString::fromLatin1(SessionStore::kSessionKey))), secret);
+        QCOMPARE(QCoro::waitFor(SecureStore::shared().read(QString::fromLatin1(secure_entries::kSession))), secret);
         // Another store of the same service knows nothing of it: it was
         // never handed to a keychain.
         auto other = makeKeychainSecureStore();
-        QCOMPARE(QCoro::waitFor(other->read(QString::fromLatin1(SessionStore::kSessionKey))), std::nullopt);
+        QCOMPARE(QCoro::waitFor(other->read(QString::fromLatin1(secure_entries::kSession))), std::nullopt);
 
         // One notice for the run's store and one for the other; none names
         // the secret, and no file of the profile holds it.

@@ -18,10 +18,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kAccounts = QString::fromLatin1(SessionStore::kAccountsKey);
-const QString kSession = QString::fromLatin1(SessionStore::kSessionKey);
-const QString kEnded = QString::fromLatin1(SessionStore::kSessionEndedKey);
-const QString kUnreadable = QString::fromLatin1(SessionStore::kUnreadableAccountsKey);
+const QString kAccounts = QString::fromLatin1(secure_entries::kAccounts);
+const QString kSession = QString::fromLatin1(secure_entries::kSession);
+const QString kEnded = QString::fromLatin1(secure_entries::kSessionEnded);
+const QString kUnreadable = QString::fromLatin1(secure_entries::kUnreadableAccounts);
 
 // A secure store that takes its time and records what it was asked, so the
 // order of the store's steps can be checked. Writes to failKey fail.

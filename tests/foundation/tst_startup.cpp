@@ -138,7 +138,7 @@ private slots:
         QFETCH(QString, chosen);
         setLocaleEnvironment(lang);
         if (!stored.isNull())
-            Preferences::shared().setString(QString::fromLatin1(quorvia_main::kLanguagePreference), stored);
+            Preferences::shared().setString(preference_keys::kLanguage.key(), stored);
         QCOMPARE(quorvia_main::startLanguage(quorvia_main::baseAddress()), chosen);
     }
 

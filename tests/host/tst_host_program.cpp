@@ -386,7 +386,7 @@ private Q_SLOTS:
                                    QStringLiteral("Dana"), QStringLiteral("Acme"), QStringLiteral("token-42"));
         QCoro::waitFor(SessionStore::save(account));
         const std::unique_ptr<SecureStore> keyring = makeKeychainSecureStore();
-        QCOMPARE(QCoro::waitFor(keyring->read(QString::fromLatin1(SessionStore::kSessionKey))),
+        QCOMPARE(QCoro::waitFor(keyring->read(QString::fromLatin1(secure_entries::kSession))),
                  std::optional<QString>(QStringLiteral("token-42")));
 
         const QString data = root_.filePath(QStringLiteral("data-%1").arg(QFileInfo(log_).baseName()));

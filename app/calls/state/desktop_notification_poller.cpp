@@ -65,9 +65,9 @@ QString feedPath(const QString &since, const QString &after, const QString &unti
 
 // The stored seen ids: a JSON list of texts. Anything else reads as none,
 // so one damaged entry never keeps any account from its notifications.
-QStringList storedSeen(const QString &key)
+QStringList storedSeen(const PreferenceEntry<QString> &key)
 {
-    const std::optional<QString> stored = Preferences::shared().getString(key);
+    const std::optional<QString> stored = Preferences::shared().find(key);
     if (!stored)
         return {};
     QStringList ids;
@@ -93,14 +93,14 @@ DesktopNotificationPoller::DesktopNotificationPoller(WindowsDesktop &desktop) : 
 
 DesktopNotificationPoller::~DesktopNotificationPoller() = default;
 
-QString DesktopNotificationPoller::cursorKey(const QString &account)
+PreferenceEntry<QString> DesktopNotificationPoller::cursorKey(const QString &account)
 {
-    return QStringLiteral("quorvia.windows.cursor.") + account;
+    return preference_keys::kWindowsCursor.at(account);
 }
 
-QString DesktopNotificationPoller::seenKey(const QString &account)
+PreferenceEntry<QString> DesktopNotificationPoller::seenKey(const QString &account)
 {
-    return QStringLiteral("quorvia.windows.seen.") + account;
+    return preference_keys::kWindowsSeen.at(account);
 }
 
 QList<SavedAccount> DesktopNotificationPoller::attachedAccounts() const
@@ -128,7 +128,7 @@ std::shared_ptr<DesktopNotificationPoller::Account> DesktopNotificationPoller::r
     // A cursor that is missing, of another type or no time starts now.
     std::optional<QString> cursor;
     try {
-        cursor = Preferences::shared().getString(cursorKey(key));
+        cursor = Preferences::shared().find(cursorKey(key));
     } catch (const std::exception &error) {
         qCDebug(callsLog, "Stored notification cursor unreadable: %s", error.what());
     }
@@ -266,8 +266,8 @@ QCoro::Task<> DesktopNotificationPoller::pollPages(QString key, std::shared_ptr<
     account->until = desktop_feed::parseTime(windowEnd);
     account->trimSeen();
     Preferences &preferences = Preferences::shared();
-    preferences.setString(cursorKey(key), windowEnd);
-    preferences.setString(seenKey(key), QString::fromUtf8(json::encode(QJsonArray::fromStringList(account->seen))));
+    preferences.set(cursorKey(key), windowEnd);
+    preferences.set(seenKey(key), QString::fromUtf8(json::encode(QJsonArray::fromStringList(account->seen))));
 }
 
 QCoro::Task<> DesktopNotificationPoller::open(QString key, std::weak_ptr<Account> weak, QJsonObject target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/state/notification_targets.h"
+#include "foundation/store/preference_keys.h"
 #include "foundation/store/saved_account.h"
 
 #include <QDateTime>
@@ -54,8 +55,8 @@ public:
     QStringList seen(const QString &key) const;
 
     // The preference keys of an account.
-    static QString cursorKey(const QString &account);
-    static QString seenKey(const QString &account);
+    static PreferenceEntry<QString> cursorKey(const QString &account);
+    static PreferenceEntry<QString> seenKey(const QString &account);
 
     struct Account;
 

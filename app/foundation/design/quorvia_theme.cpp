@@ -78,9 +78,7 @@ QCoro::Task<> QuorviaAppearance::load()
     following_ = true;
     follow();
 
-    const std::optional<QString> stored = Preferences::shared().getString(
-        QString::fromLatin1(quorvia_theme::kAppearanceKey));
-    mode_ = quorvia_theme::modeFromName(stored.value_or(QString()));
+    mode_ = quorvia_theme::modeFromName(Preferences::shared().get(preference_keys::kAppearance));
 
     // Let the platform's first answer arrive, so the first screen is built
     // in the right brightness.
@@ -92,8 +90,7 @@ QCoro::Task<> QuorviaAppearance::select(AppearanceMode mode)
     mode_ = mode;
     Q_EMIT changed();
     try {
-        Preferences::shared().setString(QString::fromLatin1(quorvia_theme::kAppearanceKey),
-                                        quorvia_theme::modeName(mode));
+        Preferences::shared().set(preference_keys::kAppearance, quorvia_theme::modeName(mode));
     } catch (const std::exception &error) {
         // The choice holds for this run; the next start reads the old value.
         qCDebug(foundationLog) << "Appearance not stored:" << error.what();

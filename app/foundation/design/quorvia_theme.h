@@ -17,8 +17,6 @@ enum class AppearanceMode { system, light, dark };
 
 namespace quorvia_theme {
 
-inline constexpr const char *kAppearanceKey = "quorvia.appearance";
-
 // "system", "light", "dark".
 QString modeName(AppearanceMode mode);
 // The mode whose name equals the text exactly (case counts); system for

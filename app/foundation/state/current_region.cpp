@@ -49,7 +49,7 @@ QCoro::Task<> runReader(CurrentRegion::StoredCodeReader read, QPointer<RestoreRa
 
 QCoro::Task<std::optional<QString>> readStoredCode()
 {
-    co_return Preferences::shared().getString(QString::fromLatin1(region::kPreferenceKey));
+    co_return Preferences::shared().find(preference_keys::kRegion);
 }
 
 } // namespace
@@ -81,7 +81,7 @@ QCoro::Task<> CurrentRegion::select(const QuorviaRegion &region)
     const QuorviaRegion *chosen = &region;
     CurrentRegion::instance().set(*chosen);
     try {
-        Preferences::shared().setString(QString::fromLatin1(region::kPreferenceKey), chosen->code);
+        Preferences::shared().set(preference_keys::kRegion, chosen->code);
     } catch (...) {
         // The choice holds for this run; it is simply not remembered.
     }

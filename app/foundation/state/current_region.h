@@ -46,5 +46,4 @@ inline const QuorviaRegion &current()
 {
     return CurrentRegion::instance().value();
 }
-inline constexpr const char *kPreferenceKey = "quorvia.region.v1";
 }

@@ -23,7 +23,6 @@
 
 namespace {
 
-const QString kLanguagePreference = QStringLiteral("quorvia.language");
 const char *const kSessionEndedNotice =
     "Your session has ended. Notifications for this account are paused. Sign in again to resume them.";
 
@@ -527,7 +526,7 @@ QCoro::Task<> InboxState::enter(QJsonObject profile)
     if (language.isString() && !language.toString().isEmpty()) {
         const QString code = i18n::normalizeLanguage(language.toString());
         i18n::appLanguage().set(code);
-        Preferences::shared().setString(kLanguagePreference, code);
+        Preferences::shared().set(preference_keys::kLanguage, code);
     } else if (!email.isEmpty()) {
         QJsonObject body;
         body.insert(QStringLiteral("language"), i18n::appLanguage().value());
@@ -680,7 +679,7 @@ QCoro::Task<> InboxState::profileDone(bool deleted)
     if (deleted) {
         clearSession();
         try {
-            Preferences::shared().remove(kLanguagePreference);
+            Preferences::shared().remove(preference_keys::kLanguage);
         } catch (const std::exception &error) {
             qCDebug(foundationLog).noquote()
                 << "Could not remove the stored language:" << QString::fromUtf8(error.what());

@@ -53,7 +53,7 @@ const QStringList &sideSuffixes()
 }
 
 // What is kept of a damaged store: its queued messages.
-const QString kKeptPrefix = QStringLiteral("quorvia.outbox.");
+const QString kKeptPrefix = QString::fromLatin1(preference_keys::kOutboxGroup);
 
 QString nextConnectionName()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/store/preference_keys.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 // A failure to read or write the preferences store.
 class PreferencesError : public std::runtime_error
@@ -41,8 +44,11 @@ private:
 //
 // A store that SQLite finds damaged when it opens is moved aside as
 // "<file>.unreadable-<time>" with its side files, and a fresh one takes its
-// place holding the queued messages ("quorvia.outbox." keys) that could still
-// be read from it.
+// place holding the queued messages (preference_keys::kOutboxGroup) that
+// could still be read from it.
+//
+// The console's keys are declared in preference_keys.h; get/set/find/remove
+// take those declarations and use the type declared there.
 class QObject;
 
 class Preferences
@@ -89,6 +95,55 @@ public:
     quint64 setDouble(const QString &key, double value, Write write = Write::Now);
     quint64 setBytes(const QString &key, const QByteArray &value, Write write = Write::Now);
     quint64 remove(const QString &key, Write write = Write::Now);
+
+    // The value of a declared key: nothing when it is missing or stored with
+    // another type.
+    template<TypedPreference K>
+    std::optional<typename K::Type> find(const K &key) const
+    {
+        using T = typename K::Type;
+        const QString name = key.key();
+        if constexpr (std::is_same_v<T, QString>)
+            return getString(name);
+        else if constexpr (std::is_same_v<T, qint64>)
+            return getInt(name);
+        else if constexpr (std::is_same_v<T, bool>)
+            return getBool(name);
+        else if constexpr (std::is_same_v<T, double>)
+            return getDouble(name);
+        else
+            return getBytes(name);
+    }
+    // The value of a declared key, or its declared default.
+    template<TypedPreference K>
+    typename K::Type get(const K &key) const
+    {
+        if (auto value = find(key))
+            return *std::move(value);
+        return key.fallbackValue();
+    }
+    // Writes a declared key with its declared type.
+    template<TypedPreference K>
+    quint64 set(const K &key, const typename K::Type &value, Write write = Write::Now)
+    {
+        using T = typename K::Type;
+        const QString name = key.key();
+        if constexpr (std::is_same_v<T, QString>)
+            return setString(name, value, write);
+        else if constexpr (std::is_same_v<T, qint64>)
+            return setInt(name, value, write);
+        else if constexpr (std::is_same_v<T, bool>)
+            return setBool(name, value, write);
+        else if constexpr (std::is_same_v<T, double>)
+            return setDouble(name, value, write);
+        else
+            return setBytes(name, value, write);
+    }
+    template<TypedPreference K>
+    quint64 remove(const K &key, Write write = Write::Now)
+    {
+        return remove(key.key(), write);
+    }
     // Removes every key that starts with prefix.
     quint64 removePrefix(const QString &prefix, Write write = Write::Now);
 

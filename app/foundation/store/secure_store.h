@@ -9,6 +9,20 @@
 #include <optional>
 #include <stdexcept>
 
+// The entries the console keeps in the secure store. Stored keychains rely
+// on these names: a name never changes; a new layout gets a new versioned name.
+namespace secure_entries {
+// The accounts document: {"active": id, "accounts": [SavedAccount...]}.
+inline constexpr const char *kAccounts = "quorvia.accounts.v2";
+// The bearer token of the current session.
+inline constexpr const char *kSession = "quorvia.session.v1";
+// "1" after a session ended because it expired.
+inline constexpr const char *kSessionEnded = "quorvia.session-ended.v1";
+// Where an accounts document that could not be read is kept when the session
+// store replaces it with a fresh one.
+inline constexpr const char *kUnreadableAccounts = "quorvia.accounts.v2.unreadable";
+} // namespace secure_entries
+
 // A failure of the secure storage (locked, refused, unreachable).
 class SecureStoreError : public std::runtime_error
 {

@@ -14,10 +14,10 @@
 
 namespace {
 
-const QString kAccounts = QString::fromLatin1(SessionStore::kAccountsKey);
-const QString kSession = QString::fromLatin1(SessionStore::kSessionKey);
-const QString kSessionEnded = QString::fromLatin1(SessionStore::kSessionEndedKey);
-const QString kUnreadableAccounts = QString::fromLatin1(SessionStore::kUnreadableAccountsKey);
+const QString kAccounts = QString::fromLatin1(secure_entries::kAccounts);
+const QString kSession = QString::fromLatin1(secure_entries::kSession);
+const QString kSessionEnded = QString::fromLatin1(secure_entries::kSessionEnded);
+const QString kUnreadableAccounts = QString::fromLatin1(secure_entries::kUnreadableAccounts);
 
 MutationChain &chain()
 {

@@ -10,23 +10,13 @@
 #include <optional>
 
 // The signed-in accounts and the current session, kept in the secure store
-// (SecureStore::shared()) so that they survive a restart. Changes (save,
-// write, clear) apply one after another in request order; every read first
-// waits for the changes asked for before it. A failing change fails for its
+// (SecureStore::shared(), the entries of secure_entries) so that they survive
+// a restart. Changes (save, write, clear) apply one after another in request
+// order; every read first waits for the changes asked for before it. A failing change fails for its
 // caller only: the ones queued after it still run.
 class SessionStore
 {
 public:
-    // The accounts document: {"active": id, "accounts": [SavedAccount...]}.
-    static constexpr const char *kAccountsKey = "quorvia.accounts.v2";
-    // The bearer token of the current session.
-    static constexpr const char *kSessionKey = "quorvia.session.v1";
-    // "1" after a session ended because it expired.
-    static constexpr const char *kSessionEndedKey = "quorvia.session-ended.v1";
-    // Where an accounts document that could not be read is kept when the store
-    // replaces it with a fresh one.
-    static constexpr const char *kUnreadableAccountsKey = "quorvia.accounts.v2.unreadable";
-
     // Adds the account (replacing a stored one with the same id, or of the same
     // region with the same e-mail ignoring case) at the end, makes it active,
     // stores its token as the session's and drops the expired marker.

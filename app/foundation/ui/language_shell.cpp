@@ -217,7 +217,7 @@ QCoro::Task<> LanguageShell::change(QString code)
     bool failed = false;
     try {
         co_await runLanguageHook(code);
-        Preferences::shared().setString(QString::fromLatin1(language_shell::kLanguageKey), code);
+        Preferences::shared().set(preference_keys::kLanguage, code);
         i18n::appLanguage().set(code);
     } catch (...) {
         // Nothing is undone: the failed step leaves what it left.

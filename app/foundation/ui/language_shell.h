@@ -22,7 +22,6 @@ class QuorSnackBar;
 class QTimer;
 
 namespace language_shell {
-inline constexpr const char *kLanguageKey = "quorvia.language";
 inline constexpr const char *kSaveFailedKey = "Could not save language. Please retry.";
 } // namespace language_shell
 

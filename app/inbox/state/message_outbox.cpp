@@ -125,7 +125,7 @@ QList<QJsonObject> MessageOutbox::items() const
 
 QString MessageOutbox::storageKey(const QString &cacheKey)
 {
-    return QStringLiteral("quorvia.outbox.v1.") + cacheKey;
+    return preference_keys::kOutbox.at(cacheKey).key();
 }
 
 QString MessageOutbox::newID()

@@ -302,7 +302,7 @@ void removeUnreferenced(Preferences &store)
 {
     QSet<QString> keep = stagingNow();
     try {
-        for (const QString &key : store.keys(QStringLiteral("quorvia.outbox."))) {
+        for (const QString &key : store.keys(QString::fromLatin1(preference_keys::kOutboxGroup))) {
             // A queue kept aside as bytes still protects its files.
             if (const auto text = store.getString(key))
                 keep.unite(referencedIds(*text));

@@ -80,7 +80,7 @@ constexpr auto kRowSeparator = ".e";
 QString ChatCache::storageKey(const QString &apiBase, const QString &user, const QString &workspace)
 {
     const QByteArray json = '[' + jsonString(apiBase) + ',' + jsonString(user) + ',' + jsonString(workspace) + ']';
-    return QStringLiteral("quorvia.chats.v1.") + QString::fromLatin1(json.toBase64(QByteArray::Base64UrlEncoding));
+    return preference_keys::kChats.at(QString::fromLatin1(json.toBase64(QByteArray::Base64UrlEncoding))).key();
 }
 
 std::unique_ptr<ChatCache> ChatCache::open(const QString &apiBase, const QString &user, const QString &workspace,

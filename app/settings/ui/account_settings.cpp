@@ -22,7 +22,6 @@
 
 namespace {
 
-inline constexpr char kAccountLanguagePreference[] = "quorvia.language";
 inline constexpr int kAccountNameMaxLength = 80;
 inline constexpr QuorIcon kAccountSystemModeIcon{0xe1ab}; // brightness_auto
 inline constexpr QuorIcon kAccountHubIcon{0xe9f4};        // hub
@@ -494,7 +493,7 @@ QCoro::Task<> AccountSettings::saveProfile()
         const QJsonValue reply = co_await api_(QStringLiteral("/me/profile"), QStringLiteral("PATCH"),
                                                QJsonValue(body));
         if (languageSent) {
-            Preferences::shared().setString(QString::fromLatin1(kAccountLanguagePreference), language);
+            Preferences::shared().set(preference_keys::kLanguage, language);
             i18n::appLanguage().set(language);
         }
         if (self) {
