@@ -1,6 +1,7 @@
 #include "foundation/design/page_stack.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_ui_base.h"
+#include "foundation/platform/url_opener.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
 #include "foundation/store/preferences.h"
@@ -49,7 +50,9 @@ private Q_SLOTS:
         QTest::newRow("settings") << "settings" << int(admin_hub::Form::settings) << false;
         QTest::newRow("knowledge") << "knowledge" << int(admin_hub::Form::knowledge) << false;
         QTest::newRow("working hours") << "working-hours" << int(admin_hub::Form::workspace) << true;
-        QTest::newRow("billing") << "billing" << int(admin_hub::Form::workspace) << true;
+        QTest::newRow("other name") << "notifications" << int(admin_hub::Form::workspace) << true;
+        // The More panel's "Billing": the settings hub on its billing tab.
+        QTest::newRow("billing") << "billing" << int(admin_hub::Form::settings) << false;
     }
 
     void hubBySectionName()
@@ -66,6 +69,7 @@ private Q_SLOTS:
         AdminHub *hub = nullptr;
         QTRY_VERIFY((hub = visibleHub(stack)));
         QCOMPARE(int(hub->form()), form);
+        QCOMPARE(hub->workspaceTab(), section != QLatin1String("billing"));
         auto *slot = qobject_cast<PageSlot *>(hub->parentWidget());
         QVERIFY(slot);
         QCOMPARE(slot->titleLabel()->isVisibleTo(slot), slotTitle);
@@ -93,8 +97,17 @@ private Q_SLOTS:
 
         shell.openSection(QStringLiteral("working-hours"));
         QTRY_VERIFY((hub = visibleHub(stack)));
+        // The workspace's projects are managed in the web application.
+        QList<QUrl> opened;
+        url_opener::setHandler([&opened](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
         hub->findChild<QuorButton *>(QStringLiteral("adminHubProjects"))->press();
-        QTRY_VERIFY(shell.noPage());
+        QTRY_COMPARE(opened.size(), 1);
+        url_opener::setHandler({});
+        QCOMPARE(opened.first().fragment(), QStringLiteral("action=manage&lang=en"));
+        QCOMPARE(shell.section(), QStringLiteral("working-hours"));
 
         // The workspace's templates, shared and personal, as a page.
         ComposerState::install(state, shell);

@@ -356,7 +356,8 @@ QWidget *morePanel(bool compact)
     more_navigation::ShellView view;
     view.role = QStringLiteral("owner");
     view.showTeam = true;
-    panel->setDestinations(more_navigation::consoleDestinations(view, {nothing, nothing, nothing}));
+    panel->setDestinations(
+        more_navigation::consoleDestinations(view, {nothing, nothing, nothing, [](const QString &) {}}));
     panel->setFixedSize(compact ? 404 : 288, compact ? 420 : 460);
     return panel;
 }
