@@ -139,7 +139,7 @@ int run(int seconds)
     testenv::isolateProfile();
     testenv::serveRegionsFrom(service.baseUrl());
     SecureStore::setShared(makeMemorySecureStore());
-    Preferences::shared().setString(QString::fromLatin1(region::kPreferenceKey), QStringLiteral("global"));
+    Preferences::shared().set(preference_keys::kRegion, QStringLiteral("global"));
     bool saved = false;
     quiet_task::spawn(QCoreApplication::instance(), storeIdleAccount(&saved), QStringLiteral("Benchmark account"));
     if (!bench::runUntil([&] { return saved; }, 10000)) {

@@ -261,7 +261,7 @@ int runConsole(const QString &baseUrl, int switches)
     testenv::isolateProfile();
     testenv::serveRegionsFrom(baseUrl);
     SecureStore::setShared(makeMemorySecureStore());
-    Preferences::shared().setString(QString::fromLatin1(region::kPreferenceKey), QStringLiteral("global"));
+    Preferences::shared().set(preference_keys::kRegion, QStringLiteral("global"));
     bool saved = false;
     quiet_task::spawn(QCoreApplication::instance(), saveAccount(&saved), QStringLiteral("Benchmark account"));
     if (!runUntil([&] { return saved; }, 10000)) {

@@ -241,7 +241,7 @@ private Q_SLOTS:
         QVERIFY(preferencesDir_.isValid());
         Preferences::setShared(std::make_unique<Preferences>(preferencesDir_.filePath("preferences.sqlite")));
         SecureStore::setShared(makeMemorySecureStore());
-        Preferences::shared().setString(QString::fromLatin1(region::kPreferenceKey), QStringLiteral("global"));
+        Preferences::shared().set(preference_keys::kRegion, QStringLiteral("global"));
         CurrentRegion::instance().set(QuorviaRegion::global());
         i18n::appLanguage().set(QStringLiteral("en"));
         url_opener::setHandler([](const QUrl &) { return true; });
