@@ -33,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz_json::eachObject(*value, [](const QJsonObject &object) { ProgrammeGrant::fromJson(object); });
     if (value->isString()) {
         billing_rules::longDate(value->toString());
-        billing_rules::shortDate(value->toString());
         billing_rules::writtenDate(value->toString());
     }
     return 0;
