@@ -4,7 +4,12 @@
 #include "foundation/net/api_request.h"
 #include "foundation/base/json_util.h"
 
-ApiSession::ApiSession(QObject *parent) : QObject(parent), client_(new api_transport::Client(this)) {}
+ApiSession::ApiSession(QObject *parent) : QObject(parent), client_(new api_transport::Client) {}
+
+ApiSession::~ApiSession()
+{
+    client_->releaseWhenIdle();
+}
 
 namespace rest {
 namespace {

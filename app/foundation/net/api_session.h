@@ -22,6 +22,7 @@ class ApiSession : public QObject
     Q_OBJECT
 public:
     explicit ApiSession(QObject *parent = nullptr);
+    ~ApiSession() override;
 
     QString apiBase;               // e.g. "https://api.quorvia.io"
     QString token;                 // empty when signed out
@@ -34,8 +35,9 @@ public:
     std::function<void(bool expired)> onUnauthorized;
 
     // The one network client of the session's requests (and of every other
-    // request made on its behalf): connections are reused between them. It
-    // is the session's child; the session's end aborts what it has in flight.
+    // request made on its behalf): connections are reused between them. The
+    // requests still in flight when the session object goes keep it until
+    // their replies are in.
     api_transport::Client *client() const { return client_; }
 
 private:
@@ -98,8 +100,8 @@ namespace rest {
 // value; FormatException when it is not JSON); 401 ends the session (see
 // ApiSession::onUnauthorized); 400 and more throw APIRequestException. With
 // an owner, the request is aborted when the owner is destroyed; the session
-// sends through its client (ApiSession::client); a request still in flight
-// when the session object goes is cancelled.
+// sends through its client (ApiSession::client) and itself owns nothing: a
+// request outlives it and still returns its reply.
 QCoro::Task<QJsonValue> call(QPointer<ApiSession> session, QString path, QString method = QStringLiteral("GET"),
                              std::optional<QJsonValue> body = std::nullopt, api_transport::Owner owner = std::nullopt);
 

@@ -130,6 +130,20 @@ int Client::inFlight() const
     return int(repliesInFlight(*this).size());
 }
 
+void Client::releaseWhenIdle()
+{
+    if (inFlight() == 0) {
+        deleteLater();
+        return;
+    }
+    // The deletion waits for the event loop: the exchange that just finished
+    // still reads its reply.
+    connect(this, &QNetworkAccessManager::finished, this, [this] {
+        if (inFlight() == 0)
+            deleteLater();
+    });
+}
+
 QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::milliseconds timeout)
 {
     co_return co_await sendAPIRequest(std::move(request), timeout, kMaxReplyBytes);
@@ -163,11 +177,19 @@ QCoro::Task<APIReply> sendAPIRequest(APIRequest request, std::chrono::millisecon
 
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
+    // The abort waits for the event loop too: the awaiting code that resumes
+    // may release the reply, and with it this timer, which must not happen
+    // while the timer is still signalling.
     QObject::connect(deadline, &QTimer::timeout, reply, [watch, watched] {
-        if (watched && !watched->isFinished()) {
-            watch->timedOut = true;
-            watched->abort();
-        }
+        QMetaObject::invokeMethod(
+            watched.data(),
+            [watch, watched] {
+                if (watched && !watched->isFinished() && !watch->cancelled) {
+                    watch->timedOut = true;
+                    watched->abort();
+                }
+            },
+            Qt::QueuedConnection);
     });
 
     // The owner's end aborts the exchange. The abort waits for the event loop

@@ -42,6 +42,10 @@ public:
     void abortCarrying(const QByteArray &header, const QByteArray &value);
     // Exchanges in flight.
     int inFlight() const;
+    // Deletes the client once nothing is in flight any more (at once when
+    // nothing is): for an owner that goes while its requests may still
+    // bring their replies.
+    void releaseWhenIdle();
 };
 
 struct APIRequest
