@@ -44,6 +44,9 @@ QWidget *dialogInitialFocus(QWidget *body, QWidget *actions, QWidget *close);
 // enabled controls that take the focus by Tab; a plain scroll area is a
 // container, not a control.
 QList<QWidget *> readingOrder(QWidget *root);
+// Makes a scroll area a stop of its own while it takes the focus by Tab (a
+// body to scroll with the keys), where plain scroll areas are only containers.
+void makeScrollStop(QWidget *scrollArea);
 
 // Moves the focus from the control that has it to the next (or previous)
 // control of `root` in reading order, wrapping around; scroll areas on the

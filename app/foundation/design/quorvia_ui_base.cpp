@@ -1318,10 +1318,14 @@ bool isFormField(const QWidget *widget)
         || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QuorSelect *>(widget);
 }
 
-// A plain scroll area only holds controls; it is no stop of its own.
+constexpr char kScrollStopProperty[] = "quorviaScrollStop";
+
+// A plain scroll area only holds controls; it is no stop of its own, unless
+// it was made one (focus_order::makeScrollStop).
 bool isPlainScrollArea(const QWidget *widget)
 {
-    return widget && widget->metaObject() == &QScrollArea::staticMetaObject;
+    return widget && widget->metaObject() == &QScrollArea::staticMetaObject
+        && !widget->property(kScrollStopProperty).toBool();
 }
 
 bool isReadingStop(const QWidget *widget, const QWidget *root)
@@ -1568,6 +1572,12 @@ QWidget *dialogInitialFocus(QWidget *body, QWidget *actions, QWidget *close)
     if (!buttons.isEmpty())
         return buttons.last();
     return takesTabFocus(close) ? close : nullptr;
+}
+
+void makeScrollStop(QWidget *scrollArea)
+{
+    if (scrollArea)
+        scrollArea->setProperty(kScrollStopProperty, true);
 }
 
 QList<QWidget *> readingOrder(QWidget *root)

@@ -67,6 +67,7 @@ QuorDialog::QuorDialog(const QuorText &title, QWidget *parent) : QDialog(parent,
     // only a body too long for the dialog is reached by Tab, to scroll it
     // with the keys, under the dialog's title.
     scroll_->setFocusPolicy(Qt::NoFocus);
+    focus_order::makeScrollStop(scroll_);
     connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, scroll_,
             [this](int, int maximum) { scroll_->setFocusPolicy(maximum > 0 ? Qt::StrongFocus : Qt::NoFocus); });
     bodyHolder_ = new QWidget;
