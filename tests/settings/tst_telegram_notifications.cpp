@@ -157,6 +157,8 @@ private Q_SLOTS:
         press(card, "messengerOpen");
         QVERIFY(service_.waitForRequests("POST", path + "/link", 2));
         QTRY_VERIFY(!card.isBusy());
+        // The reload that follows the link still reads the old status.
+        QTRY_VERIFY(!card.isLoadRunning());
 
         service_.route("GET", path, fake::Reply::json(200, messengerStatus(false, false, confirm)));
         press(card, "messengerCheck");
