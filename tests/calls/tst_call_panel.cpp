@@ -53,6 +53,7 @@ private Q_SLOTS:
     void shownName_data();
     void shownName();
     void compactCaption();
+    void ringingCardLeavesTheKeyboard_data();
     void ringingCardLeavesTheKeyboard();
 
 private:
@@ -136,8 +137,20 @@ void TestCallPanel::compactCaption()
     QCOMPARE(caption->text(), QString());
 }
 
+void TestCallPanel::ringingCardLeavesTheKeyboard_data()
+{
+    // The key that presses the focused "Decline call".
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
 void TestCallPanel::ringingCardLeavesTheKeyboard()
 {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     service_.reset();
     service_.route("GET", "/api/v1/me/native-calls",
                    fake::Reply::json(
@@ -206,7 +219,7 @@ void TestCallPanel::ringingCardLeavesTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), decline);
 
     // Decline: the card shows "Close" at once, and the focus stays in it.
-    QTest::keyClick(decline, Qt::Key_Space);
+    QTest::keyClick(decline, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(shownChild<QuorButton>(window, QStringLiteral("closeCall")));
     QVERIFY(!shownChild<PhoneAction>(window, QStringLiteral("answerCall")));
     QCOMPARE(QApplication::focusWidget(), shownChild<QuorButton>(window, QStringLiteral("closeCall")));

@@ -43,7 +43,7 @@ inline constexpr QuorIcon kMicOffIcon{0xe02b};
 // PhoneAction
 
 PhoneAction::PhoneAction(const QuorText &label, QuorIcon icon, QColor background, QColor iconColor, QWidget *parent)
-    : QAbstractButton(parent)
+    : PressButton(parent)
     , label_(label)
     , icon_(icon)
     , background_(std::move(background))

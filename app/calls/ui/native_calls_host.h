@@ -16,7 +16,7 @@ class QuorLabel;
 
 // One circular action of the full call card: a coloured circle with an icon
 // and the label under it; one button for screen readers.
-class PhoneAction : public QAbstractButton
+class PhoneAction : public PressButton
 {
     Q_OBJECT
 public:

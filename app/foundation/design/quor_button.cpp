@@ -14,7 +14,7 @@ QuorButton::QuorButton(QuorButtonKind kind, QWidget *parent) : QuorButton(kind, 
 // The label is known before the first arrangement, so a labelled button never
 // hides its text column only to show it again.
 QuorButton::QuorButton(QuorButtonKind kind, const QuorText &label, QWidget *parent)
-    : QAbstractButton(parent)
+    : PressButton(parent)
     , kind_(kind)
     , label_(label)
 {
@@ -378,39 +378,6 @@ void QuorButton::leaveEvent(QEvent *event)
     hovered_ = false;
     refreshLook();
     QAbstractButton::leaveEvent(event);
-}
-
-void QuorButton::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (event->modifiers() & ~Qt::KeypadModifier) {
-            event->ignore();
-            return;
-        }
-        event->accept();
-        if (!event->isAutoRepeat() && isEnabled())
-            click();
-        return;
-    default:
-        QAbstractButton::keyPressEvent(event);
-    }
-}
-
-void QuorButton::keyReleaseEvent(QKeyEvent *event)
-{
-    // Enter and Space act on press; the release has nothing left to do.
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QAbstractButton::keyReleaseEvent(event);
-    }
 }
 
 void QuorButton::focusInEvent(QFocusEvent *event)

@@ -28,6 +28,7 @@
 //  - Asynchronous work follows quiet_task.h (see quorvia_ui.h).
 
 #include "foundation/i18n/i18n.h"
+#include "foundation/design/press_button.h"
 #include "foundation/design/quorvia_style.h"
 
 #include <QAbstractButton>
@@ -192,7 +193,7 @@ private:
 // it) or a custom content widget, an optional trailing widget. Child widgets
 // draw in the button's foreground (colour role
 // `foreground`) and never take mouse or focus.
-class QuorButton : public QAbstractButton, private LocaleUpdates, private StyleUpdates
+class QuorButton : public PressButton, private LocaleUpdates, private StyleUpdates
 {
     Q_OBJECT
 public:
@@ -266,8 +267,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -171,7 +171,7 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
 // ---------------------------------------------------------------------------
 // JumpToLatestButton
 
-JumpToLatestButton::JumpToLatestButton(QWidget *parent) : QAbstractButton(parent)
+JumpToLatestButton::JumpToLatestButton(QWidget *parent) : PressButton(parent)
 {
     setObjectName(QStringLiteral("jumpToLatest"));
     setCursor(Qt::PointingHandCursor);

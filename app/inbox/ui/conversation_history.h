@@ -13,6 +13,7 @@
 // as an index widget of the list: real buttons the keyboard reaches, while
 // the list keeps scrolling painted rows.
 
+#include "foundation/design/press_button.h"
 #include "foundation/i18n/i18n.h"
 #include "inbox/state/thread_entry.h"
 #include "inbox/ui/chat_bubble.h"
@@ -73,7 +74,7 @@ private:
 };
 
 // The round "Jump to latest" button with its count of new messages.
-class JumpToLatestButton : public QAbstractButton, private LocaleUpdates
+class JumpToLatestButton : public PressButton, private LocaleUpdates
 {
     Q_OBJECT
 public:

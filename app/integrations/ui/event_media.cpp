@@ -105,10 +105,10 @@ QRect retryRect(const QRect &box)
 
 // The image tile as a control: its name for assistive technology, a focus
 // ring; the preview under it is painted by the media view.
-class MediaImageButton : public QAbstractButton
+class MediaImageButton : public PressButton
 {
 public:
-    using QAbstractButton::QAbstractButton;
+    using PressButton::PressButton;
 
 protected:
     void paintEvent(QPaintEvent *) override
