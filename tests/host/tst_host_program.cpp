@@ -8,6 +8,11 @@
 #include "support/test_main.h"
 #include "update_fixture.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +22,9 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +33,77 @@
 
 #include <csignal>
 #include <sys/stat.h>
+
+// A panel's tray on the session bus, as the desktop's StatusNotifier
+// watcher offers it: items register here, and a host is there to show them.
+class TrayWatcher : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registeredItems)
+
+public:
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    QStringList registeredItems() const { return items; }
+
+    // The bus names of the items registered so far.
+    QStringList items;
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString &service, const QDBusMessage &message)
+    {
+        // An item names its bus name, or only its object path on the caller's.
+        items.append(service.startsWith(QLatin1Char('/')) ? message.service() : service);
+        Q_EMIT StatusNotifierItemRegistered(items.last());
+    }
+    void RegisterStatusNotifierHost(const QString &) {}
+
+Q_SIGNALS:
+    void StatusNotifierItemRegistered(const QString &service);
+    void StatusNotifierHostRegistered();
+};
+
+// The write lock of a preferences file, held by this test as another
+// program's long write would hold it.
+class StoreLock
+{
+public:
+    explicit StoreLock(const QString &file) : name_(QStringLiteral("lock-") + file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(file);
+    }
+    ~StoreLock()
+    {
+        release();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    StoreLock(const StoreLock &) = delete;
+    StoreLock &operator=(const StoreLock &) = delete;
+
+    bool take()
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_);
+        held_ = db.isOpen() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+        return held_;
+    }
+    void release()
+    {
+        if (!held_)
+            return;
+        held_ = false;
+        QSqlDatabase db = QSqlDatabase::database(name_);
+        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+        db.close();
+    }
+
+private:
+    QString name_;
+    bool held_ = false;
+};
 
 // The host program as a user starts it: one instance per user, its app
 // library, and the exit. Each case lays the program out in a temporary
@@ -38,6 +117,7 @@ class TestHostProgram : public QObject
     QString program_;
     QString runtime_;
     QString log_;
+    std::unique_ptr<QProcess> display_;
 
     void layOut(bool withLibrary)
     {
@@ -120,6 +200,93 @@ class TestHostProgram : public QObject
         return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
     }
 
+    // A display of this test's own (Xvfb, no TCP); the environment of a
+    // program that uses it, or nothing when it did not start.
+    QStringList startDisplay()
+    {
+        display_ = std::make_unique<QProcess>();
+        display_->start(QStringLiteral("Xvfb"),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1280x800x24")});
+        if (!display_->waitForStarted(30000))
+            return {};
+        while (!display_->canReadLine()) {
+            if (!display_->waitForReadyRead(30000))
+                return {};
+        }
+        const QString number = QString::fromLatin1(display_->readLine()).trimmed();
+        return {QStringLiteral("DISPLAY=:") + number, QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    }
+
+    // The menu of a tray item (org.kde.StatusNotifierItem's "Menu").
+    static QString menuPathOf(QDBusConnection &bus, const QString &item)
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(item, QStringLiteral("/StatusNotifierItem"),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("Menu");
+        const QDBusMessage reply = bus.call(get, QDBus::Block, 30000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return {};
+        return qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().value<QDBusObjectPath>().path();
+    }
+
+    // One (ia{sv}av) entry of a com.canonical.dbusmenu layout and those below it.
+    static void readEntries(const QDBusArgument &entry, QHash<QString, int> &found)
+    {
+        int id = 0;
+        QVariantMap properties;
+        entry.beginStructure();
+        entry >> id >> properties;
+        entry.beginArray();
+        while (!entry.atEnd()) {
+            QDBusVariant child;
+            entry >> child;
+            const QDBusArgument inner = qvariant_cast<QDBusArgument>(child.variant());
+            readEntries(inner, found);
+        }
+        entry.endArray();
+        entry.endStructure();
+        const QString label = properties.value(QStringLiteral("label")).toString();
+        if (!label.isEmpty())
+            found.insert(label, id);
+    }
+
+    // The entries of a tray menu by label, as the tray reads them.
+    static QHash<QString, int> menuEntries(QDBusConnection &bus, const QString &item, const QString &menu)
+    {
+        QDBusMessage layout = QDBusMessage::createMethodCall(item, menu, QStringLiteral("com.canonical.dbusmenu"),
+                                                             QStringLiteral("GetLayout"));
+        layout << 0 << -1 << QStringList();
+        const QDBusMessage reply = bus.call(layout, QDBus::Block, 30000);
+        QHash<QString, int> found;
+        if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 2)
+            readEntries(qvariant_cast<QDBusArgument>(reply.arguments().at(1)), found);
+        return found;
+    }
+
+    // What the program asked of the service, for a failure's message.
+    static QByteArray requestLog(const fake::Service &service)
+    {
+        QByteArray log;
+        for (const fake::Request &request : service.requests())
+            log += request.method + ' ' + request.path.toUtf8() + '\n';
+        return log;
+    }
+
+    // A conversation link handed to the running console over the session bus.
+    static bool openLink(QDBusConnection &bus, const QString &link)
+    {
+        QDBusMessage open = QDBusMessage::createMethodCall(QStringLiteral("io.quorvia.Console"),
+                                                           QStringLiteral("/io/quorvia/Console"),
+                                                           QStringLiteral("io.quorvia.Console1"),
+                                                           QStringLiteral("OpenLink"));
+        open << link;
+        const QDBusMessage reply = bus.call(open, QDBus::Block, 30000);
+        return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -146,6 +313,12 @@ private Q_SLOTS:
             }
         }
         processes_.clear();
+        if (display_) {
+            display_->terminate();
+            if (!display_->waitForFinished(30000))
+                display_->kill();
+            display_.reset();
+        }
     }
 
     void theWindowOpensWhenTheAppIsReady()
@@ -360,16 +533,54 @@ private Q_SLOTS:
     }
 
     // The console as an operator leaves it: signed in (the session restored
-    // from the keyring) against the service, the program is told to end
-    // (SIGTERM, as at every logout; the tray's Exit takes the same path). It
-    // ends with status 0 (it used to crash as its preferences closed after
-    // Qt's database registry was gone), and what it stored is there
-    // afterwards. Needs a private keyring: registered as
+    // from the keyring) against the service, with a conversation open, the
+    // program is told to end: SIGTERM (as at every logout) or the tray's
+    // quit entry, clicked in the menu the console puts in the desktop's
+    // tray. It ends with status 0 (it used to crash as its preferences
+    // closed after Qt's database registry was gone), and what it stored is
+    // there afterwards, down to the thread's copy in the chat cache, a
+    // queued write made the moment before the quit: the service's answer to
+    // the read mark, which follows it, is what ends the program. Needs a
+    // private keyring (and session bus): registered as
     // host_program_signed_in.
+    void aSignedInConsoleEndsCleanly_data()
+    {
+        QTest::addColumn<bool>("fromTray");
+        QTest::newRow("SIGTERM") << false;
+        QTest::newRow("the tray's quit entry") << true;
+    }
+
     void aSignedInConsoleEndsCleanly()
     {
+        QFETCH(bool, fromTray);
         if (!qEnvironmentVariableIsSet("QUORVIA_PRIVATE_KEYRING"))
             QSKIP("needs a private keyring (ctest host_program_signed_in)");
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY(bus.isConnected());
+
+        // The tray: a panel's watcher on the bus before the console starts
+        // (Qt looks for it once), and a display of the test's own, where
+        // Qt's desktop integration (unlike the offscreen one) puts the icon
+        // in such a tray.
+        std::unique_ptr<TrayWatcher> tray;
+        QStringList display;
+        if (fromTray) {
+            if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+                QSKIP("Xvfb is not installed");
+            display = startDisplay();
+            QVERIFY(!display.isEmpty());
+            tray = std::make_unique<TrayWatcher>();
+            QVERIFY(bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), tray.get(),
+                                       QDBusConnection::ExportAllContents));
+            QVERIFY(bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        }
+        const auto leaveTray = qScopeGuard([&bus, fromTray] {
+            if (fromTray) {
+                bus.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+                bus.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+            }
+        });
+
         fake::Service service;
         QVERIFY(service.start());
         QJsonObject profile{{"user_id", 42},          {"email", "dana@example.com"},
@@ -377,8 +588,21 @@ private Q_SLOTS:
                             {"role", "owner"},        {"org_id", "org-1"},
                             {"email_verified", true}, {"language", "de"}};
         service.route("GET", QStringLiteral("/api/v1/me"), fake::Reply::json(200, profile));
-        service.route("GET", QStringLiteral("/api/v1/conversations"), fake::Reply::json(200, QJsonArray()));
+        const QJsonObject row{{"id", "c1"}, {"name", "Ann"}, {"channel_kind", "website"}, {"project_id", "p1"}};
+        service.route("GET", QStringLiteral("/api/v1/conversations"), fake::Reply::json(200, QJsonArray{row}));
         service.route("GET", QStringLiteral("/api/v1/conversations/unread"), fake::Reply::json(200, QJsonObject()));
+        service.route("GET", QStringLiteral("/api/v1/conversations/c1/source"), fake::Reply::json(200, row));
+        const QString kept = QStringLiteral("Where is my parcel 4711?");
+        service.route("GET", QStringLiteral("/api/v1/conversations/c1/messages"),
+                      fake::Reply::json(200,
+                                        QJsonArray{QJsonObject{{"id", 7},
+                                                               {"author", "visitor"},
+                                                               {"content", kept},
+                                                               {"created_at", "2024-05-01T10:00:07Z"}}}));
+        service.route("GET", QStringLiteral("/api/v1/conversations/c1/state"),
+                      fake::Reply::json(200, QJsonObject{{"events", QJsonArray()}}));
+        service.route("GET", QStringLiteral("/api/v1/conversations/c1/scenario"),
+                      fake::Reply::json(200, QJsonObject()));
 
         // The session the program restores, in the keyring it uses.
         testenv::serveRegionsFrom(service.baseUrl());
@@ -391,22 +615,70 @@ private Q_SLOTS:
 
         const QString data = root_.filePath(QStringLiteral("data-%1").arg(QFileInfo(log_).baseName()));
         program_ = QStringLiteral(QUORVIA_HOST_PROGRAM);
-        QProcess *process = start({QStringLiteral("XDG_DATA_HOME=") + data,
-                                   QStringLiteral("QUORVIA_SERVICE_GLOBAL=") + service.baseUrl(),
-                                   QStringLiteral("QUORVIA_SERVICE_RU=") + service.baseUrl()});
+        QStringList environment{QStringLiteral("XDG_DATA_HOME=") + data,
+                                QStringLiteral("QUORVIA_SERVICE_GLOBAL=") + service.baseUrl(),
+                                QStringLiteral("QUORVIA_SERVICE_RU=") + service.baseUrl()};
+        environment += display;
+        QProcess *process = start(environment);
         // Signed in: the console loads its conversations.
         QVERIFY(service.waitForRequests("GET", QStringLiteral("/api/v1/conversations/unread"), 1, 60000));
         const QString file = data + QStringLiteral("/Morvex/Quorvia/preferences.sqlite");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
 
-        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
-        QVERIFY(endsWithin(*process, 60000));
+        // The tray's menu, with the quit entry in the operator's language.
+        std::optional<int> quitEntry;
+        QString trayItem, trayMenu;
+        if (fromTray) {
+            QTRY_VERIFY2_WITH_TIMEOUT(!tray->items.isEmpty(), process->readAllStandardError().right(4000), 60000);
+            trayItem = tray->items.first();
+            trayMenu = menuPathOf(bus, trayItem);
+            QVERIFY(!trayMenu.isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (quitEntry = menuEntries(bus, trayItem, trayMenu).value(QStringLiteral("Quorvia beenden"))).has_value(),
+                30000);
+        }
+
+        // The quit comes with the read mark, which the console sends once
+        // the thread it opened (and put in its chat cache) is shown.
+        const auto quit = [&, pid = static_cast<pid_t>(process->processId())] {
+            if (!fromTray) {
+                ::kill(pid, SIGTERM);
+                return;
+            }
+            QDBusMessage click = QDBusMessage::createMethodCall(trayItem, trayMenu,
+                                                                QStringLiteral("com.canonical.dbusmenu"),
+                                                                QStringLiteral("Event"));
+            click << *quitEntry << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(QString())) << uint(0);
+            bus.send(click);
+        };
+        // Another program holds the store's write lock (as a long commit
+        // would) from before the thread opens until the quit: the copy the
+        // console queues is still waiting in its writer as the quit begins.
+        StoreLock busy(file);
+        QVERIFY(busy.take());
+        service.route("POST", QStringLiteral("/api/v1/conversations/c1/read"), [&quit, &busy](const fake::Request &) {
+            quit();
+            busy.release();
+            return fake::Reply::json(200, QJsonObject());
+        });
+        const QString link = service.baseUrl() + QStringLiteral("/app/#conversation=c1");
+        QTRY_VERIFY_WITH_TIMEOUT(openLink(bus, link), 30000);
+
+        // The service answers meanwhile: the event loop runs.
+        QTRY_VERIFY2_WITH_TIMEOUT(process->state() == QProcess::NotRunning, requestLog(service), 60000);
         QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
                  process->readAllStandardError().right(4000));
+        QVERIFY(service.count("POST", QStringLiteral("/api/v1/conversations/c1/read")) >= 1);
 
         const Preferences stored(file);
         QCOMPARE(stored.getString(QStringLiteral("quorvia.language")), std::optional<QString>(QStringLiteral("de")));
         QVERIFY(stored.getString(QStringLiteral("quorvia.region.v1")).has_value());
+        const QStringList cached = stored.keys(QStringLiteral("quorvia.chats.v1."));
+        QVERIFY2(std::any_of(cached.cbegin(), cached.cend(),
+                             [&stored, &kept](const QString &key) {
+                                 return stored.getBytes(key).value_or(QByteArray()).contains(kept.toUtf8());
+                             }),
+                 qPrintable(cached.join(QLatin1Char(' '))));
     }
 
     void aSignedUpdateReplacesTheProgramAndStartsIt_data()

@@ -241,6 +241,53 @@ private Q_SLOTS:
         QCOMPARE(service_.count("GET", path), 4);
     }
 
+    // "Check connection" pressed while a load runs is not lost: the load
+    // that runs may hold the service's old answer, so one more load runs
+    // once it ends (one, however often it was pressed).
+    void checkDuringALoadRunsOnceAfterIt_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("once") << 1;
+        QTest::newRow("twice") << 2;
+    }
+
+    void checkDuringALoadRunsOnceAfterIt()
+    {
+        QFETCH(int, clicks);
+        const QString path = QStringLiteral("/api/v1/me/telegram");
+        const QJsonObject waiting{{"id", "L1"}, {"state", "waiting"}, {"display_name", ""}};
+        const QJsonObject confirm{{"id", "L1"}, {"state", "confirm"}, {"display_name", "Dana T."}};
+        service_.route("GET", path, fake::Reply::json(200, messengerStatus(false, false, waiting)));
+        auto &changes = telegram_notifications::telegramNotificationChanges();
+        TelegramNotificationSettings card(QStringLiteral("telegram"), api(), &changes);
+        // On screen, as the operator clicks it (becoming active reloads it).
+        card.show();
+        QVERIFY(QTest::qWaitForWindowActive(&card));
+        QTRY_VERIFY(!card.isLoading());
+        QTRY_VERIFY(!card.isLoadRunning());
+        QVERIFY(shown(card, "messengerCheck"));
+        const int before = service_.count("GET", path);
+
+        // A sync starts a load, which the service holds.
+        service_.route("GET", path, fake::Reply::held(200, messengerStatus(false, false, waiting)));
+        changes.increment();
+        QVERIFY(service_.waitForRequests("GET", path, before + 1));
+        QVERIFY(card.isLoadRunning());
+        auto *check = card.findChild<QuorButton *>(QStringLiteral("messengerCheck"));
+        QVERIFY(check);
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(check, Qt::LeftButton, {}, check->rect().center());
+
+        // The operator pressed Start in the bot meanwhile.
+        service_.route("GET", path, fake::Reply::json(200, messengerStatus(false, false, confirm)));
+        service_.releaseHeld();
+        QTRY_VERIFY(shown(card, "messengerConfirm"));
+        QCOMPARE(card.findChild<QuorLabel *>("messengerPendingAccount")->text(),
+                 QStringLiteral("Telegram account: Dana T."));
+        QTRY_VERIFY(!card.isLoadRunning());
+        QCOMPARE(service_.count("GET", path), before + 2);
+    }
+
 private:
     ApiCall api() { return rest::bind(session_.get()); }
 

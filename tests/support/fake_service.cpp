@@ -235,6 +235,13 @@ Reply Reply::hang()
     return r;
 }
 
+Reply Reply::held(int status, const QJsonValue &value)
+{
+    Reply r = json(status, value);
+    r.mode = Mode::Held;
+    return r;
+}
+
 Reply Reply::stallMidReply(QByteArray body, QByteArray contentType)
 {
     Reply r = raw(200, std::move(body), std::move(contentType));
@@ -289,6 +296,13 @@ struct Service::Impl
 
     QList<Request> log;
     QList<RouteKey> closedBeforeReply;
+    struct HeldReply
+    {
+        QPointer<QTcpSocket> socket;
+        Reply reply;
+        bool headRequest = false;
+    };
+    QList<HeldReply> held;
     std::unordered_map<QTcpSocket *, Connection> connections;
     QList<Socket> sockets;
     QStringList allFrames;
@@ -465,6 +479,12 @@ void Service::Impl::dispatch(QTcpSocket *socket, Request request)
     switch (reply.mode) {
     case Reply::Mode::Hang:
         return;
+    case Reply::Mode::Held: {
+        Reply later = reply;
+        later.mode = Reply::Mode::Normal;
+        held.append({guard, std::move(later), headRequest});
+        return;
+    }
     case Reply::Mode::CloseAtOnce:
         if (const auto it = connections.find(guard.data()); it != connections.end())
             it->second.answered = true;
@@ -770,8 +790,21 @@ bool Service::waitForClosedBeforeReply(const QByteArray &method, const QString &
     return QTest::qWaitFor([&] { return closedBeforeReply(method, path) > 0; }, timeoutMs);
 }
 
+void Service::releaseHeld()
+{
+    const QList<Impl::HeldReply> waiting = std::exchange(d->held, {});
+    for (const Impl::HeldReply &entry : waiting)
+        d->send(entry.socket, entry.reply, entry.headRequest);
+}
+
+int Service::heldCount() const
+{
+    return int(d->held.size());
+}
+
 void Service::reset()
 {
+    d->held.clear();
     resumeConnections();
     acceptSockets(true);
     closeSockets();

@@ -40,6 +40,7 @@ struct Reply
         Hang,          // never answer (until the test ends or the client gives up)
         StallMidReply, // send the status line, the headers and half of the body, then
                        // nothing more on the open connection (a stalled transfer)
+        Held,          // send it as Normal once the test calls Service::releaseHeld()
     };
 
     int status = 200;
@@ -56,6 +57,9 @@ struct Reply
     static Reply closeMidReply();
     static Reply closeAtOnce();
     static Reply hang();
+    // Answered only when the test lets it go (Service::releaseHeld()): a
+    // request that is still running for as long as the test needs.
+    static Reply held(int status, const QJsonValue &value);
     // The headers (with the whole body's length) and half of the body, then nothing.
     static Reply stallMidReply(QByteArray body, QByteArray contentType = "application/octet-stream");
 };
@@ -98,6 +102,9 @@ public:
     // Matches any path that starts with prefix (after exact routes).
     void routePrefix(const QByteArray &method, const QString &prefix, Handler handler);
     void clearRoutes();
+    // Sends every held reply (Reply::held) waiting so far, in arrival order.
+    void releaseHeld();
+    int heldCount() const;
 
     // Every request in arrival order (WebSocket upgrades are not requests).
     const QList<Request> &requests() const;

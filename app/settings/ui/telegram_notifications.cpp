@@ -109,36 +109,51 @@ QString TelegramNotificationSettings::mt(const QString &key) const
 
 QCoro::Task<> TelegramNotificationSettings::load()
 {
-    if (busy_ || loadRunning_)
+    if (busy_)
         co_return;
-    const QPointer<TelegramNotificationSettings> self(this);
-    const quint64 generation = ++generation_;
-    loadRunning_ = true;
-    try {
-        const QJsonValue reply = co_await api_(settingsPath(), QStringLiteral("GET"), std::nullopt);
-        if (!self)
-            co_return;
-        if (generation == generation_ && !busy_) {
-            status_ = MessengerStatus::fromJson(reply);
-            if (!status_.pending || status_.pending->id != linkId_) {
-                linkAddress_.reset();
-                linkId_.clear();
-            }
-            message_ = QuorText();
-            messageIsKey_ = false;
-        }
-    } catch (const std::exception &failure) {
-        if (!self)
-            co_return;
-        if (generation == generation_ && !busy_) {
-            message_ = QuorText::literal(i18n::errorText(failure));
-            messageIsKey_ = false;
-        }
+    // Asked while a load runs ("Check connection", a sync, the return to
+    // the foreground): that load may already hold the old answer, so one
+    // more runs once it ends; several asks make one.
+    if (loadRunning_) {
+        reloadWanted_ = true;
+        co_return;
     }
-    loadRunning_ = false;
-    if (generation == generation_)
-        loading_ = false;
-    render();
+    const QPointer<TelegramNotificationSettings> self(this);
+    bool again = true;
+    while (again) {
+        reloadWanted_ = false;
+        const quint64 generation = ++generation_;
+        loadRunning_ = true;
+        try {
+            const QJsonValue reply = co_await api_(settingsPath(), QStringLiteral("GET"), std::nullopt);
+            if (!self)
+                co_return;
+            if (generation == generation_ && !busy_) {
+                status_ = MessengerStatus::fromJson(reply);
+                if (!status_.pending || status_.pending->id != linkId_) {
+                    linkAddress_.reset();
+                    linkId_.clear();
+                }
+                message_ = QuorText();
+                messageIsKey_ = false;
+            }
+        } catch (const std::exception &failure) {
+            if (!self)
+                co_return;
+            if (generation == generation_ && !busy_) {
+                message_ = QuorText::literal(i18n::errorText(failure));
+                messageIsKey_ = false;
+            }
+        }
+        // An action that started meanwhile owns the card and its reload.
+        const bool current = generation == generation_;
+        if (current) {
+            loadRunning_ = false;
+            loading_ = false;
+        }
+        render();
+        again = current && reloadWanted_ && !busy_;
+    }
 }
 
 QCoro::Task<> TelegramNotificationSettings::act(QString path, QString method, QJsonObject body)
@@ -147,6 +162,8 @@ QCoro::Task<> TelegramNotificationSettings::act(QString path, QString method, QJ
     const bool linkRequest = path.endsWith(QLatin1String("/link"));
     ++generation_;
     loadRunning_ = false;
+    // The reload that ends the action covers what was asked for meanwhile.
+    reloadWanted_ = false;
     busy_ = true;
     message_ = QuorText();
     messageIsKey_ = false;

@@ -33,6 +33,9 @@ public:
     QString message() const { return message_.resolve(); }
     std::optional<QUrl> linkAddress() const { return linkAddress_; }
 
+    // Reads the status (also "Check connection"). Asked while a load runs,
+    // it runs once more after that one; while an action runs, not at all
+    // (the action reloads when it ends).
     QCoro::Task<> load();
     // One action (POST unless said) and a reload.
     QCoro::Task<> act(QString path, QString method = QStringLiteral("POST"), QJsonObject body = {});
@@ -52,6 +55,7 @@ private:
     bool busy_ = false;
     bool loading_ = true;
     bool loadRunning_ = false;
+    bool reloadWanted_ = false; // asked for while a load ran
     quint64 generation_ = 0;
     QuorText message_; // a key (translated through mt) or a failure's text
     bool messageIsKey_ = false;
