@@ -130,10 +130,19 @@ private slots:
         const QByteArray refusal = R"({"error":"Quota of probes reached"})";
         QTest::newRow("reply") << 200 << QByteArray(R"({"id":7})") << PageNotice::line << Wording::errorText
                                << QString() << true;
-        QTest::newRow("refusal, error text") << 409 << refusal << PageNotice::line << Wording::errorText
-                                             << QStringLiteral("Please try again") << false;
+        QTest::newRow("refusal, error text")
+            << 409 << refusal << PageNotice::line << Wording::errorText << QStringLiteral("Please try again") << false;
         QTest::newRow("refusal, service message") << 409 << refusal << PageNotice::line << Wording::serviceMessage
                                                   << QStringLiteral("Quota of probes reached") << false;
+        const QByteArray code = R"({"error":"probe_quota"})";
+        QTest::newRow("code, service message") << 409 << code << PageNotice::line << Wording::serviceMessage
+                                               << QStringLiteral("Please try again") << false;
+        QTest::newRow("code, service text")
+            << 409 << code << PageNotice::line << Wording::serviceText << QStringLiteral("probe_quota") << false;
+        QTest::newRow("unreachable, service text")
+            << 0 << QByteArray() << PageNotice::line << Wording::serviceText << unreachable() << false;
+        QTest::newRow("not JSON, service text") << 200 << QByteArray("<html>") << PageNotice::line
+                                                << Wording::serviceText << QStringLiteral("Please try again") << false;
         QTest::newRow("a known message, error text")
             << 400 << QByteArray(R"({"error":"Please try again"})") << PageNotice::line << Wording::errorText
             << QStringLiteral("Please try again") << false;
@@ -141,13 +150,13 @@ private slots:
             << 0 << QByteArray() << PageNotice::line << Wording::errorText << unreachable() << false;
         QTest::newRow("unreachable, service message")
             << 0 << QByteArray() << PageNotice::line << Wording::serviceMessage << unreachable() << false;
-        QTest::newRow("not JSON, service message") << 200 << QByteArray("<html>") << PageNotice::line
-                                                   << Wording::serviceMessage << QStringLiteral("Please try again")
-                                                   << false;
+        QTest::newRow("not JSON, service message")
+            << 200 << QByteArray("<html>") << PageNotice::line << Wording::serviceMessage
+            << QStringLiteral("Please try again") << false;
         QTest::newRow("refusal, the page's own words") << 409 << refusal << PageNotice::member << Wording::errorText
                                                        << QStringLiteral("Exception: Quota of probes reached") << false;
-        QTest::newRow("reply, the page's own words") << 200 << QByteArray("[1]") << PageNotice::member
-                                                     << Wording::errorText << QString() << true;
+        QTest::newRow("reply, the page's own words")
+            << 200 << QByteArray("[1]") << PageNotice::member << Wording::errorText << QString() << true;
     }
 
     void showsTheFailureOrGivesTheValue()
@@ -170,9 +179,9 @@ private slots:
         QCOMPARE(trace->linesAfter, 1);
         QCOMPARE(trace->value.has_value(), value);
         if (value)
-            QCOMPARE(*trace->value, QJsonDocument::fromJson(body).isObject()
-                                        ? QJsonValue(QJsonDocument::fromJson(body).object())
-                                        : QJsonValue(QJsonDocument::fromJson(body).array()));
+            QCOMPARE(*trace->value,
+                     QJsonDocument::fromJson(body).isObject() ? QJsonValue(QJsonDocument::fromJson(body).object())
+                                                              : QJsonValue(QJsonDocument::fromJson(body).array()));
         QCOMPARE(notice == PageNotice::line ? page.error : page.shown.value(0), shown);
         QCOMPARE(page.shown.size(), notice == PageNotice::member && !value ? 1 : 0);
     }
@@ -191,8 +200,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, sent);
         QFETCH(QString, error);
-        service_.route("POST", QStringLiteral("/api/v1/probe"),
-                       fake::Reply::json(status, QJsonObject()));
+        service_.route("POST", QStringLiteral("/api/v1/probe"), fake::Reply::json(status, QJsonObject()));
         ProbePage page;
         const auto outcome = outcomeOf(page.send(rest::bind(session_.get()).boundTo(&page)));
         QVERIFY(!outcome.error);

@@ -11,6 +11,10 @@ QString failureText(const std::exception &failure, Wording wording)
     switch (wording) {
     case Wording::serviceMessage:
         return i18n::serviceMessage(failure);
+    case Wording::serviceText:
+        if (!dynamic_cast<const TransportException *>(&failure) && !dynamic_cast<const FormatException *>(&failure))
+            return i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what()));
+        break;
     case Wording::errorText:
         break;
     }

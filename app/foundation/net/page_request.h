@@ -25,11 +25,11 @@
 //
 // - Success: the request's value (a request without one gives true).
 // - Failure while the owner lives: nothing (false), and the failure is
-//   shown: `line`, the owner's error line (a member of the owner), takes its
+//   shown: `line`, the owner's error line (or a local of the action), takes its
 //   text as i18n::errorText words it (the service cannot be reached, a reply
 //   of an unexpected shape, a message the catalogues know), or as
 //   i18n::serviceMessage words it (Wording::serviceMessage: screens that show
-//   the service's own messages); or a member function of the owner takes the
+//   the service's own messages; Wording::serviceText: its text untouched); or a member function of the owner takes the
 //   failure itself (the session's notice, a page's own words). The line is
 //   left alone on success: the caller clears it when the action starts.
 // - The owner gone by the time the request ends (or fails): run() does not
@@ -47,6 +47,9 @@ namespace page_request {
 enum class Wording {
     errorText,      // i18n::errorText
     serviceMessage, // i18n::serviceMessage
+    // The service's own text as it came (a message or a code), without its
+    // "Exception: "; reachability and shape failures as errorText words them.
+    serviceText,
 };
 
 // The failure's text for an error line.
@@ -99,7 +102,7 @@ struct Reading<void, Read>
 
 template<typename T, typename Notice, typename Read>
 QCoro::Task<typename Reading<T, Read>::type> settle(QPointer<QObject> owner, Notice notice, QCoro::Task<T> request,
-                                                     Read read)
+                                                    Read read)
 {
     typename Reading<T, Read>::type outcome{};
     try {
@@ -120,10 +123,9 @@ QCoro::Task<typename Reading<T, Read>::type> settle(QPointer<QObject> owner, Not
 
 } // namespace detail
 
-// Runs `request` for `owner`; a failure goes to `line`, a member of owner.
+// Runs `request` for `owner`; a failure goes to `line`.
 template<typename T>
-QCoro::Task<Outcome<T>> run(QObject *owner, QString &line, QCoro::Task<T> request,
-                            Wording wording = Wording::errorText)
+QCoro::Task<Outcome<T>> run(QObject *owner, QString &line, QCoro::Task<T> request, Wording wording = Wording::errorText)
 {
     return detail::settle(QPointer<QObject>(owner), detail::LineNotice{&line, wording}, std::move(request),
                           detail::AsItCame());
@@ -147,6 +149,16 @@ run(Owner *owner, void (Owner::*show)(const std::exception &failure), QCoro::Tas
 {
     return detail::settle(QPointer<QObject>(owner), detail::MemberNotice<Owner>{owner, show}, std::move(request),
                           detail::AsItCame());
+}
+
+// The same, with the reply read into its record first (as above).
+template<typename Owner, typename T, typename Read>
+requires std::derived_from<Owner, QObject> && std::invocable<Read, T &&>
+    QCoro::Task<std::optional<std::decay_t<std::invoke_result_t<Read, T &&>>>>
+    run(Owner *owner, void (Owner::*show)(const std::exception &failure), QCoro::Task<T> request, Read read)
+{
+    return detail::settle(QPointer<QObject>(owner), detail::MemberNotice<Owner>{owner, show}, std::move(request),
+                          std::move(read));
 }
 
 } // namespace page_request

@@ -177,7 +177,7 @@ QCoro::Task<> McpKeysPage::run(std::function<QCoro::Task<>()> action)
     busy_ = true;
     error_.clear();
     render();
-    co_await page_request::run(this, error_, action(), page_request::Wording::serviceMessage);
+    co_await page_request::run(this, error_, action(), page_request::Wording::serviceText);
     busy_ = false;
     render();
 }
@@ -239,7 +239,7 @@ QCoro::Task<> McpKeysPage::revoke(McpKeyRecord key)
     error_.clear();
     render();
     const auto revoked = co_await page_request::run(this, error_, api_(path, QStringLiteral("DELETE"), {}),
-                                                    page_request::Wording::serviceMessage);
+                                                    page_request::Wording::serviceText);
     if (revoked)
         co_await page_request::run(this, error_, load());
     busy_ = false;
