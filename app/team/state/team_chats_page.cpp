@@ -651,7 +651,6 @@ QCoro::Task<> TeamChatsPageState::send()
     const QString text = composerText_.trimmed();
     if (text.isEmpty() && attachments_.isEmpty())
         co_return;
-    const QPointer self(this);
     const QString chatId = chat_->id;
     const QJsonArray files = attachments_;
     if (!clientId_) {
@@ -662,16 +661,21 @@ QCoro::Task<> TeamChatsPageState::send()
     sending_ = true;
     Q_EMIT changed();
     MessageOutbox *queue = outbox();
-    try {
-        if (queue) {
-            const QJsonObject body = teamContent(text);
-            co_await queue->enqueue(files, body, chatId, QStringLiteral("team"), args_.userName, args_.userId);
-        } else {
-            const QJsonObject body = teamDirectBody(clientId, text, files);
-            co_await api_(teamChatPath(chatId, QStringLiteral("/messages")), QStringLiteral("POST"), body);
-        }
-        if (!self)
-            co_return;
+    bool sent = false;
+    if (queue) {
+        QCoro::Task<QString> queueing = queue->enqueue(files, teamContent(text), chatId, QStringLiteral("team"),
+                                                       args_.userName, args_.userId);
+        const std::optional<QString> queued = co_await page_request::run(this, &TeamChatsPageState::noticeFor,
+                                                                         std::move(queueing));
+        sent = queued.has_value();
+    } else {
+        QCoro::Task<QJsonValue> posting = api_(teamChatPath(chatId, QStringLiteral("/messages")),
+                                               QStringLiteral("POST"), teamDirectBody(clientId, text, files));
+        const std::optional<QJsonValue> posted = co_await page_request::run(this, &TeamChatsPageState::noticeFor,
+                                                                            std::move(posting));
+        sent = posted.has_value();
+    }
+    if (sent) {
         savedTexts_.remove(chatId);
         savedAttachments_.remove(chatId);
         if (chat_ && chat_->id == chatId) {
@@ -683,15 +687,8 @@ QCoro::Task<> TeamChatsPageState::send()
         }
         sending_ = false;
         Q_EMIT changed();
-        if (!queue) {
-            co_await load();
-            if (!self)
-                co_return;
-        }
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        noticeFor(error);
+        if (!queue)
+            co_await page_request::run(this, &TeamChatsPageState::noticeFor, load());
     }
     sending_ = false;
     Q_EMIT changed();
