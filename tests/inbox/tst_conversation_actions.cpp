@@ -284,6 +284,34 @@ private Q_SLOTS:
         QVERIFY(!view->actions()->assigning());
     }
 
+    // A dropped connection is told as such, whichever action met it.
+    void unreachableServiceBecomesItsNotice_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("take") << int(ConversationActions::Action::Take) << QByteArray("POST")
+                              << QStringLiteral("/api/v1/conversations/c1/take");
+        QTest::newRow("resolve") << int(ConversationActions::Action::Resolve) << QByteArray("PATCH")
+                                 << QStringLiteral("/api/v1/conversations/c1");
+        QTest::newRow("automatic closure") << int(ConversationActions::Action::AutoClose) << QByteArray("PATCH")
+                                           << QStringLiteral("/api/v1/conversations/c1/auto-close");
+    }
+
+    void unreachableServiceBecomesItsNotice()
+    {
+        QFETCH(int, action);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        auto view = open(baseRow());
+        QVERIFY(view);
+        service().route(method, path, fake::Reply::closeAtOnce());
+        view->actions()->trigger(ConversationActions::Action(action));
+        QTRY_COMPARE(view->state->noticeText(),
+                     QStringLiteral("The service cannot be reached. Check your connection and try again."));
+        QVERIFY(!view->actions()->assigning());
+    }
+
     void blockShowsAtOnceAndLeavesOnlyNotes()
     {
         auto view = open(baseRow());

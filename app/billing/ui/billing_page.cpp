@@ -11,6 +11,7 @@
 #include "foundation/design/focus_keep.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/i18n/locale_format.h"
+#include "foundation/net/page_request.h"
 
 #include <QAccessible>
 #include <QDateTime>
@@ -1312,24 +1313,16 @@ QCoro::Task<> BillingPage::submit()
     busy_ = true;
     render();
     refreshForm();
-    const QPointer self(this);
-    try {
-        co_await api_(QStringLiteral("/billing/applications"), QStringLiteral("POST"), QJsonValue(body));
-        if (!self)
-            co_return;
+    const auto sent = co_await page_request::run(
+        this, error_, api_(QStringLiteral("/billing/applications"), QStringLiteral("POST"), QJsonValue(body)));
+    if (sent) {
         description_->setText(QString());
         monetization_->setText(QString());
         for (QuorField *field : std::as_const(links_))
             field->setText(QString());
         confirmEligible_ = false;
         confirmChanges_ = false;
-        co_await load();
-        if (!self)
-            co_return;
-    } catch (const std::exception &e) {
-        if (!self)
-            co_return;
-        error_ = i18n::errorText(QString::fromUtf8(e.what()));
+        co_await page_request::run(this, error_, load());
     }
     busy_ = false;
     render();
@@ -1341,21 +1334,11 @@ QCoro::Task<> BillingPage::withdraw(QString applicationId)
     busy_ = true;
     render();
     refreshForm();
-    const QPointer self(this);
-    try {
-        const QString path = QStringLiteral("/billing/applications/")
-            + QString::fromLatin1(QUrl::toPercentEncoding(applicationId)) + QStringLiteral("/withdraw");
-        co_await api_(path, QStringLiteral("POST"), std::nullopt);
-        if (!self)
-            co_return;
-        co_await load();
-        if (!self)
-            co_return;
-    } catch (const std::exception &e) {
-        if (!self)
-            co_return;
-        error_ = i18n::errorText(QString::fromUtf8(e.what()));
-    }
+    const QString path = QStringLiteral("/billing/applications/")
+        + QString::fromLatin1(QUrl::toPercentEncoding(applicationId)) + QStringLiteral("/withdraw");
+    const auto withdrawn = co_await page_request::run(this, error_, api_(path, QStringLiteral("POST"), std::nullopt));
+    if (withdrawn)
+        co_await page_request::run(this, error_, load());
     busy_ = false;
     render();
     refreshForm();

@@ -5,6 +5,7 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_transport.h"
+#include "foundation/net/page_request.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/session_services.h"
 #include "foundation/state/shell_state.h"
@@ -41,12 +42,6 @@ QString teamPath(const QString &projectId)
     QByteArray encoded = QUrl::toPercentEncoding(projectId);
     encoded.replace("%20", "+");
     return QStringLiteral("/team?project_id=") + QString::fromLatin1(encoded);
-}
-
-// The failure's text as the notice takes it: its first "Exception: " removed.
-QString failureText(const std::exception &error)
-{
-    return i18n::withoutExceptionPrefix(QString::fromUtf8(error.what()));
 }
 
 QCoro::Task<> awaitRefresh(QPointer<InboxState> state)
@@ -109,6 +104,17 @@ const conversation_actions::Services &ConversationActions::services() const
 bool ConversationActions::live() const
 {
     return !disposed_ && state_ && state_->attached();
+}
+
+// The notice words the failure when it is shown (InboxState::noticeText): it
+// keeps the failure's text, a refusal's without its leading "Exception: ".
+void ConversationActions::showFailure(const std::exception &failure)
+{
+    if (!live())
+        return;
+    const QLatin1String refusal("Exception: ");
+    const QString text = QString::fromUtf8(failure.what());
+    state_->setNotice(text.startsWith(refusal) ? text.mid(refusal.size()) : text);
 }
 
 void ConversationActions::setAssigning(bool assigning)
@@ -211,34 +217,22 @@ void ConversationActions::trigger(Action action)
 
 QCoro::Task<> ConversationActions::takeConversation()
 {
-    const QPointer self(this);
     if (!live() || !shell_ || assigning_)
         co_return;
     const QString id = shell_->selectedId();
     if (id.isEmpty())
         co_return;
-    const QPointer<InboxState> state = state_;
     setAssigning(true);
-    try {
-        co_await state->api(this)(conversation_fields::path(id, QStringLiteral("take")), QStringLiteral("POST"), {});
-        if (!self)
-            co_return;
-        if (live())
-            co_await awaitRefresh(state);
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        if (live())
-            state->setNotice(failureText(error));
-    }
-    if (!self)
-        co_return;
+    const auto taken = co_await page_request::run(
+        this, &ConversationActions::showFailure,
+        state_->api(this)(conversation_fields::path(id, QStringLiteral("take")), QStringLiteral("POST"), {}));
+    if (taken && live())
+        co_await page_request::run(this, &ConversationActions::showFailure, awaitRefresh(state_));
     setAssigning(false);
 }
 
 QCoro::Task<> ConversationActions::assignConversation()
 {
-    const QPointer self(this);
     if (!live() || !shell_ || assigning_ || !owner())
         co_return;
     const std::optional<QJsonObject> row = shell_->selected();
@@ -247,50 +241,35 @@ QCoro::Task<> ConversationActions::assignConversation()
         co_return;
     const QPointer<InboxState> state = state_;
     const quint64 generation = state->sessionGeneration();
-    const auto current = [self, state, generation] {
-        return self && self->live() && state->signedIn() && state->sessionGeneration() == generation;
+    const auto current = [this, state, generation] {
+        return live() && state->signedIn() && state->sessionGeneration() == generation;
     };
     setAssigning(true);
-    try {
-        const QJsonValue reply = co_await state->api(this)(teamPath(conversation_fields::text(*row, "project_id")),
-                                                           QStringLiteral("GET"), {});
-        if (!self)
-            co_return;
-        if (!current()) {
-            setAssigning(false);
-            co_return;
-        }
+    const std::optional<QJsonValue> reply = co_await page_request::run(
+        this, &ConversationActions::showFailure,
+        state->api(this)(teamPath(conversation_fields::text(*row, "project_id")), QStringLiteral("GET"), {}));
+    std::optional<QString> chosen;
+    const auto choose = services().chooseColleague;
+    if (reply && current() && choose) {
         QList<QPair<QString, QString>> members;
-        const QJsonArray list = reply.toObject().value(QLatin1String("members")).toArray();
+        const QJsonArray list = reply->toObject().value(QLatin1String("members")).toArray();
         for (const QJsonValue &member : list) {
             const QJsonObject object = member.toObject();
             members.append({json::text(object.value(QLatin1String("id"))), conversation_fields::text(object, "name")});
         }
-        const auto choose = services().chooseColleague;
-        std::optional<QString> chosen;
-        if (choose) {
-            chosen = co_await choose(std::move(members));
-            if (!self)
-                co_return;
-        }
-        if (chosen && current()) {
-            QJsonObject body;
-            body.insert(QStringLiteral("user_id"), *chosen);
-            co_await state->api(this)(conversation_fields::path(id, QStringLiteral("assign")), QStringLiteral("POST"),
-                                      body);
-            if (!self)
-                co_return;
-            if (live())
-                co_await awaitRefresh(state);
-        }
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        if (live())
-            state->setNotice(failureText(error));
+        const std::optional<std::optional<QString>> choice = co_await page_request::run(
+            this, &ConversationActions::showFailure, choose(std::move(members)));
+        chosen = choice.value_or(std::nullopt);
     }
-    if (!self)
-        co_return;
+    if (chosen && current()) {
+        QJsonObject body;
+        body.insert(QStringLiteral("user_id"), *chosen);
+        const auto assigned = co_await page_request::run(
+            this, &ConversationActions::showFailure,
+            state->api(this)(conversation_fields::path(id, QStringLiteral("assign")), QStringLiteral("POST"), body));
+        if (assigned && live())
+            co_await page_request::run(this, &ConversationActions::showFailure, awaitRefresh(state));
+    }
     setAssigning(false);
 }
 
@@ -298,41 +277,31 @@ QCoro::Task<> ConversationActions::assignConversation()
 
 QCoro::Task<> ConversationActions::resolve()
 {
-    const QPointer self(this);
     if (!live() || !shell_)
         co_return;
-    const QPointer<InboxState> state = state_;
-    try {
-        // A shared screen or remote control ends before the status changes.
-        if (stopAssistance) {
-            co_await stopAssistance();
-            if (!self || !live() || !shell_)
-                co_return;
-        }
-        const std::optional<QJsonObject> row = shell_->selected();
-        const QString id = shell_->selectedId();
-        if (!row || id.isEmpty())
+    // A shared screen or remote control ends before the status changes.
+    if (stopAssistance) {
+        const bool stopped = co_await page_request::run(this, &ConversationActions::showFailure, stopAssistance());
+        if (!stopped || !live() || !shell_)
             co_return;
-        QJsonObject body;
-        body.insert(QStringLiteral("status"),
-                    conversation_fields::text(*row, "status") == u"resolved" ? QStringLiteral("open")
-                                                                             : QStringLiteral("resolved"));
-        co_await state->api(this)(conversation_fields::path(id), QStringLiteral("PATCH"), body);
-        if (!self)
-            co_return;
-        if (live())
-            co_await awaitRefresh(state);
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        if (live())
-            state->setNotice(QString::fromUtf8(error.what()));
     }
+    const std::optional<QJsonObject> row = shell_->selected();
+    const QString id = shell_->selectedId();
+    if (!row || id.isEmpty())
+        co_return;
+    QJsonObject body;
+    body.insert(QStringLiteral("status"),
+                conversation_fields::text(*row, "status") == u"resolved" ? QStringLiteral("open")
+                                                                         : QStringLiteral("resolved"));
+    const auto sent = co_await page_request::run(this, &ConversationActions::showFailure,
+                                                 state_->api(this)(conversation_fields::path(id),
+                                                                   QStringLiteral("PATCH"), body));
+    if (sent && live())
+        co_await page_request::run(this, &ConversationActions::showFailure, awaitRefresh(state_));
 }
 
 QCoro::Task<> ConversationActions::changeCustomerBlock()
 {
-    const QPointer self(this);
     if (!live() || !shell_)
         co_return;
     const std::optional<QJsonObject> row = shell_->selected();
@@ -346,11 +315,12 @@ QCoro::Task<> ConversationActions::changeCustomerBlock()
     std::function<QCoro::Task<>()> request = [api = state->api(this), id, blocked] {
         return sendBlock(api, id, !blocked);
     };
-    const bool done = co_await confirm(i18n::visitorName(conversation_fields::text(*row, "name")), blocked,
-                                       std::move(request));
-    if (!self)
-        co_return;
-    if (!done || !live() || !shell_ || !state->signedIn() || state->sessionGeneration() != generation)
+    // The dialog shows the request's failure itself.
+    QCoro::Task<bool> confirming = confirm(i18n::visitorName(conversation_fields::text(*row, "name")), blocked,
+                                           std::move(request));
+    const std::optional<bool> done = co_await page_request::run(this, &ConversationActions::showFailure,
+                                                                std::move(confirming));
+    if (!done.value_or(false) || !live() || !shell_ || !state->signedIn() || state->sessionGeneration() != generation)
         co_return;
     state->notifyTyping(false);
     OpenConversation *open = OpenConversation::of(*state);
@@ -363,16 +333,11 @@ QCoro::Task<> ConversationActions::changeCustomerBlock()
         open->typing()->remove(id);
         open->replaceSelected(flipped);
     }
-    try {
-        co_await awaitRefresh(state);
-    } catch (const std::exception &) {
-        // The refresh shows its own failures.
-    }
+    co_await page_request::run(this, &ConversationActions::showFailure, awaitRefresh(state));
 }
 
 QCoro::Task<> ConversationActions::toggleAutoClose()
 {
-    const QPointer self(this);
     if (!live() || !shell_)
         co_return;
     const QString id = shell_->selectedId();
@@ -380,31 +345,21 @@ QCoro::Task<> ConversationActions::toggleAutoClose()
         co_return;
     if (shell_->leaveInput)
         shell_->leaveInput();
-    const QPointer<InboxState> state = state_;
-    OpenConversation *open = OpenConversation::of(*state);
+    OpenConversation *open = OpenConversation::of(*state_);
     const QJsonObject autoClose = open ? open->currentAutoClose().value_or(QJsonObject()) : QJsonObject();
-    try {
-        QJsonObject body;
-        body.insert(QStringLiteral("hold"), !conversation_fields::flag(autoClose, "hold"));
-        co_await state->api(this)(conversation_fields::path(id, QStringLiteral("auto-close")), QStringLiteral("PATCH"),
-                                  body);
-        if (!self)
-            co_return;
-        if (live())
-            co_await awaitRefresh(state);
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        if (live())
-            state->setNotice(i18n::errorText(error));
-    }
+    QJsonObject body;
+    body.insert(QStringLiteral("hold"), !conversation_fields::flag(autoClose, "hold"));
+    const auto sent = co_await page_request::run(
+        this, &ConversationActions::showFailure,
+        state_->api(this)(conversation_fields::path(id, QStringLiteral("auto-close")), QStringLiteral("PATCH"), body));
+    if (sent && live())
+        co_await page_request::run(this, &ConversationActions::showFailure, awaitRefresh(state_));
 }
 
 // ---- Service mail, link, forwarding -----------------------------------------------
 
 QCoro::Task<> ConversationActions::moveToServiceMail()
 {
-    const QPointer self(this);
     if (!live() || !shell_)
         co_return;
     const QString id = shell_->selectedId();
@@ -413,23 +368,14 @@ QCoro::Task<> ConversationActions::moveToServiceMail()
         co_return;
     if (shell_->leaveInput)
         shell_->leaveInput();
-    const QPointer<InboxState> state = state_;
-    try {
-        const bool moved = co_await move(owner(), state->api(this), id);
-        if (!self)
-            co_return;
-        if (!moved || !live() || !shell_)
-            co_return;
-        shell_->showInbox();
-        // The moved correspondence is found in the service-mail folder.
-        shell_->openSection(QStringLiteral("service-mail"));
-        co_await awaitRefresh(state);
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        if (live())
-            state->setNotice(failureText(error));
-    }
+    const std::optional<bool> moved = co_await page_request::run(this, &ConversationActions::showFailure,
+                                                                 move(owner(), state_->api(this), id));
+    if (!moved.value_or(false) || !live() || !shell_)
+        co_return;
+    shell_->showInbox();
+    // The moved correspondence is found in the service-mail folder.
+    shell_->openSection(QStringLiteral("service-mail"));
+    co_await page_request::run(this, &ConversationActions::showFailure, awaitRefresh(state_));
 }
 
 void ConversationActions::copyCustomerLink()

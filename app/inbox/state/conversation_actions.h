@@ -31,6 +31,7 @@
 
 #include <QCoroTask>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -146,6 +147,8 @@ private:
     ConversationActions(InboxState &state, ShellState &shell);
     void setAssigning(bool assigning);
     bool live() const;
+    // A failed action's notice.
+    void showFailure(const std::exception &failure);
 
     const conversation_actions::Services &services() const;
 

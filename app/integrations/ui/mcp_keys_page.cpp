@@ -8,6 +8,7 @@
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/net/api_transport.h"
+#include "foundation/net/page_request.h"
 #include "integrations/base/integrations_log.h"
 
 #include <QApplication>
@@ -173,21 +174,10 @@ QCoro::Task<> McpKeysPage::run(std::function<QCoro::Task<>()> action)
 {
     if (busy_)
         co_return;
-    const QPointer self(this);
     busy_ = true;
     error_.clear();
     render();
-    try {
-        co_await action();
-        if (!self)
-            co_return;
-    } catch (const std::exception &failure) {
-        if (!self)
-            co_return;
-        error_ = i18n::isUnreachable(failure) || dynamic_cast<const FormatException *>(&failure)
-            ? i18n::errorText(failure)
-            : i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what()));
-    }
+    co_await page_request::run(this, error_, action(), page_request::Wording::serviceText);
     busy_ = false;
     render();
 }
@@ -248,20 +238,10 @@ QCoro::Task<> McpKeysPage::revoke(McpKeyRecord key)
     busy_ = true;
     error_.clear();
     render();
-    try {
-        co_await api_(path, QStringLiteral("DELETE"), {});
-        if (!self)
-            co_return;
-        co_await load();
-        if (!self)
-            co_return;
-    } catch (const std::exception &failure) {
-        if (!self)
-            co_return;
-        error_ = i18n::isUnreachable(failure) || dynamic_cast<const FormatException *>(&failure)
-            ? i18n::errorText(failure)
-            : i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what()));
-    }
+    const auto revoked = co_await page_request::run(this, error_, api_(path, QStringLiteral("DELETE"), {}),
+                                                    page_request::Wording::serviceText);
+    if (revoked)
+        co_await page_request::run(this, error_, load());
     busy_ = false;
     render();
 }

@@ -7,6 +7,7 @@
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/design/snack_bar.h"
 #include "foundation/net/api_transport.h"
+#include "foundation/net/page_request.h"
 #include "reply_tools/state/contact_details.h"
 #include "reply_tools/state/contacts_api.h"
 #include "reply_tools/ui/contact_metrics.h"
@@ -343,7 +344,6 @@ QCoro::Task<> ContactEditor::save(bool complete)
         break;
     }
 
-    QPointer<ContactEditor> self(this);
     saving_ = true;
     error_.clear();
     render();
@@ -352,22 +352,13 @@ QCoro::Task<> ContactEditor::save(bool complete)
     const QString path = creating ? QStringLiteral("/crm/contacts")
                                   : QStringLiteral("/crm/contacts/") + api_transport::pathSegment(*contactId_);
     const QString method = creating ? QStringLiteral("POST") : QStringLiteral("PUT");
-    const ApiCall api = api_;
-    try {
-        const QJsonValue reply = co_await api(path, method, body);
-        if (!self)
-            co_return;
-        const QString id = contacts::savedContactId(reply);
-        if (!id.isEmpty())
-            contactId_ = id;
-        co_await load();
-        if (!self)
-            co_return;
+    const std::optional<QString> id = co_await page_request::run(this, &ContactEditor::showFailure,
+                                                                 api_(path, method, body), &contacts::savedContactId);
+    if (id) {
+        if (!id->isEmpty())
+            contactId_ = *id;
+        co_await page_request::run(this, &ContactEditor::showFailure, load());
         snack_->showMessage(QStringLiteral("Saved"));
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        error_ = contacts::crmError(error);
     }
     saving_ = false;
     render();
@@ -413,21 +404,14 @@ QCoro::Task<> ContactEditor::remove()
     QJsonObject body;
     body.insert(QStringLiteral("version"), contacts::versionOf(contact_));
     const QString path = QStringLiteral("/crm/contacts/") + api_transport::pathSegment(*contactId_);
-    const ApiCall api = api_;
-    try {
-        const QJsonValue payload(body);
-        co_await api(path, QStringLiteral("DELETE"), payload);
-        if (!self)
-            co_return;
-        saving_ = false;
+    const QJsonValue payload(body);
+    const auto removed = co_await page_request::run(this, &ContactEditor::showFailure,
+                                                    api_(path, QStringLiteral("DELETE"), payload));
+    saving_ = false;
+    if (removed) {
         closePage();
         co_return;
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        error_ = contacts::crmError(error);
     }
-    saving_ = false;
     render();
 }
 
@@ -445,48 +429,38 @@ QCoro::Task<> ContactEditor::unlink(ContactConversation conversation)
     body.insert(QStringLiteral("version"), contacts::versionOf(contact_));
     const QString path = QStringLiteral("/crm/contacts/") + api_transport::pathSegment(*contactId_)
         + QStringLiteral("/unlink");
-    const ApiCall api = api_;
-    try {
-        const QJsonValue payload(body);
-        co_await api(path, QStringLiteral("POST"), payload);
-        if (!self)
-            co_return;
-        co_await load();
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        error_ = contacts::crmError(error);
-    }
-    if (!self)
-        co_return;
+    const QJsonValue payload(body);
+    const auto unlinked = co_await page_request::run(this, &ContactEditor::showFailure,
+                                                     api_(path, QStringLiteral("POST"), payload));
+    if (unlinked)
+        co_await page_request::run(this, &ContactEditor::showFailure, load());
     saving_ = false;
     render();
 }
 
 QCoro::Task<> ContactEditor::changeProject(QString projectId)
 {
-    QPointer<ContactEditor> self(this);
     loading_ = true;
     error_.clear();
     render();
     const QString path = QStringLiteral("/projects/") + api_transport::pathSegment(projectId)
         + QStringLiteral("/crm/members");
-    const ApiCall api = api_;
-    try {
-        const QJsonValue reply = co_await api(path, QStringLiteral("GET"), std::nullopt);
-        if (!self)
-            co_return;
-        members_ = ContactMember::listFromJson(reply);
+    std::optional<QList<ContactMember>> members = co_await page_request::run(
+        this, &ContactEditor::showFailure, api_(path, QStringLiteral("GET"), std::nullopt),
+        &ContactMember::listFromJson);
+    if (members) {
+        members_ = std::move(*members);
         projectId_ = projectId;
         stage_ = 0;
         ownerId_.clear();
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        error_ = contacts::crmError(error);
     }
     loading_ = false;
     render();
+}
+
+void ContactEditor::showFailure(const std::exception &failure)
+{
+    error_ = contacts::crmError(failure);
 }
 
 void ContactEditor::later(int days)

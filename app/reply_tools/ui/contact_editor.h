@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -58,6 +59,8 @@ protected:
 
 private:
     void closePage();
+    // A failed request's text in the editor's error line.
+    void showFailure(const std::exception &failure);
     void openConversationRow(const QString &conversationId);
     void fill();
     void render();

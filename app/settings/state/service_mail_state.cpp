@@ -4,6 +4,7 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_transport.h"
+#include "foundation/net/page_request.h"
 #include "settings/base/settings_log.h"
 
 #include <QJsonObject>
@@ -351,24 +352,14 @@ QCoro::Task<> ServiceMailState::archive()
 {
     if (!open_ || !beginAction())
         co_return;
-    const QPointer self(this);
     const QString id = open_->id;
     const QJsonObject body{{QStringLiteral("archived"), !archived_}};
-    const ApiCall api = api_;
     QString failure;
-    try {
-        co_await api(threadPath(id), QStringLiteral("PATCH"), body);
-        if (!self)
-            co_return;
+    const auto moved = co_await page_request::run(this, failure, api_(threadPath(id), QStringLiteral("PATCH"), body));
+    if (moved) {
         ++openGeneration_;
         closeReader();
-        co_await load(false, false);
-        if (!self)
-            co_return;
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        failure = i18n::errorText(error);
+        co_await page_request::run(this, failure, load(false, false));
     }
     endAction(failure);
 }
@@ -377,26 +368,15 @@ QCoro::Task<> ServiceMailState::createConversation()
 {
     if (!open_ || !beginAction())
         co_return;
-    const QPointer self(this);
     const QString id = open_->id;
     const QJsonObject body{{QStringLiteral("classification"), QStringLiteral("support")}};
-    const ApiCall api = api_;
     const OpenConversation openConversation = openConversation_;
     QString failure;
-    try {
-        co_await api(mailConversationPath(id, QStringLiteral("service-mail")), QStringLiteral("POST"), body);
-        if (!self)
-            co_return;
-        if (openConversation) {
-            QCoro::Task<> opening = openConversation(id);
-            co_await std::move(opening);
-            if (!self)
-                co_return;
-        }
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        failure = i18n::errorText(error);
+    const auto created = co_await page_request::run(
+        this, failure, api_(mailConversationPath(id, QStringLiteral("service-mail")), QStringLiteral("POST"), body));
+    if (created && openConversation) {
+        QCoro::Task<> opening = openConversation(id);
+        co_await page_request::run(this, failure, std::move(opening));
     }
     endAction(failure);
 }

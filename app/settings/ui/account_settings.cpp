@@ -5,6 +5,7 @@
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/i18n/i18n.h"
+#include "foundation/net/page_request.h"
 #include "foundation/state/current_region.h"
 #include "foundation/store/preferences.h"
 #include "settings/base/settings_log.h"
@@ -527,20 +528,15 @@ QCoro::Task<> AccountSettings::saveProfile()
 
 QCoro::Task<> AccountSettings::review()
 {
-    const QPointer<AccountSettings> self(this);
     busy_ = true;
     error_ = QuorText();
     render();
-    try {
-        const QJsonValue reply = co_await api_(QStringLiteral("/me/deletion"), QStringLiteral("GET"), std::nullopt);
-        if (!self)
-            co_return;
-        deletion_ = AccountDeletion::fromJson(reply);
+    std::optional<AccountDeletion> deletion = co_await page_request::run(
+        this, &AccountSettings::showFailure, api_(QStringLiteral("/me/deletion"), QStringLiteral("GET"), std::nullopt),
+        &AccountDeletion::fromJson);
+    if (deletion) {
+        deletion_ = std::move(deletion);
         workspacesConfirmed_ = false;
-    } catch (const std::exception &failure) {
-        if (!self)
-            co_return;
-        error_ = QuorText::literal(i18n::errorText(failure));
     }
     busy_ = false;
     render();
@@ -562,29 +558,27 @@ QCoro::Task<> AccountSettings::remove()
         render();
         co_return;
     }
-    const QPointer<AccountSettings> self(this);
     busy_ = true;
     error_ = QuorText();
     render();
-    try {
-        // The body holds the password: it is never logged.
-        const QJsonObject body = account_settings::deletionBody(confirmEmail_->text(), password_->text(), workspaces);
-        const QJsonValue reply = co_await api_(QStringLiteral("/me"), QStringLiteral("DELETE"), QJsonValue(body));
-        if (!self)
-            co_return;
-        if (DeletionReply::fromJson(reply).deleted) {
-            busy_ = false;
-            clearSecrets();
-            finish(true);
-            co_return;
-        }
-    } catch (const std::exception &failure) {
-        if (!self)
-            co_return;
-        error_ = QuorText::literal(i18n::errorText(failure));
+    // The body holds the password: it is never logged.
+    const QJsonObject body = account_settings::deletionBody(confirmEmail_->text(), password_->text(), workspaces);
+    const std::optional<DeletionReply> reply = co_await page_request::run(
+        this, &AccountSettings::showFailure, api_(QStringLiteral("/me"), QStringLiteral("DELETE"), QJsonValue(body)),
+        &DeletionReply::fromJson);
+    if (reply && reply->deleted) {
+        busy_ = false;
+        clearSecrets();
+        finish(true);
+        co_return;
     }
     busy_ = false;
     render();
+}
+
+void AccountSettings::showFailure(const std::exception &failure)
+{
+    error_ = QuorText::literal(i18n::errorText(failure));
 }
 
 void AccountSettings::cancel()

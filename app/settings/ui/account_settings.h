@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QPointer>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -85,6 +86,8 @@ private:
     void signOut();
     void showAgentKeys(bool shown);
     void clearSecrets();
+    // A failed request's text in the page's error line.
+    void showFailure(const std::exception &failure);
     void render();
     void renderAppearance();
     QWidget *buildHeader();

@@ -4,6 +4,7 @@
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_transport.h"
+#include "foundation/net/page_request.h"
 #include "foundation/platform/url_opener.h"
 #include "foundation/state/current_region.h"
 #include "settings/base/settings_log.h"
@@ -124,7 +125,6 @@ QCoro::Task<> HelpCenterPage::save(bool publish)
 {
     if (busy_ || !definition_)
         co_return;
-    const QPointer self(this);
     if (!help_center::acceptableLink(definition_->logo) || !help_center::acceptableLink(definition_->privacy)) {
         notice_ = QuorText();
         error_ = i18n::t(QStringLiteral("Logo and privacy policy addresses must start with https://"));
@@ -140,31 +140,31 @@ QCoro::Task<> HelpCenterPage::save(bool publish)
     QJsonObject body;
     body.insert(QStringLiteral("definition"), definition_->toJson());
     body.insert(QStringLiteral("revision"), revision_);
-    try {
-        QCoro::Task<QJsonValue> saving = api_(base, QStringLiteral("PUT"), QJsonValue(body));
-        const QJsonValue saved = co_await std::move(saving);
-        if (!self)
-            co_return;
-        revision_ = HelpCenterRecord::savedRevision(saved);
+    QCoro::Task<QJsonValue> saving = api_(base, QStringLiteral("PUT"), QJsonValue(body));
+    const std::optional<qint64> saved = co_await page_request::run(this, error_, std::move(saving),
+                                                                   &HelpCenterRecord::savedRevision,
+                                                                   page_request::Wording::serviceText);
+    bool done = saved.has_value();
+    if (saved) {
+        revision_ = *saved;
         dirty_ = false;
-        if (publish) {
-            QJsonObject published;
-            published.insert(QStringLiteral("revision"), revision_);
-            QCoro::Task<QJsonValue> publishing = api_(base + QStringLiteral("/publish"), QStringLiteral("POST"),
-                                                      QJsonValue(published));
-            co_await std::move(publishing);
-            if (!self)
-                co_return;
+    }
+    if (saved && publish) {
+        QJsonObject published;
+        published.insert(QStringLiteral("revision"), revision_);
+        QCoro::Task<QJsonValue> publishing = api_(base + QStringLiteral("/publish"), QStringLiteral("POST"),
+                                                  QJsonValue(published));
+        const std::optional<QJsonValue> publishedReply = co_await page_request::run(this, error_, std::move(publishing),
+                                                                                    page_request::Wording::serviceText);
+        done = publishedReply.has_value();
+        if (done) {
             live_ = true;
             publishedRevision_ = revision_;
             publicSlug_ = definition_->slug;
         }
-        notice_ = QuorText(publish ? QStringLiteral("Published") : QStringLiteral("Saved"));
-    } catch (const std::exception &failure) {
-        if (!self)
-            co_return;
-        error_ = i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what()));
     }
+    if (done)
+        notice_ = QuorText(publish ? QStringLiteral("Published") : QStringLiteral("Saved"));
     busy_ = false;
     render();
 }
@@ -173,23 +173,17 @@ QCoro::Task<> HelpCenterPage::unpublish()
 {
     if (busy_)
         co_return;
-    const QPointer self(this);
     busy_ = true;
     render();
     const QString path = QStringLiteral("/projects/") + api_transport::pathSegment(projectId_)
         + QStringLiteral("/help-center/publish");
-    try {
-        QCoro::Task<QJsonValue> removing = api_(path, QStringLiteral("DELETE"), std::nullopt);
-        co_await std::move(removing);
-        if (!self)
-            co_return;
+    QCoro::Task<QJsonValue> removing = api_(path, QStringLiteral("DELETE"), std::nullopt);
+    const std::optional<QJsonValue> removed = co_await page_request::run(this, error_, std::move(removing),
+                                                                         page_request::Wording::serviceText);
+    if (removed) {
         live_ = false;
         publishedRevision_ = 0;
         notice_ = QuorText(QStringLiteral("Draft"));
-    } catch (const std::exception &failure) {
-        if (!self)
-            co_return;
-        error_ = QString::fromUtf8(failure.what());
     }
     busy_ = false;
     render();

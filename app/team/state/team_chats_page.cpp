@@ -6,6 +6,7 @@
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_transport.h"
+#include "foundation/net/page_request.h"
 #include "foundation/state/current_region.h"
 #include "inbox/state/message_outbox.h"
 #include "inbox/state/outbox_media_io.h"
@@ -591,28 +592,21 @@ QCoro::Task<> TeamChatsPageState::attach(std::optional<ChatFile> file, std::opti
         co_return;
     if (uploading_ || !chat_ || attachments_.size() >= kMaxAttachments || !args_.uploadTeamFile)
         co_return;
-    const QPointer self(this);
     const QString target = chat_->id;
     uploading_ = true;
     Q_EMIT changed();
-    try {
-        const std::optional<QJsonObject> record = co_await args_.uploadTeamFile(target, std::move(file));
-        if (!self)
-            co_return;
-        if (record) {
-            if (chat_ && chat_->id == target) {
-                attachments_.append(*record);
-                clientId_.reset();
-            } else {
-                QJsonArray saved = savedAttachments_.value(target);
-                saved.append(*record);
-                savedAttachments_.insert(target, saved);
-            }
+    QCoro::Task<std::optional<QJsonObject>> uploading = args_.uploadTeamFile(target, std::move(file));
+    const std::optional<std::optional<QJsonObject>> uploaded = co_await page_request::run(
+        this, &TeamChatsPageState::noticeFor, std::move(uploading));
+    if (const std::optional<QJsonObject> record = uploaded.value_or(std::nullopt)) {
+        if (chat_ && chat_->id == target) {
+            attachments_.append(*record);
+            clientId_.reset();
+        } else {
+            QJsonArray saved = savedAttachments_.value(target);
+            saved.append(*record);
+            savedAttachments_.insert(target, saved);
         }
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        noticeFor(error);
     }
     uploading_ = false;
     Q_EMIT changed();
@@ -657,7 +651,6 @@ QCoro::Task<> TeamChatsPageState::send()
     const QString text = composerText_.trimmed();
     if (text.isEmpty() && attachments_.isEmpty())
         co_return;
-    const QPointer self(this);
     const QString chatId = chat_->id;
     const QJsonArray files = attachments_;
     if (!clientId_) {
@@ -668,16 +661,21 @@ QCoro::Task<> TeamChatsPageState::send()
     sending_ = true;
     Q_EMIT changed();
     MessageOutbox *queue = outbox();
-    try {
-        if (queue) {
-            const QJsonObject body = teamContent(text);
-            co_await queue->enqueue(files, body, chatId, QStringLiteral("team"), args_.userName, args_.userId);
-        } else {
-            const QJsonObject body = teamDirectBody(clientId, text, files);
-            co_await api_(teamChatPath(chatId, QStringLiteral("/messages")), QStringLiteral("POST"), body);
-        }
-        if (!self)
-            co_return;
+    bool sent = false;
+    if (queue) {
+        QCoro::Task<QString> queueing = queue->enqueue(files, teamContent(text), chatId, QStringLiteral("team"),
+                                                       args_.userName, args_.userId);
+        const std::optional<QString> queued = co_await page_request::run(this, &TeamChatsPageState::noticeFor,
+                                                                         std::move(queueing));
+        sent = queued.has_value();
+    } else {
+        QCoro::Task<QJsonValue> posting = api_(teamChatPath(chatId, QStringLiteral("/messages")),
+                                               QStringLiteral("POST"), teamDirectBody(clientId, text, files));
+        const std::optional<QJsonValue> posted = co_await page_request::run(this, &TeamChatsPageState::noticeFor,
+                                                                            std::move(posting));
+        sent = posted.has_value();
+    }
+    if (sent) {
         savedTexts_.remove(chatId);
         savedAttachments_.remove(chatId);
         if (chat_ && chat_->id == chatId) {
@@ -689,15 +687,8 @@ QCoro::Task<> TeamChatsPageState::send()
         }
         sending_ = false;
         Q_EMIT changed();
-        if (!queue) {
-            co_await load();
-            if (!self)
-                co_return;
-        }
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        noticeFor(error);
+        if (!queue)
+            co_await page_request::run(this, &TeamChatsPageState::noticeFor, load());
     }
     sending_ = false;
     Q_EMIT changed();

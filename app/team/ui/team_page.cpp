@@ -6,6 +6,7 @@
 #include "foundation/design/page_stack.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/net/api_transport.h"
+#include "foundation/net/page_request.h"
 #include "team/base/team_log.h"
 #include "team/ui/operator_groups.h"
 #include "team/ui/project_access_editor.h"
@@ -534,26 +535,20 @@ QCoro::Task<> InviteDialog::send()
 {
     if (sending_)
         co_return;
-    const QPointer<InviteDialog> self(this);
     sending_ = true;
     error_.clear();
     render();
     QJsonObject body = access_.toJson();
     body.insert(QStringLiteral("email"), email_->text().trimmed());
-    try {
-        co_await api_(QStringLiteral("/invitations"), QStringLiteral("POST"), QJsonValue(body));
-        if (!self)
-            co_return;
-        sending_ = false;
+    const auto sent = co_await page_request::run(
+        this, error_, api_(QStringLiteral("/invitations"), QStringLiteral("POST"), QJsonValue(body)),
+        page_request::Wording::serviceMessage);
+    sending_ = false;
+    if (sent) {
         sent_ = true;
         accept();
         co_return;
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        error_ = teamErrorText(error);
     }
-    sending_ = false;
     render();
 }
 
@@ -821,26 +816,18 @@ QCoro::Task<> TeamPage::invitationAction(QString path, QString method)
 {
     if (busy_)
         co_return;
-    const QPointer<TeamPage> self(this);
     busy_ = true;
     error_.clear();
     notice_.clear();
     render();
-    try {
-        co_await api_(path, method, std::nullopt);
-        if (!self)
-            co_return;
+    const auto done = co_await page_request::run(this, error_, api_(path, method, std::nullopt),
+                                                 page_request::Wording::serviceMessage);
+    if (done) {
         notice_ = i18n::t(method == QLatin1String("DELETE") ? QStringLiteral("Invitation revoked.")
                                                             : QStringLiteral("Invitation email queued."));
         render();
-        co_await load();
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        error_ = teamErrorText(error);
+        co_await page_request::run(this, error_, load(), page_request::Wording::serviceMessage);
     }
-    if (!self)
-        co_return;
     busy_ = false;
     render();
 }
