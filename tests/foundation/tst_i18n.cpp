@@ -291,6 +291,29 @@ private Q_SLOTS:
         QCOMPARE(i18n::errorText(failure), expected);
     }
 
+    void withoutExceptionPrefix_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the service's message") << "Exception: Not allowed"
+                                               << "Not allowed";
+        QTest::newRow("first prefix, wherever") << "Saving Exception: failed"
+                                                << "Saving failed";
+        QTest::newRow("no connection") << "ConnectionException: Connection refused (127.0.0.1:9)"
+                                       << "The service cannot be reached. Check your connection and try again.";
+        QTest::newRow("no reply in time") << "TimeoutException: no reply in 30 s"
+                                          << "The service cannot be reached. Check your connection and try again.";
+        QTest::newRow("reply of another shape") << "FormatException: project list expected"
+                                                << "Please try again";
+    }
+    void withoutExceptionPrefix()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, expected);
+        i18n::appLanguage().set(QStringLiteral("en"));
+        QCOMPARE(i18n::withoutExceptionPrefix(failure), expected);
+    }
+
     void errorTextOfException()
     {
         i18n::appLanguage().set(QStringLiteral("ru"));

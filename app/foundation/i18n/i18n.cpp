@@ -252,7 +252,10 @@ QString t(const QString &key, const Params &params)
     return result;
 }
 
-QString withoutExceptionPrefix(const QString &failureText)
+namespace {
+
+// The text with its first "Exception: " removed.
+QString removeExceptionPrefix(const QString &failureText)
 {
     static const QString prefix = QStringLiteral("Exception: ");
     QString text = failureText;
@@ -260,6 +263,19 @@ QString withoutExceptionPrefix(const QString &failureText)
     if (at >= 0)
         text.remove(at, prefix.size());
     return text;
+}
+
+} // namespace
+
+QString withoutExceptionPrefix(const QString &failureText)
+{
+    // A typed failure ("ConnectionException: ...", "FormatException: ...")
+    // is no text for people: it is told as errorText tells it (removing its
+    // "Exception: " would leave "Connection..." or "Format...").
+    static const QRegularExpression typed(QStringLiteral("\\A[A-Za-z]+Exception: "));
+    if (typed.match(failureText).hasMatch())
+        return errorText(failureText);
+    return removeExceptionPrefix(failureText);
 }
 
 QString errorText(const QString &failureText)
@@ -272,7 +288,7 @@ QString errorText(const QString &failureText)
     // message may be an English key ("The reply is too long. ...").
     static const QString formatPrefix = QStringLiteral("FormatException: ");
     QString text = failureText.startsWith(formatPrefix) ? failureText.mid(formatPrefix.size())
-                                                        : withoutExceptionPrefix(failureText);
+                                                        : removeExceptionPrefix(failureText);
 
     const QTranslator *english = catalogues().translator(QStringLiteral("en"));
     if (english && !english->translate(translations::kContext, text.toUtf8().constData()).isNull())

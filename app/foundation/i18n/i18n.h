@@ -34,7 +34,9 @@ constexpr const char *key(const char *english)
 // English key translated, a text already in the interface language kept,
 // anything else "Please try again".
 QString errorText(const QString &failureText);
-// The failure's text with its first "Exception: " removed, wherever it stands.
+// The failure's text with its first "Exception: " removed, wherever it stands;
+// a typed failure ("ConnectionException: ...", "FormatException: ...") as
+// errorText words it.
 QString withoutExceptionPrefix(const QString &failureText);
 // Same, for a caught exception.
 QString errorText(const std::exception &error);
