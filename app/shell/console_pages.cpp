@@ -196,8 +196,8 @@ PageSlot *ConsolePages::make(Page page)
         made->fillWith(makeAccount_());
     }
     made->setObjectName(QStringLiteral("page-%1").arg(int(page)));
-    // These pages carry their own title (and the team page its own way
-    // back): the slot shows none, so each page has one title.
+    // These pages carry their own title: the slot shows none, so each page
+    // has one title.
     switch (page) {
     case Page::team:
     case Page::grantReview:
@@ -211,8 +211,14 @@ PageSlot *ConsolePages::make(Page page)
     default:
         break;
     }
-    if (page == Page::team)
+    if (page == Page::team) {
+        const QPointer<ShellState> shell = shell_;
+        made->setOnBack([shell] {
+            if (shell)
+                shell->setShowTeam(false);
+        });
         made->fillWith(makeTeamPage());
+    }
     if (page == Page::grantReview)
         made->fillWith(makeGrantReviewPage());
     if (page == Page::contacts)
