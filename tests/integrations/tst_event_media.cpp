@@ -489,8 +489,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&video));
         auto *box = video.findChild<QWidget *>("event-video-box");
         QVERIFY(box && box->isVisible());
-        QVERIFY(box->autoFillBackground());
-        QVERIFY(QuorColors::contrast(box->palette().color(QPalette::Window), QuorColors::white()) >= 7);
+        // Dark as drawn (a style sheet cannot turn it pale).
+        const QImage drawn = box->grab().toImage();
+        QVERIFY(QuorColors::contrast(drawn.pixelColor(box->width() / 2, box->height() / 4), QuorColors::white()) >= 7);
         auto *start = video.findChild<QuorButton *>("event-video-start");
         QVERIFY(start && start->isVisible());
         QCOMPARE(start->labelWidget()->text(), QStringLiteral("Play video"));
@@ -499,7 +500,9 @@ private Q_SLOTS:
         QVERIFY(named);
         QCOMPARE(named->text(QAccessible::Name), QStringLiteral("Play video"));
         QCOMPARE(named->role(), QAccessible::Button);
-        QVERIFY(box->rect().contains(QRect(start->mapTo(box, QPoint()), start->size())));
+        const QRect button(start->mapTo(box, QPoint()), start->size());
+        QVERIFY(box->rect().contains(button));
+        QVERIFY((button.center() - box->rect().center()).manhattanLength() <= 2);
 
         QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
         if (playable) {

@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -26,6 +28,27 @@ constexpr QuorIcon kVideoPause{0xe034};      // pause
 constexpr QuorIcon kVideoFullscreen{0xe5d0}; // fullscreen
 
 constexpr const char *kVideoUnavailable = "Attachment is unavailable";
+
+// The video's box before the first frame: dark as the video will be (drawn,
+// so no style sheet turns it pale), with rounded corners inline.
+class EventVideoBackdrop : public QWidget
+{
+public:
+    EventVideoBackdrop(int radius, QWidget *parent) : QWidget(parent), radius_(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), radius_, radius_);
+        painter.fillPath(shape, QuorColors::mediaBackdrop());
+    }
+
+private:
+    int radius_;
+};
 
 } // namespace
 
@@ -48,13 +71,11 @@ EventVideo::EventVideo(Args args, QWidget *parent) : QWidget(parent), args_(std:
         top->addWidget(name, 1);
         column->addLayout(top);
     }
-    box_ = new QWidget(this);
-    box_->setObjectName(QStringLiteral("event-video-box"));
-    box_->setAutoFillBackground(true);
     // A dark box, as the video will be, with a labelled play button in it.
-    QPalette backdrop = box_->palette();
-    backdrop.setColor(QPalette::Window, QuorColors::mediaBackdrop());
-    box_->setPalette(backdrop);
+    box_ = new EventVideoBackdrop(args_.fullScreen ? 0 : VideoM::kVideoRadius, this);
+    box_->setObjectName(QStringLiteral("event-video-box"));
+    // Its controls are placed again whenever the layout gives it a new size.
+    box_->installEventFilter(this);
     spinner_ = new QuorSpinner(VideoM::kVideoSpinner, box_);
     start_ = new QuorButton(
         "Play video", QuorButtonKind::primary,
@@ -254,6 +275,8 @@ void EventVideo::lifecyclePause()
 
 bool EventVideo::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == box_ && event->type() == QEvent::Resize)
+        place();
     if (watched == watchedWindow_) {
         if (event->type() == QEvent::WindowDeactivate
             || (event->type() == QEvent::WindowStateChange && watchedWindow_->isMinimized()))
