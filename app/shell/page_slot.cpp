@@ -28,6 +28,9 @@ PageSlot::PageSlot(const QString &titleKey, QWidget *parent) : QWidget(parent), 
     title_ = new QuorLabel(QuorText(titleKey), QuorMetrics::kPageTitleSize, QFont::Light, QuorColorRole::ink, this);
     title_->setObjectName(QStringLiteral("pageSlotTitle"));
     header->addWidget(title_, 1);
+    // Keeps the back arrow at the start when a page carrying its own title
+    // hides the slot's.
+    header->addStretch(0);
 
     column->addLayout(header);
     column->addStretch(1);

@@ -403,6 +403,8 @@ void QuorField::fitLines()
     const int height = int(std::ceil(step * lines)) + frame;
     if (multi_->minimumHeight() != height || multi_->maximumHeight() != height)
         multi_->setFixedHeight(height);
+    // Below the most lines, the text fits: no scroll bar eats its width.
+    multi_->setVerticalScrollBarPolicy(lines < maxLines_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void QuorField::setKeyboardType(QuorKeyboardType type)
