@@ -196,6 +196,21 @@ PageSlot *ConsolePages::make(Page page)
         made->fillWith(makeAccount_());
     }
     made->setObjectName(QStringLiteral("page-%1").arg(int(page)));
+    // These pages carry their own title: the slot shows none, so each page
+    // has one title.
+    switch (page) {
+    case Page::team:
+    case Page::grantReview:
+    case Page::contacts:
+    case Page::analytics:
+    case Page::teamChats:
+    case Page::events:
+    case Page::serviceMail:
+        quorvia_ui::setShown(made->titleLabel(), false);
+        break;
+    default:
+        break;
+    }
     if (page == Page::team) {
         const QPointer<ShellState> shell = shell_;
         made->setOnBack([shell] {
@@ -204,20 +219,14 @@ PageSlot *ConsolePages::make(Page page)
         });
         made->fillWith(makeTeamPage());
     }
-    if (page == Page::grantReview) {
-        // The page carries its own title.
-        quorvia_ui::setShown(made->titleLabel(), false);
+    if (page == Page::grantReview)
         made->fillWith(makeGrantReviewPage());
-    }
     if (page == Page::contacts)
         made->fillWith(makeContactsPage());
     if (page == Page::analytics)
         made->fillWith(makeAnalyticsPage());
-    if (page == Page::teamChats) {
-        // The page carries its own title.
-        made->titleLabel()->hide();
+    if (page == Page::teamChats)
         made->fillWith(makeTeamChatsPage());
-    }
     if (page == Page::adminHub) {
         // The "settings" and "knowledge" forms carry their own title.
         const QString section = shell_ ? shell_->section() : QString();
@@ -228,11 +237,8 @@ PageSlot *ConsolePages::make(Page page)
     }
     if (page == Page::events)
         made->fillWith(makeEventsPage());
-    if (page == Page::serviceMail) {
-        // The page carries its own title.
-        quorvia_ui::setShown(made->titleLabel(), false);
+    if (page == Page::serviceMail)
         made->fillWith(makeServiceMailPage());
-    }
     return made;
 }
 

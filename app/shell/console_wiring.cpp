@@ -409,6 +409,12 @@ QWidget *placeAssistance(InboxState &state, ShellState &shell, QWidget *conversa
     QObject::connect(&state, &InboxState::changed, workspace, follow);
     QObject::connect(&shell, &ShellState::changed, workspace, follow);
     follow();
+    // The customer's screen takes the room: below the widths where they fit
+    // beside it, the list and the context panel step aside while it shows.
+    workspace->onViewerChanged = [guardedShell](bool shown) {
+        if (guardedShell)
+            guardedShell->setViewerShown(shown);
+    };
     if (ConversationActions *actions = ConversationActions::of(state)) {
         actions->assistanceBusy = [guarded] { return guarded && guarded->busy(); };
         actions->requestRemote = [guarded]() -> QCoro::Task<> {

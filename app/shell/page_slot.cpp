@@ -23,7 +23,8 @@ PageSlot::PageSlot(const QString &titleKey, QWidget *parent) : QWidget(parent), 
     back_->setPadding(QuorMetrics::kIconButtonPadding);
     back_->setTooltip("Back");
     back_->hide();
-    header->addWidget(back_);
+    // At the start, also when a page carrying its own title hides the slot's.
+    header->addWidget(back_, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
     title_ = new QuorLabel(QuorText(titleKey), QuorMetrics::kPageTitleSize, QFont::Light, QuorColorRole::ink, this);
     title_->setObjectName(QStringLiteral("pageSlotTitle"));

@@ -3,11 +3,13 @@
 #include "foundation/design/quorvia_ui.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
+#include "support/theme_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include "support/test_main.h"
 #include <QtTest>
 
@@ -55,9 +57,12 @@ private Q_SLOTS:
     void compactCaption();
     void ringingCardLeavesTheKeyboard_data();
     void ringingCardLeavesTheKeyboard();
+    void phoneActionsReadAndRing_data();
+    void phoneActionsReadAndRing();
 
 private:
     fake::Service service_;
+    QTemporaryDir styleDir_;
 };
 
 void TestCallPanel::initTestCase()
@@ -236,6 +241,48 @@ void TestCallPanel::ringingCardLeavesTheKeyboard()
     QVERIFY(!host->isVisible());
     QCOMPARE(QApplication::focusWidget(), console);
     QCOMPARE(console->text(), QStringLiteral("Hello there"));
+}
+
+// The ringing card's round actions: the icon reads on its circle at 4.5:1
+// (a pale fill makes "Answer call" look disabled) in both appearances, and
+// the keyboard focus ring around the circle lies inside the button.
+void TestCallPanel::phoneActionsReadAndRing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("light") << int(AppearanceMode::light);
+    QTest::newRow("dark") << int(AppearanceMode::dark);
+}
+
+void TestCallPanel::phoneActionsReadAndRing()
+{
+    QFETCH(int, mode);
+    static bool styled = false;
+    if (!styled) {
+        QVERIFY(styleDir_.isValid());
+        uifixture::installStyle(styleDir_.filePath(QStringLiteral("preferences.sqlite")));
+        styled = true;
+    }
+    uifixture::selectAppearance(AppearanceMode(mode));
+    QWidget window;
+    window.resize(600, 520);
+    auto *panel = new NativeCallPanel(&window);
+    NativeCallPanel::Values values;
+    values.name = QStringLiteral("Dana");
+    values.status = QStringLiteral("Incoming voice call");
+    values.onAnswer = [] {};
+    values.onDecline = [] {};
+    panel->setValues(values);
+    panel->resize(panel->sizeHint());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QString &name : {QStringLiteral("answerCall"), QStringLiteral("declineCall")}) {
+        auto *action = shownChild<PhoneAction>(window, name);
+        QVERIFY2(action, qPrintable(name));
+        const qreal contrast = QuorColors::contrast(action->fill(), action->ink());
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(contrast)));
+        QVERIFY2(QRectF(action->rect()).contains(action->focusRing()), qPrintable(name));
+        QVERIFY(action->focusRing().contains(action->disc()));
+    }
 }
 
 QUORVIA_TEST_MAIN(TestCallPanel)

@@ -15,6 +15,7 @@
 #include <QCoroTask>
 #include <QJsonArray>
 #include <QListView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -311,6 +312,38 @@ private Q_SLOTS:
         QTRY_VERIFY(!bell->center());
         QTRY_VERIFY(bell->hasFocus());
         QVERIFY(!bell->controller()->open());
+    }
+
+    // However narrow the centre, and with more rows than it shows at once,
+    // its list scrolls up and down only: the rows are as wide as the list.
+    void centreNeverScrollsSideways_data()
+    {
+        QTest::addColumn<int>("width");
+        for (const int width : {360, 849, 850, 1280})
+            QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(width))) << width;
+    }
+
+    void centreNeverScrollsSideways()
+    {
+        QFETCH(int, width);
+        QJsonArray items;
+        for (int id = 20; id > 0; --id)
+            items.append(alert(id));
+        routeView("new", page(items, 20, 20));
+        QWidget window;
+        window.resize(width, 600);
+        auto *bell = new SupportNotificationBell(api(), {}, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bell->press();
+        QTRY_VERIFY(bell->center());
+        QListView *list = bell->center()->list();
+        QTRY_COMPARE(list->model()->rowCount(), 20);
+        QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            QVERIFY(list->visualRect(list->model()->index(row, 0)).width() <= list->viewport()->width());
     }
 
     // The open centre keeps the keyboard: Tab and Shift+Tab go round its

@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -111,6 +112,16 @@ private:
     fake::Service service_;
     std::unique_ptr<ApiSession> session_;
     QList<FakeVideoPlayer *> players_;
+
+    // Players are fakes that record what they were asked.
+    void useFakePlayers()
+    {
+        event_video_player::setFactory([this](QWidget *parent, QString *) {
+            auto player = std::make_unique<FakeVideoPlayer>(parent);
+            players_.append(player.get());
+            return std::unique_ptr<event_video_player::Player>(std::move(player));
+        });
+    }
     QList<QUrl> opened_;
 
     ApiCall api() { return rest::bind(session_.get()); }
@@ -139,11 +150,7 @@ private Q_SLOTS:
             opened_.append(url);
             return true;
         });
-        event_video_player::setFactory([this](QWidget *parent, QString *) {
-            auto player = std::make_unique<FakeVideoPlayer>(parent);
-            players_.append(player.get());
-            return std::unique_ptr<event_video_player::Player>(std::move(player));
-        });
+        useFakePlayers();
     }
 
     void cleanupTestCase()
@@ -453,6 +460,65 @@ private Q_SLOTS:
         Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
         QVERIFY(!player->now.playing);
         QCOMPARE(player->plays, 0);
+    }
+
+    // The inline video is a dark box with a labelled "Play video" button,
+    // never a blank one: one click on it plays, or says plainly that this
+    // computer cannot play the video and offers to try again.
+    void videoBoxShowsItsPlayButton_data()
+    {
+        QTest::addColumn<bool>("playable");
+        QTest::newRow("plays") << true;
+        QTest::newRow("no player") << false;
+    }
+    void videoBoxShowsItsPlayButton()
+    {
+        QFETCH(bool, playable);
+        routeAccess("v1");
+        const auto restore = qScopeGuard([this] { useFakePlayers(); });
+        if (!playable) {
+            event_video_player::setFactory([](QWidget *, QString *why) {
+                *why = QStringLiteral("Video playback is unavailable on this computer");
+                return std::unique_ptr<event_video_player::Player>();
+            });
+        }
+        const EventAttachment clip = EventAttachment::fromJson(mediaJson("v1", "video/webm", "clip.webm"));
+        EventVideo video({clip, api(), service_.baseUrl(), false, false, 0});
+        video.resize(360, video.heightForWidth(360));
+        video.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&video));
+        auto *box = video.findChild<QWidget *>("event-video-box");
+        QVERIFY(box && box->isVisible());
+        // Dark as drawn (a style sheet cannot turn it pale).
+        const QImage drawn = box->grab().toImage();
+        QVERIFY(QuorColors::contrast(drawn.pixelColor(box->width() / 2, box->height() / 4), QuorColors::white()) >= 7);
+        auto *start = video.findChild<QuorButton *>("event-video-start");
+        QVERIFY(start && start->isVisible());
+        QCOMPARE(start->labelWidget()->text(), QStringLiteral("Play video"));
+        QVERIFY(!start->labelWidget()->isElided());
+        QAccessibleInterface *named = QAccessible::queryAccessibleInterface(start);
+        QVERIFY(named);
+        QCOMPARE(named->text(QAccessible::Name), QStringLiteral("Play video"));
+        QCOMPARE(named->role(), QAccessible::Button);
+        const QRect button(start->mapTo(box, QPoint()), start->size());
+        QVERIFY(box->rect().contains(button));
+        QVERIFY((button.center() - box->rect().center()).manhattanLength() <= 2);
+
+        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+        if (playable) {
+            QTRY_COMPARE(players_.size(), 1);
+            QVERIFY(players_.at(0)->now.playing);
+        } else {
+            QTRY_COMPARE(video.error(), QStringLiteral("Video playback is unavailable on this computer"));
+            QVERIFY(start->isVisible());
+            QCOMPARE(start->labelWidget()->text(), QStringLiteral("Retry"));
+            const QList<QuorLabel *> labels = video.findChildren<QuorLabel *>();
+            QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QuorLabel *label) {
+                return label->isVisible()
+                    && label->text() == QStringLiteral("Video playback is unavailable on this computer");
+            }));
+        }
+        QCOMPARE(accessCount(service_, "v1"), 1);
     }
 
     // No player on this computer, or no address: a clear message, no crash;

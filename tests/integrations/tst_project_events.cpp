@@ -15,6 +15,7 @@
 #include "support/test_env.h"
 
 #include "support/test_main.h"
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -449,7 +450,10 @@ private Q_SLOTS:
         QFont font = quorvia_style::font(QuorMetrics::kControlTextSize, QFont::DemiBold);
         for (qsizetype i = 0; i < rects.size(); ++i) {
             QVERIFY2(card.contains(rects.at(i)), qPrintable(buttons.at(i).label));
-            QVERIFY2(rects.at(i).width() >= QFontMetrics(font).horizontalAdvance(buttons.at(i).label),
+            // The label's whole width, fractions too, fits inside the padding.
+            const QMargins padding = QuorMetrics::kButtonPadding;
+            QVERIFY2(rects.at(i).width() - padding.left() - padding.right()
+                         >= QFontMetricsF(font).horizontalAdvance(buttons.at(i).label),
                      qPrintable(buttons.at(i).label));
             for (qsizetype j = 0; j < i; ++j)
                 QVERIFY2(!rects.at(i).intersects(rects.at(j)), qPrintable(buttons.at(i).label));

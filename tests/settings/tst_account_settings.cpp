@@ -329,6 +329,35 @@ private Q_SLOTS:
         QTRY_COMPARE(done, QList<bool>{true});
     }
 
+    // The deletion review ends as every dialog does: the dialogs' action
+    // bar (a divider, the buttons right-aligned with the dialogs' margins).
+    void deletionEndsWithTheDialogActionBar()
+    {
+        service_.route("GET", kDeletion, fake::Reply::json(200, QJsonObject{{"email", "dana@example.com"}}));
+        AccountSettings page(api(), args());
+        page.resize(900, 700);
+        page.show();
+        QTRY_VERIFY(page.isLoaded());
+        press(page, "accountDelete");
+        QTRY_VERIFY(page.inDeletionReview());
+        QTRY_VERIFY(!page.isBusy());
+        auto *footer = page.findChild<QWidget *>(QStringLiteral("accountFooter"));
+        QVERIFY(footer);
+        auto *bar = footer->findChild<QWidget *>(QStringLiteral("dialogActions"));
+        QVERIFY(bar && bar->isVisible());
+        auto *remove = bar->findChild<QuorButton *>(QStringLiteral("accountDeletePermanently"));
+        QVERIFY(remove && remove->isVisible());
+        QLayout *flow = remove->parentWidget()->layout();
+        QVERIFY(flow);
+        QCOMPARE(flow->contentsMargins(), QuorMetrics::kDialogActionMargins);
+        int right = 0;
+        for (const QuorButton *button : bar->findChildren<QuorButton *>()) {
+            if (button->isVisible())
+                right = std::max(right, button->geometry().right());
+        }
+        QCOMPARE(right, remove->parentWidget()->width() - 1 - QuorMetrics::kDialogActionMargins.right());
+    }
+
     void cancelLeavesTheReviewAndForgetsThePassword()
     {
         service_.route("GET", kDeletion, fake::Reply::json(200, QJsonObject{{"email", "dana@example.com"}}));

@@ -6,6 +6,7 @@
 #include "foundation/net/api_session.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"
+#include "support/theme_fixture.h"
 #include "team/state/forward_to_team_state.h"
 #include "team/state/team_chat_editor_state.h"
 #include "team/ui/forward_to_team_dialog.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -57,6 +59,8 @@ private:
     fake::Service service_;
     std::unique_ptr<ApiSession> session_;
 
+    QTemporaryDir styleDir_;
+
     ApiCall api() { return rest::bind(session_.get()); }
 
     std::unique_ptr<TeamChatEditor> open(std::optional<TeamChat> chat)
@@ -83,6 +87,46 @@ private Q_SLOTS:
         service_.reset();
         service_.route("GET", "/api/v1/team-chats/people", fake::Reply::json(200, editorPeople()));
         service_.route("POST", "/api/v1/team-chats", fake::Reply::json(201, QJsonObject{{"id", "new-1"}}));
+    }
+
+    // The colleagues are the design system's check rows in both
+    // appearances: rows a finger high, a box whose border stands out from
+    // the row, and a focus ring around the row the keyboard is on.
+    void checkRowsLookFinished_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("light") << int(AppearanceMode::light);
+        QTest::newRow("dark") << int(AppearanceMode::dark);
+    }
+    void checkRowsLookFinished()
+    {
+        QFETCH(int, mode);
+        static bool styled = false;
+        if (!styled) {
+            QVERIFY(styleDir_.isValid());
+            uifixture::installStyle(styleDir_.filePath(QStringLiteral("preferences.sqlite")));
+            styled = true;
+        }
+        uifixture::selectAppearance(AppearanceMode(mode));
+        const auto dialog = open(std::nullopt);
+        QListView *list = dialog->peopleList();
+        QTRY_VERIFY(list->isVisible() && dialog->peopleModel()->rowCount() == 3);
+        const QModelIndex first = dialog->peopleModel()->index(0);
+        const QRect item = list->visualRect(first);
+        QVERIFY(item.height() >= QuorMetrics::kButtonMinHeight);
+        QuorFocusHighlight::instance().setKeyboardMode(true);
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentIndex(first);
+        QTRY_VERIFY(list->hasFocus());
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRect box = TeamChatEditor::boxArea(item);
+        const QRect row = TeamChatEditor::rowArea(item);
+        const int middle = box.center().y();
+        const auto pixel = [&shot](int x, int y) { return shot.pixelColor(x, y); };
+        const qreal border = QuorColors::contrast(pixel(box.left(), middle), pixel(box.left() - 3, middle));
+        QVERIFY2(border >= 3, qPrintable(QStringLiteral("box border %1:1").arg(border)));
+        const qreal ring = QuorColors::contrast(pixel(row.left(), middle), pixel(item.left(), middle));
+        QVERIFY2(ring >= 3, qPrintable(QStringLiteral("focus ring %1:1").arg(ring)));
     }
 
     // A personal chat has one colleague: a second click replaces the first,

@@ -24,6 +24,7 @@
 #include "support/test_main.h"
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using inboxtest::await;
@@ -453,6 +455,32 @@ private Q_SLOTS:
         // A poll keeps the older page below the fetched page's first id.
         await(page->state()->load());
         QCOMPARE(page->state()->messages().size(), 105);
+    }
+
+    // The composer is one line tall while empty and grows with its text up
+    // to four lines, then scrolls; its send button shows the inbox's icon.
+    void composerGrowsWithItsText()
+    {
+        const auto page = openPage(args());
+        openChat(*page, "g1");
+        QPlainTextEdit *editor = page->composer()->field()->textEdit();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
+        QCOMPARE(page->composer()->sendButton()->leadingIcon(), QuorIcons::send);
+        const qreal line = QFontMetricsF(editor->font()).lineSpacing();
+        const auto heightFor = [editor](const QString &text) {
+            editor->setPlainText(text);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return editor->height();
+        };
+        const int empty = heightFor(QString());
+        QCOMPARE(heightFor(QStringLiteral("one")), empty);
+        const int three = heightFor(QStringLiteral("one\ntwo\nthree"));
+        QVERIFY2(std::abs(three - empty - 2 * line) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(empty).arg(three)));
+        const int four = heightFor(QStringLiteral("1\n2\n3\n4"));
+        QCOMPARE(heightFor(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10")), four);
+        QVERIFY(four > three);
+        QCOMPARE(heightFor(QString()), empty);
     }
 
     // Without an outbox: the body, and the client id that stays for an

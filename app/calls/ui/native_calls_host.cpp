@@ -30,6 +30,8 @@ inline constexpr int kActionWidth = 88;
 inline constexpr int kActionCircle = 62;
 inline constexpr qreal kActionIconSize = 28;
 inline constexpr int kActionLabelGap = 6;
+// Above the circle: room for the keyboard focus ring drawn around it.
+inline constexpr int kActionRingRoom = QuorMetrics::kFocusGlowSpread + int(QuorMetrics::kFocusRingWidth);
 inline constexpr int kActionGap = 16;
 inline constexpr int kCompactPadding = 12;
 inline constexpr int kMaxTimerSeconds = 7200;
@@ -59,15 +61,28 @@ QSize PhoneAction::sizeHint() const
 {
     const int labelHeight = fontMetrics().height();
     return {CallPanelMetrics::kActionWidth,
-            CallPanelMetrics::kActionCircle + CallPanelMetrics::kActionLabelGap + labelHeight};
+            CallPanelMetrics::kActionRingRoom + CallPanelMetrics::kActionCircle + CallPanelMetrics::kActionLabelGap
+                + labelHeight};
+}
+
+QRectF PhoneAction::disc() const
+{
+    const int circle = CallPanelMetrics::kActionCircle;
+    return {(width() - circle) / 2.0, qreal(CallPanelMetrics::kActionRingRoom), qreal(circle), qreal(circle)};
+}
+
+QRectF PhoneAction::focusRing() const
+{
+    // The pen's centre line lies the glow's spread outside the circle.
+    const qreal out = QuorMetrics::kFocusGlowSpread + QuorMetrics::kFocusRingWidth / 2;
+    return disc().adjusted(-out, -out, out, out);
 }
 
 void PhoneAction::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int circle = CallPanelMetrics::kActionCircle;
-    const QRectF disc((width() - circle) / 2.0, 0, circle, circle);
+    const QRectF disc = this->disc();
     if (hasFocus()) {
         painter.setPen(QPen(QuorColors::focusRing(), QuorMetrics::kFocusRingWidth));
         painter.setBrush(Qt::NoBrush);
@@ -83,9 +98,9 @@ void PhoneAction::paintEvent(QPaintEvent *)
     painter.drawText(disc, Qt::AlignCenter, icon_.text());
     painter.setFont(font());
     painter.setPen(QuorColors::ink());
-    painter.drawText(QRectF(0, circle + CallPanelMetrics::kActionLabelGap, width(),
-                            height() - circle - CallPanelMetrics::kActionLabelGap),
-                     Qt::AlignHCenter | Qt::AlignTop, label_.resolve());
+    const qreal labelTop = disc.bottom() + CallPanelMetrics::kActionLabelGap;
+    painter.drawText(QRectF(0, labelTop, width(), height() - labelTop), Qt::AlignHCenter | Qt::AlignTop,
+                     label_.resolve());
 }
 
 // ---------------------------------------------------------------------------
@@ -180,7 +195,7 @@ void NativeCallPanel::buildFull()
     row->addStretch();
     decline_ = new PhoneAction("Decline call", P::kHangUpIcon, QuorColors::danger(), QuorColors::white(), actions);
     decline_->setObjectName(QStringLiteral("declineCall"));
-    answer_ = new PhoneAction("Answer call", P::kPhoneIcon, QuorColors::success(), QuorColors::white(), actions);
+    answer_ = new PhoneAction("Answer call", P::kPhoneIcon, QuorColors::successFill(), QuorColors::white(), actions);
     answer_->setObjectName(QStringLiteral("answerCall"));
     close_ = new QuorButton("Close", QuorButtonKind::secondary, {}, actions);
     close_->setObjectName(QStringLiteral("closeCall"));

@@ -23,6 +23,14 @@ public:
     PhoneAction(const QuorText &label, QuorIcon icon, QColor background, QColor iconColor, QWidget *parent = nullptr);
     QSize sizeHint() const override;
 
+    // The circle's fill and the icon's colour.
+    QColor fill() const { return background_; }
+    QColor ink() const { return iconColor_; }
+    // The circle, and the keyboard focus ring around it: the button keeps
+    // room for the whole ring inside its own rectangle.
+    QRectF disc() const;
+    QRectF focusRing() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

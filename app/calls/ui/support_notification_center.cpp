@@ -85,7 +85,7 @@ public:
         return lines;
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         const auto alert = index.data(SupportAlertModel::AlertRole).value<SupportAlert>();
         const bool header = !index.data(SupportAlertModel::DayHeaderRole).toString().isEmpty();
@@ -93,7 +93,9 @@ public:
         const int text = lineHeight(QuorMetrics::kControlTextSize)
             + (lines - 1) * (lineHeight(QuorMetrics::kSmallTextSize) + CenterMetrics::kLineGap);
         const int row = std::max(CenterMetrics::kBadgeSize, text) + 2 * CenterMetrics::kRowPadding;
-        return {option.rect.width(), row + (header ? CenterMetrics::kHeaderHeight : 0)};
+        // No width of its own: a row is as wide as the list, whose texts
+        // wrap or are cut, so the list never scrolls sideways.
+        return {0, row + (header ? CenterMetrics::kHeaderHeight : 0)};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -327,6 +329,7 @@ SupportNotificationCenter::SupportNotificationCenter(SupportNotificationControll
     list_->setFrameShape(QFrame::NoFrame);
     list_->setMouseTracking(true);
     list_->setUniformItemSizes(false);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -3,6 +3,7 @@
 #include "foundation/design/product_icon_engine.h"
 #include "foundation/design/quor_proxy_style.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -602,8 +603,11 @@ QuorFocusGlow::QuorFocusGlow(QWidget *target, qreal radius)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     hide();
-    if (target)
+    if (target) {
         target->installEventFilter(this);
+        // Drawn in an ancestor, the ring would outlive its control.
+        connect(target, &QObject::destroyed, this, &QObject::deleteLater);
+    }
 }
 
 void QuorFocusGlow::setRadius(qreal radius)
@@ -618,32 +622,79 @@ void QuorFocusGlow::setActive(bool active)
     follow();
 }
 
+namespace {
+
+// Whether the widget is a scrolled view's viewport.
+bool glowIsViewport(const QWidget *widget)
+{
+    const auto *area = widget->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(widget->parentWidget())
+                                              : nullptr;
+    return area && area->viewport() == widget;
+}
+
+} // namespace
+
 void QuorFocusGlow::follow()
 {
-    if (!target_ || !active_ || !target_->isVisible() || parentWidget() != target_->parentWidget() || !parentWidget()) {
+    if (!target_ || !active_ || !target_->isVisible() || !target_->parentWidget()) {
         hide();
         return;
     }
     const int spread = QuorMetrics::kFocusGlowSpread;
-    setGeometry(target_->geometry().adjusted(-spread, -spread, spread, spread));
-    stackUnder(target_);
+    QWidget *host = target_->parentWidget();
+    QRect control = target_->geometry();
+    QRect ring = control.adjusted(-spread, -spread, spread, spread);
+    // Up to the window; past a scrolled view's viewport only while the whole
+    // control shows in it (a control scrolled partly out of sight has its
+    // ring cut as it is).
+    while (!host->rect().contains(ring) && !host->isWindow() && host->parentWidget()
+           && !(glowIsViewport(host) && !host->rect().contains(control))) {
+        ring.translate(host->pos());
+        control.translate(host->pos());
+        host = host->parentWidget();
+    }
+    if (parentWidget() != host)
+        setParent(host);
+    watchBetween(host);
+    setGeometry(ring);
+    // Behind its control where they are siblings; in an ancestor, above the
+    // widgets between them (the ring leaves the control itself uncovered).
+    if (host == target_->parentWidget())
+        stackUnder(target_);
+    else
+        raise();
     show();
     update();
 }
 
+void QuorFocusGlow::watchBetween(QWidget *host)
+{
+    QList<QPointer<QWidget>> between;
+    for (QWidget *widget = target_->parentWidget(); widget && widget != host; widget = widget->parentWidget())
+        between.append(widget);
+    if (between == between_)
+        return;
+    for (const QPointer<QWidget> &widget : std::as_const(between_))
+        if (widget)
+            widget->removeEventFilter(this);
+    between_ = between;
+    for (const QPointer<QWidget> &widget : std::as_const(between_))
+        widget->installEventFilter(this);
+}
+
 bool QuorFocusGlow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == target_) {
+    const bool between = std::any_of(between_.cbegin(), between_.cend(),
+                                     [watched](const QPointer<QWidget> &widget) { return widget == watched; });
+    if (watched == target_ || between) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
-            follow();
-            break;
         case QEvent::ParentChange:
-            setParent(target_->parentWidget());
-            follow();
+            if (active_ || isVisible())
+                follow();
             break;
         default:
             break;

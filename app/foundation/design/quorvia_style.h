@@ -113,7 +113,7 @@ inline constexpr QuorIcon info{0xe88e};
 inline constexpr QuorIcon warning{0xe002};
 inline constexpr QuorIcon error{0xe000};
 inline constexpr QuorIcon refresh{0xe5d5};
-inline constexpr QuorIcon send{0xe163};
+inline constexpr QuorIcon send{0xe5d8}; // arrow_upward: the send button of every composer
 inline constexpr QuorIcon attachFile{0xe226};
 inline constexpr QuorIcon mail{0xe158};
 inline constexpr QuorIcon lock{0xe897};
@@ -281,9 +281,13 @@ private:
 };
 
 // The outer part of a focus ring: a 2 px ring in the focus colour, 1 px
-// outside the control (3 px in all). It is a sibling drawn behind its target,
-// so it can reach outside the target's own rectangle; it follows the
-// target's geometry.
+// outside the control (3 px in all). It is drawn by a widget of its own
+// outside the target, so it can reach outside the target's own rectangle:
+// a sibling behind the target where the parent has room for the whole ring,
+// else in the nearest ancestor that has (never past the window, nor past a
+// scrolled view's viewport while the control is partly scrolled out of it),
+// so a control flush with its parent's edge keeps its whole ring. It follows the target's geometry and that of the
+// widgets between them.
 class QuorFocusGlow : public QWidget
 {
     Q_OBJECT
@@ -291,6 +295,9 @@ public:
     QuorFocusGlow(QWidget *target, qreal radius);
     void setRadius(qreal radius);
     void setActive(bool active);
+    // The widget the ring is drawn in now (the target's parent or an
+    // ancestor of it).
+    QWidget *host() const { return parentWidget(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -298,8 +305,10 @@ protected:
 
 private:
     void follow();
+    void watchBetween(QWidget *host);
 
     QPointer<QWidget> target_;
+    QList<QPointer<QWidget>> between_; // the target's ancestors under the host
     qreal radius_;
     bool active_ = false;
 };

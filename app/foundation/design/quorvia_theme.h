@@ -124,6 +124,10 @@ public:
     // does not turn in dark mode.
     static constexpr QRgb kBrandBlue = 0xFF1964FF;
     static constexpr QRgb kDanger = 0xFFD92D20;
+    // A filled "go" control (answering a call): white on it reads at 5:1.
+    static constexpr QRgb kSuccessFill = 0xFF15803D;
+    // Behind a video that is not playing yet: dark as the player will be.
+    static constexpr QRgb kMediaBackdrop = 0xFF0E1726;
     static constexpr QRgb kDangerHover = 0xFFB91C1C;
     static constexpr QRgb kWhite = 0xFFFFFFFF;
     static constexpr QRgb kScrim = 0x52000000;  // black at 32 %: behind modal sheets
@@ -131,6 +135,8 @@ public:
 
     static QColor brandBlue() { return QColor::fromRgba(kBrandBlue); }
     static QColor danger() { return QColor::fromRgba(kDanger); }
+    static QColor successFill() { return QColor::fromRgba(kSuccessFill); }
+    static QColor mediaBackdrop() { return QColor::fromRgba(kMediaBackdrop); }
     static QColor dangerHover() { return QColor::fromRgba(kDangerHover); }
     static QColor white() { return QColor::fromRgba(kWhite); }
     static QColor scrim() { return QColor::fromRgba(kScrim); }

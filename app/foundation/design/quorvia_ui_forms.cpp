@@ -2,6 +2,7 @@
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/focus_order.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 // ---------------------------------------------------------------------------
@@ -79,18 +81,7 @@ QuorDialog::QuorDialog(const QuorText &title, QWidget *parent) : QDialog(parent,
     bodyHolder_->installEventFilter(this);
     outer->addWidget(scroll_, 1);
 
-    actionBar_ = new QWidget(this);
-    actionBar_->setObjectName(QStringLiteral("dialogActions"));
-    auto *barColumn = new QVBoxLayout(actionBar_);
-    barColumn->setContentsMargins(0, 0, 0, 0);
-    barColumn->setSpacing(0);
-    auto *line = new QFrame(actionBar_);
-    quorvia_style::setRole(line, QStringLiteral("divider"));
-    barColumn->addWidget(line);
-    auto *flowHolder = new QWidget(actionBar_);
-    actionFlow_ = new QuorFlowLayout(flowHolder, QuorMetrics::kDialogActionGap, Qt::AlignRight);
-    actionFlow_->setContentsMargins(QuorMetrics::kDialogActionMargins);
-    barColumn->addWidget(flowHolder);
+    actionBar_ = quorvia_ui::actionBar(&actionFlow_, this);
     actionBar_->hide();
     outer->addWidget(actionBar_);
 
@@ -375,6 +366,9 @@ void QuorField::setLines(int minLines, int maxLines)
         multi_->setTabChangesFocus(true);
         multi_->installEventFilter(this);
         connect(multi_, &QPlainTextEdit::textChanged, this, &QuorField::edited);
+        // The lines are counted again when the text or the width changes.
+        connect(multi_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                &QuorField::fitLines);
         column_->replaceWidget(line_, multi_);
         line_->deleteLater();
         line_ = nullptr;
@@ -390,17 +384,27 @@ void QuorField::setLines(int minLines, int maxLines)
         multi_ = nullptr;
         setText(current);
     }
-    if (multi_) {
-        const qreal step = QFontMetricsF(multi_->font()).lineSpacing();
-        const int frame = 2 + 16 + 2 * int(multi_->document()->documentMargin());
-        multi_->setMinimumHeight(int(std::ceil(step * minLines_)) + frame);
-        multi_->setMaximumHeight(int(std::ceil(step * maxLines_)) + frame);
-    }
+    fitLines();
     if (suffix_)
         suffix_->setParent(editor());
     applyTextOptions();
     retranslate();
     placeSuffix();
+}
+
+void QuorField::fitLines()
+{
+    if (!multi_)
+        return;
+    // A plain text document's height is its count of laid-out lines.
+    const int lines = std::clamp(int(std::ceil(multi_->document()->size().height())), minLines_, maxLines_);
+    const qreal step = QFontMetricsF(multi_->font()).lineSpacing();
+    const int frame = 2 + 16 + 2 * int(multi_->document()->documentMargin());
+    const int height = int(std::ceil(step * lines)) + frame;
+    if (multi_->minimumHeight() != height || multi_->maximumHeight() != height)
+        multi_->setFixedHeight(height);
+    // Below the most lines, the text fits: no scroll bar eats its width.
+    multi_->setVerticalScrollBarPolicy(lines < maxLines_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void QuorField::setKeyboardType(QuorKeyboardType type)
@@ -686,20 +690,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.setOpacity(isEnabled() ? 1.0 : 0.5);
-        painter.setPen(QPen(on_ ? QuorColors::brandBlue() : QuorColors::muted(), 1));
-        painter.setBrush(on_ ? QuorColors::brandBlue() : QuorColors::surface());
-        painter.drawRoundedRect(box, 4, 4);
-        if (on_) {
-            QPainterPath mark;
-            mark.moveTo(box.left() + box.width() * 0.24, box.top() + box.height() * 0.52);
-            mark.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.70);
-            mark.lineTo(box.left() + box.width() * 0.77, box.top() + box.height() * 0.32);
-            painter.setPen(QPen(QuorColors::white(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(mark);
-        }
+        quorvia_ui::paintCheckBox(painter, QRectF(rect()), on_, isEnabled());
     }
 
 private:
@@ -1044,3 +1035,47 @@ void QuorSettingsActions::refresh()
     }
     updateGeometry();
 }
+
+namespace quorvia_ui {
+
+void paintCheckBox(QPainter &painter, const QRectF &area, bool on, bool enabled)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setOpacity(enabled ? 1.0 : 0.5);
+    painter.setPen(QPen(on ? QuorColors::brandBlue() : QuorColors::muted(), 1));
+    painter.setBrush(on ? QuorColors::brandBlue() : QuorColors::surface());
+    painter.drawRoundedRect(box, 4, 4);
+    if (on) {
+        QPainterPath mark;
+        mark.moveTo(box.left() + box.width() * 0.24, box.top() + box.height() * 0.52);
+        mark.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.70);
+        mark.lineTo(box.left() + box.width() * 0.77, box.top() + box.height() * 0.32);
+        painter.setPen(QPen(QuorColors::white(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(mark);
+    }
+    painter.restore();
+}
+
+QWidget *actionBar(QuorFlowLayout **flow, QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("dialogActions"));
+    auto *barColumn = new QVBoxLayout(bar);
+    barColumn->setContentsMargins(0, 0, 0, 0);
+    barColumn->setSpacing(0);
+    auto *line = new QFrame(bar);
+    quorvia_style::setRole(line, QStringLiteral("divider"));
+    barColumn->addWidget(line);
+    auto *flowHolder = new QWidget(bar);
+    auto *buttons = new QuorFlowLayout(flowHolder, QuorMetrics::kDialogActionGap, Qt::AlignRight);
+    buttons->setContentsMargins(QuorMetrics::kDialogActionMargins);
+    barColumn->addWidget(flowHolder);
+    if (flow)
+        *flow = buttons;
+    return bar;
+}
+
+} // namespace quorvia_ui

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class QPainter;
 class QPlainTextEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -107,7 +108,8 @@ public:
     void setObscure(bool obscure);
     void setMaxLength(int maxLength); // 0: no limit
     // Multi-line when maxLines > 1 (a plain text editor replaces the line
-    // edit, keeping the text).
+    // edit, keeping the text). The editor is as tall as its text's lines,
+    // at least minLines and at most maxLines (then it scrolls).
     void setLines(int minLines, int maxLines);
     void setKeyboardType(QuorKeyboardType type);
     void setTextInputAction(QuorTextInputAction action);
@@ -145,6 +147,7 @@ private:
     void submitted();
     void applyTextOptions();
     void placeSuffix();
+    void fitLines();
     void showError(const QString &error);
 
     QuorText label_;
@@ -310,3 +313,14 @@ private:
     QuorButton *save_;
     QuorButton *cancel_ = nullptr;
 };
+
+namespace quorvia_ui {
+// The box of a check (QuorCheck's), for lists that paint their check rows:
+// brand blue with a white check when on, a muted border on the surface when
+// off, faded when disabled.
+void paintCheckBox(QPainter &painter, const QRectF &box, bool on, bool enabled = true);
+// The action bar of every dialog (and of forms that end like one): a
+// divider, then the buttons right-aligned and wrapping, added to the flow
+// it gives back.
+QWidget *actionBar(QuorFlowLayout **flow, QWidget *parent = nullptr);
+} // namespace quorvia_ui

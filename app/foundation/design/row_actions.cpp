@@ -1,6 +1,9 @@
 #include "foundation/design/row_actions.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
 
 namespace row_actions {
 
@@ -39,6 +42,14 @@ QList<QRect> rects(const QList<int> &widths, const QPoint &origin, int rowWidth,
 int height(int lines, int lineHeight, int lineGap)
 {
     return lines <= 0 ? 0 : lines * lineHeight + (lines - 1) * lineGap;
+}
+
+int buttonWidth(const QFont &font, const QString &label, const QMargins &padding)
+{
+    // A label's natural width is fractional: rounded up, and a pixel more
+    // as the label keeps for anti-aliasing.
+    const int text = int(std::ceil(QFontMetricsF(font).horizontalAdvance(label))) + 1;
+    return text + padding.left() + padding.right();
 }
 
 } // namespace row_actions

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QMargins>
 #include <QRect>
+#include <QString>
 
 // Where the buttons of a list row (or a card) go: left to right with a gap
 // between them, and a button that would cross the row's end starts a new
@@ -28,5 +31,9 @@ int lineCount(const QList<Slot> &cells);
 QList<QRect> rects(const QList<int> &widths, const QPoint &origin, int rowWidth, int height, int gap, int lineGap);
 // The height of that many lines.
 int height(int lines, int lineHeight, int lineGap);
+// The width a button with this label in this font asks for: as a real
+// button's label measures itself, so a painted button and the real one
+// over it are equally wide and neither cuts its label.
+int buttonWidth(const QFont &font, const QString &label, const QMargins &padding);
 
 } // namespace row_actions

@@ -106,8 +106,7 @@ void drawWrapped(QPainter *painter, const QRect &rect, const QString &text)
 
 int buttonWidth(const QString &label)
 {
-    const QMargins padding = QuorMetrics::kButtonPadding;
-    return QFontMetrics(cardButtonFont()).horizontalAdvance(label) + padding.left() + padding.right();
+    return row_actions::buttonWidth(cardButtonFont(), label, QuorMetrics::kButtonPadding);
 }
 
 QList<int> buttonWidths(const QList<EventCardButton> &buttons)
@@ -443,8 +442,11 @@ void EventCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->setPen(colors.foreground);
         const QRect text = rects.at(i).marginsRemoved(
             QMargins(QuorMetrics::kButtonPadding.left(), 0, QuorMetrics::kButtonPadding.right(), 0));
-        painter->drawText(rects.at(i), Qt::AlignCenter,
-                          painter->fontMetrics().elidedText(list.at(i).label, Qt::ElideRight, text.width()));
+        const QFontMetricsF labelMetrics(cardButtonFont());
+        const QString label = labelMetrics.horizontalAdvance(list.at(i).label) <= text.width() + 1
+            ? list.at(i).label
+            : labelMetrics.elidedText(list.at(i).label, Qt::ElideRight, text.width());
+        painter->drawText(rects.at(i), Qt::AlignCenter, label);
     }
     painter->restore();
 }

@@ -13,12 +13,16 @@
 #include "integrations/ui/events_metrics.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,6 +85,31 @@ void paintPill(QPainter *painter, const QRect &rect, const QString &label, QuorB
 QRect centred(const QRect &area, const QSize &size)
 {
     return QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size);
+}
+
+// The video's "Play video" button as the real one shows it, centred in box.
+void paintPlayButton(QPainter *painter, const QRect &box)
+{
+    constexpr QuorIcon kPlayArrow{0xe037}; // play_arrow
+    const QString label = i18n::t(QStringLiteral("Play video"));
+    const QFont font = quorvia_style::font(QuorMetrics::kControlTextSize, QFont::DemiBold);
+    const QMargins padding = QuorMetrics::kButtonPadding;
+    const int icon = int(QuorMetrics::kIconSize);
+    const int text = int(std::ceil(QFontMetricsF(font).horizontalAdvance(label))) + 1;
+    const int width = std::min(padding.left() + icon + QuorMetrics::kButtonGap + text + padding.right(), box.width());
+    const QRect pill = centred(box, QSize(width, QuorMetrics::kButtonMinHeight));
+    const QuorButtonColors colors = quorvia_style::buttonColors(QuorButtonKind::primary, true, false, false);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(pill), QuorMetrics::kButtonRadius, QuorMetrics::kButtonRadius);
+    painter->fillPath(shape, colors.fill);
+    const QRect content = pill.marginsRemoved(QMargins(padding.left(), 0, padding.right(), 0));
+    painter->setFont(quorvia_style::iconFont(icon));
+    painter->setPen(colors.foreground);
+    painter->drawText(QRect(content.left(), content.top(), icon, content.height()), Qt::AlignCenter, kPlayArrow.text());
+    painter->setFont(font);
+    const QRect words = content.adjusted(icon + QuorMetrics::kButtonGap, 0, 0, 0);
+    painter->drawText(words, Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetricsF(font).elidedText(label, Qt::ElideRight, words.width()));
 }
 
 void paintIcon(QPainter *painter, const QRect &rect, QuorIcon icon, QuorColorRole role)
@@ -408,9 +437,9 @@ void paint(QPainter *painter, const QPoint &origin, const EventMediaLayout &layo
             const QRect box(tile.video.topLeft(), QSize(tile.video.width(), tile.video.width() * 9 / 16));
             QPainterPath video;
             video.addRoundedRect(QRectF(box), MediaM::kVideoRadius, MediaM::kVideoRadius);
-            painter->fillPath(video, quorvia_style::color(QuorColorRole::canvas));
-            paintIcon(painter, centred(box, QSize(MediaM::kActionRowHeight, MediaM::kActionRowHeight)), kMediaVideoIcon,
-                      QuorColorRole::accent);
+            // As the video's own box: dark, with its labelled play button.
+            painter->fillPath(video, QuorColors::mediaBackdrop());
+            paintPlayButton(painter, box);
         }
         paintIcon(painter, tile.icon, attachment.video ? kMediaVideoIcon : kMediaFileIcon, QuorColorRole::accent);
         painter->setFont(mediaNameFont());

@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -21,12 +23,32 @@ namespace {
 
 namespace VideoM = EventsMetrics;
 
-constexpr QuorIcon kVideoPlayCircle{0xe039}; // play_circle_outline
 constexpr QuorIcon kVideoPlay{0xe037};       // play_arrow
 constexpr QuorIcon kVideoPause{0xe034};      // pause
 constexpr QuorIcon kVideoFullscreen{0xe5d0}; // fullscreen
 
 constexpr const char *kVideoUnavailable = "Attachment is unavailable";
+
+// The video's box before the first frame: dark as the video will be (drawn,
+// so no style sheet turns it pale), with rounded corners inline.
+class EventVideoBackdrop : public QWidget
+{
+public:
+    EventVideoBackdrop(int radius, QWidget *parent) : QWidget(parent), radius_(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), radius_, radius_);
+        painter.fillPath(shape, QuorColors::mediaBackdrop());
+    }
+
+private:
+    int radius_;
+};
 
 } // namespace
 
@@ -49,20 +71,20 @@ EventVideo::EventVideo(Args args, QWidget *parent) : QWidget(parent), args_(std:
         top->addWidget(name, 1);
         column->addLayout(top);
     }
-    box_ = new QWidget(this);
+    // A dark box, as the video will be, with a labelled play button in it.
+    box_ = new EventVideoBackdrop(args_.fullScreen ? 0 : VideoM::kVideoRadius, this);
     box_->setObjectName(QStringLiteral("event-video-box"));
-    box_->setAutoFillBackground(true);
-    QPalette canvas = box_->palette();
-    canvas.setColor(QPalette::Window, quorvia_style::color(QuorColorRole::canvas));
-    box_->setPalette(canvas);
+    // Its controls are placed again whenever the layout gives it a new size.
+    box_->installEventFilter(this);
     spinner_ = new QuorSpinner(VideoM::kVideoSpinner, box_);
-    start_ = control(
-        "Play video", kVideoPlayCircle,
+    start_ = new QuorButton(
+        "Play video", QuorButtonKind::primary,
         [this] {
             QCoro::Task<> task = load(true);
             quiet_task::spawn(this, std::move(task), "load an event video", integrationsLog());
         },
         box_);
+    start_->setLeadingIcon(kVideoPlay);
     start_->setObjectName(QStringLiteral("event-video-start"));
     column->addWidget(box_, args_.fullScreen ? 1 : 0);
 
@@ -165,6 +187,13 @@ QCoro::Task<> EventVideo::load(bool play)
         std::unique_ptr<event_video_player::Player> fresh = event_video_player::make(box_, &unplayable);
         if (!fresh)
             throw QuorviaException(QString::fromLatin1(kVideoUnavailable));
+        if (QWidget *view = fresh->view()) {
+            // Dark, as the box, until the first frame.
+            QPalette dark = view->palette();
+            dark.setColor(QPalette::Window, QuorColors::mediaBackdrop());
+            view->setPalette(dark);
+            view->setAutoFillBackground(true);
+        }
         fresh->changed = [this] { changed(); };
         fresh->open(url, args_.startMs > 0 ? args_.startMs : 0, play);
         player_ = std::move(fresh);
@@ -246,6 +275,8 @@ void EventVideo::lifecyclePause()
 
 bool EventVideo::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == box_ && event->type() == QEvent::Resize)
+        place();
     if (watched == watchedWindow_) {
         if (event->type() == QEvent::WindowDeactivate
             || (event->type() == QEvent::WindowStateChange && watchedWindow_->isMinimized()))
@@ -289,7 +320,7 @@ void EventVideo::place()
         box_->setFixedHeight(width() * 9 / 16);
     const QSize spinner = spinner_->sizeHint();
     spinner_->setGeometry(QRect(area.center() - QPoint(spinner.width() / 2, spinner.height() / 2), spinner));
-    const QSize start = start_->sizeHint();
+    const QSize start = start_->sizeHint().boundedTo(area.size());
     start_->setGeometry(QRect(area.center() - QPoint(start.width() / 2, start.height() / 2), start));
     if (player_ && player_->view()) {
         QRect video = area;
@@ -308,10 +339,9 @@ void EventVideo::render()
     const bool ready = player_ && now.ready;
     spinner_->setVisible(!ready && loading_);
     start_->setVisible(!ready && !loading_);
-    const char *startKey = error_.isEmpty() && !args_.fullScreen ? "Play video" : "Retry";
-    start_->setLeadingIcon(error_.isEmpty() && !args_.fullScreen ? kVideoPlayCircle : QuorIcons::refresh);
-    start_->setTooltip(QuorText(startKey));
-    start_->setAccessibleLabel(QuorText(startKey));
+    const bool retry = !error_.isEmpty() || args_.fullScreen;
+    start_->setLabel(retry ? QuorText("Retry") : QuorText("Play video"));
+    start_->setLeadingIcon(retry ? QuorIcons::refresh : kVideoPlay);
     if (player_ && player_->view())
         player_->view()->setVisible(ready);
     row_->setVisible(ready || !args_.fullScreen);

@@ -268,19 +268,20 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
         allEvents_->setObjectName(QStringLiteral("event-all-events"));
         header->addWidget(allEvents_);
         feed->addWidget(feedHeader_);
-        auto *chipRow = new QHBoxLayout;
-        chipRow->setSpacing(PageM::kCardSpacing);
+        // The chips wrap onto further lines when the column is narrow.
+        auto *chipRow = new QWidget(feedColumn_);
+        chipRow->setObjectName(QStringLiteral("event-view-chips"));
+        auto *chipFlow = new QuorFlowLayout(chipRow, PageM::kCardSpacing, Qt::AlignLeft);
         for (const FeedChip &chip : kFeedChips) {
             const QString value = QString::fromLatin1(chip.value);
-            auto *button = new QuorButton(chip.label, QuorButtonKind::secondary,
-                                          [this, value] { state_->setView(value); });
+            auto *button = new QuorButton(
+                chip.label, QuorButtonKind::secondary, [this, value] { state_->setView(value); }, chipRow);
             button->setObjectName(QStringLiteral("event-view-") + value);
             button->setProperty("view", value);
             chips_.append(button);
-            chipRow->addWidget(button);
+            chipFlow->addWidget(button);
         }
-        chipRow->addStretch(1);
-        feed->addLayout(chipRow);
+        feed->addWidget(chipRow);
         loadMore_ = new QuorButton("Load more", QuorButtonKind::secondary, [this] { state_->loadMore(); });
         loadMore_->setObjectName(QStringLiteral("event-load-more"));
         feed->addWidget(loadMore_, 0, Qt::AlignHCenter);
@@ -466,6 +467,8 @@ void ProjectEventsPage::renderFeed()
     const bool open = !state_->sourceId().isEmpty();
     selectSource_->setVisible(!open);
     feedHeader_->setVisible(open);
+    if (!chips_.isEmpty())
+        chips_.first()->parentWidget()->setVisible(open);
     for (QuorButton *chip : std::as_const(chips_)) {
         chip->setVisible(open);
         chip->setSelected(chip->property("view").toString() == state_->view());

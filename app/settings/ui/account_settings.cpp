@@ -400,23 +400,31 @@ QWidget *AccountSettings::buildDeletion()
 
 QWidget *AccountSettings::buildFooter()
 {
+    // The status over the dialogs' own action bar, so the form ends as
+    // every dialog does.
     auto *footer = new QWidget;
     footer->setObjectName(QStringLiteral("accountFooter"));
-    auto *row = new QHBoxLayout(footer);
-    row->setContentsMargins(QuorMetrics::kPageMargins);
-    row->setSpacing(SettingsMetrics::kFooterGap);
+    auto *column = new QVBoxLayout(footer);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     statusLabel_ = new QuorLabel(QuorText(), QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted);
     statusLabel_->setObjectName(QStringLiteral("accountStatus"));
-    row->addWidget(statusLabel_, 1);
-    cancelButton_ = new QuorButton("Cancel", QuorButtonKind::secondary);
+    statusLabel_->setContentsMargins(QuorMetrics::kDialogActionMargins.left(), 0,
+                                     QuorMetrics::kDialogActionMargins.right(), 0);
+    column->addWidget(statusLabel_);
+    QuorFlowLayout *buttons = nullptr;
+    QWidget *bar = quorvia_ui::actionBar(&buttons, footer);
+    column->addWidget(bar);
+    QWidget *holder = buttons->parentWidget();
+    cancelButton_ = new QuorButton("Cancel", QuorButtonKind::secondary, {}, holder);
     cancelButton_->setObjectName(QStringLiteral("accountCancel"));
-    row->addWidget(cancelButton_);
-    saveButton_ = new QuorButton("Save", QuorButtonKind::primary);
+    buttons->addWidget(cancelButton_);
+    saveButton_ = new QuorButton("Save", QuorButtonKind::primary, {}, holder);
     saveButton_->setObjectName(QStringLiteral("accountSave"));
-    row->addWidget(saveButton_);
-    deleteButton_ = new QuorButton("Delete permanently", QuorButtonKind::dangerFilled);
+    buttons->addWidget(saveButton_);
+    deleteButton_ = new QuorButton("Delete permanently", QuorButtonKind::dangerFilled, {}, holder);
     deleteButton_->setObjectName(QStringLiteral("accountDeletePermanently"));
-    row->addWidget(deleteButton_);
+    buttons->addWidget(deleteButton_);
     return footer;
 }
 

@@ -11,6 +11,5 @@ inline constexpr int kScheduleStackBelow = 520;   // a day row stacks below this
 inline constexpr int kScheduleDayWidth = 150;     // the day's check box beside its times
 inline constexpr int kRowGap = 8;
 inline constexpr int kAvatarSize = 40;
-inline constexpr int kFooterGap = 8;
 
 } // namespace SettingsMetrics

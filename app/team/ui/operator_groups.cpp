@@ -202,6 +202,9 @@ OperatorGroupsPage::OperatorGroupsPage(ApiCall api, QWidget *parent) : QWidget(p
     empty_->setObjectName(QStringLiteral("groups-empty"));
     empty_->setMaxLines(0);
     column->addWidget(empty_);
+    // The note stays under the header and the list under it: what height
+    // is left over stays below them.
+    column->addStretch(1);
 
     render();
     quiet_task::spawn(this, load(), QStringLiteral("Loading operator groups"), teamLog());

@@ -6,10 +6,80 @@
 #include "team/state/team_chat_editor_state.h"
 #include "team/ui/team_metrics.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+namespace {
+
+// A colleague's row as the design system's check rows: the check's box and
+// the name, a tint under the pointer, and a focus ring around the current
+// row while the keyboard is in the list.
+class TeamCheckRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return {0, QuorMetrics::kButtonMinHeight + 2 * QuorMetrics::kFocusGlowSpread};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect row = TeamChatEditor::rowArea(option.rect);
+        const bool enabled = index.flags().testFlag(Qt::ItemIsSelectable);
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        const bool current = view && view->currentIndex() == index;
+        const bool ring = current && view->hasFocus() && QuorFocusHighlight::instance().keyboardMode();
+        if (option.state.testFlag(QStyle::State_MouseOver) || (current && view->hasFocus())) {
+            QPainterPath tint;
+            tint.addRoundedRect(QRectF(row), QuorMetrics::kButtonRadius, QuorMetrics::kButtonRadius);
+            painter->fillPath(tint, QuorColors::panelTint());
+        }
+        if (ring) {
+            const qreal width = QuorMetrics::kFocusRingWidth;
+            painter->setPen(QPen(QuorColors::focusRing(), width));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(QRectF(row).adjusted(width / 2, width / 2, -width / 2, -width / 2),
+                                     QuorMetrics::kButtonRadius, QuorMetrics::kButtonRadius);
+        }
+        const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        quorvia_ui::paintCheckBox(*painter, QRectF(TeamChatEditor::boxArea(option.rect)), on, enabled);
+        const QFont font = quorvia_style::font(QuorMetrics::kControlTextSize);
+        const QRect text = row.adjusted(TeamChatEditor::boxArea(option.rect).right() - row.left()
+                                            + QuorMetrics::kButtonGap + 1,
+                                        0, -QuorMetrics::kButtonPadding.right(), 0);
+        painter->setFont(font);
+        painter->setPen(enabled ? QuorColors::ink() : QuorColors::muted());
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetricsF(font).elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        painter->restore();
+    }
+};
+
+} // namespace
+
+QRect TeamChatEditor::rowArea(const QRect &itemRect)
+{
+    // Room for the ring inside the row: the list does not cut it.
+    const int room = QuorMetrics::kFocusGlowSpread;
+    return itemRect.adjusted(room, room, -room, -room);
+}
+
+QRect TeamChatEditor::boxArea(const QRect &itemRect)
+{
+    const QRect row = rowArea(itemRect);
+    const int size = QuorMetrics::kCheckBoxSize;
+    return {row.left() + QuorMetrics::kButtonPadding.left(), row.center().y() - size / 2 + 1, size, size};
+}
 
 void TeamPeopleModel::setRows(const QList<TeamPerson> &rows, const QStringList &selected, bool enabled)
 {
@@ -120,6 +190,8 @@ TeamChatEditor::TeamChatEditor(ApiCall api, std::optional<TeamChat> chat, QWidge
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setMinimumHeight(TeamMetrics::kEditorListMinHeight);
+    list_->setMouseTracking(true);
+    list_->setItemDelegate(new TeamCheckRowDelegate(list_));
     list_->installEventFilter(this);
     connect(list_, &QListView::clicked, this, &TeamChatEditor::toggleIndex);
     connect(list_, &QListView::activated, this, &TeamChatEditor::toggleIndex);

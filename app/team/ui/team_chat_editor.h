@@ -49,6 +49,10 @@ public:
     static QCoro::Task<std::optional<QString>> edit(QWidget *parent, ApiCall api, std::optional<TeamChat> chat);
 
     TeamChatEditorState *state() const { return state_; }
+    // Where a colleague's check row is drawn inside its item's rectangle
+    // (the focus ring on its edge), and the check's box in it.
+    static QRect rowArea(const QRect &itemRect);
+    static QRect boxArea(const QRect &itemRect);
     std::optional<QString> savedChat() const { return result_; }
     QuorButton *personalButton() const { return personal_; }
     QuorButton *groupButton() const { return group_; }
