@@ -495,10 +495,10 @@ private Q_SLOTS:
         QTest::newRow("token rejected") << 401 << QJsonValue(QJsonObject{{"error_key", "invalid_token"}})
                                         << "invalid_token" << true;
         QTest::newRow("server error") << 500 << QJsonValue(QJsonObject{{"error", "Internal"}}) << "Internal" << false;
-        QTest::newRow("not a profile") << 200 << QJsonValue(QJsonArray{1, 2}) << "Format" << false;
+        QTest::newRow("not a profile") << 200 << QJsonValue(QJsonArray{1, 2}) << "Please try again" << false;
         QJsonObject noName = ivanProfile();
         noName.remove("name");
-        QTest::newRow("profile without name") << 200 << QJsonValue(noName) << "Format" << false;
+        QTest::newRow("profile without name") << 200 << QJsonValue(noName) << "Please try again" << false;
     }
 
     void failedSwitch()

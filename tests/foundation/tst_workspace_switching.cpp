@@ -155,8 +155,8 @@ private Q_SLOTS:
                                      << "workspace_forbidden";
         QTest::newRow("only the first") << "Exception: Exception: x"
                                         << "Exception: x";
-        QTest::newRow("inside a longer name") << "FormatException: token"
-                                              << "Formattoken";
+        QTest::newRow("a reply of another shape, in words") << "FormatException: token"
+                                                            << "Please try again";
         QTest::newRow("plain") << "socket closed"
                                << "socket closed";
     }
@@ -321,10 +321,10 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("reply");
         QTest::addColumn<QString>("notice");
         QTest::newRow("forbidden") << 403 << QJsonObject{{"error_key", "workspace_forbidden"}} << "workspace_forbidden";
-        QTest::newRow("no token") << 200 << workspaceProfile("org-2") << "Formattoken expected";
+        QTest::newRow("no token") << 200 << workspaceProfile("org-2") << "Please try again";
         QJsonObject emptyToken = workspaceProfile("org-2");
         emptyToken.insert("token", "");
-        QTest::newRow("empty token") << 200 << emptyToken << "Formatempty token";
+        QTest::newRow("empty token") << 200 << emptyToken << "Please try again";
     }
 
     void refusedSwitchKeepsSession()
@@ -364,7 +364,7 @@ private Q_SLOTS:
         QVERIFY(finished(workspace_switching::chooseCurrentWorkspace(&state, choice(QStringLiteral("org-2")))));
         QVERIFY(!state.signedIn());
         QCOMPARE(state.firstScreen(), InboxState::FirstScreen::SignIn);
-        QVERIFY2(state.notice().startsWith(QStringLiteral("Format")), qPrintable(state.notice()));
+        QCOMPARE(state.notice(), QStringLiteral("Please try again"));
         // Not forgotten: the saved account is still there.
         QCOMPARE(outcomeOf(SessionStore::accounts()).value->size(), 1);
     }

@@ -518,7 +518,9 @@ private Q_SLOTS:
         drainNow();
         QVERIFY(timer.elapsed() < 5000);
         QCOMPARE(item(stalled).value("status").toString(), "queued");
-        QVERIFY(item(stalled).value("error").toString().contains("Timeout"));
+        // The reply that never came is told as the service out of reach.
+        QCOMPARE(item(stalled).value("error").toString(),
+                 i18n::t(QStringLiteral("The service cannot be reached. Check your connection and try again.")));
         QCOMPARE(item(other).value("status").toString(), "sent");
     }
 
