@@ -6,9 +6,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QGuiApplication>
 #include <QDBusServiceWatcher>
 #include <QMenu>
 #include <QSystemTrayIcon>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -26,6 +34,59 @@ QString menuText(QString label)
 QString labelOf(const QAction *action)
 {
     return action->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// Whether a panel's tray is on the session bus: its watcher is there and says
+// a host shows the items registered with it.
+bool statusNotifierHostRegistered()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(kTrayWatcher))
+        return false;
+    QDBusMessage get = QDBusMessage::createMethodCall(kTrayWatcher, QStringLiteral("/StatusNotifierWatcher"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << kTrayWatcher << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusMessage reply = bus.call(get, QDBus::Block, 2000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+}
+
+// Whether an X11 tray (the system tray selection of the first screen) is there.
+bool x11TrayPresent()
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    static const char name[] = "_NET_SYSTEM_TRAY_S0";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(connection,
+                                                          xcb_intern_atom(connection, 1, sizeof(name) - 1, name),
+                                                          nullptr);
+    if (!atom)
+        return false;
+    const xcb_atom_t selection = atom->atom;
+    std::free(atom);
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool present = owner && owner->owner != XCB_WINDOW_NONE;
+    std::free(owner);
+    return present;
+}
+
+// Whether there is a tray to put the icon in. Qt decides once per process
+// whether it uses the tray on the session bus, the first time it is asked,
+// so it is asked only when one of the trays it knows is there: asked before
+// a panel that speaks only the bus protocol (Wayland desktops) has come, it
+// would never put the icon there.
+bool trayAvailable()
+{
+    if (statusNotifierHostRegistered() || x11TrayPresent())
+        return QSystemTrayIcon::isSystemTrayAvailable();
+    return false;
 }
 
 } // namespace
@@ -51,7 +112,7 @@ HostWindow::HostWindow(HostUpdater &updater, QWidget *parent) : QWidget(parent),
     trayMenu_->addSeparator();
     exitAction_ = trayMenu_->addAction(QStringLiteral("Exit"), this, &HostWindow::requestExit);
 
-    trayProbe_ = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    trayProbe_ = trayAvailable;
     watchTray();
 }
 

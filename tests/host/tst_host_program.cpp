@@ -546,13 +546,18 @@ private Q_SLOTS:
     void aSignedInConsoleEndsCleanly_data()
     {
         QTest::addColumn<bool>("fromTray");
-        QTest::newRow("SIGTERM") << false;
-        QTest::newRow("the tray's quit entry") << true;
+        // The panel's tray comes only after the console has signed in (as at
+        // a login where the console starts before the panel).
+        QTest::addColumn<bool>("trayLater");
+        QTest::newRow("SIGTERM") << false << false;
+        QTest::newRow("the tray's quit entry") << true << false;
+        QTest::newRow("the quit entry of a tray that came later") << true << true;
     }
 
     void aSignedInConsoleEndsCleanly()
     {
         QFETCH(bool, fromTray);
+        QFETCH(bool, trayLater);
         if (!qEnvironmentVariableIsSet("QUORVIA_PRIVATE_KEYRING"))
             QSKIP("needs a private keyring (ctest host_program_signed_in)");
         QDBusConnection bus = QDBusConnection::sessionBus();
@@ -570,10 +575,14 @@ private Q_SLOTS:
             display = startDisplay();
             QVERIFY(!display.isEmpty());
             tray = std::make_unique<TrayWatcher>();
-            QVERIFY(bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), tray.get(),
-                                       QDBusConnection::ExportAllContents));
-            QVERIFY(bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
         }
+        const auto comeTray = [&bus, &tray] {
+            return bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), tray.get(),
+                                      QDBusConnection::ExportAllContents)
+                && bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        };
+        if (fromTray && !trayLater)
+            QVERIFY(comeTray());
         const auto leaveTray = qScopeGuard([&bus, fromTray] {
             if (fromTray) {
                 bus.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
@@ -628,6 +637,8 @@ private Q_SLOTS:
         // The tray's menu, with the quit entry in the operator's language.
         std::optional<int> quitEntry;
         QString trayItem, trayMenu;
+        if (fromTray && trayLater)
+            QVERIFY(comeTray());
         if (fromTray) {
             QTRY_VERIFY2_WITH_TIMEOUT(!tray->items.isEmpty(), process->readAllStandardError().right(4000), 60000);
             trayItem = tray->items.first();
