@@ -8,6 +8,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
 #include "foundation/store/preferences.h"
+#include "integrations/state/project_events.h"
 #include "integrations/ui/mcp_keys_page.h"
 #include "integrations/ui/project_events.h"
 #include "settings/state/schedule_editor.h"
@@ -29,15 +30,20 @@
 
 namespace {
 
-// The shown control of `root` whose object name or accessible name is `name`.
+// The shown widget of `root` named `name`, else its shown control whose
+// accessible name is `name`.
 QWidget *focusTarget(QWidget *root, const QString &name)
 {
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
+        if (widget->isVisible() && widget->objectName() == name)
+            return widget;
+    }
+    for (QWidget *widget : widgets) {
         if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
             continue;
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        if (widget->objectName() == name || (accessible && accessible->text(QAccessible::Name) == name))
+        if (accessible && accessible->text(QAccessible::Name) == name)
             return widget;
     }
     return nullptr;
@@ -80,43 +86,48 @@ private:
 
     void routes()
     {
-        service_.route("GET", "/api/v1/billing",
-                       fake::Reply::json(
-                           200, QJsonObject{{"month", "2026-11"},
-                                            {"plans", QJsonArray{QJsonObject{{"code", "business"},
-                                                                             {"monthly_rub_kopecks", 9900},
-                                                                             {"monthly_usd_cents", 1900},
-                                                                             {"operators", 15}}}},
-                                            {"projects", QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Helio"}}}},
-                                            {"current_plan", "free"},
-                                            {"summary", QJsonObject{{"members", 1}}},
-                                            {"limits", QJsonObject{{"operators", 3}}}}));
+        service_.route(
+            "GET", "/api/v1/billing",
+            fake::Reply::json(200,
+                              QJsonObject{{"month", "2026-11"},
+                                          {"plans",
+                                           QJsonArray{QJsonObject{{"code", "business"},
+                                                                  {"monthly_rub_kopecks", 9900},
+                                                                  {"monthly_usd_cents", 1900},
+                                                                  {"operators", 15}}}},
+                                          {"projects", QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Helio"}}}},
+                                          {"current_plan", "free"},
+                                          {"summary", QJsonObject{{"members", 1}}},
+                                          {"limits", QJsonObject{{"operators", 3}}}}));
         service_.route("GET", "/api/v1/billing/applications", fake::Reply::json(200, QJsonArray{}));
-        service_.route("GET", "/api/v1/me/mcp-keys",
-                       fake::Reply::json(200, QJsonObject{{"role", "operator"},
-                                                          {"items", QJsonArray{}},
-                                                          {"projects", QJsonArray{QJsonObject{{"id", "p1"},
-                                                                                              {"name", "Shop"}}}}}));
+        service_.route(
+            "GET", "/api/v1/me/mcp-keys",
+            fake::Reply::json(200,
+                              QJsonObject{{"role", "owner"},
+                                          {"items", QJsonArray{}},
+                                          {"projects", QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Shop"}}}}}));
         service_.route("GET", "/api/v1/me/mcp-audit", fake::Reply::json(200, QJsonObject{{"items", QJsonArray{}}}));
         service_.route("POST", "/api/v1/me/mcp-keys", fake::Reply::json(200, QJsonObject{{"api_key", "qv_mcp_K1"}}));
-        service_.route("GET", "/api/v1/event-sources",
-                       fake::Reply::json(200, QJsonArray{QJsonObject{{"id", "s1"},
-                                                                     {"name", "Monitor"},
-                                                                     {"project", "Shop"},
-                                                                     {"project_id", "p1"},
-                                                                     {"enabled", true}}}));
+        service_.route(
+            "GET", "/api/v1/event-sources",
+            fake::Reply::json(
+                200,
+                QJsonArray{QJsonObject{
+                    {"id", "s1"}, {"name", "Monitor"}, {"project", "Shop"}, {"project_id", "p1"}, {"enabled", true}}}));
         service_.route("GET", "/api/v1/project-events", fake::Reply::json(200, QJsonArray{}));
         service_.route("POST", "/api/v1/event-sources/s1/rotate",
                        fake::Reply::json(200, QJsonObject{{"key", "sk-new"}}));
         service_.route("GET", "/api/v1/me/profile",
-                       fake::Reply::json(200, QJsonObject{{"name", "Dana Smith"},
-                                                          {"public_name", "Dana"},
-                                                          {"email", "dana@example.com"},
-                                                          {"language", "en"}}));
+                       fake::Reply::json(200,
+                                         QJsonObject{{"name", "Dana Smith"},
+                                                     {"public_name", "Dana"},
+                                                     {"email", "dana@example.com"},
+                                                     {"language", "en"}}));
         service_.route("GET", "/api/v1/me/telegram", fake::Reply::json(200, QJsonObject{{"available", false}}));
         service_.route("GET", "/api/v1/me/max", fake::Reply::json(200, QJsonObject{{"available", false}}));
         service_.route("GET", "/api/v1/me/availability", fake::Reply::json(200, WeeklySchedule::defaults().toJson()));
-        service_.route("GET", "/api/v1/me/deletion", fake::Reply::json(200, QJsonObject{{"email", "dana@example.com"}}));
+        service_.route("GET", "/api/v1/me/deletion",
+                       fake::Reply::json(200, QJsonObject{{"email", "dana@example.com"}}));
         service_.route("DELETE", "/api/v1/me", fake::Reply::json(500, QJsonObject{{"error", "boom"}}));
     }
 
@@ -166,8 +177,7 @@ private Q_SLOTS:
             QTest::addRow("configure schedule, %s", how) << "configure schedule" << click << "timeZonePicker";
             QTest::addRow("delete account, %s", how) << "delete account" << click << "accountConfirmEmail";
             QTest::addRow("delete account cancelled, %s", how) << "account cancelled" << click << "accountDelete";
-            QTest::addRow("delete account failed, %s", how)
-                << "account failed" << click << "accountDeletePermanently";
+            QTest::addRow("delete account failed, %s", how) << "account failed" << click << "accountDeletePermanently";
         }
     }
 
@@ -191,10 +201,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         bool logoTookFocus = false;
-        const QMetaObject::Connection watch =
-            connect(qApp, &QApplication::focusChanged, &window, [&logoTookFocus, logo](QWidget *, QWidget *now) {
-                logoTookFocus = logoTookFocus || now == logo;
-            });
+        const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged, &window,
+                                                      [&logoTookFocus, logo](QWidget *, QWidget *now) {
+                                                          logoTookFocus = logoTookFocus || now == logo;
+                                                      });
         const auto step = [&](const QString &name) {
             QWidget *control = nullptr;
             QTRY_VERIFY2((control = focusTarget(page, name)) && control->isEnabled(), qPrintable(name));
@@ -213,9 +223,9 @@ private Q_SLOTS:
             } else if (action == QLatin1String("account failed")) {
                 for (QuorField *field : {account->confirmEmailField(), account->passwordField()}) {
                     field->lineEdit()->setFocus();
-                    QTest::keyClicks(field->lineEdit(), field == account->passwordField()
-                                                            ? QStringLiteral("secret")
-                                                            : QStringLiteral("dana@example.com"));
+                    QTest::keyClicks(field->lineEdit(),
+                                     field == account->passwordField() ? QStringLiteral("secret")
+                                                                       : QStringLiteral("dana@example.com"));
                 }
                 step(QStringLiteral("accountDeletePermanently"));
                 QVERIFY(service_.waitForRequests("DELETE", "/api/v1/me"));
@@ -236,6 +246,7 @@ private Q_SLOTS:
             QTRY_VERIFY((name = page->findChild<QuorField *>(QStringLiteral("mcp-key-name"))));
             name->lineEdit()->setFocus();
             QTest::keyClicks(name->lineEdit(), QStringLiteral("Agent"));
+            step(QStringLiteral("Migration and setup"));
             step(QStringLiteral("mcp-create"));
             QVERIFY(service_.waitForRequests("POST", "/api/v1/me/mcp-keys"));
             QTRY_VERIFY(!static_cast<McpKeysPage *>(page)->busy());
