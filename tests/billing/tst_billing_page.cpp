@@ -213,7 +213,8 @@ private Q_SLOTS:
         const QStringList prices{QStringLiteral("$16.15"), QStringLiteral("$19")};
         const QStringList names{QStringLiteral("billingYearly"), QStringLiteral("billingMonthly")};
         for (int i = 0; i < names.size(); ++i) {
-            auto *button = qobject_cast<QuorButton *>(shown(names.at(i)));
+            // Guarded: a page that built its body again would delete it.
+            const QPointer<QuorButton> button = qobject_cast<QuorButton *>(shown(names.at(i)));
             QVERIFY(button);
             if (byClick) {
                 QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -222,7 +223,7 @@ private Q_SLOTS:
                 QTest::keyClick(button, Qt::Key_Space);
             }
             QCOMPARE(page->yearly(), i == 0);
-            QTRY_COMPARE(QApplication::focusWidget(), button);
+            QTRY_VERIFY(button && QApplication::focusWidget() == button.data());
             QVERIFY(button->isSelected());
             QVERIFY(page->texts().contains(prices.at(i)));
             QCOMPARE(scroll->verticalScrollBar()->value(), scrolled);
