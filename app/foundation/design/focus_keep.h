@@ -66,13 +66,14 @@ QList<QPointer<QWidget>> ancestorsOf(const QWidget *widget);
 
 // Watches the keyboard focus of the whole application (installed once, with
 // the focus order): when the control that has it goes from under it (deleted
-// or hidden by a re-render, disabled while its action runs) and the focus
-// would fall to nothing or to a control elsewhere in the window (its first
-// one, the workspace logo), it goes to the next sensible control instead:
-// the control itself when it is shown again or enabled again (unless the
-// operator moved on), the same control of a re-rendered page, the successor
-// its page named, the control Qt chose when that stays in the same part of
-// the page, else the first control of the nearest part still shown.
+// or hidden by a re-render, disabled while its action runs), the focus does
+// not fall to nothing or round the window to its first control (the
+// workspace logo). Once the page has settled it goes, in this order, to the
+// control itself when it is shown again; the result its page named
+// (setSuccessor); the same control of the page built again; the control its
+// part always hands on to; else the first control of the nearest part still
+// shown. A control disabled while its action runs takes the focus back when
+// it is enabled again, unless the operator typed, clicked or moved on.
 void watchLostFocus();
 // Called by a control about to disable itself while it may have the focus
 // (a button whose action runs): the focus is handed on as when it hides,
