@@ -11,6 +11,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -171,27 +173,67 @@ private Q_SLOTS:
         QVERIFY2(payment.first().startsWith(QStringLiteral("Last payment ₽9,900 · ")), qPrintable(payment.first()));
     }
 
-    // The period switch builds the plans again: the keyboard stays on the
-    // switch that was pressed.
-    void periodSwitchKeepsTheFocus()
+    // The period switch changes the prices of the plans it shows in place:
+    // pressed by click or by key, the keyboard stays on the switch, the page
+    // stays scrolled where it was and the cards are the same ones.
+    void periodSwitchUpdatesInPlace_data()
     {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("click") << true;
+        QTest::newRow("key") << false;
+    }
+
+    void periodSwitchUpdatesInPlace()
+    {
+        QFETCH(bool, byClick);
         auto page = openPage();
+        page->resize(1000, 420);
         page->show();
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page.get()));
-        for (const QString &name : {QStringLiteral("billingYearly"), QStringLiteral("billingMonthly")}) {
-            QuorButton *button = nullptr;
-            for (QuorButton *shown : page->findChildren<QuorButton *>(name))
-                if (shown->isVisible())
-                    button = shown;
+        const auto shown = [&page](const QString &name) -> QWidget * {
+            for (QWidget *widget : page->findChildren<QWidget *>(name))
+                if (widget->isVisible())
+                    return widget;
+            return nullptr;
+        };
+        auto *scroll = page->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QTRY_VERIFY(shown(QStringLiteral("billingYearly")));
+        const QPointer<QWidget> price = shown(QStringLiteral("billingPlanPrice"));
+        QVERIFY(price);
+        const QPointer<QWidget> body = page->body();
+        // Scrolled down to the switch, which stays in view.
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 100);
+        const int offset = shown(QStringLiteral("billingYearly"))->mapTo(scroll->widget(), QPoint()).y() - 20;
+        QVERIFY(offset > 0);
+        scroll->verticalScrollBar()->setValue(offset);
+        const int scrolled = scroll->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        const QStringList prices{QStringLiteral("$16.15"), QStringLiteral("$19")};
+        const QStringList names{QStringLiteral("billingYearly"), QStringLiteral("billingMonthly")};
+        for (int i = 0; i < names.size(); ++i) {
+            // Guarded: a page that built its body again would delete it.
+            const QPointer<QuorButton> button = qobject_cast<QuorButton *>(shown(names.at(i)));
             QVERIFY(button);
-            button->setFocus();
-            QTest::keyClick(button, Qt::Key_Space);
-            QTRY_VERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name
-                             && QApplication::focusWidget()->isVisible(),
-                         qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                                : QStringLiteral("nothing")));
+            if (byClick) {
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            } else {
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Space);
+            }
+            QCOMPARE(page->yearly(), i == 0);
+            QTRY_VERIFY(button && QApplication::focusWidget() == button.data());
+            QVERIFY(button->isSelected());
+            QVERIFY(page->texts().contains(prices.at(i)));
+            QCOMPARE(scroll->verticalScrollBar()->value(), scrolled);
+            QCOMPARE(page->body(), body.data());
+            QVERIFY(price && price->isVisible());
         }
+        // Nothing moved it afterwards either.
+        QCoreApplication::processEvents();
+        QCOMPARE(scroll->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(QApplication::focusWidget()->objectName(), names.last());
     }
 
     // The checks stop at the first failure, in their order, and send nothing.

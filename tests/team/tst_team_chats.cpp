@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -485,6 +486,49 @@ private Q_SLOTS:
 
     // Without an outbox: the body, and the client id that stays for an
     // unchanged retry and changes with an edit; white space sends nothing.
+    // Sent by Enter or by the send button, the keyboard stays in the
+    // composer's field (the button waits for the next text), and never passes
+    // by the window's first control.
+    void sendingKeepsTheComposer_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("enter") << false;
+        QTest::newRow("send button") << true;
+    }
+
+    void sendingKeepsTheComposer()
+    {
+        QFETCH(bool, byButton);
+        service_.route("POST", chatPath("g1", "/messages"),
+                       fake::Reply::json(201, teamMessage(99, "Hello team", "u1")));
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *logo = new QuorButton("Workspace", QuorButtonKind::quiet, [] {});
+        column->addWidget(logo);
+        auto *page = new TeamChatsPage(args(), TeamChatsPage::Views{});
+        column->addWidget(page, 1);
+        window.resize(1100, 700);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        openChat(*page, "g1");
+        bool logoTookFocus = false;
+        connect(qApp, &QApplication::focusChanged, &window,
+                [&logoTookFocus, logo](QWidget *, QWidget *now) { logoTookFocus = logoTookFocus || now == logo; });
+        QWidget *editor = page->composer()->field()->editor();
+        editor->setFocus();
+        QTest::keyClicks(editor, "Hello team");
+        const qsizetype sent = requests("POST", chatPath("g1", "/messages")).size();
+        if (byButton)
+            QTest::mouseClick(page->composer()->sendButton(), Qt::LeftButton);
+        else
+            QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(requests("POST", chatPath("g1", "/messages")).size(), sent + 1);
+        QTRY_VERIFY(!page->state()->sending());
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QVERIFY(!logoTookFocus);
+    }
+
     void sendingWithoutTheOutbox()
     {
         const auto page = openPage(args());

@@ -348,6 +348,7 @@ QCoro::Task<> BillingPage::load()
                                           [this](const BillingProject &p) { return p.id == projectId_; });
             if (!kept)
                 projectId_ = eligible.isEmpty() ? QString() : eligible.first().id;
+            invalidate();
             render();
             syncReceiptRefresh();
         }
@@ -391,6 +392,7 @@ QCoro::Task<> BillingPage::refreshReceipt()
         qCDebug(billingLog) << "Receipt refresh failed:" << e.what();
         co_return;
     }
+    invalidate();
     render();
     syncReceiptRefresh();
 }
@@ -426,6 +428,8 @@ void BillingPage::chooseProject(const QString &projectId)
     projectId_ = projectId;
     confirmEligible_ = false;
     confirmChanges_ = false;
+    // The grant, the pending application and the history are the project's.
+    invalidate(programmeTab);
     render();
 }
 
@@ -458,38 +462,109 @@ QString BillingPage::grantedLimits(const ProgrammeGrant &grant) const
 
 void BillingPage::render()
 {
-    // The body is built again: the control that had the focus (the period
-    // switch) takes it over in the new body.
+    // A body built again from new data hands the focus to the same control
+    // in it; the switches only change what the built bodies show.
     const focus_keep::KeepFocus keepFocus(this);
     for (int i = 0; i < tabButtons_.size(); ++i)
         tabButtons_.at(i)->setSelected(i == tab_);
     errorLabel_->setText(QuorText::literal(error_));
     quorvia_ui::setShown(errorSection_, !error_.isEmpty());
     quorvia_ui::setShown(progress_, loading_);
-    if (form_ && form_->parent() != this) {
-        form_->hide();
-        form_->setParent(this);
+    for (int tab = 0; tab < 3; ++tab) {
+        TabBody &built = bodies_[tab];
+        if (!built.widget || (!built.stale && billing_))
+            continue;
+        if (tab == programmeTab && form_ && form_->parent() != this) {
+            // The form is made once: it outlives the body that shows it.
+            form_->hide();
+            form_->setParent(this);
+        }
+        column_->removeWidget(built.widget);
+        quorvia_ui::discard(built.widget);
+        built.widget = nullptr;
     }
-    if (body_) {
-        column_->removeWidget(body_);
-        quorvia_ui::discard(body_);
-        body_ = nullptr;
-    }
-    if (loading_ || !billing_)
+    body_ = nullptr;
+    // Until the first record arrives there is nothing to show; a reload keeps
+    // the figures (and the scroll position) under the progress bar.
+    if (!billing_)
         return;
-    switch (tab_) {
+    TabBody &current = bodies_[tab_];
+    if (!current.widget) {
+        current.widget = buildBody(tab_);
+        current.stale = false;
+        column_->insertWidget(column_->count() - 1, current.widget);
+    }
+    updatePlans();
+    updateProgramme();
+    for (int tab = 0; tab < 3; ++tab)
+        quorvia_ui::setShown(bodies_[tab].widget, tab == tab_);
+    body_ = current.widget;
+}
+
+void BillingPage::invalidate(int tab)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (tab < 0 || tab == i)
+            bodies_[i].stale = true;
+    }
+}
+
+QWidget *BillingPage::buildBody(int tab)
+{
+    QWidget *body = nullptr;
+    switch (tab) {
     case usageTab:
-        body_ = usageBody();
+        body = usageBody();
         break;
     case programmeTab:
-        body_ = programmeBody();
+        body = programmeBody();
         break;
     default:
-        body_ = plansBody();
+        body = plansBody();
         break;
     }
-    body_->setObjectName(QStringLiteral("billingBody"));
-    column_->insertWidget(column_->count() - 1, body_);
+    body->setObjectName(QStringLiteral("billingBody"));
+    return body;
+}
+
+void BillingPage::updatePlans()
+{
+    for (int i = 0; i < periodButtons_.size(); ++i) {
+        if (periodButtons_.at(i))
+            periodButtons_.at(i)->setSelected(i == (yearly_ ? 1 : 0));
+    }
+    if (currencySelect_)
+        currencySelect_->setValue(currency_);
+    if (agentPrice_) {
+        agentPrice_->setText(QuorText::literal(
+            i18n::t(QStringLiteral("Additional agent: {price}/month"),
+                    {{QStringLiteral("price"), money(billing_rules::additionalAgentPrice(currency_))}})));
+    }
+    for (const PlanPriceLines &lines : std::as_const(planPrices_)) {
+        const double price = planPrice(lines.plan);
+        if (lines.price)
+            lines.price->setText(QuorText::literal(money(price)));
+        if (lines.billed) {
+            lines.billed->setText(
+                QuorText::literal(i18n::t(QStringLiteral("Billed yearly: {price}"),
+                                          {{QStringLiteral("price"), money(locale_format::yearlyTotal(price))}})));
+            quorvia_ui::setShown(lines.billed, yearly_ && !lines.plan.isFree());
+        }
+    }
+}
+
+void BillingPage::updateProgramme()
+{
+    if (projectSelect_)
+        projectSelect_->setEnabled(!busy_);
+    if (withdrawButton_)
+        withdrawButton_->setEnabled(!busy_);
+    if (programmeTerm_) {
+        programmeTerm_->setText(
+            QuorText::literal(i18n::t(kind_ == QLatin1String("startup") ? QStringLiteral("6 months · Renewable")
+                                                                        : QStringLiteral("One year · Renewable"))));
+    }
+    refreshForm();
 }
 
 QStringList BillingPage::texts() const
@@ -511,9 +586,9 @@ QStringList BillingPage::texts() const
 void BillingPage::retranslate()
 {
     // Composed texts (dates, amounts, counts) are rebuilt in the new language;
-    // the currency stays as chosen.
-    if (!loading_)
-        render();
+    // the currency stays as chosen, typed text stays in the kept form.
+    invalidate();
+    render();
     refreshForm();
 }
 
@@ -535,11 +610,10 @@ QWidget *BillingPage::plansBody()
     auto *monthly = new QuorButton(
         "Monthly", QuorButtonKind::secondary, [this] { setYearly(false); }, choices);
     monthly->setObjectName(QStringLiteral("billingMonthly"));
-    monthly->setSelected(!yearly_);
     auto *yearly = new QuorButton(
         "Yearly −15%", QuorButtonKind::secondary, [this] { setYearly(true); }, choices);
     yearly->setObjectName(QStringLiteral("billingYearly"));
-    yearly->setSelected(yearly_);
+    periodButtons_ = {monthly, yearly};
     choiceRow->addWidget(monthly);
     choiceRow->addWidget(yearly);
     choiceRow->addStretch(1);
@@ -549,12 +623,14 @@ QWidget *BillingPage::plansBody()
         currency_, [this](const QVariant &value) { setCurrency(value.toString()); }, choices);
     currency->setObjectName(QStringLiteral("billingCurrency"));
     currency->setAccessibleLabel("Currency");
+    currencySelect_ = currency;
     choiceRow->addWidget(currency);
     column->addWidget(choices);
     column->addSpacing(BM::kWideGap);
 
     auto *grid = new QWidget(body);
     auto *plans = new AdaptiveGrid(AdaptiveGrid::equal(billing_rules::planColumns), BM::kGap, grid);
+    planPrices_.clear();
     plans->setStretchRows(true);
     for (const BillingPlan &plan : billing_->plans)
         plans->addWidget(planCard(plan));
@@ -567,11 +643,10 @@ QWidget *BillingPage::plansBody()
     column->addSpacing(QuorMetrics::kSectionSpacing);
     column->addWidget(billingDivider());
     column->addSpacing(QuorMetrics::kSectionSpacing);
-    auto *agent = billingLabel(
-        i18n::t(QStringLiteral("Additional agent: {price}/month"),
-                {{QStringLiteral("price"), money(billing_rules::additionalAgentPrice(currency_))}}),
-        QuorMetrics::kControlTextSize, QFont::DemiBold);
+    // Its price follows the currency (updatePlans()).
+    auto *agent = billingLabel(QString(), QuorMetrics::kControlTextSize, QFont::DemiBold);
     agent->setObjectName(QStringLiteral("billingAdditionalAgent"));
+    agentPrice_ = agent;
     column->addWidget(agent);
     column->addSpacing(BM::kSectionGap);
 
@@ -625,19 +700,17 @@ QWidget *BillingPage::planCard(const BillingPlan &plan)
         statusRow->addWidget(pill, 0, Qt::AlignLeft | Qt::AlignVCenter);
     statusRow->addStretch(1);
     column->addWidget(status);
-    const double price = planPrice(plan);
-    auto *priceLabel = billingLabel(money(price), BM::kPriceSize, QFont::Bold);
+    // The prices follow the period and the currency (updatePlans()).
+    auto *priceLabel = billingLabel(QString(), BM::kPriceSize, QFont::Bold);
     priceLabel->setObjectName(QStringLiteral("billingPlanPrice"));
     column->addWidget(priceLabel);
     column->addWidget(
         billingLabel(i18n::t(QStringLiteral("per month")), BM::kMutedTextSize, QFont::Normal, QuorColorRole::muted));
-    if (yearly_ && !plan.isFree()) {
-        auto *billed = billingLabel(i18n::t(QStringLiteral("Billed yearly: {price}"),
-                                            {{QStringLiteral("price"), money(locale_format::yearlyTotal(price))}}),
-                                    BM::kFineTextSize, QFont::Normal, QuorColorRole::muted);
-        billed->setObjectName(QStringLiteral("billingBilledYearly"));
-        column->addWidget(billed);
-    }
+    auto *billed = billingLabel(QString(), BM::kFineTextSize, QFont::Normal, QuorColorRole::muted);
+    billed->setObjectName(QStringLiteral("billingBilledYearly"));
+    billed->hide();
+    column->addWidget(billed);
+    planPrices_.append({plan, priceLabel, billed});
     column->addWidget(billingDivider());
     const auto feature = [&](QuorIcon icon, const QString &text) {
         auto *row = new QHBoxLayout;
@@ -663,7 +736,7 @@ QWidget *BillingPage::planCard(const BillingPlan &plan)
     auto *action = new QuorButton(
         situation.paid ? QuorText("Renew") : QuorText("About this plan"),
         situation.paid ? QuorButtonKind::primary : QuorButtonKind::secondary,
-        [this, copy, price] { planDetails(copy, price); }, card);
+        [this, copy] { planDetails(copy, planPrice(copy)); }, card);
     action->setObjectName(QStringLiteral("billingPlanAction"));
     action->setExpand(true);
     column->addWidget(action);
@@ -1183,6 +1256,9 @@ QWidget *BillingPage::programmeBody()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(BM::kGap);
+    projectSelect_ = nullptr;
+    withdrawButton_ = nullptr;
+    programmeTerm_ = nullptr;
     const QList<BillingProject> eligible = record.eligibleProjects();
     if (eligible.isEmpty()) {
         column->addWidget(billingNote(i18n::t(QStringLiteral("Create a project before applying."))));
@@ -1222,7 +1298,7 @@ QWidget *BillingPage::programmeBody()
     projectSelect->setObjectName(QStringLiteral("billingProject"));
     projectSelect->setAccessibleLabel("Project");
     projectSelect->setExpand(true);
-    projectSelect->setEnabled(!busy_);
+    projectSelect_ = projectSelect;
     application->addWidget(projectSelect);
     auto *review = new QuorLabel("Review takes up to 72 hours. We will email you the result.");
     review->setTextStyle(QuorType::caption(), QuorColorRole::muted);
@@ -1237,7 +1313,7 @@ QWidget *BillingPage::programmeBody()
             quiet_task::spawn(this, this->withdraw(id), "Programme application withdrawal", billingLog());
         });
         withdraw->setObjectName(QStringLiteral("billingWithdraw"));
-        withdraw->setEnabled(!busy_);
+        withdrawButton_ = withdraw;
         auto *row = new QHBoxLayout;
         row->addWidget(withdraw);
         row->addStretch(1);
@@ -1255,8 +1331,10 @@ QWidget *BillingPage::programmeBody()
     auto *get = new QuorSection("What you get");
     for (const char *line : {"All Business features", "Up to 15 agents", "Separate file and AI limits"})
         get->addWidget(billingDetail(kBillingCheckIcon, i18n::t(QString::fromLatin1(line))));
-    get->addWidget(billingNote(i18n::t(kind_ == QLatin1String("startup") ? QStringLiteral("6 months · Renewable")
-                                                                         : QStringLiteral("One year · Renewable"))));
+    // Its term follows the kind (updateProgramme()).
+    QWidget *term = billingNote(QString());
+    programmeTerm_ = term->findChild<QuorLabel *>();
+    get->addWidget(term);
     get->addWidget(billingText(QStringLiteral("The programme applies only to the selected project."), true));
     infoColumn->addWidget(get);
     auto *after = new QuorSection("After sales begin");

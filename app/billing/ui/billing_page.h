@@ -16,6 +16,8 @@
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/net/api_session.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <optional>
 
@@ -86,7 +88,27 @@ protected:
     void retranslate() override;
 
 private:
+    // A built tab body and whether what it shows is out of date.
+    struct TabBody
+    {
+        QPointer<QWidget> widget;
+        bool stale = true;
+    };
+    // The price lines of one plan card, updated by the period and currency.
+    struct PlanPriceLines
+    {
+        BillingPlan plan;
+        QPointer<QuorLabel> price;
+        QPointer<QuorLabel> billed;
+    };
+
     void render();
+    // Marks the bodies built from the data as out of date (all, or one tab's).
+    void invalidate(int tab = -1);
+    QWidget *buildBody(int tab);
+    // What the period, currency and busy state change in the built bodies.
+    void updatePlans();
+    void updateProgramme();
     void syncReceiptRefresh();
     void buildForm();
     void refreshForm();
@@ -130,6 +152,17 @@ private:
     QProgressBar *progress_;
     QVBoxLayout *column_;
     QWidget *body_ = nullptr;
+    // Each tab's body, built once from the data and then updated in place.
+    TabBody bodies_[3];
+    // The plans body's controls and texts that follow the period and currency.
+    QList<QPointer<QuorButton>> periodButtons_;
+    QPointer<QuorSelect> currencySelect_;
+    QPointer<QuorLabel> agentPrice_;
+    QList<PlanPriceLines> planPrices_;
+    // The programme body's controls that follow the busy state and the kind.
+    QPointer<QuorSelect> projectSelect_;
+    QPointer<QuorButton> withdrawButton_;
+    QPointer<QuorLabel> programmeTerm_;
 
     // The application form: made once, kept across rebuilds.
     QWidget *form_ = nullptr;

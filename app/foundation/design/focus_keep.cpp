@@ -168,6 +168,234 @@ private:
     QPointer<QWidget> overlay_;
 };
 
+constexpr char kSuccessorProperty[] = "quorviaFocusSuccessor";
+constexpr char kSuccessorKeptProperty[] = "quorviaFocusSuccessorKept";
+
+// The control named as successor (`kept` or used once) under one of
+// `ancestors` (innermost first), shown and able to take the focus; a name
+// used once is used up.
+QWidget *keptSuccessorOf(const QList<QPointer<QWidget>> &ancestors, bool kept)
+{
+    for (const QPointer<QWidget> &up : ancestors) {
+        if (!up)
+            continue;
+        const QString name = up->property(kSuccessorProperty).toString();
+        if (name.isEmpty() || up->property(kSuccessorKeptProperty).toBool() != kept)
+            continue;
+        const QList<QWidget *> candidates = up->findChildren<QWidget *>(name);
+        for (QWidget *named : candidates) {
+            // A control, or a part whose first control takes it (a field).
+            QWidget *widget = named;
+            if (!keptCanTakeFocus(widget) && widget->isVisible())
+                widget = focus_order::readingOrder(widget).value(0);
+            if (keptCanTakeFocus(widget)) {
+                if (!up->property(kSuccessorKeptProperty).toBool())
+                    up->setProperty(kSuccessorProperty, QVariant());
+                return widget;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A control that lost the keyboard while disabled: it takes it back when it
+// is enabled again, as long as the focus stayed where it was parked meanwhile
+// and the operator neither typed nor clicked.
+class LostFocusReturn : public QObject
+{
+public:
+    static constexpr const char *kName = "quorviaLostFocusReturn";
+
+    explicit LostFocusReturn(QWidget *control) : QObject(control), control_(control)
+    {
+        setObjectName(QString::fromLatin1(kName));
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QWidget> control_;
+};
+
+// Follows the application's focus and hands it on when its control goes.
+class LostFocusWatch : public QObject
+{
+public:
+    static constexpr const char *kName = "quorviaLostFocusWatch";
+
+    static void install()
+    {
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        if (!app || app->findChild<QObject *>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly))
+            return;
+        new LostFocusWatch(app);
+    }
+
+private:
+    // What was known of the control while it had the focus.
+    struct Held
+    {
+        QPointer<QWidget> control;
+        QPointer<QWidget> window;
+        focus_keep::ControlKey key;
+        QList<QPointer<QWidget>> ancestors;
+    };
+
+    explicit LostFocusWatch(QApplication *app) : QObject(app)
+    {
+        setObjectName(QString::fromLatin1(kName));
+        connect(app, &QApplication::focusChanged, this, &LostFocusWatch::changed);
+        app->installEventFilter(this);
+        remember(QApplication::focusWidget());
+    }
+
+    ~LostFocusWatch() override
+    {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The operator acts where the focus was parked: it is theirs now.
+        if (parked_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+            parked_ = nullptr;
+        // A part of a window hides with the focus inside: Qt would pass the
+        // focus along its chain (round to the window's first control); it is
+        // let go instead and handed on once the page has settled.
+        if (event->type() == QEvent::Hide && !event->spontaneous() && watched->isWidgetType())
+            release(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+public:
+    // Lets go of the focus of `control` (or of the control inside it) before
+    // it hides or is disabled, to hand it on once the page has settled.
+    void release(QWidget *going)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || !going || going->isWindow() || focus != held_.control
+            || (going != focus && !going->isAncestorOf(focus)) || !going->window()->isVisible())
+            return;
+        releasing_ = true;
+        focus->clearFocus();
+        releasing_ = false;
+    }
+
+private:
+    void remember(QWidget *now)
+    {
+        held_ = Held();
+        if (!now || now->isWindow())
+            return;
+        held_.control = now;
+        held_.window = now->window();
+        held_.key = focus_keep::keyOf(now, now->window());
+        held_.ancestors = focus_keep::ancestorsOf(now);
+    }
+
+    void changed(QWidget *old, QWidget *now)
+    {
+        if (now != parked_)
+            parked_ = nullptr;
+        Held lost = held_;
+        remember(now);
+        if (!old || old != lost.control || !lost.window || !lost.window->isVisible())
+            return;
+        if (now) {
+            // Moved on purpose, or into another window (a dialog): not lost.
+            if (now->window() != lost.window || (old->isVisible() && old->isEnabled()))
+                return;
+        } else if (!releasing_ && QApplication::activeWindow() != lost.window) {
+            return; // the window itself let go of the keyboard
+        }
+        // Without a new focus the control is being deleted (or let go of the
+        // focus itself, when it is still there at the rescue) unless it was
+        // released here. A control being deleted is read no further: only
+        // the pointers are kept.
+        QTimer::singleShot(0, this, [lost, pick = QPointer<QWidget>(now), released = !now && !releasing_] {
+            rescue(lost, pick, released);
+        });
+    }
+
+    static void rescue(const Held &lost, const QPointer<QWidget> &pick, bool released)
+    {
+        if (!lost.window || !lost.window->isVisible())
+            return;
+        QWidget *now = QApplication::focusWidget();
+        // The page or the operator already put the focus somewhere; a control
+        // still there that let go of the focus did so on purpose.
+        if ((now && (released || now != pick)) || (released && lost.control))
+            return;
+        if (keptCanTakeFocus(lost.control) && focus_order::returnFocus(lost.control))
+            return; // shown again
+        // The result of the action the page named, then the same control of
+        // a page built again, then the control its part always hands on to.
+        if (QWidget *next = keptSuccessorOf(lost.ancestors, false); next && focus_order::returnFocus(next))
+            return;
+        if (QWidget *same = focus_keep::findSame(lost.window, lost.key); same && focus_order::returnFocus(same))
+            return;
+        if (QWidget *next = keptSuccessorOf(lost.ancestors, true); next && focus_order::returnFocus(next))
+            return;
+        // Disabled while its action runs (or built again disabled): it takes
+        // the focus back when it is enabled.
+        QWidget *waiting = lost.control && lost.control->isVisible() ? lost.control.data() : nullptr;
+        if (!waiting) {
+            const QList<QWidget *> twins = keptMatchesOf(lost.window, lost.key, true);
+            if (!twins.isEmpty())
+                waiting = twins.at(std::min<qsizetype>(lost.key.rank, twins.size() - 1));
+        }
+        // The nearest part of the page still shown that holds a control (never
+        // the window as a whole: its first control is the workspace logo);
+        // Qt's choice stays when it is inside the nearest part.
+        bool nearest = true;
+        for (const QPointer<QWidget> &up : lost.ancestors) {
+            if (!up || !up->isVisible() || up == lost.window)
+                continue;
+            if (nearest && now && up->isAncestorOf(now))
+                break;
+            nearest = false;
+            if (keptFocusFirstIn(up))
+                break;
+        }
+        if (waiting && !waiting->isEnabled()
+            && !waiting->findChild<QObject *>(QString::fromLatin1(LostFocusReturn::kName), Qt::FindDirectChildrenOnly))
+            new LostFocusReturn(waiting);
+        if (LostFocusWatch *watch = instance())
+            watch->parked_ = QApplication::focusWidget();
+    }
+
+public:
+    static LostFocusWatch *instance()
+    {
+        QObject *app = QCoreApplication::instance();
+        return app ? static_cast<LostFocusWatch *>(
+                   app->findChild<QObject *>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly))
+                   : nullptr;
+    }
+
+    // Where the last rescue left the focus, while it is still there.
+    QWidget *parked() const { return parked_; }
+
+private:
+    Held held_;
+    QPointer<QWidget> parked_;
+    bool releasing_ = false;
+};
+
+bool LostFocusReturn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != control_ || event->type() != QEvent::EnabledChange || !control_->isEnabled())
+        return false;
+    QWidget *now = QApplication::focusWidget();
+    LostFocusWatch *watch = LostFocusWatch::instance();
+    if (control_->isVisible() && (!now || (watch && now == watch->parked())))
+        focus_order::returnFocus(control_);
+    deleteLater();
+    return false;
+}
+
 } // namespace
 
 namespace focus_keep {
@@ -278,6 +506,38 @@ bool KeepFocus::settle(bool last)
     if (!disabled.isEmpty())
         new PendingFocus(root_, key_, window->focusWidget());
     return true;
+}
+
+void watchLostFocus()
+{
+    LostFocusWatch::install();
+}
+
+void aboutToDisable(QWidget *control)
+{
+    if (LostFocusWatch *watch = LostFocusWatch::instance())
+        watch->release(control);
+}
+
+bool offerFocus(QWidget *control)
+{
+    if (!keptCanTakeFocus(control))
+        return false;
+    QWidget *now = QApplication::focusWidget();
+    LostFocusWatch *watch = LostFocusWatch::instance();
+    if (now && (!watch || now != watch->parked()))
+        return false;
+    if (!now && QApplication::activeWindow() && QApplication::activeWindow() != control->window())
+        return false;
+    return focus_order::returnFocus(control);
+}
+
+void setSuccessor(QWidget *root, const QString &objectName, bool kept)
+{
+    if (!root)
+        return;
+    root->setProperty(kSuccessorProperty, objectName);
+    root->setProperty(kSuccessorKeptProperty, kept);
 }
 
 void containFocus(QWidget *overlay)

@@ -64,6 +64,35 @@ bool restore(QWidget *target, QWidget *root, const ControlKey &key, const QList<
 // first, as guarded pointers.
 QList<QPointer<QWidget>> ancestorsOf(const QWidget *widget);
 
+// Watches the keyboard focus of the whole application (installed once, with
+// the focus order): when the control that has it goes from under it (deleted
+// or hidden by a re-render, disabled while its action runs), the focus does
+// not fall to nothing or round the window to its first control (the
+// workspace logo). Once the page has settled it goes, in this order, to the
+// control itself when it is shown again; the result its page named
+// (setSuccessor); the same control of the page built again; the control its
+// part always hands on to; else the first control of the nearest part still
+// shown. A control disabled while its action runs takes the focus back when
+// it is enabled again, unless the operator typed, clicked or moved on.
+void watchLostFocus();
+// Called by a control about to disable itself while it may have the focus
+// (a button whose action runs): the focus is handed on as when it hides,
+// without passing along the window's chain first.
+void aboutToDisable(QWidget *control);
+
+// Names the control (by object name, under `root`) that takes the keyboard
+// when the control that has it inside `root` goes next: the result of an
+// action (the created item, the list after a move), used once; or, kept, the
+// control a part always hands on to (a composer's field when its send button
+// waits for the next text).
+void setSuccessor(QWidget *root, const QString &objectName, bool kept = false);
+
+// Gives the keyboard to `control`, the result of an action the operator
+// started that shows only later (the fields it opened, the item it made),
+// when the focus has not moved since it was handed on from the control that
+// went: it is on nothing, or still where it was put then. False otherwise.
+bool offerFocus(QWidget *control);
+
 // Keeps the keyboard focus inside `overlay` (a panel or sheet over the
 // page) while it is shown: Tab and Shift+Tab walk its controls in reading
 // order and wrap around, and a focus that goes to the page behind it comes

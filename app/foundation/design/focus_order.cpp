@@ -233,6 +233,9 @@ namespace focus_order {
 void followFocus()
 {
     FocusMemory::instance();
+    // A control that goes from under the focus hands it on (never round to
+    // the window's first control).
+    focus_keep::watchLostFocus();
 }
 
 QWidget *lastFocus()

@@ -1,6 +1,8 @@
 // The button every clickable control rests on.
 #include "foundation/design/quorvia_ui_base.h"
 
+#include "foundation/design/focus_keep.h"
+
 #include <QAccessible>
 #include <QEnterEvent>
 #include <QFocusEvent>
@@ -109,6 +111,10 @@ void QuorButton::arrange()
 void QuorButton::setOnPressed(QuorAction onPressed)
 {
     onPressed_ = std::move(onPressed);
+    // Disabled while its action runs: the focus is handed on without going
+    // round the window first, and comes back when it is enabled.
+    if (!onPressed_ && isEnabled())
+        focus_keep::aboutToDisable(this);
     setEnabled(bool(onPressed_));
 }
 

@@ -1,6 +1,7 @@
 #include "integrations/ui/event_video.h"
 
 #include "customer/ui/image_viewer.h"
+#include "foundation/design/focus_keep.h"
 #include "foundation/design/page_stack.h"
 #include "foundation/design/quorvia_style.h"
 #include "foundation/design/quorvia_ui_base.h"
@@ -80,6 +81,9 @@ EventVideo::EventVideo(Args args, QWidget *parent) : QWidget(parent), args_(std:
     start_ = new QuorButton(
         "Play video", QuorButtonKind::primary,
         [this] {
+            // The start button goes while the video loads: its play control
+            // takes the keyboard once it shows.
+            handFocus_ = handFocus_ || start_->hasFocus();
             QCoro::Task<> task = load(true);
             quiet_task::spawn(this, std::move(task), "load an event video", integrationsLog());
         },
@@ -361,4 +365,8 @@ void EventVideo::render()
     errorText_->setText(error_.isEmpty() ? QuorText() : QuorText(error_));
     errorText_->setVisible(!error_.isEmpty());
     place();
+    if (handFocus_ && !loading_) {
+        handFocus_ = false;
+        focus_keep::offerFocus(ready ? static_cast<QWidget *>(toggle_) : static_cast<QWidget *>(start_));
+    }
 }

@@ -74,6 +74,8 @@ private:
     Args args_;
     std::unique_ptr<event_video_player::Player> player_;
     bool loading_ = false;
+    // Started from the keyboard's control: the play control takes it after.
+    bool handFocus_ = false;
     QString error_; // a translation key
     QPointer<QWidget> watchedWindow_;
 

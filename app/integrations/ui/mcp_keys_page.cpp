@@ -4,6 +4,7 @@
 #include "foundation/base/json_util.h"
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/base/quiet_task.h"
+#include "foundation/design/focus_keep.h"
 #include "foundation/design/choice_outcome.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
@@ -207,6 +208,9 @@ QCoro::Task<> McpKeysPage::create()
         co_return;
     newKey_ = McpKeyCreated::fromJson(reply).apiKey;
     editorOpen_ = false;
+    // The editor closes with the pressed button: the keyboard goes on to the
+    // new key's "Copy key".
+    focus_keep::setSuccessor(this, QStringLiteral("mcp-copy-key"));
     render();
     co_await load();
 }
@@ -508,9 +512,6 @@ void McpKeysPage::render()
     scroll_->setVisible(!standIn);
     if (standIn)
         return;
-    const QString focusName = QApplication::focusWidget() && scroll_->isAncestorOf(QApplication::focusWidget())
-        ? QApplication::focusWidget()->objectName()
-        : QString();
     const int scrolled = scroll_->verticalScrollBar()->value();
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -530,6 +531,7 @@ void McpKeysPage::render()
         auto *row = new QHBoxLayout;
         auto *copy = new QuorButton("Copy key", QuorButtonKind::primary,
                                     [this] { QGuiApplication::clipboard()->setText(newKey_); });
+        copy->setObjectName(QStringLiteral("mcp-copy-key"));
         row->addWidget(copy);
         row->addWidget(new QuorButton("I saved the key", QuorButtonKind::secondary, [this] {
             forgetKey();
@@ -615,7 +617,7 @@ void McpKeysPage::render()
     }
     scroll_->setWidget(content);
     scroll_->verticalScrollBar()->setValue(scrolled);
-    if (!focusName.isEmpty())
-        if (QWidget *again = content->findChild<QWidget *>(focusName))
-            again->setFocus(Qt::OtherFocusReason);
+    // The control that had the focus went with the old content: the shared
+    // focus keeper hands it to the same control of the new one (or to the
+    // key just made).
 }

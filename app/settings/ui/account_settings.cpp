@@ -1,6 +1,7 @@
 #include "settings/ui/account_settings.h"
 
 #include "foundation/base/quiet_task.h"
+#include "foundation/design/focus_order.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/design/quorvia_ui_menus.h"
@@ -595,11 +596,16 @@ void AccountSettings::cancel()
         finish(false);
         return;
     }
+    // Leaving the review takes the keyboard back to "Delete account", where
+    // the operator was before it, as a closed dialog does.
+    const bool returnFocus = cancelButton_->hasFocus() || (back_ && back_->hasFocus());
     deletion_.reset();
     workspacesConfirmed_ = false;
     error_ = QuorText();
     clearSecrets();
     render();
+    if (returnFocus)
+        focus_order::returnFocus(deleteRow_);
 }
 
 void AccountSettings::finish(bool deleted)

@@ -1,6 +1,8 @@
 #include "settings/ui/schedule_editor.h"
 
 #include "foundation/base/quiet_task.h"
+#include "foundation/design/focus_keep.h"
+#include "foundation/design/focus_order.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "settings/base/settings_log.h"
 #include "settings/ui/settings_metrics.h"
@@ -10,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 ScheduleEditor::ScheduleEditor(ApiCall api, Args args, QWidget *parent)
     : QWidget(parent)
@@ -116,6 +120,8 @@ void ScheduleEditor::open()
     if (open_)
         return;
     open_ = true;
+    // The pressed button goes: its fields take the keyboard once they show.
+    handFocus_ = true;
     render();
     quiet_task::spawn(this, load(), "Loading a schedule", settingsLog());
 }
@@ -180,6 +186,10 @@ QCoro::Task<> ScheduleEditor::load()
     }
     loading_ = false;
     render();
+    if (std::exchange(handFocus_, false)) {
+        if (const QList<QWidget *> controls = focus_order::readingOrder(body_); !controls.isEmpty())
+            focus_keep::offerFocus(controls.first());
+    }
 }
 
 QCoro::Task<> ScheduleEditor::save()

@@ -106,6 +106,8 @@ private:
     Args args_;
     QString timezone_ = QStringLiteral("UTC");
     bool open_ = false;
+    // Opened by its button: the first field takes the keyboard after loading.
+    bool handFocus_ = false;
     bool loading_ = false;
     bool saving_ = false;
     bool applying_ = false; // values set by the editor, not typed

@@ -2,6 +2,7 @@
 
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
+#include "foundation/design/focus_keep.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "inbox/ui/composer_keyboard.h"
@@ -59,6 +60,9 @@ TeamChatComposer::TeamChatComposer(TeamChatsPageState *state, InstallPasteRegion
 
     field_ = new QuorField("Message to team", this);
     field_->setObjectName(QStringLiteral("team-composer-field"));
+    // The send button waits for the next text once a message went: the
+    // keyboard stays in the composer, in its field.
+    focus_keep::setSuccessor(this, field_->objectName(), true);
     field_->setShowLabel(false);
     field_->setLines(TeamMetrics::kComposerMinLines, TeamMetrics::kComposerMaxLines);
     field_->setMaxLength(TeamChatsPageState::kMaxTextLength);
