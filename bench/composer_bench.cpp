@@ -20,7 +20,7 @@
 #include "inbox/state/open_conversation.h"
 #include "inbox/state/message_outbox.h"
 #include "inbox/ui/conversation_view.h"
-#include "inbox/ui/mobile_composer.h"
+#include "inbox/ui/conversation_composer.h"
 #include "bench_wait.h"
 #include "support/fake_service.h"
 #include "support/test_env.h"

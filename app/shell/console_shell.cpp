@@ -14,7 +14,7 @@
 #include "foundation/design/page_stack.h"
 #include "foundation/base/quiet_task.h"
 #include "inbox/state/composer_state.h"
-#include "inbox/ui/mobile_composer.h"
+#include "inbox/ui/conversation_composer.h"
 #include "foundation/design/quorvia_theme.h"
 #include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/state/current_region.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/design/quorvia_ui_base.h"
 #include "calls/platform/desktop_assistance.h"
-#include "calls/state/windows_desktop.h"
+#include "calls/state/desktop_integration.h"
 #include "calls/ui/desktop_assistance.h"
 #include "calls/ui/support_notifications.h"
 #include "foundation/base/quiet_task.h"
@@ -278,13 +278,13 @@ notification_targets::DesktopBinding desktopNotifications()
 {
     notification_targets::DesktopBinding desktop;
     desktop.attachAll = [](QList<SavedAccount> accounts, notification_targets::AccountRequestFactory factory) {
-        WindowsDesktop &windows = windows_desktop::windowsDesktop();
+        DesktopIntegration &windows = desktop_integration::desktopIntegration();
         quiet_task::spawn(&windows, windows.attachAll(std::move(accounts), std::move(factory)),
                           "Desktop notifications of the saved accounts");
     };
     desktop.route = [](std::function<QCoro::Task<>(QJsonObject)> open,
                        std::function<bool(const QJsonObject &)> inForeground) {
-        WindowsDesktop &windows = windows_desktop::windowsDesktop();
+        DesktopIntegration &windows = desktop_integration::desktopIntegration();
         windows.onOpenConversation = std::move(open);
         windows.onForegroundPush = std::move(inForeground);
     };

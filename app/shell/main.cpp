@@ -5,7 +5,7 @@
 #include "shell/shell_log.h"
 
 #include "calls/state/native_calls.h"
-#include "calls/state/windows_desktop.h"
+#include "calls/state/desktop_integration.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/inbox_state.h"
@@ -120,7 +120,7 @@ QCoro::Task<> startQuorvia(AppRunner runApp)
 
     // 3. The desktop integration; the console opens without it.
     try {
-        co_await windows_desktop::windowsDesktop().initialize();
+        co_await desktop_integration::desktopIntegration().initialize();
     } catch (const std::exception &error) {
         qCDebug(shellLog, "%s",
                 qPrintable(QStringLiteral("Windows notifications unavailable at startup: ") + typeName(typeid(error))));
@@ -213,7 +213,7 @@ extern "C" int quorvia_start(HostContext *host)
     // The host outlives the app's objects: the window holds them.
     static HostContext context;
     context = *host;
-    windows_desktop::windowsDesktop().attachHost(context.channel);
+    desktop_integration::desktopIntegration().attachHost(context.channel);
     quiet_task::spawn(application, runStartup(&context), "Start-up", shellLog());
     return 0;
 }

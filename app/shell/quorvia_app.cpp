@@ -25,7 +25,7 @@
 #include "foundation/state/workspace_switching.h"
 #include "calls/state/native_calls.h"
 #include "calls/ui/native_calls_host.h"
-#include "calls/state/windows_desktop.h"
+#include "calls/state/desktop_integration.h"
 #include "settings/state/account_settings.h"
 #include "inbox/state/conversation_actions.h"
 #include "inbox/ui/conversation_header.h"
@@ -118,7 +118,7 @@ Inbox::Inbox(realtime_channel::ChannelOpener openChannel, InboxStateTimings timi
     targets.shell = shell_;
     targets.switchNativeAccount = [self](SavedAccount account) { return switchAccount(self, std::move(account)); };
     notification_targets::install(*state_, std::move(targets), console_wiring::desktopNotifications());
-    windows_desktop::windowsDesktop().onExit = [state = QPointer<InboxState>(state_)] {
+    desktop_integration::desktopIntegration().onExit = [state = QPointer<InboxState>(state_)] {
         return endCallsBeforeExit(state);
     };
 

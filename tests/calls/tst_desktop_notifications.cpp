@@ -1,6 +1,6 @@
 #include "calls/platform/desktop_notifications.h"
 #include "calls/state/desktop_notification_poller.h"
-#include "calls/state/windows_desktop.h"
+#include "calls/state/desktop_integration.h"
 #include "foundation/base/json_util.h"
 #include "foundation/state/notification_targets.h"
 #include "foundation/store/preferences.h"
@@ -61,7 +61,7 @@ class TestDesktopNotifications : public QObject
     std::unique_ptr<fake::NotificationServer> server_;
     std::unique_ptr<fake::Host> host_;
     std::unique_ptr<ScriptedCalls> calls_;
-    std::unique_ptr<WindowsDesktop> desktop_;
+    std::unique_ptr<DesktopIntegration> desktop_;
     FreedesktopNotifications *notifications_ = nullptr;
     int connections_ = 0;
 
@@ -76,7 +76,7 @@ class TestDesktopNotifications : public QObject
         host_ = std::make_unique<fake::Host>();
         calls_ = std::make_unique<ScriptedCalls>();
         notifications_ = new FreedesktopNotifications(bus_->connect(QStringLiteral("app-%1").arg(++connections_)));
-        desktop_ = std::make_unique<WindowsDesktop>(calls_.get(), notifications_);
+        desktop_ = std::make_unique<DesktopIntegration>(calls_.get(), notifications_);
         desktop_->attachHost(host_.get());
     }
 

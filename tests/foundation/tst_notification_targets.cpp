@@ -1,5 +1,5 @@
 #include "shell/console_wiring.h"
-#include "calls/state/windows_desktop.h"
+#include "calls/state/desktop_integration.h"
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/state/deep_links.h"
 #include "foundation/i18n/i18n.h"
@@ -789,7 +789,7 @@ private Q_SLOTS:
     {
         storeAccounts(QJsonArray{ruAccount().toJSON()}, QString()); // saved, not active
         InboxState &state = signedIn();
-        WindowsDesktop &desktop = windows_desktop::windowsDesktop();
+        DesktopIntegration &desktop = desktop_integration::desktopIntegration();
         QVERIFY(finished(desktop.attachAll({}, {})));
 
         QVERIFY(finished(notification_targets::syncAccountPushes(&state)));
@@ -860,14 +860,14 @@ private Q_SLOTS:
             shell_->setSelected(row("c-7")); // the end closed it; keep it for the check
         QCOMPARE(notification_targets::onForegroundPush(state, *shell_, pushed), suppressed);
         // The desktop's hook asks the same.
-        QCOMPARE(windows_desktop::windowsDesktop().onForegroundPush(pushed), suppressed);
+        QCOMPARE(desktop_integration::desktopIntegration().onForegroundPush(pushed), suppressed);
     }
 
     // A clicked desktop notification opens its target through the desktop's hook.
     void desktopClickOpensTarget()
     {
         signedIn();
-        WindowsDesktop &desktop = windows_desktop::windowsDesktop();
+        DesktopIntegration &desktop = desktop_integration::desktopIntegration();
         QVERIFY(desktop.onOpenConversation);
         QVERIFY(finished(desktop.onOpenConversation(target({{"event_id", "ev-9"}}))));
         QCOMPARE(shell_->eventTarget(), std::optional<QString>("ev-9"));

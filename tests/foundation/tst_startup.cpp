@@ -1,6 +1,6 @@
 #include "calls/state/native_calls.h"
 #include "calls/platform/desktop_notifications.h"
-#include "calls/state/windows_desktop.h"
+#include "calls/state/desktop_integration.h"
 #include "foundation/i18n/i18n.h"
 #include "shell/main.h"
 #include "foundation/store/preferences.h"
@@ -153,7 +153,7 @@ private slots:
     void startupSequence()
     {
         setLocaleEnvironment("de_AT.UTF-8");
-        windows_desktop::windowsDesktop().setNotifications(new FailingNotifications);
+        desktop_integration::desktopIntegration().setNotifications(new FailingNotifications);
         QVERIFY(!native_calls::nativeCalls().initialized());
 
         int runs = 0;
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(hasOpener);
         QVERIFY(native_calls::nativeCalls().initialized());
         // A failed set-up registers nothing; the next attachment tries again.
-        QVERIFY(!windows_desktop::windowsDesktop().initialized());
+        QVERIFY(!desktop_integration::desktopIntegration().initialized());
         QCOMPARE(i18n::appLanguage().value(), QStringLiteral("de"));
     }
 

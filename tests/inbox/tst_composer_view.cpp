@@ -8,7 +8,7 @@
 #include "inbox/state/open_conversation.h"
 #include "inbox/ui/conversation_history.h"
 #include "inbox/ui/conversation_view.h"
-#include "inbox/ui/mobile_composer.h"
+#include "inbox/ui/conversation_composer.h"
 #include "inbox/ui/outbox_status.h"
 #include "inbox_test_util.h"
 #include "../foundation/signed_in_session.h"
@@ -35,7 +35,7 @@ struct OpenView
     std::unique_ptr<ConversationView> view;
 
     ComposerState &composer() const { return *ComposerState::of(*state); }
-    MobileComposer &ui() const { return *view->composer(); }
+    ConversationComposer &ui() const { return *view->composer(); }
     ComposerField &field() const { return *view->composer()->field(); }
 };
 
@@ -197,7 +197,7 @@ private Q_SLOTS:
     {
         const std::unique_ptr<OpenView> open = this->open();
         QVERIFY(open);
-        MobileComposer &ui = open->ui();
+        ConversationComposer &ui = open->ui();
         QVERIFY(ui.tabs()->isVisible());
         QVERIFY(ui.attachButton()->isVisible());
         QVERIFY(ui.replyTools()->isVisible());
@@ -227,7 +227,7 @@ private Q_SLOTS:
         {
             const std::unique_ptr<OpenView> open = this->open(QJsonObject{{"id", "c1"}, {"blocked", true}});
             QVERIFY(open);
-            MobileComposer &ui = open->ui();
+            ConversationComposer &ui = open->ui();
             QVERIFY(ui.blockedRow()->isVisible());
             QVERIFY(!ui.box()->isVisible());
             QTest::mouseClick(ui.blockedNoteButton(), Qt::LeftButton);
@@ -239,7 +239,7 @@ private Q_SLOTS:
             const std::unique_ptr<OpenView> open = this->open(
                 QJsonObject{{"id", "c1"}, {"project_archived", true}, {"channel_enabled", false}});
             QVERIFY(open);
-            MobileComposer &ui = open->ui();
+            ConversationComposer &ui = open->ui();
             QVERIFY(ui.archivedLine()->isVisible());
             QCOMPARE(ui.archivedLine()->text(),
                      QStringLiteral("This channel is disconnected. Conversation history is read-only."));

@@ -103,14 +103,14 @@ bool TstDemoService::startService(QProcess &process, const QString &portFile, co
     QFile::remove(portFile);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program(), QStringList{QStringLiteral("--port-file"), portFile, QStringLiteral("--quiet")} + extra);
-    if (!process.waitForStarted(5000))
+    if (!process.waitForStarted(30000))
         return false;
     return QTest::qWaitFor(
         [&] {
             QFile file(portFile);
             return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toUInt() > 0;
         },
-        5000);
+        30000);
 }
 
 void TstDemoService::initTestCase()

@@ -16,7 +16,7 @@
 #include "inbox/ui/conversation_history.h"
 #include "inbox/ui/conversation_tile_delegate.h"
 #include "inbox/ui/inbox_list_pane.h"
-#include "inbox/ui/mobile_composer.h"
+#include "inbox/ui/conversation_composer.h"
 
 #include <QCoroTask>
 
@@ -626,7 +626,7 @@ QWidget *scriptsPage()
     board.add(list);
 
     // The composer of an open conversation, with a draft in three scripts.
-    board.caption(QStringLiteral("MobileComposer"));
+    board.caption(QStringLiteral("ConversationComposer"));
     auto *state = new InboxState;
     auto *shell = new ShellState(state);
     console_wiring::wireSession(*state);
@@ -642,7 +642,7 @@ QWidget *scriptsPage()
         qWarning("gallery: the session was not entered: %s", error.what());
     }
     shell->setSelected(QJsonObject{{"id", "c-1"}, {"name", QStringLiteral("王小明")}, {"channel_kind", "website"}});
-    auto *composer = new MobileComposer(ComposerState::of(*state));
+    auto *composer = new ConversationComposer(ComposerState::of(*state));
     state->setParent(composer);
     shell->setParent(composer);
     composer->field()->setPlainText(japanese + QLatin1Char(' ') + chinese + QLatin1Char(' ') + arabic);

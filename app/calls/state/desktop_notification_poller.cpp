@@ -3,7 +3,7 @@
 #include "calls/base/calls_log.h"
 #include "calls/platform/desktop_notifications.h"
 #include "calls/state/desktop_feed.h"
-#include "calls/state/windows_desktop.h"
+#include "calls/state/desktop_integration.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
@@ -84,7 +84,7 @@ QStringList storedSeen(const PreferenceEntry<QString> &key)
 
 } // namespace
 
-DesktopNotificationPoller::DesktopNotificationPoller(WindowsDesktop &desktop) : desktop_(desktop)
+DesktopNotificationPoller::DesktopNotificationPoller(DesktopIntegration &desktop) : desktop_(desktop)
 {
     timer_.setInterval(kInterval);
     connect(&timer_, &QTimer::timeout, this,

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-class WindowsDesktop;
+class DesktopIntegration;
 
 // The desktop notifications of every saved account: every 5 seconds, also
 // while the window is hidden, each account's feed is read from 5 minutes
@@ -36,7 +36,7 @@ public:
     static constexpr std::chrono::seconds kOverlap{300};
     static constexpr int kSeenLimit = 2000;
 
-    explicit DesktopNotificationPoller(WindowsDesktop &desktop);
+    explicit DesktopNotificationPoller(DesktopIntegration &desktop);
     ~DesktopNotificationPoller() override;
 
     // Keeps the given accounts (in order; an account with the same token is
@@ -67,7 +67,7 @@ private:
     bool stillAttached(const QString &key, const std::shared_ptr<Account> &account) const;
     std::shared_ptr<Account> restore(const SavedAccount &saved) const;
 
-    WindowsDesktop &desktop_;
+    DesktopIntegration &desktop_;
     // In attachment order.
     std::vector<std::pair<QString, std::shared_ptr<Account>>> accounts_;
     notification_targets::AccountRequestFactory factory_;

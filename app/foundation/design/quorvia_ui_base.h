@@ -5,6 +5,12 @@
 // flow layout and the spinner. The other families are in quorvia_ui_menus.h,
 // quorvia_ui_forms.h and quorvia_ui_cards.h.
 //
+// Each has a source of its own: quor_text.cpp, quor_label.cpp,
+// quor_icon_view.cpp, quor_button.cpp, quor_flow_layout.cpp, quor_spinner.cpp;
+// the quorvia_ui helpers are in ui_helpers.cpp, the accessibility of the
+// controls in control_accessibility.cpp, and the focus order (focus_order.h)
+// in focus_order.cpp.
+//
 // Conventions shared by all the controls:
 //  - Texts are passed as QuorText: an English key translated through i18n::t
 //    (and translated again, in place, on every change of the interface

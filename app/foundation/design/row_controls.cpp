@@ -1,4 +1,5 @@
 #include "foundation/design/row_controls.h"
+#include "foundation/design/model_rows_accessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -255,58 +257,15 @@ private:
     int row_;
 };
 
-// The list: its children are its rows. Rows and painted controls are made
-// when asked for and forgotten when the rows change.
-class RowListAccessible : public QAccessibleWidget
+// The list: its children are its rows, each holding its controls. The
+// painted controls' interfaces are made when asked for and forgotten with the
+// rows.
+class RowListAccessible : public ModelRowsAccessible
 {
 public:
-    explicit RowListAccessible(QAbstractItemView *view) : QAccessibleWidget(view, QAccessible::List)
-    {
-        follow(view->model());
-    }
+    explicit RowListAccessible(QAbstractItemView *view) : ModelRowsAccessible(view) {}
 
-    ~RowListAccessible() override
-    {
-        unfollow();
-        forget();
-    }
-
-    QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(widget()); }
-
-    int childCount() const override
-    {
-        const QAbstractItemModel *model = view()->model();
-        return model ? model->rowCount(view()->rootIndex()) : 0;
-    }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        if (view()->model() != model_)
-            const_cast<RowListAccessible *>(this)->follow(view()->model());
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        const auto found = rows_.constFind(index);
-        if (found != rows_.constEnd())
-            return QAccessible::accessibleInterface(*found);
-        auto *row = new RowAccessible(view(), index);
-        rows_.insert(index, QAccessible::registerAccessibleInterface(row));
-        return row;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto it = rows_.constBegin(); it != rows_.constEnd(); ++it) {
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        }
-        return -1;
-    }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const QModelIndex row = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return row.isValid() ? child(row.row()) : nullptr;
-    }
+    ~RowListAccessible() override { forgetControls(); }
 
     QAccessibleInterface *focusChild() const override
     {
@@ -331,40 +290,18 @@ public:
         return made;
     }
 
+protected:
+    QAccessibleInterface *makeRow(int index) const override { return new RowAccessible(view(), index); }
+    void rowsForgotten() const override { forgetControls(); }
+
 private:
-    void unfollow()
+    void forgetControls() const
     {
-        for (const QMetaObject::Connection &connection : rowsChanged_)
-            QObject::disconnect(connection);
-    }
-
-    void follow(QAbstractItemModel *model)
-    {
-        unfollow();
-        forget();
-        model_ = model;
-        if (!model)
-            return;
-        const auto forgetRows = [this] { forget(); };
-        rowsChanged_[0] = QObject::connect(model, &QAbstractItemModel::modelReset, view(), forgetRows);
-        rowsChanged_[1] = QObject::connect(model, &QAbstractItemModel::rowsInserted, view(), forgetRows);
-        rowsChanged_[2] = QObject::connect(model, &QAbstractItemModel::rowsRemoved, view(), forgetRows);
-        rowsChanged_[3] = QObject::connect(model, &QAbstractItemModel::layoutChanged, view(), forgetRows);
-    }
-
-    void forget() const
-    {
-        const QHash<int, QAccessible::Id> rows = std::exchange(rows_, {});
-        for (const QAccessible::Id id : rows)
-            QAccessible::deleteAccessibleInterface(id);
         const QHash<QPair<int, int>, QAccessible::Id> controls = std::exchange(controls_, {});
         for (const QAccessible::Id id : controls)
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    QPointer<QAbstractItemModel> model_;
-    QMetaObject::Connection rowsChanged_[4];
-    mutable QHash<int, QAccessible::Id> rows_;
     mutable QHash<QPair<int, int>, QAccessible::Id> controls_;
 };
 

@@ -15,7 +15,7 @@
 // it ends. One ComposerState joins each InboxState and its ShellState (see
 // install()).
 //
-// The view (MobileComposer) shows it: it reports the field's edits through
+// The view (ConversationComposer) shows it: it reports the field's edits through
 // setValue() and the loss of focus through focusLost(), and follows
 // changed() (flags, mode, attachments), valueReplaced() (the state put a new
 // text into the field) and the focus requests. Typing alone emits only

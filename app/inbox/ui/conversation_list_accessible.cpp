@@ -1,10 +1,9 @@
 #include "inbox/ui/conversation_list_accessible.h"
 
+#include "foundation/design/model_rows_accessible.h"
 #include "inbox/state/inbox_list_model.h"
 #include "inbox/ui/inbox_list_pane.h"
 
-#include <QAccessibleWidget>
-#include <QHash>
 #include <QPointer>
 
 #include <mutex>
@@ -95,86 +94,17 @@ private:
     int row_;
 };
 
-class ConversationListAccessible : public QAccessibleWidget
+// The conversation list: its children are its rows.
+class ConversationListAccessible : public ModelRowsAccessible
 {
 public:
-    explicit ConversationListAccessible(ConversationListView *view) : QAccessibleWidget(view, QAccessible::List)
+    explicit ConversationListAccessible(ConversationListView *view) : ModelRowsAccessible(view) {}
+
+protected:
+    QAccessibleInterface *makeRow(int index) const override
     {
-        // Rows are made when asked for and forgotten when the rows change.
-        follow(view->model());
+        return new ConversationRowAccessible(static_cast<ConversationListView *>(view()), index);
     }
-
-    ~ConversationListAccessible() override
-    {
-        for (const QMetaObject::Connection &connection : rowsChanged_)
-            QObject::disconnect(connection);
-        forgetRows();
-    }
-
-    int childCount() const override
-    {
-        const QAbstractItemModel *model = list()->model();
-        return model ? model->rowCount() : 0;
-    }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        if (list()->model() != model_)
-            const_cast<ConversationListAccessible *>(this)->follow(list()->model());
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        const auto found = rows_.constFind(index);
-        if (found != rows_.constEnd())
-            return QAccessible::accessibleInterface(*found);
-        auto *row = new ConversationRowAccessible(list(), index);
-        rows_.insert(index, QAccessible::registerAccessibleInterface(row));
-        return row;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto it = rows_.constBegin(); it != rows_.constEnd(); ++it) {
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        }
-        return -1;
-    }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const QPoint point = list()->viewport()->mapFromGlobal(QPoint(x, y));
-        const QModelIndex row = list()->indexAt(point);
-        return row.isValid() ? child(row.row()) : nullptr;
-    }
-
-private:
-    ConversationListView *list() const { return static_cast<ConversationListView *>(widget()); }
-
-    void follow(QAbstractItemModel *model)
-    {
-        for (const QMetaObject::Connection &connection : rowsChanged_)
-            QObject::disconnect(connection);
-        forgetRows();
-        model_ = model;
-        if (!model)
-            return;
-        const auto forget = [this] { forgetRows(); };
-        rowsChanged_[0] = QObject::connect(model, &QAbstractItemModel::modelReset, list(), forget);
-        rowsChanged_[1] = QObject::connect(model, &QAbstractItemModel::rowsInserted, list(), forget);
-        rowsChanged_[2] = QObject::connect(model, &QAbstractItemModel::rowsRemoved, list(), forget);
-        rowsChanged_[3] = QObject::connect(model, &QAbstractItemModel::layoutChanged, list(), forget);
-    }
-
-    void forgetRows() const
-    {
-        const QHash<int, QAccessible::Id> rows = std::exchange(rows_, {});
-        for (const QAccessible::Id id : rows)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
-    QPointer<QAbstractItemModel> model_;
-    QMetaObject::Connection rowsChanged_[4];
-    mutable QHash<int, QAccessible::Id> rows_;
 };
 
 QAccessibleInterface *conversationListFactory(const QString &className, QObject *object)

@@ -18,7 +18,7 @@
 #include "inbox/ui/conversation_history.h"
 #include "inbox/ui/conversation_pane_parts.h"
 #include "inbox/ui/message_actions.h"
-#include "inbox/ui/mobile_composer.h"
+#include "inbox/ui/conversation_composer.h"
 #include "inbox/ui/thread_metrics.h"
 #include "inbox/ui/typing_indicator.h"
 
@@ -117,7 +117,7 @@ ConversationView::ConversationView(InboxState *state, ShellState *shell, QWidget
     draftPreview_ = new VisitorDraftPreview(typingRow_);
     typingColumn->addWidget(draftPreview_);
     column->addWidget(typingRow_);
-    composer_ = new MobileComposer(state ? ComposerState::of(*state) : nullptr, open_);
+    composer_ = new ConversationComposer(state ? ComposerState::of(*state) : nullptr, open_);
     column->addWidget(composer_);
     stack_->addWidget(open_);
     // The keyboard reaches the composer's field right after the thread, and

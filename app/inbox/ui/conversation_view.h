@@ -28,7 +28,7 @@ class QuorButton;
 class QuorLabel;
 class ConversationHistory;
 class InboxState;
-class MobileComposer;
+class ConversationComposer;
 class OpenConversation;
 class QStackedLayout;
 class ShellState;
@@ -53,7 +53,7 @@ public:
     ConversationHistory *history() const { return history_; }
     TypingIndicator *typingIndicator() const { return typingIndicator_; }
     VisitorDraftPreview *draftPreview() const { return draftPreview_; }
-    MobileComposer *composer() const { return composer_; }
+    ConversationComposer *composer() const { return composer_; }
     QWidget *emptyState() const { return empty_; }
     // The typing row (indicator or draft preview) is shown now.
     bool typingShown() const;
@@ -104,7 +104,7 @@ private:
     QWidget *typingRow_;
     TypingIndicator *typingIndicator_;
     VisitorDraftPreview *draftPreview_;
-    MobileComposer *composer_;
+    ConversationComposer *composer_;
     MessageActions *actions_ = nullptr;
 
     struct PartSlot

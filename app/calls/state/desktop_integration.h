@@ -19,31 +19,33 @@
 
 class CallActivity;
 class DesktopNotifications;
-class WindowsDesktop;
+class DesktopIntegration;
 
-namespace windows_desktop {
+namespace desktop_integration {
 // The console's desktop integration, made on first use with the voice-call
 // service and the session's notification server.
-WindowsDesktop &windowsDesktop();
+DesktopIntegration &desktopIntegration();
 
 using AccountRequest = notification_targets::AccountRequest;
 using AccountRequestFactory = notification_targets::AccountRequestFactory;
-} // namespace windows_desktop
+} // namespace desktop_integration
 
-// The app's side of the desktop integration: it tells the host program the
+// The app's side of the desktop integration (the tray, updates and desktop
+// notifications on Linux; called the Windows desktop integration where it
+// was first written for Windows): it tells the host program the
 // tray's labels, the update settings and whether the console is busy (a
 // call, a waiting call, an assistance session: an update must not end the
 // program then), brings the window forward for a ringing call, answers the
 // host's exit requests, and shows the desktop notifications of every saved
 // account (DesktopNotificationPoller).
-class WindowsDesktop : public QObject
+class DesktopIntegration : public QObject
 {
     Q_OBJECT
 public:
     // calls: what the voice calls do now (may be null: never busy with a
     // call); notifications: the system's desktop notifications (owned).
-    WindowsDesktop(CallActivity *calls, DesktopNotifications *notifications, QObject *parent = nullptr);
-    ~WindowsDesktop() override;
+    DesktopIntegration(CallActivity *calls, DesktopNotifications *notifications, QObject *parent = nullptr);
+    ~DesktopIntegration() override;
 
     // The host program's channel (null: none; nothing is sent then). Set
     // before initialize(), which registers the handler of the host's calls.
@@ -92,11 +94,11 @@ public:
     std::function<QCoro::Task<>()> onExit;
 
     // The desktop notifications of the saved accounts (see the poller).
-    QCoro::Task<> attachAll(QList<SavedAccount> accounts, windows_desktop::AccountRequestFactory factory);
+    QCoro::Task<> attachAll(QList<SavedAccount> accounts, desktop_integration::AccountRequestFactory factory);
     QCoro::Task<> poll();
     DesktopNotificationPoller &poller() { return *poller_; }
     QList<SavedAccount> attachedAccounts() const { return poller_->attachedAccounts(); }
-    windows_desktop::AccountRequestFactory accountRequestFactory() const { return poller_->requestFactory(); }
+    desktop_integration::AccountRequestFactory accountRequestFactory() const { return poller_->requestFactory(); }
     DesktopNotifications *notifications() const { return notifications_; }
     // Replaces the desktop notifications (owned; before initialize()).
     void setNotifications(DesktopNotifications *notifications);

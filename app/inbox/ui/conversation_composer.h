@@ -1,6 +1,7 @@
 #pragma once
 
-// The composer at the foot of an open conversation, at every window width
+// The composer at the foot of an open conversation (once named the mobile
+// composer), at every window width
 // (only its outer margin follows the width, composerInset()). It shows what
 // ComposerState holds and reports the operator's edits to it:
 //
@@ -46,11 +47,11 @@ int composerInset(int windowWidth);
 // tab (or Left/Right on a focused tab) calls the change callback with its
 // value while the tabs react; when they do not, nothing happens. Each tab is
 // announced as a page tab, selected or not.
-class MobileComposerTabs : public QWidget
+class ConversationComposerTabs : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MobileComposerTabs(QWidget *parent = nullptr);
+    explicit ConversationComposerTabs(QWidget *parent = nullptr);
 
     void setNoteMode(bool note);
     bool noteMode() const { return note_; }
@@ -137,16 +138,16 @@ private:
     int timerId_ = 0;
 };
 
-class MobileComposer : public QWidget, private LocaleUpdates, private StyleUpdates
+class ConversationComposer : public QWidget, private LocaleUpdates, private StyleUpdates
 {
     Q_OBJECT
 public:
-    explicit MobileComposer(ComposerState *state, QWidget *parent = nullptr);
-    ~MobileComposer() override;
+    explicit ConversationComposer(ComposerState *state, QWidget *parent = nullptr);
+    ~ConversationComposer() override;
 
     ComposerState *state() const;
     ComposerField *field() const { return field_; }
-    MobileComposerTabs *tabs() const { return tabs_; }
+    ConversationComposerTabs *tabs() const { return tabs_; }
     ComposerSendButton *sendButton() const { return send_; }
     QuorButton *attachButton() const { return attach_; }
     QuorActionMenu *replyTools() const { return tools_; }
@@ -193,7 +194,7 @@ private:
     QWidget *banner_;
     QuorButton *cancelEdit_;
     QuorLabel *reopen_;
-    MobileComposerTabs *tabs_;
+    ConversationComposerTabs *tabs_;
     QuorButton *shortcut_;
     QWidget *status_;
     QuorLabel *uploadLine_;

@@ -1,4 +1,4 @@
-#include "calls/state/windows_desktop.h"
+#include "calls/state/desktop_integration.h"
 
 #include "calls/base/calls_log.h"
 #include "calls/platform/desktop_assistance.h"
@@ -75,7 +75,7 @@ private:
 
 } // namespace
 
-WindowsDesktop::WindowsDesktop(CallActivity *calls, DesktopNotifications *notifications, QObject *parent)
+DesktopIntegration::DesktopIntegration(CallActivity *calls, DesktopNotifications *notifications, QObject *parent)
     : QObject(parent)
     , calls_(calls)
     , notifications_(notifications)
@@ -85,9 +85,9 @@ WindowsDesktop::WindowsDesktop(CallActivity *calls, DesktopNotifications *notifi
         notifications_->setParent(this);
 }
 
-WindowsDesktop::~WindowsDesktop() = default;
+DesktopIntegration::~DesktopIntegration() = default;
 
-void WindowsDesktop::setNotifications(DesktopNotifications *notifications)
+void DesktopIntegration::setNotifications(DesktopNotifications *notifications)
 {
     if (notifications_ != notifications)
         delete notifications_;
@@ -96,7 +96,7 @@ void WindowsDesktop::setNotifications(DesktopNotifications *notifications)
         notifications_->setParent(this);
 }
 
-void WindowsDesktop::attachHost(HostChannel *channel)
+void DesktopIntegration::attachHost(HostChannel *channel)
 {
     host_ = channel;
     // A set-up done before the host came registers the handler now.
@@ -109,14 +109,14 @@ void WindowsDesktop::attachHost(HostChannel *channel)
     }
 }
 
-HostReply WindowsDesktop::send(const QString &method, const QVariant &argument)
+HostReply DesktopIntegration::send(const QString &method, const QVariant &argument)
 {
     if (!host_)
         return HostReply::success();
     return host_->invoke(method, argument);
 }
 
-QVariant WindowsDesktop::call(const QString &method, const QVariant &argument)
+QVariant DesktopIntegration::call(const QString &method, const QVariant &argument)
 {
     const HostReply reply = send(method, argument);
     switch (reply.kind) {
@@ -131,7 +131,7 @@ QVariant WindowsDesktop::call(const QString &method, const QVariant &argument)
     throw HostCallError(QStringLiteral("The host does not know %1").arg(method).toStdString());
 }
 
-bool WindowsDesktop::busy() const
+bool DesktopIntegration::busy() const
 {
     if (calls_ && calls_->hasSession())
         return true;
@@ -140,13 +140,13 @@ bool WindowsDesktop::busy() const
     return desktop_assistance::desktopAssistanceBusy().value();
 }
 
-void WindowsDesktop::sendBusy()
+void DesktopIntegration::sendBusy()
 {
     // Nobody waits: a failure is dropped.
     send(QStringLiteral("updateBusy"), busy());
 }
 
-QCoro::Task<> WindowsDesktop::initialize()
+QCoro::Task<> DesktopIntegration::initialize()
 {
     if (initialized_)
         co_return;
@@ -161,10 +161,10 @@ QCoro::Task<> WindowsDesktop::initialize()
     attachHost(host_);
     // 4. The voice calls.
     if (calls_)
-        connect(calls_, &CallActivity::changed, this, &WindowsDesktop::followCalls);
+        connect(calls_, &CallActivity::changed, this, &DesktopIntegration::followCalls);
     // 5. Remote assistance.
     connect(&desktop_assistance::desktopAssistanceBusy(), &desktop_assistance::BusyFlag::changed, this,
-            &WindowsDesktop::sendBusy);
+            &DesktopIntegration::sendBusy);
     // 6. The tray.
     co_await configureTray();
     if (!self)
@@ -180,14 +180,14 @@ QCoro::Task<> WindowsDesktop::initialize()
     watchFirstFrame();
 }
 
-void WindowsDesktop::watchFirstFrame()
+void DesktopIntegration::watchFirstFrame()
 {
     if (firstFrame_ || frameWatch_)
         return;
     frameWatch_ = new FirstFrameWatch([this] { firstFrameDrawn(); }, this);
 }
 
-void WindowsDesktop::firstFrameDrawn()
+void DesktopIntegration::firstFrameDrawn()
 {
     frameWatch_ = nullptr;
     if (firstFrame_)
@@ -196,14 +196,14 @@ void WindowsDesktop::firstFrameDrawn()
     quiet_task::spawn(this, configureUpdates(), "Update settings", callsLog());
 }
 
-QVariantMap WindowsDesktop::trayLabels() const
+QVariantMap DesktopIntegration::trayLabels() const
 {
     return {{QStringLiteral("open"), i18n::t(QStringLiteral("Open Quorvia"))},
             {QStringLiteral("exit"), i18n::t(QStringLiteral("Quit Quorvia"))},
             {QStringLiteral("updates"), i18n::t(QStringLiteral("Check for updates"))}};
 }
 
-QCoro::Task<> WindowsDesktop::configureTray()
+QCoro::Task<> DesktopIntegration::configureTray()
 {
     if (!initialized_)
         co_return;
@@ -211,7 +211,7 @@ QCoro::Task<> WindowsDesktop::configureTray()
     send(QStringLiteral("configureTray"), trayLabels());
 }
 
-QCoro::Task<> WindowsDesktop::configureUpdates()
+QCoro::Task<> DesktopIntegration::configureUpdates()
 {
     if (!firstFrame_)
         co_return;
@@ -222,19 +222,19 @@ QCoro::Task<> WindowsDesktop::configureUpdates()
     co_return;
 }
 
-QCoro::Task<> WindowsDesktop::showWindow()
+QCoro::Task<> DesktopIntegration::showWindow()
 {
     call(QStringLiteral("showWindow"));
     co_return;
 }
 
-QCoro::Task<bool> WindowsDesktop::isFocused()
+QCoro::Task<bool> DesktopIntegration::isFocused()
 {
     const QVariant focused = call(QStringLiteral("isFocused"));
     co_return focused.typeId() == QMetaType::Bool &&focused.toBool();
 }
 
-void WindowsDesktop::followCalls()
+void DesktopIntegration::followCalls()
 {
     sendBusy();
     if (!calls_)
@@ -250,7 +250,7 @@ void WindowsDesktop::followCalls()
     send(QStringLiteral("showWindow"), QVariantMap{{QStringLiteral("focus"), false}});
 }
 
-QCoro::Task<HostReply> WindowsDesktop::handleHostCall(QString method)
+QCoro::Task<HostReply> DesktopIntegration::handleHostCall(QString method)
 {
     const QPointer self(this);
     if (method == u"exitRequested") {
@@ -283,23 +283,24 @@ QCoro::Task<HostReply> WindowsDesktop::handleHostCall(QString method)
     co_return HostReply::success();
 }
 
-QCoro::Task<> WindowsDesktop::attachAll(QList<SavedAccount> accounts, windows_desktop::AccountRequestFactory factory)
+QCoro::Task<> DesktopIntegration::attachAll(QList<SavedAccount> accounts,
+                                            desktop_integration::AccountRequestFactory factory)
 {
     co_await poller_->attachAll(std::move(accounts), std::move(factory));
 }
 
-QCoro::Task<> WindowsDesktop::poll()
+QCoro::Task<> DesktopIntegration::poll()
 {
     co_await poller_->poll();
 }
 
-namespace windows_desktop {
+namespace desktop_integration {
 
-WindowsDesktop &windowsDesktop()
+DesktopIntegration &desktopIntegration()
 {
-    static WindowsDesktop *instance = new WindowsDesktop(&native_calls::nativeCalls(),
-                                                         FreedesktopNotifications::forSessionBus());
+    static DesktopIntegration *instance = new DesktopIntegration(&native_calls::nativeCalls(),
+                                                                 FreedesktopNotifications::forSessionBus());
     return *instance;
 }
 
-} // namespace windows_desktop
+} // namespace desktop_integration

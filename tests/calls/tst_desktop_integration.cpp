@@ -1,6 +1,6 @@
 #include "calls/platform/desktop_assistance.h"
 #include "calls/platform/desktop_notifications.h"
-#include "calls/state/windows_desktop.h"
+#include "calls/state/desktop_integration.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/state/current_region.h"
 #include "scripted_calls.h"
@@ -58,19 +58,19 @@ QCoro::Task<> failingExit()
 
 } // namespace
 
-class TestWindowsDesktop : public QObject
+class TestDesktopIntegration : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<fake::Host> host_;
     std::unique_ptr<ScriptedCalls> calls_;
-    std::unique_ptr<WindowsDesktop> desktop_;
+    std::unique_ptr<DesktopIntegration> desktop_;
     QuietNotifications *notifications_ = nullptr;
 
-    WindowsDesktop &started()
+    DesktopIntegration &started()
     {
         notifications_ = new QuietNotifications;
-        desktop_ = std::make_unique<WindowsDesktop>(calls_.get(), notifications_);
+        desktop_ = std::make_unique<DesktopIntegration>(calls_.get(), notifications_);
         desktop_->attachHost(host_.get());
         QCoro::waitFor(desktop_->initialize());
         return *desktop_;
@@ -104,7 +104,7 @@ private Q_SLOTS:
     // frame, busy first; a language change sends all three again.
     void startSendsTrayThenUpdatesAfterFirstFrame()
     {
-        WindowsDesktop &desktop = started();
+        DesktopIntegration &desktop = started();
         QCOMPARE(host_->methods(), QStringList{"configureTray"});
         const QVariantMap labels{{"open", "Open Quorvia"}, {"exit", "Quit Quorvia"}, {"updates", "Check for updates"}};
         QCOMPARE(host_->calls().first().argument.toMap(), labels);
@@ -281,7 +281,7 @@ private Q_SLOTS:
             QCoro::Task<> show(QString, QString, QString, std::function<void()>) override { co_return; }
         };
         auto *failing = new Failing;
-        desktop_ = std::make_unique<WindowsDesktop>(calls_.get(), failing);
+        desktop_ = std::make_unique<DesktopIntegration>(calls_.get(), failing);
         desktop_->attachHost(host_.get());
         QVERIFY(fails(desktop_->initialize()));
         QVERIFY(!desktop_->initialized());
@@ -301,7 +301,7 @@ private Q_SLOTS:
         fake::PrivateBus bus;
         QVERIFY(bus.started());
         auto *notifications = new FreedesktopNotifications(bus.connect("desktop-no-server"));
-        desktop_ = std::make_unique<WindowsDesktop>(calls_.get(), notifications);
+        desktop_ = std::make_unique<DesktopIntegration>(calls_.get(), notifications);
         desktop_->attachHost(host_.get());
         QCoro::waitFor(desktop_->initialize());
         QVERIFY(desktop_->initialized());
@@ -319,5 +319,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVIA_TEST_MAIN(TestWindowsDesktop)
-#include "tst_windows_desktop.moc"
+QUORVIA_TEST_MAIN(TestDesktopIntegration)
+#include "tst_desktop_integration.moc"

@@ -1,4 +1,4 @@
-#include "inbox/ui/mobile_composer.h"
+#include "inbox/ui/conversation_composer.h"
 
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/quorvia_style.h"
@@ -219,9 +219,9 @@ int composerInset(int windowWidth)
 }
 
 // ---------------------------------------------------------------------------
-// MobileComposerTabs
+// ConversationComposerTabs
 
-MobileComposerTabs::MobileComposerTabs(QWidget *parent) : QWidget(parent)
+ConversationComposerTabs::ConversationComposerTabs(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("composer-tabs"));
     setAccessibleName(i18n::t(QStringLiteral("Composer mode")));
@@ -242,20 +242,20 @@ MobileComposerTabs::MobileComposerTabs(QWidget *parent) : QWidget(parent)
     setNoteMode(false);
 }
 
-void MobileComposerTabs::setNoteMode(bool note)
+void ConversationComposerTabs::setNoteMode(bool note)
 {
     note_ = note;
     tabs_[0]->setSelected(!note);
     tabs_[1]->setSelected(note);
 }
 
-void MobileComposerTabs::choose(bool note)
+void ConversationComposerTabs::choose(bool note)
 {
     if (reacting_ && onChanged_)
         onChanged_(note);
 }
 
-bool MobileComposerTabs::eventFilter(QObject *watched, QEvent *event)
+bool ConversationComposerTabs::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == tabs_[0] || watched == tabs_[1])) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -269,7 +269,7 @@ bool MobileComposerTabs::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void MobileComposerTabs::paintEvent(QPaintEvent *)
+void ConversationComposerTabs::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -421,9 +421,9 @@ void ComposerSendButton::paintEvent(QPaintEvent *)
 }
 
 // ---------------------------------------------------------------------------
-// MobileComposer
+// ConversationComposer
 
-MobileComposer::MobileComposer(ComposerState *state, QWidget *parent) : QWidget(parent), state_(state)
+ConversationComposer::ConversationComposer(ComposerState *state, QWidget *parent) : QWidget(parent), state_(state)
 {
     setObjectName(QStringLiteral("mobileComposer"));
     outer_ = new QVBoxLayout(this);
@@ -496,7 +496,7 @@ MobileComposer::MobileComposer(ComposerState *state, QWidget *parent) : QWidget(
     reopen_->setMaxLines(0);
     column->addWidget(reopen_);
 
-    tabs_ = new MobileComposerTabs(box_);
+    tabs_ = new ConversationComposerTabs(box_);
     tabs_->setOnChanged([this](bool note) {
         if (state_)
             state_->switchReplyMode(note);
@@ -586,21 +586,21 @@ MobileComposer::MobileComposer(ComposerState *state, QWidget *parent) : QWidget(
     QWidget::setTabOrder(shortcut_, cancelEdit_);
     QWidget::setTabOrder(cancelEdit_, blockedNote_);
 
-    connect(field_, &QPlainTextEdit::textChanged, this, &MobileComposer::reportValue);
-    connect(field_, &QPlainTextEdit::cursorPositionChanged, this, &MobileComposer::reportValue);
-    connect(field_, &QPlainTextEdit::selectionChanged, this, &MobileComposer::reportValue);
-    connect(field_, &ComposerField::composingChanged, this, &MobileComposer::reportValue);
+    connect(field_, &QPlainTextEdit::textChanged, this, &ConversationComposer::reportValue);
+    connect(field_, &QPlainTextEdit::cursorPositionChanged, this, &ConversationComposer::reportValue);
+    connect(field_, &QPlainTextEdit::selectionChanged, this, &ConversationComposer::reportValue);
+    connect(field_, &ComposerField::composingChanged, this, &ConversationComposer::reportValue);
     connect(field_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &MobileComposer::fitField);
+            &ConversationComposer::fitField);
     connect(field_, &ComposerField::focusLost, this, [this] {
         if (state_)
             state_->focusLost();
     });
 
     if (state_) {
-        connect(state_, &ComposerState::changed, this, &MobileComposer::render);
-        connect(state_, &ComposerState::valueChanged, this, &MobileComposer::renderValue);
-        connect(state_, &ComposerState::valueReplaced, this, &MobileComposer::takeValue);
+        connect(state_, &ComposerState::changed, this, &ConversationComposer::render);
+        connect(state_, &ComposerState::valueChanged, this, &ConversationComposer::renderValue);
+        connect(state_, &ComposerState::valueReplaced, this, &ConversationComposer::takeValue);
         connect(state_, &ComposerState::focusRequested, this, [this] { field_->setFocus(Qt::OtherFocusReason); });
         connect(state_, &ComposerState::focusReleased, this, [this] {
             if (field_->hasFocus())
@@ -621,20 +621,20 @@ MobileComposer::MobileComposer(ComposerState *state, QWidget *parent) : QWidget(
     fitField();
 }
 
-MobileComposer::~MobileComposer() = default;
+ConversationComposer::~ConversationComposer() = default;
 
-ComposerState *MobileComposer::state() const
+ComposerState *ConversationComposer::state() const
 {
     return state_;
 }
 
-void MobileComposer::send()
+void ConversationComposer::send()
 {
     if (state_)
         quiet_task::spawn(state_, state_->send(), "Sending a message");
 }
 
-void MobileComposer::applyInset()
+void ConversationComposer::applyInset()
 {
     const int inset = composerInset(window() ? window()->width() : width());
     if (inset == inset_)
@@ -643,20 +643,20 @@ void MobileComposer::applyInset()
     outer_->setContentsMargins(inset, 0, inset, inset);
 }
 
-void MobileComposer::resizeEvent(QResizeEvent *event)
+void ConversationComposer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     applyInset();
 }
 
-void MobileComposer::showEvent(QShowEvent *event)
+void ConversationComposer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     applyInset();
     fitField();
 }
 
-void MobileComposer::fitField()
+void ConversationComposer::fitField()
 {
     const int height = field_->wantedHeight();
     if (field_->height() != height || field_->minimumHeight() != height)
@@ -665,12 +665,12 @@ void MobileComposer::fitField()
     field_->setVerticalScrollBarPolicy(field_->overflows() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-void MobileComposer::retranslate()
+void ConversationComposer::retranslate()
 {
     render();
 }
 
-void MobileComposer::restyle()
+void ConversationComposer::restyle()
 {
     QPalette palette = field_->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
@@ -680,7 +680,7 @@ void MobileComposer::restyle()
     update();
 }
 
-void MobileComposer::reportValue()
+void ConversationComposer::reportValue()
 {
     if (applying_ || !state_)
         return;
@@ -715,7 +715,7 @@ void MobileComposer::reportValue()
     state_->setValue(value);
 }
 
-void MobileComposer::takeValue()
+void ConversationComposer::takeValue()
 {
     if (!state_)
         return;
@@ -737,7 +737,7 @@ void MobileComposer::takeValue()
     renderValue();
 }
 
-void MobileComposer::renderValue()
+void ConversationComposer::renderValue()
 {
     if (!state_)
         return;
@@ -762,7 +762,7 @@ void MobileComposer::renderValue()
     shortcut_->setEnabled(!sending);
 }
 
-void MobileComposer::render()
+void ConversationComposer::render()
 {
     if (!state_) {
         blocked_->hide();
@@ -840,7 +840,7 @@ void MobileComposer::render()
     renderValue();
 }
 
-void MobileComposer::renderChips()
+void ConversationComposer::renderChips()
 {
     const QList<AttachmentDraft> drafts = state_ ? state_->pendingDrafts() : QList<AttachmentDraft>();
     QStringList ids;
