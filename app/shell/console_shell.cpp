@@ -1,5 +1,6 @@
 #include "shell/console_shell.h"
 
+#include "foundation/i18n/failure_text.h"
 #include "foundation/design/focus_order.h"
 #include "foundation/ui/email_confirmation_banner.h"
 #include "foundation/i18n/i18n.h"
@@ -389,7 +390,10 @@ void ConsoleShell::renderNotice()
 {
     const QString notice = state_->notice();
     noticeText_->setText(QuorText::literal(state_->noticeText()));
-    quorvia_ui::setShown(noticeBar_, !notice.isEmpty());
+    // A page on screen tells an unreachable service in its own state: the
+    // strip would say it a second time.
+    const bool toldByPage = layout_.page != shell_layout::Page::none && i18n::isUnreachableText(notice);
+    quorvia_ui::setShown(noticeBar_, !notice.isEmpty() && !toldByPage);
 }
 
 QList<OperatorNavigationItem> ConsoleShell::navigationItems(bool mobile) const

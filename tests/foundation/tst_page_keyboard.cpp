@@ -1,5 +1,6 @@
 #include "foundation/design/focus_order.h"
 #include "foundation/design/page_stack.h"
+#include "foundation/design/page_state.h"
 #include "foundation/design/row_controls.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/platform/url_opener.h"
@@ -10,6 +11,7 @@
 #include "foundation/store/session_store.h"
 #include "integrations/state/project_events.h"
 #include "integrations/ui/project_events.h"
+#include "settings/ui/admin_hub.h"
 #include "shell/console_shell.h"
 #include "shell/quorvia_app.h"
 #include "support/fake_service.h"
@@ -17,9 +19,11 @@
 #include "support/test_env.h"
 #include "task_outcome.h"
 
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include "support/test_main.h"
 #include <QtTest>
@@ -37,7 +41,7 @@ QJsonObject keyboardOwnerProfile()
     return QJsonObject{{"user_id", 42},          {"email", "dana@example.com"},
                        {"name", "Dana"},         {"company", "Acme"},
                        {"role", "owner"},        {"org_id", "org-1"},
-                       {"email_verified", true}, {"platform_reviewer", false},
+                       {"email_verified", true}, {"platform_reviewer", true},
                        {"language", "en"}};
 }
 
@@ -80,6 +84,74 @@ QJsonObject keyboardEvent(const QString &id, double activity, const QJsonObject 
                        {"updated_at", "2026-01-02T10:00:00Z"},
                        {"read", true},
                        {"payload", full}};
+}
+
+QJsonObject keyboardBilling()
+{
+    return QJsonObject{
+        {"month", "2026-11"},
+        {"plans",
+         QJsonArray{
+             QJsonObject{{"code", "free"}, {"monthly_rub_kopecks", 0}, {"monthly_usd_cents", 0}, {"operators", 3}},
+             QJsonObject{{"code", "business"},
+                         {"monthly_rub_kopecks", 9900},
+                         {"monthly_usd_cents", 1900},
+                         {"operators", 15},
+                         {"projects", 10},
+                         {"storage_bytes", 10737418240.0},
+                         {"monthly_ai_credits", 5000}}}},
+        {"subscription",
+         QJsonObject{{"plan", "business"},
+                     {"starts_at", "2026-11-01T00:00:00Z"},
+                     {"ends_at", "2026-12-01T00:00:00Z"},
+                     {"paid_at", "2026-11-01T09:00:00Z"},
+                     {"amount_kopecks", 990000},
+                     {"currency", "RUB"},
+                     {"receipt_state", "processed"}}},
+        {"projects", QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Shop"}, {"storage_bytes", 1048576}}}},
+        {"current_plan", "business"},
+        {"summary", QJsonObject{{"members", 4}, {"projects", 1}, {"team_storage_bytes", 0}}},
+        {"limits", QJsonObject{{"operators", 15}, {"projects", 10}, {"storage_bytes", 10737418240.0}}},
+    };
+}
+
+QJsonObject keyboardSchedule()
+{
+    QJsonObject hours;
+    for (const char *day : {"mon", "tue", "wed", "thu", "fri", "sat", "sun"})
+        hours.insert(QLatin1String(day), QJsonObject{{"enabled", true}, {"start", "09:00"}, {"end", "18:00"}});
+    return QJsonObject{{"timezone", "UTC"}, {"hours", hours}};
+}
+
+QJsonObject keyboardAnalytics()
+{
+    return QJsonObject{
+        {"timezone", "Europe/Berlin"},
+        {"new_count", 12},
+        {"open_count", 3},
+        {"resolved_count", 9},
+        {"first_response_seconds", 150},
+        {"response_samples", 8},
+        {"daily", QJsonArray{QJsonObject{{"day", "2026-12-01"}, {"incoming", 3}, {"resolved", 1}}}},
+        {"channels", QJsonArray{QJsonObject{{"kind", "telegram"}, {"count", 5}}}},
+        {"team", QJsonArray{QJsonObject{{"name", "Dana"}, {"first_response_seconds", 5400}, {"resolved", 7}}}},
+        {"unattributed_resolutions", 2},
+    };
+}
+
+// Whether what the page loads has come: no state view and no bar says it
+// is loading.
+bool keyboardSettled(QWidget *page)
+{
+    for (QuorPageState *state : page->findChildren<QuorPageState *>()) {
+        if (state->isVisibleTo(page) && state->state() == PageLoad::loading)
+            return false;
+    }
+    for (QProgressBar *bar : page->findChildren<QProgressBar *>()) {
+        if (bar->isVisibleTo(page))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -133,6 +205,89 @@ private:
                                          QJsonArray{keyboardEvent("e3", 3, {{"claimable", true}}),
                                                     keyboardEvent("e2", 2, {{"url", "https://example.org/e2"}}),
                                                     keyboardEvent("e1", 1, {{"actions", actions}})}));
+        service_.route(
+            "GET", "/api/v1/crm/projects",
+            fake::Reply::json(200,
+                              QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Shop"}, {"stages", QJsonArray{"Lead"}}}}));
+        QJsonArray contacts;
+        for (int i = 1; i <= 2; ++i)
+            contacts.append(QJsonObject{{"id", QStringLiteral("c%1").arg(i)},
+                                        {"project_id", "p1"},
+                                        {"name", QStringLiteral("Contact %1").arg(i)},
+                                        {"stage", 0},
+                                        {"stage_name", "Lead"},
+                                        {"owner_id", ""},
+                                        {"owner_name", ""},
+                                        {"next_action", ""},
+                                        {"due_at", QJsonValue::Null},
+                                        {"version", 1}});
+        service_.route("GET", "/api/v1/crm/contacts",
+                       fake::Reply::json(200, QJsonObject{{"items", contacts}, {"more", false}}));
+        service_.route(
+            "GET", "/api/v1/team-chats",
+            fake::Reply::json(
+                200,
+                QJsonArray{QJsonObject{
+                    {"id", "g1"}, {"kind", "group"}, {"name", "Support leads"}, {"unread", 0}, {"members", 3}}}));
+        service_.route("GET", "/api/v1/team-chats/people",
+                       fake::Reply::json(200, QJsonObject{{"user_id", "u1"}, {"people", QJsonArray()}}));
+        service_.route("GET", "/api/v1/me/profile",
+                       fake::Reply::json(200,
+                                         QJsonObject{{"name", "Dana Smith"},
+                                                     {"public_name", "Dana"},
+                                                     {"email", "dana@example.com"},
+                                                     {"language", "en"},
+                                                     {"translation_language", QJsonValue::Null}}));
+        service_.route("GET", "/api/v1/me/telegram", fake::Reply::json(200, QJsonObject{{"available", false}}));
+        service_.route("GET", "/api/v1/me/max", fake::Reply::json(200, QJsonObject{{"available", false}}));
+        service_.route("GET", "/api/v1/service-mail/connections",
+                       fake::Reply::json(200,
+                                         QJsonArray{QJsonObject{{"project_id", "p1"},
+                                                                {"project", "Shop"},
+                                                                {"channel_id", "ch1"},
+                                                                {"address", "mail@shop.example"}}}));
+        QJsonArray letters;
+        for (int i = 1; i <= 2; ++i)
+            letters.append(QJsonObject{{"id", QStringLiteral("t%1").arg(i)},
+                                       {"name", "Payments"},
+                                       {"unread", false},
+                                       {"has_attachments", false},
+                                       {"subject", "Invoice"},
+                                       {"preview", "Your invoice"},
+                                       {"updated_at", "2026-12-14T09:30:00Z"},
+                                       {"sender", "billing@pay.example"},
+                                       {"address", "mail@shop.example"},
+                                       {"project_id", "p1"},
+                                       {"channel_id", "ch1"}});
+        service_.route("GET", "/api/v1/service-mail",
+                       fake::Reply::json(200, QJsonObject{{"items", letters}, {"has_more", false}}));
+        service_.route("GET", "/api/v1/analytics", fake::Reply::json(200, keyboardAnalytics()));
+        QJsonArray applications;
+        for (int i = 1; i <= 2; ++i)
+            applications.append(QJsonObject{{"id", QStringLiteral("a%1").arg(i)},
+                                            {"project", "Open Maps"},
+                                            {"workspace", "Acme"},
+                                            {"status", "pending"},
+                                            {"email", "x@acme.org"}});
+        service_.route("GET", "/api/v1/platform/grant-applications",
+                       fake::Reply::json(200, QJsonObject{{"items", applications}, {"total", 2}}));
+        service_.route("GET", "/api/v1/workspace/support-policy",
+                       fake::Reply::json(200,
+                                         QJsonObject{{"enabled", true},
+                                                     {"email_after_seconds", 180},
+                                                     {"remind_after_seconds", 600},
+                                                     {"escalate_after_seconds", 1800},
+                                                     {"repeat_seconds", 900}}));
+        service_.route("GET", "/api/v1/workspace/schedule", fake::Reply::json(200, keyboardSchedule()));
+        service_.route("GET", "/api/v1/billing", fake::Reply::json(200, keyboardBilling()));
+        service_.route("GET", "/api/v1/billing/applications", fake::Reply::json(200, QJsonArray{}));
+        service_.route("GET", "/api/v1/projects/p1/help-center",
+                       fake::Reply::json(200,
+                                         QJsonObject{{"definition", QJsonValue::Null},
+                                                     {"revision", 0},
+                                                     {"published_revision", 0},
+                                                     {"live", false},
+                                                     {"public_slug", QJsonValue::Null}}));
     }
 
     ConsoleShell *signIn()
@@ -261,9 +416,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::newRow("team") << int(Page::team) << QString();
         QTest::newRow("operator groups") << int(Page::team) << QStringLiteral("groups");
+        QTest::newRow("a page's dialog") << int(Page::team) << QStringLiteral("invite");
         QTest::newRow("events") << int(Page::events) << QString();
         QTest::newRow("team chats") << int(Page::teamChats) << QString();
         QTest::newRow("contacts") << int(Page::contacts) << QString();
+        QTest::newRow("account settings") << int(Page::account) << QString();
+        QTest::newRow("service mail") << int(Page::serviceMail) << QStringLiteral("service-mail");
+        QTest::newRow("analytics") << int(Page::analytics) << QStringLiteral("analytics");
+        QTest::newRow("grant review") << int(Page::grantReview) << QStringLiteral("grant-review");
+        QTest::newRow("workspace: general") << int(Page::adminHub) << QStringLiteral("settings");
+        QTest::newRow("workspace: notifications") << int(Page::adminHub) << QStringLiteral("settings/notifications");
+        QTest::newRow("workspace: working hours") << int(Page::adminHub) << QStringLiteral("settings/hours");
+        QTest::newRow("knowledge base") << int(Page::adminHub) << QStringLiteral("knowledge");
+        QTest::newRow("help center editor") << int(Page::adminHub) << QStringLiteral("knowledge/p1");
     }
 
     void everyPageByKeyboard()
@@ -274,6 +439,10 @@ private Q_SLOTS:
             QVERIFY(signIn());
         ConsoleShell *console = inbox().console();
         QVERIFY(console);
+        // The window of the console has the keys (again after a dialog).
+        app_->activateWindow();
+        QApplication::setActiveWindow(app_.get());
+        QVERIFY(QTest::qWaitForWindowActive(app_.get()));
         ShellState *shell = inbox().shell();
         shell->showInbox();
         switch (Page(page)) {
@@ -289,8 +458,12 @@ private Q_SLOTS:
         case Page::contacts:
             shell->openContacts();
             break;
+        case Page::account:
+            shell->showAccountSettings();
+            break;
         default:
-            QFAIL("no opener");
+            shell->openSection(section.section(QLatin1Char('/'), 0, 0));
+            break;
         }
         QWidget *slot = nullptr;
         QTRY_VERIFY((slot = console->findChild<QWidget *>(QStringLiteral("page-%1").arg(page))) && slot->isVisible());
@@ -299,6 +472,17 @@ private Q_SLOTS:
             QuorButton *groups = nullptr;
             QTRY_VERIFY((groups = slot->findChild<QuorButton *>(QStringLiteral("team-groups"))) && groups->isEnabled());
             QTRY_VERIFY(!slot->findChildren<QuorButton *>(QStringLiteral("invitation-revoke-inv2")).isEmpty());
+            if (section == QLatin1String("invite")) {
+                // A dialog of the page, walked as its own window.
+                QuorButton *invite = slot->findChild<QuorButton *>(QStringLiteral("team-invite"));
+                QVERIFY(invite);
+                QTRY_VERIFY(invite->isEnabled());
+                invite->press();
+                QTRY_VERIFY((walked = QApplication::activeModalWidget()) && walked->isVisible());
+                walked->activateWindow();
+                QApplication::setActiveWindow(walked);
+                QVERIFY(QTest::qWaitForWindowActive(walked));
+            }
             if (section == QLatin1String("groups")) {
                 groups->press();
                 QTRY_VERIFY((walked = app_->findChild<QWidget *>(QStringLiteral("operator-groups-page")))
@@ -314,9 +498,25 @@ private Q_SLOTS:
             events->state()->openSource(QStringLiteral("s1"));
             QTRY_VERIFY(!events->state()->loading() && events->state()->events().size() == 3);
         }
+        if (auto *hub = slot->findChild<AdminHub *>()) {
+            const QString part = section.section(QLatin1Char('/'), 1);
+            if (part == QLatin1String("notifications"))
+                hub->setSubTab(AdminHub::SubTab::notifications);
+            if (part == QLatin1String("hours"))
+                hub->setSubTab(AdminHub::SubTab::workingHours);
+            if (part == QLatin1String("p1")) {
+                QTRY_VERIFY(!hub->state()->loading() && !hub->state()->projects().isEmpty());
+                hub->selectProject(hub->state()->projects().first());
+                QTRY_VERIFY(hub->helpCenterPage() && hub->helpCenterPage()->isVisible());
+            }
+        }
+        QTRY_VERIFY(keyboardSettled(walked));
         walkPage(walked);
         checkPaintedRows(walked);
-        if (walked != slot) {
+        if (auto *dialog = qobject_cast<QDialog *>(walked)) {
+            dialog->reject();
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        } else if (walked != slot) {
             if (PageStack *stack = PageStack::of(walked))
                 stack->close(walked);
         }

@@ -268,8 +268,9 @@ void TestContacts::workspaceWithoutProjects()
     page.show();
     QVERIFY(service_.waitForRequests("GET", kList, 1));
     QTRY_VERIFY(!page.isLoading());
-    auto *empty = page.findChild<QuorLabel *>(QStringLiteral("contactsEmpty"));
+    auto *empty = page.findChild<QuorPageState *>();
     QVERIFY(empty && empty->isVisible());
+    QCOMPARE(empty->state(), PageLoad::empty);
     QCOMPARE(empty->text(),
              QStringLiteral("Enable contacts in project settings to start building customer relationships."));
     auto *add = page.findChild<QuorButton *>(QStringLiteral("contactsAdd"));

@@ -3,6 +3,7 @@
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
 #include "settings/state/admin_hub.h"
+#include "foundation/design/page_state.h"
 #include "settings/ui/admin_hub.h"
 #include "settings/ui/schedule_editor.h"
 #include "settings/ui/support_care.h"
@@ -205,9 +206,11 @@ private Q_SLOTS:
         QVERIFY(service_.waitForRequests("GET", kHubProjectsPath));
         QVERIFY(hub.state()->loading());
         QVERIFY(!hubShown(&hub, "adminHubNewProject"));
-        QVERIFY(hubShown(&hub, "adminHubProgress"));
+        auto *loadState = hub.findChild<QuorPageState *>(QStringLiteral("adminHubState"));
+        QVERIFY(loadState && loadState->isVisibleTo(&hub));
+        QCOMPARE(loadState->state(), PageLoad::loading);
         QTRY_VERIFY(!hub.state()->loading());
-        QVERIFY(!hubShown(&hub, "adminHubProgress"));
+        QVERIFY(loadState->state() != PageLoad::loading);
         QCOMPARE(hubShown(&hub, "adminHubNewProject"), offered);
         if (offered) {
             hubButton(&hub, "adminHubNewProject")->press();
@@ -233,7 +236,10 @@ private Q_SLOTS:
         AdminHub hub(api(), section, {});
         hub.show();
         QTRY_VERIFY(!hub.state()->loading());
-        QVERIFY(hubShown(&hub, "adminHubError"));
+        // The knowledge base tells it where its cards would be.
+        const bool knowledge = section == QLatin1String("knowledge");
+        const char *errorShown = knowledge ? "adminHubState" : "adminHubError";
+        QVERIFY(hubShown(&hub, errorShown));
         // The service's text is no message of the console's.
         QCOMPARE(hub.state()->error(), i18n::t(QStringLiteral("Please try again")));
         if (hub.cardGrid()) {
@@ -241,9 +247,9 @@ private Q_SLOTS:
             // As after an empty load, "New project" is offered.
             QVERIFY(hubShown(&hub, "adminHubNewProject"));
         }
-        hubButton(&hub, "adminHubRetry")->press();
+        hubButton(&hub, knowledge ? "page-state-retry" : "adminHubRetry")->press();
         QVERIFY(service_.waitForRequests("GET", kHubProjectsPath, 2));
-        QTRY_VERIFY(!hubShown(&hub, "adminHubError"));
+        QTRY_VERIFY(!hubShown(&hub, errorShown));
         QVERIFY(hub.state()->error().isEmpty());
         if (hub.cardGrid())
             QTRY_COMPARE(hub.cardGrid()->cards().size(), 2);

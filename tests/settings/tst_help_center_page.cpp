@@ -1,3 +1,4 @@
+#include "foundation/design/page_state.h"
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/net/api_session.h"
 #include "settings/state/help_center_page.h"
@@ -241,14 +242,23 @@ private Q_SLOTS:
         QVERIFY(!page.domainCard()->hostField()->isEnabled());
     }
 
-    void loadFailureShowsTheRawText()
+    // A failed load says so in the console's words (never the service's
+    // code) with "Retry", which loads again.
+    void loadFailureIsWordedWithRetry()
     {
         service_.route("GET", kHelpCenterPath, fake::Reply::json(403, QJsonObject{{"error", "forbidden"}}));
         HelpCenterPage page(api(), "p 1", "Acme", {});
         QTRY_VERIFY(!page.isLoading());
         QVERIFY(!page.definition().has_value());
-        QCOMPARE(label(page, "helpCenterLoadError"), QStringLiteral("Exception: forbidden"));
+        auto *loadState = page.findChild<QuorPageState *>(QStringLiteral("helpCenterLoadState"));
+        QVERIFY(loadState);
+        QCOMPARE(loadState->state(), PageLoad::failed);
+        QCOMPARE(loadState->text(), QStringLiteral("Please try again"));
         QVERIFY(!page.findChild<QWidget *>("helpCenterEditor"));
+        service_.route("GET", kHelpCenterPath, fake::Reply::json(200, helpCenterReply(QJsonValue::Null)));
+        loadState->retryButton()->press();
+        QTRY_VERIFY(page.definition().has_value());
+        QCOMPARE(loadState->state(), PageLoad::ready);
     }
 
     void publishSavesThenPublishesTheSavedRevision()

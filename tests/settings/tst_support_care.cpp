@@ -242,7 +242,8 @@ private Q_SLOTS:
         service_.route("GET", kSupportPolicyPath, fake::Reply::json(200, broken));
         SupportSettings form(api());
         QTRY_VERIFY(!form.isLoading());
-        QVERIFY(!form.error().isEmpty());
+        // In the console's words, never the reply's inner ones.
+        QCOMPARE(form.error(), QStringLiteral("Please try again"));
         QCOMPARE(form.field(0)->text(), QString());
     }
 

@@ -75,7 +75,9 @@ inline bool focusShown(const QWidget *widget)
 {
     if (!widget || !widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
         return false;
-    if (widget->visibleRegion().isEmpty())
+    // A list draws its focus in its viewport, which covers it.
+    auto *area = qobject_cast<const QAbstractScrollArea *>(widget);
+    if ((area ? area->viewport() : widget)->visibleRegion().isEmpty())
         return false;
     if (auto *button = qobject_cast<const QuorButton *>(widget))
         return button->focusHighlight();

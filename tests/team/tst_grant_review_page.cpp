@@ -365,7 +365,8 @@ private Q_SLOTS:
         const std::unique_ptr<GrantReviewPage> page = openPage();
         QVERIFY(!page->errorText().isEmpty());
         QVERIFY(page->items().isEmpty());
-        QVERIFY(!page->emptyLabel()->isVisible());
+        QCOMPARE(page->pageState()->state(), PageLoad::failed);
+        QCOMPARE(page->pageState()->text(), page->errorText());
     }
 };
 

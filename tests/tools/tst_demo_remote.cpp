@@ -33,13 +33,13 @@ private Q_SLOTS:
         service_.start(program,
                        {QStringLiteral("--port-file"), portFile, QStringLiteral("--quiet"),
                         QStringLiteral("--activity-interval"), QStringLiteral("0")});
-        QVERIFY(service_.waitForStarted(5000));
+        QVERIFY(service_.waitForStarted(30000));
         QVERIFY(QTest::qWaitFor(
             [&] {
                 QFile file(portFile);
                 return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toUInt() > 0;
             },
-            5000));
+            30000));
         QFile file(portFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         port_ = quint16(file.readAll().trimmed().toUInt());

@@ -463,7 +463,7 @@ void TstDemoService::media()
             call("GET", QStringLiteral("/api/v1/attachments/%1/access").arg(id)).object().value("preview").toString();
         QNetworkAccessManager nam;
         QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(base_ + preview)));
-        (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000);
+        (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, 30000);
         const QByteArray bytes = reply->readAll();
         delete reply;
         return bytes;

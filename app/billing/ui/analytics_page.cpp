@@ -229,24 +229,11 @@ AnalyticsPage::AnalyticsPage(ApiCall api, OpenConversation onOpenConversation, Q
     headerFlow->addWidget(refresh_);
     column_->addWidget(header);
 
-    progress_ = new QProgressBar(content);
-    progress_->setRange(0, 0);
-    progress_->setTextVisible(false);
-    progress_->setFixedHeight(BillingMetrics::kProgressHeight);
-    column_->addWidget(progress_);
-    errorSection_ = new QuorSection(QuorText(), content);
-    errorLabel_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger);
-    errorLabel_->setObjectName(QStringLiteral("analyticsError"));
-    errorLabel_->setMaxLines(0);
-    errorSection_->addWidget(errorLabel_);
-    retry_ = new QuorButton("Retry", QuorButtonKind::secondary,
-                            [this] { quiet_task::spawn(this, load(), "Analytics", billingLog()); });
-    retry_->setObjectName(QStringLiteral("analyticsRetry"));
-    auto *retryRow = new QHBoxLayout;
-    retryRow->addWidget(retry_);
-    retryRow->addStretch(1);
-    errorSection_->addLayout(retryRow);
-    column_->addWidget(errorSection_);
+    // No figures shown: loading, or why they are not.
+    pageState_ = new QuorPageState(
+        QuorText(), [this] { quiet_task::spawn(this, load(), "Analytics", billingLog()); }, content);
+    pageState_->setObjectName(QStringLiteral("analyticsState"));
+    column_->addWidget(pageState_);
     column_->addStretch(1);
 
     renderProjects();
@@ -275,8 +262,7 @@ QCoro::Task<> AnalyticsPage::load()
 {
     const quint64 generation = ++loadGeneration_;
     const QPointer self(this);
-    loading_ = true;
-    error_.clear();
+    load_.start();
     data_.reset();
     render();
     try {
@@ -293,12 +279,12 @@ QCoro::Task<> AnalyticsPage::load()
         AnalyticsRecord read = AnalyticsRecord::fromJson(record.toObject());
         projects_ = std::move(list);
         data_ = std::move(read);
+        load_.succeed();
     } catch (const std::exception &e) {
         if (!self || generation != loadGeneration_)
             co_return;
-        error_ = i18n::errorText(QString::fromUtf8(e.what()));
+        load_.fail(e);
     }
-    loading_ = false;
     renderProjects();
     render();
 }
@@ -319,12 +305,10 @@ void AnalyticsPage::renderProjects()
 void AnalyticsPage::render()
 {
     period_->setValue(days_);
-    period_->setEnabled(!loading_);
-    project_->setEnabled(!loading_);
-    refresh_->setEnabled(!loading_);
-    quorvia_ui::setShown(progress_, loading_);
-    errorLabel_->setText(QuorText::literal(error_));
-    quorvia_ui::setShown(errorSection_, !error_.isEmpty());
+    period_->setEnabled(!load_.loading);
+    project_->setEnabled(!load_.loading);
+    refresh_->setEnabled(!load_.loading);
+    pageState_->show(load_, data_.has_value());
     if (body_) {
         column_->removeWidget(body_);
         quorvia_ui::discard(body_);
@@ -542,6 +526,9 @@ QWidget *AnalyticsPage::teamCard(const AnalyticsRecord &record)
     table->setAccessibleName(i18n::t(QStringLiteral("Team")));
     table->setModel(team_);
     table->setShowGrid(false);
+    // Tab goes on to the next control of the page; the arrows move between
+    // the cells.
+    table->setTabKeyNavigation(false);
     table->setFrameShape(QFrame::NoFrame);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(PageMetrics::kTeamRowHeight);

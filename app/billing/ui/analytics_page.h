@@ -7,6 +7,7 @@
 // GET "/projects", then GET "/analytics?days=&project_id=".
 
 #include "billing/state/analytics_record.h"
+#include "foundation/design/page_state.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/net/api_session.h"
@@ -58,14 +59,14 @@ public:
 
     int days() const { return days_; }
     QString projectId() const { return projectId_; }
-    bool loading() const { return loading_; }
-    QString error() const { return error_; }
+    bool loading() const { return load_.loading; }
+    QString error() const { return load_.failure; }
     const std::optional<AnalyticsRecord> &data() const { return data_; }
 
     QuorSelect *periodSelect() const { return period_; }
     QuorSelect *projectSelect() const { return project_; }
     QuorButton *refreshButton() const { return refresh_; }
-    QuorButton *retryButton() const { return retry_; }
+    QuorButton *retryButton() const { return pageState_->retryButton(); }
     TrafficRoutesReport *routes() const { return routes_; }
     CustomerRatings *ratings() const { return ratings_; }
     QWidget *body() const { return body_; }
@@ -91,8 +92,7 @@ private:
     int days_ = 7;
     quint64 loadGeneration_ = 0;
     QString projectId_;
-    QString error_;
-    bool loading_ = true;
+    i18n::LoadStatus load_{true, {}, false};
     QList<AnalyticsProject> projects_;
     std::optional<AnalyticsRecord> data_;
 
@@ -100,10 +100,7 @@ private:
     QuorSelect *period_;
     QuorSelect *project_;
     QuorButton *refresh_;
-    QProgressBar *progress_;
-    QuorSection *errorSection_;
-    QuorLabel *errorLabel_;
-    QuorButton *retry_;
+    QuorPageState *pageState_;
     QVBoxLayout *column_;
     QWidget *body_ = nullptr;
     TrafficRoutesReport *routes_ = nullptr;

@@ -288,6 +288,9 @@ TrafficRoutesReport::TrafficRoutesReport(ApiCall api, int days, QString projectI
     table_->setModel(model_);
     table_->setItemDelegate(new RouteCellDelegate(table_));
     table_->setShowGrid(false);
+    // Tab goes on to the next control of the page; the arrows move between
+    // the cells.
+    table_->setTabKeyNavigation(false);
     table_->setFrameShape(QFrame::NoFrame);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(RoutesMetrics::kRowHeight);

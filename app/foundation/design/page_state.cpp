@@ -58,6 +58,11 @@ void QuorPageState::setFailure(const std::exception &error)
     setState(i18n::isUnreachable(error) ? PageLoad::offline : PageLoad::failed, i18n::errorText(error));
 }
 
+void QuorPageState::show(const i18n::LoadStatus &load, bool hasData)
+{
+    setState(page_state::of(load.loading, hasData, load.failed(), load.unreachable), load.failure);
+}
+
 void QuorPageState::setEmptyText(const QuorText &emptyText)
 {
     emptyText_ = emptyText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/design/quorvia_ui_base.h"
+#include "foundation/i18n/failure_text.h"
 
 #include <QString>
 #include <QWidget>
@@ -40,6 +41,9 @@ public:
     // The same from a caught failure: offline when the service could not
     // be reached, else failed; the text through i18n::errorText.
     void setFailure(const std::exception &error);
+    // The state from what the page knows of its loads and whether it has
+    // data to show (page_state::of).
+    void show(const i18n::LoadStatus &load, bool hasData);
     PageLoad state() const { return state_; }
     // What it says now (empty when ready).
     QString text() const;

@@ -17,5 +17,23 @@ bool isUnreachable(const std::exception &error);
 // reachability or format failure as errorText words it, anything else the
 // translated text without its first "Exception: ".
 QString serviceMessage(const std::exception &error);
+// Whether a failure's text (what() of the exception) says the service could
+// not be reached.
+bool isUnreachableText(const QString &failureText);
+
+// What a page knows of its loads: whether one runs, and how the last one
+// failed (its text as serviceMessage words it, and whether the service could
+// not be reached); a good load clears the failure.
+struct LoadStatus
+{
+    bool loading = false;
+    QString failure;
+    bool unreachable = false;
+
+    bool failed() const { return !failure.isEmpty(); }
+    void start() { loading = true; }
+    void succeed();
+    void fail(const std::exception &error);
+};
 
 } // namespace i18n

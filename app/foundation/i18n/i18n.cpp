@@ -278,12 +278,19 @@ QString withoutExceptionPrefix(const QString &failureText)
     return removeExceptionPrefix(failureText);
 }
 
-QString errorText(const QString &failureText)
+bool isUnreachableText(const QString &failureText)
 {
     for (const char *prefix : {"ConnectionException: ", "TimeoutException: "}) {
         if (failureText.startsWith(QLatin1String(prefix)))
-            return t(QStringLiteral("The service cannot be reached. Check your connection and try again."));
+            return true;
     }
+    return false;
+}
+
+QString errorText(const QString &failureText)
+{
+    if (isUnreachableText(failureText))
+        return t(QStringLiteral("The service cannot be reached. Check your connection and try again."));
     // A format error's text is "FormatException: " and its message; the
     // message may be an English key ("The reply is too long. ...").
     static const QString formatPrefix = QStringLiteral("FormatException: ");
@@ -319,6 +326,22 @@ QString serviceMessage(const std::exception &error)
     if (code.match(text).hasMatch())
         return errorText(error);
     return t(text);
+}
+
+void LoadStatus::succeed()
+{
+    loading = false;
+    failure.clear();
+    unreachable = false;
+}
+
+void LoadStatus::fail(const std::exception &error)
+{
+    loading = false;
+    unreachable = isUnreachable(error);
+    failure = serviceMessage(error);
+    if (failure.isEmpty())
+        failure = t(QStringLiteral("Please try again"));
 }
 
 QString normalizeLanguage(const QString &tag)

@@ -1,5 +1,6 @@
 #include "inbox/state/inbox_list.h"
 
+#include "foundation/i18n/failure_text.h"
 #include "foundation/base/json_util.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/i18n/i18n.h"
@@ -326,7 +327,9 @@ QCoro::Task<> InboxList::runRefresh()
             now->forgetConversation(opened);
             co_return;
         }
-        const QString text = i18n::withoutExceptionPrefix(QString::fromUtf8(error.what()));
+        // An unreachable service keeps its kind, which the notice words.
+        const QString text = i18n::isUnreachable(error) ? QString::fromUtf8(error.what())
+                                                        : i18n::withoutExceptionPrefix(QString::fromUtf8(error.what()));
         state->setNotice(text.isEmpty() ? i18n::t(QStringLiteral("Please try again")) : text);
         if (!applied) {
             inboxFailed_ = true;

@@ -40,7 +40,8 @@ template<typename Record, typename Read>
 QList<Record> eventList(const QJsonValue &json, Read read)
 {
     QList<Record> list;
-    for (const QJsonValue &entry : json.toArray()) {
+    // A reply of another shape fails the load; a bad entry is left out.
+    for (const QJsonValue &entry : json::requireArray(json, "list")) {
         if (!entry.isObject())
             continue;
         try {

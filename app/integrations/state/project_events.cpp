@@ -19,7 +19,8 @@ namespace {
 
 QString feedErrorText(const std::exception &error)
 {
-    return i18n::errorText(i18n::withoutExceptionPrefix(QString::fromUtf8(error.what())));
+    // Whole: errorText tells an unreachable service by the failure's kind.
+    return i18n::errorText(error);
 }
 
 QString feedEncoded(const QString &text)
@@ -170,11 +171,15 @@ QCoro::Task<> ProjectEventsState::load(bool append, bool silent)
         projects_ = projects;
         merge(page, focus, append, silent);
         error_.clear();
+        loadFailure_.clear();
+        loadUnreachable_ = false;
         Q_EMIT sourceOpenReported(sourceOpen());
     } catch (const std::exception &failure) {
         if (!self || generation != loadGeneration_)
             co_return;
         error_ = feedErrorText(failure);
+        loadFailure_ = error_;
+        loadUnreachable_ = i18n::isUnreachable(failure);
     }
     if (!self || generation != loadGeneration_)
         co_return;

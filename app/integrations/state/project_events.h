@@ -6,6 +6,7 @@
 // source actions and the read marks. The page (ui/project_events.h) shows it
 // and asks the operator; this object sends.
 
+#include "foundation/i18n/failure_text.h"
 #include "foundation/base/foreground_poller.h"
 #include "foundation/net/api_session.h"
 #include "integrations/state/event_records.h"
@@ -49,6 +50,9 @@ public:
     QString since() const { return since_; }
     QString sourceSearch() const { return sourceSearch_; }
     bool loading() const { return loading_; }
+    // The last load: running, or how it failed (an action's failure is
+    // error() alone).
+    i18n::LoadStatus loadStatus() const { return {loading_, loadFailure_, loadUnreachable_}; }
     bool saving() const { return saving_; }
     bool refreshing() const { return refreshing_; }
     bool settingsMode() const { return settingsMode_; }
@@ -142,6 +146,8 @@ private:
     QSet<QString> readMarks_;
     quint64 loadGeneration_ = 0;
     bool loading_ = true;
+    QString loadFailure_;
+    bool loadUnreachable_ = false;
     bool saving_ = false;
     bool settingsMode_ = false;
     bool hasMore_ = false;

@@ -198,9 +198,11 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
         connect(sourceSearch_, &QLineEdit::textEdited, this,
                 [this](const QString &text) { state_->setSourceSearch(text); });
         sources->addWidget(sourceSearch_);
-        noSources_ = new QuorLabel("No event sources yet", sourceColumn_);
-        noSources_->setColorRole(QuorColorRole::muted);
-        sources->addWidget(noSources_);
+        // No source listed: loading, none, or why they are not.
+        sourcesState_ = new QuorPageState(
+            "No event sources yet", [this] { state_->reload(); }, sourceColumn_);
+        sourcesState_->setObjectName(QStringLiteral("event-sources-state"));
+        sources->addWidget(sourcesState_, 1);
         sources_ = new QStandardItemModel(this);
         sourceList_ = new QListView(sourceColumn_);
         sourceList_->setObjectName(QStringLiteral("event-source-list"));
@@ -410,19 +412,24 @@ void ProjectEventsPage::arrange()
 
 void ProjectEventsPage::render()
 {
-    errorRow_->setVisible(!state_->error().isEmpty());
-    errorText_->setText(QuorText::literal(state_->error()));
     notice_->setVisible(state_->settingsMode() && !state_->notice().isEmpty());
     notice_->setText(QuorText::literal(state_->notice()));
-    progress_->setVisible(state_->loading());
     arrange();
     if (state_->settingsMode()) {
         renderSettings();
-        return;
+    } else {
+        settingsShown_.clear();
+        renderSources();
+        renderFeed();
     }
-    settingsShown_.clear();
-    renderSources();
-    renderFeed();
+    // A failed load with no source listed is the source column's to tell.
+    const bool told = !state_->settingsMode() && sourcesState_->isVisibleTo(this)
+        && sourcesState_->state() != PageLoad::ready;
+    const QString error = state_->error();
+    const bool shownThere = told && error == state_->loadStatus().failure;
+    errorRow_->setVisible(!error.isEmpty() && !shownThere);
+    errorText_->setText(QuorText::literal(error));
+    progress_->setVisible(state_->loading() && !told);
 }
 
 void ProjectEventsPage::renderSources()
@@ -434,7 +441,8 @@ void ProjectEventsPage::renderSources()
     projectSelect_->setValue(state_->projectFilter());
 
     const QList<EventSourceRecord> shown = state_->shownSources();
-    noSources_->setVisible(shown.isEmpty() && !state_->loading());
+    sourcesState_->show(state_->loadStatus(), !shown.isEmpty());
+    sourceList_->setVisible(!shown.isEmpty());
     const QString current = state_->sourceId();
     sources_->setRowCount(int(shown.size()));
     for (int row = 0; row < shown.size(); ++row) {
@@ -508,7 +516,8 @@ void ProjectEventsPage::renderFeed()
     reopenEditor();
     loadMore_->setVisible(open && state_->hasMore());
     loadMore_->setOnPressed(state_->loading() ? QuorAction() : QuorAction([this] { state_->loadMore(); }));
-    noEvents_->setVisible(open && !state_->hasMore() && state_->events().isEmpty() && !state_->loading());
+    noEvents_->setVisible(open && !state_->hasMore() && state_->events().isEmpty() && !state_->loading()
+                          && !state_->loadStatus().failed());
     scheduleReads();
 }
 

@@ -6,6 +6,7 @@
 //     new ProjectEventsPage(state.api(), {.owner = state.role() == "owner",
 //                                         .eventId = shell.eventTarget()});
 
+#include "foundation/design/page_state.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
@@ -108,7 +109,7 @@ private:
     QLineEdit *sourceSearch_;
     QListView *sourceList_;
     QStandardItemModel *sources_;
-    QuorLabel *noSources_;
+    QuorPageState *sourcesState_;
     QWidget *feedColumn_;
     QuorLabel *selectSource_;
     QWidget *feedHeader_;

@@ -262,11 +262,11 @@ ContactsPage::ContactsPage(ApiCall api, std::function<void(const QString &)> ope
     });
     column->addWidget(list_, 1);
 
-    empty_ = new QuorLabel(QuorText(), QuorMetrics::kBodyTextSize, QFont::Normal, QuorColorRole::muted, body);
-    empty_->setObjectName(QStringLiteral("contactsEmpty"));
-    empty_->setMaxLines(0);
-    empty_->setAlignment(Qt::AlignCenter);
-    column->addWidget(empty_, 1);
+    // No contacts shown: loading, none, or why they are not.
+    pageState_ = new QuorPageState(QuorText(), [this] {
+        quiet_task::spawn(this, loadProjects(), QStringLiteral("Contacts page"));
+    });
+    column->addWidget(pageState_, 1);
 
     loadMore_ = new QuorButton("Load more", QuorButtonKind::secondary, {}, body);
     loadMore_->setObjectName(QStringLiteral("contactsLoadMore"));
@@ -293,6 +293,8 @@ QCoro::Task<> ContactsPage::loadProjects()
 {
     QPointer<ContactsPage> self(this);
     const ApiCall api = api_;
+    load_.start();
+    render();
     try {
         const QJsonValue reply = co_await api(QStringLiteral("/crm/projects"), QStringLiteral("GET"), std::nullopt);
         if (!self)
@@ -302,8 +304,7 @@ QCoro::Task<> ContactsPage::loadProjects()
     } catch (const std::exception &error) {
         if (!self)
             co_return;
-        loading_ = false;
-        error_ = contacts::crmError(error);
+        load_.fail(error);
         render();
         co_return;
     }
@@ -313,12 +314,13 @@ QCoro::Task<> ContactsPage::loadProjects()
     co_await edit(*initialContact_);
 }
 
-QCoro::Task<> ContactsPage::load(bool append)
+QCoro::Task<> ContactsPage::load(bool append, bool silent)
 {
     const quint64 request = ++requests_;
     QPointer<ContactsPage> self(this);
-    loading_ = true;
-    error_.clear();
+    // A reload of the poller keeps what the page says until its answer.
+    if (!silent)
+        load_.start();
     render();
     const QString path = contacts::listPath(projectFilter_, search_->text(), viewFilter_, stageFilter_,
                                             append ? int(model_->rows().size()) : 0);
@@ -333,12 +335,12 @@ QCoro::Task<> ContactsPage::load(bool append)
         else
             model_->setRows(list.items);
         more_ = list.more;
+        load_.succeed();
     } catch (const std::exception &error) {
         if (!self || request != requests_)
             co_return;
-        error_ = contacts::crmError(error);
+        load_.fail(error);
     }
-    loading_ = false;
     render();
 }
 
@@ -376,7 +378,7 @@ QCoro::Task<> ContactsPage::pollTick()
     // The tick does not wait for the load: the request counter settles
     // overlapping answers.
     if (isTopmost())
-        quiet_task::spawn(this, load(false), QStringLiteral("Contacts reload"));
+        quiet_task::spawn(this, load(false, true), QStringLiteral("Contacts reload"));
     co_return;
 }
 
@@ -445,22 +447,26 @@ void ContactsPage::render()
     add_->setOnPressed(haveProjects ? QuorAction(
                            [this] { quiet_task::spawn(this, edit(std::nullopt), QStringLiteral("Contact editor")); })
                                     : QuorAction());
-    refresh_->setOnPressed(loading_ ? QuorAction() : QuorAction([this] {
+    const bool loading = load_.loading;
+    refresh_->setOnPressed(loading ? QuorAction() : QuorAction([this] {
         quiet_task::spawn(this, load(false), QStringLiteral("Contacts refresh"));
     }));
-    loadMore_->setOnPressed(loading_ ? QuorAction() : QuorAction([this] {
+    loadMore_->setOnPressed(loading ? QuorAction() : QuorAction([this] {
         quiet_task::spawn(this, load(true), QStringLiteral("Contacts next page"));
     }));
     renderFilters();
 
-    errorLabel_->setText(QuorText::literal(error_));
-    quorvia_ui::setShown(errorLabel_, !error_.isEmpty());
-    quorvia_ui::setShown(progress_, loading_);
-
+    // Without rows the page state tells a failed load, else this line.
     const bool rows = model_->rowCount() > 0;
-    empty_->setText(haveProjects ? "No contacts match these filters."
+    const QString error = rows ? load_.failure : QString();
+    errorLabel_->setText(QuorText::literal(error));
+    quorvia_ui::setShown(errorLabel_, !error.isEmpty());
+    quorvia_ui::setShown(progress_, loading && rows);
+
+    pageState_->setEmptyText(haveProjects
+                                 ? "No contacts match these filters."
                                  : "Enable contacts in project settings to start building customer relationships.");
+    pageState_->show(load_, rows);
     quorvia_ui::setShown(list_, rows);
-    quorvia_ui::setShown(empty_, !rows);
     quorvia_ui::setShown(loadMore_, more_);
 }

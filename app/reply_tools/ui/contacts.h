@@ -6,6 +6,7 @@
 // list's header that counts the due next actions.
 
 #include "foundation/base/foreground_poller.h"
+#include "foundation/design/page_state.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/net/api_session.h"
 #include "reply_tools/state/contact.h"
@@ -84,7 +85,9 @@ public:
     ~ContactsPage() override;
 
     // One load of the list: the first page, or (append) the next one.
-    QCoro::Task<> load(bool append = false);
+    // silent: a reload of the poller, which keeps what the page says until
+    // its answer.
+    QCoro::Task<> load(bool append = false, bool silent = false);
     // Opens the editor (none: a new contact) and reloads when it closes.
     QCoro::Task<> edit(std::optional<QString> contactId);
     // Hides the page's own title (and its top margin) where a frame above it
@@ -95,8 +98,8 @@ public:
 
     const QList<ContactProject> &projects() const { return projects_; }
     ContactRowsModel *model() const { return model_; }
-    bool isLoading() const { return loading_; }
-    QString errorText() const { return error_; }
+    bool isLoading() const { return load_.loading; }
+    QString errorText() const { return load_.failure; }
 
 protected:
     void retranslate() override;
@@ -121,8 +124,7 @@ private:
     QString projectFilter_;
     QString viewFilter_;
     QString stageFilter_;
-    QString error_;
-    bool loading_ = true;
+    i18n::LoadStatus load_{true, {}, false};
     bool more_ = false;
     bool editorOpen_ = false;
     quint64 requests_ = 0;
@@ -139,7 +141,7 @@ private:
     QProgressBar *progress_;
     ContactRecordsModel<Contact> *model_;
     QListView *list_;
-    QuorLabel *empty_;
+    QuorPageState *pageState_;
     QuorButton *loadMore_;
     QTimer *searchTimer_;
     ForegroundPoller poller_;

@@ -53,6 +53,11 @@ QString AdminHubState::error() const
     return failure_.isEmpty() ? QString() : i18n::errorText(failure_);
 }
 
+i18n::LoadStatus AdminHubState::loadStatus() const
+{
+    return {loading_, error(), i18n::isUnreachableText(failure_)};
+}
+
 QCoro::Task<> AdminHubState::load()
 {
     const QPointer<AdminHubState> self(this);

@@ -4,6 +4,7 @@
 // workspace's projects (GET "/projects", the archived ones left out) that
 // the knowledge base lists.
 
+#include "foundation/i18n/failure_text.h"
 #include "foundation/net/api_session.h"
 
 #include <QJsonObject>
@@ -56,6 +57,8 @@ public:
     // good one.
     QString error() const;
     bool loading() const { return loading_; }
+    // The same as a page's load state tells it.
+    i18n::LoadStatus loadStatus() const;
 
 Q_SIGNALS:
     void changed();

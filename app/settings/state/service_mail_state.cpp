@@ -247,6 +247,8 @@ QCoro::Task<> ServiceMailState::load(bool more, bool silent)
             model_->setRows(std::move(page.items));
         hasMore_ = page.hasMore;
         error_.clear();
+        loadFailure_.clear();
+        loadUnreachable_ = false;
         Q_EMIT changed();
         if (open_ && !busy_) {
             QCoro::Task<> refreshing = open(*open_, true);
@@ -257,8 +259,11 @@ QCoro::Task<> ServiceMailState::load(bool more, bool silent)
     } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        if (generation == loadGeneration_)
+        if (generation == loadGeneration_) {
             error_ = i18n::errorText(failure);
+            loadFailure_ = error_;
+            loadUnreachable_ = i18n::isUnreachable(failure);
+        }
     }
     if (generation != loadGeneration_)
         co_return;

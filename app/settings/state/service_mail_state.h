@@ -6,6 +6,7 @@
 // a model; the page renders the rest on changed().
 
 #include "foundation/base/foreground_poller.h"
+#include "foundation/i18n/failure_text.h"
 #include "foundation/net/api_session.h"
 #include "settings/state/service_mail_records.h"
 
@@ -107,6 +108,8 @@ public:
     bool reloading() const { return reloading_; }
     bool busy() const { return busy_; }
     QString error() const { return error_; }
+    // The list's last load: running, or how it failed.
+    i18n::LoadStatus loadStatus() const { return {loading_, loadFailure_, loadUnreachable_}; }
     std::chrono::milliseconds pollInterval() const { return poller_.interval(); }
     const ForegroundPoller &poller() const { return poller_; }
 
@@ -153,6 +156,8 @@ private:
 
     // flags
     bool loading_ = true;
+    QString loadFailure_;
+    bool loadUnreachable_ = false;
     bool reloading_ = false;
     bool busy_ = false;
     QString error_;

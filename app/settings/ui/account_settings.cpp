@@ -133,6 +133,17 @@ AccountSettings::AccountSettings(ApiCall api, Args args, QWidget *parent)
     errorSection_->addWidget(errorLabel_);
     body->addWidget(errorSection_);
 
+    // Until the profile is loaded: loading, or why it is not (said once,
+    // not again by each card below).
+    const QPointer<AccountSettings> self(this);
+    profileState_ = new QuorPageState(QuorText(), [self] {
+        if (self)
+            quiet_task::spawn(self, self->loadProfile(), "Loading the profile", settingsLog());
+    });
+    profileState_->setObjectName(QStringLiteral("accountProfileState"));
+    profileState_->retryButton()->setObjectName(QStringLiteral("accountRetry"));
+    body->addWidget(profileState_);
+
     profile_ = new QWidget;
     auto *profileColumn = new QVBoxLayout(profile_);
     profileColumn->setContentsMargins(0, 0, 0, 0);
@@ -146,7 +157,6 @@ AccountSettings::AccountSettings(ApiCall api, Args args, QWidget *parent)
         profileColumn->addWidget(new TelegramNotificationSettings(QString::fromLatin1(telegram_notifications::kMax),
                                                                   api_, args_.messengerChanges));
 
-    const QPointer<AccountSettings> self(this);
     ScheduleEditor::Args hours;
     hours.path = QString::fromLatin1(schedule_editor::kAvailabilityPath);
     hours.title = QStringLiteral("Notification hours");
@@ -238,14 +248,6 @@ QWidget *AccountSettings::buildPersonal()
 {
     auto *section = new QuorSection("Personal details");
     const QPointer<AccountSettings> self(this);
-    loadSpinner_ = new QuorSpinner();
-    section->addWidget(loadSpinner_);
-    retry_ = new QuorButton("Retry", QuorButtonKind::secondary, [self] {
-        if (self)
-            quiet_task::spawn(self, self->loadProfile(), "Loading the profile", settingsLog());
-    });
-    retry_->setObjectName(QStringLiteral("accountRetry"));
-    section->addWidget(retry_);
 
     details_ = new QWidget;
     auto *column = new QVBoxLayout(details_);
@@ -436,6 +438,7 @@ QCoro::Task<> AccountSettings::loadProfile()
     const QPointer<AccountSettings> self(this);
     busy_ = true;
     error_ = QuorText();
+    profileLoad_.start();
     render();
     try {
         const QJsonValue reply = co_await api_(QStringLiteral("/me/profile"), QStringLiteral("GET"), std::nullopt);
@@ -454,11 +457,19 @@ QCoro::Task<> AccountSettings::loadProfile()
         translationSelect_->setOptions(translationLanguageOptions(savedTranslationLanguage_));
         savedName_ = name_->text();
         savedPublicName_ = publicName_->text();
+        // After a failed load the cards below failed too: they load again.
+        if (profileLoad_.failed()) {
+            for (TelegramNotificationSettings *card : profile_->findChildren<TelegramNotificationSettings *>())
+                quiet_task::spawn(card, card->load(), "Loading the messenger alerts", settingsLog());
+            quiet_task::spawn(schedule_, schedule_->load(), "Loading the notification hours", settingsLog());
+        }
         loaded_ = true;
+        profileLoad_.succeed();
     } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        error_ = QuorText::literal(i18n::errorText(failure));
+        // Told where the details would be, not in the page's error line.
+        profileLoad_.fail(failure);
     }
     busy_ = false;
     render();
@@ -716,11 +727,15 @@ void AccountSettings::render()
     quorvia_ui::setShown(errorSection_, !error_.isEmpty());
     errorLabel_->setText(error_);
     quorvia_ui::setShown(profile_, !reviewing);
+    // The cards that load their own part wait for the profile: a failure is
+    // told once, by the page's state above.
+    for (TelegramNotificationSettings *card : profile_->findChildren<TelegramNotificationSettings *>())
+        quorvia_ui::setShown(card, loaded_);
+    quorvia_ui::setShown(schedule_, loaded_);
     quorvia_ui::setShown(deletionBox_, reviewing);
 
     renderAppearance();
-    quorvia_ui::setShown(loadSpinner_, !loaded_ && busy_);
-    quorvia_ui::setShown(retry_, !loaded_ && !busy_);
+    profileState_->show(profileLoad_, loaded_);
     quorvia_ui::setShown(details_, loaded_);
     name_->setEnabled(!busy_);
     publicName_->setEnabled(!busy_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/design/page_state.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/net/api_session.h"
 #include "settings/state/account_settings.h"
@@ -67,7 +68,8 @@ public:
     bool isBusy() const { return busy_; }
     bool isLoaded() const { return loaded_; }
     bool inDeletionReview() const { return deletion_.has_value(); }
-    QString error() const { return error_.resolve(); }
+    // An action's failure, else the profile's failed load.
+    QString error() const { return error_.isEmpty() ? profileLoad_.failure : error_.resolve(); }
     QString status() const;
     QString avatarInitial() const;
 
@@ -116,6 +118,7 @@ private:
     std::optional<WeeklySchedule> availability_;
     int revision_ = 0;
     bool loaded_ = false;
+    i18n::LoadStatus profileLoad_{true, {}, false};
     std::optional<AccountDeletion> deletion_;
     QuorText error_; // a key, or a failure's text as a literal
     bool busy_ = false;
@@ -134,8 +137,8 @@ private:
     QuorLabel *errorLabel_;
     QWidget *profile_;
     QuorButton *appearanceButtons_[3] = {};
-    QuorSpinner *loadSpinner_;
-    QuorButton *retry_;
+    // The personal details until the profile is loaded: loading, or why not.
+    QuorPageState *profileState_;
     QWidget *details_;
     QuorField *name_;
     QuorField *publicName_;

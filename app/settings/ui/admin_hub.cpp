@@ -9,7 +9,6 @@
 #include "settings/ui/support_care.h"
 
 #include <QHBoxLayout>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -21,7 +20,6 @@ inline constexpr int kHeaderMaxWidth = 1050; // the "Settings" header's content
 inline constexpr int kBodyMaxWidth = 1200;   // the scrolling column
 inline constexpr int kGap = 12;              // between the column's parts
 inline constexpr int kTabGap = 8;            // between tab buttons
-inline constexpr int kProgressHeight = 2;    // the knowledge base's loading bar
 } // namespace AdminHubMetrics
 
 // Glyphs of the icon font the design system has no name for.
@@ -192,7 +190,7 @@ void AdminHub::showContent()
     support_ = nullptr;
     schedule_ = nullptr;
     billing_ = nullptr;
-    progress_ = nullptr;
+    knowledgeState_ = nullptr;
     grid_ = nullptr;
     newProject_ = nullptr;
 
@@ -303,19 +301,18 @@ QWidget *AdminHub::makeKnowledgeBody()
     auto *title = new QuorLabel("Knowledge base", QuorMetrics::kPageTitleSize, QFont::DemiBold);
     title->setObjectName(QStringLiteral("adminHubKnowledgeTitle"));
     column->addWidget(title);
-    column->addWidget(makeErrorSection());
     auto *hint = new QuorLabel("Select a project to manage its articles, FAQ and support center.",
                                QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::muted);
     hint->setMaxLines(0);
     column->addWidget(hint);
-    auto *progress = new QProgressBar;
-    progress->setObjectName(QStringLiteral("adminHubProgress"));
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedHeight(AdminHubMetrics::kProgressHeight);
-    progress->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
-    progress_ = progress;
-    column->addWidget(progress);
+    // No project card: loading, none, or why they are not.
+    const QPointer<AdminHub> hub(this);
+    knowledgeState_ = new QuorPageState("No projects", [hub] {
+        if (hub)
+            hub->retry();
+    });
+    knowledgeState_->setObjectName(QStringLiteral("adminHubState"));
+    column->addWidget(knowledgeState_);
     grid_ = new QuorCardGrid;
     grid_->setObjectName(QStringLiteral("adminHubCards"));
     column->addWidget(grid_);
@@ -382,7 +379,7 @@ void AdminHub::render()
         quorvia_ui::setShown(schedule_, subTab_ == SubTab::workingHours);
     }
     if (grid_) {
-        quorvia_ui::setShown(progress_, state_->loading());
+        knowledgeState_->show(state_->loadStatus(), !state_->projects().isEmpty());
         quorvia_ui::setShown(newProject_, !state_->loading() && state_->projects().isEmpty());
     }
 }

@@ -13,6 +13,7 @@
 // The response-time form and the schedule editor stay alive while their
 // sub-tab is hidden, so their edits survive a sub-tab change.
 
+#include "foundation/design/page_state.h"
 #include "foundation/design/quorvia_ui_cards.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/net/api_session.h"
@@ -24,7 +25,6 @@
 
 #include <functional>
 
-class QProgressBar;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -106,7 +106,7 @@ private:
     QPointer<SupportSettings> support_;
     QPointer<ScheduleEditor> schedule_;
     QPointer<QWidget> billing_;
-    QPointer<QProgressBar> progress_;
+    QPointer<QuorPageState> knowledgeState_;
     QPointer<QuorCardGrid> grid_;
     QPointer<QuorButton> newProject_;
 };

@@ -66,13 +66,10 @@ HelpCenterPage::HelpCenterPage(ApiCall api, QString projectId, QString projectNa
     setObjectName(QStringLiteral("helpCenterPage"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    spinner_ = new QuorSpinner(QuorMetrics::kSpinnerSize, this);
-    outer->addWidget(spinner_, 0, Qt::AlignCenter);
-    loadError_ = new QuorLabel(QuorText(), QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::danger, this);
-    loadError_->setObjectName(QStringLiteral("helpCenterLoadError"));
-    loadError_->setMaxLines(0);
-    loadError_->setAlignment(Qt::AlignCenter);
-    outer->addWidget(loadError_, 1);
+    loadState_ = new QuorPageState(
+        QuorText(), [this] { quiet_task::spawn(this, load(), "Loading the help center", settingsLog()); }, this);
+    loadState_->setObjectName(QStringLiteral("helpCenterLoadState"));
+    outer->addWidget(loadState_, 1);
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -96,6 +93,8 @@ QCoro::Task<> HelpCenterPage::load()
     const QPointer self(this);
     const QString path = QStringLiteral("/projects/") + api_transport::pathSegment(projectId_)
         + QStringLiteral("/help-center");
+    load_.start();
+    render();
     try {
         QCoro::Task<QJsonValue> loading = api_(path, QStringLiteral("GET"), std::nullopt);
         const QJsonValue reply = co_await std::move(loading);
@@ -110,12 +109,12 @@ QCoro::Task<> HelpCenterPage::load()
         contentLanguage_ = definition_->language;
         dirty_ = false;
         error_.clear();
+        load_.succeed();
     } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        error_ = QString::fromUtf8(failure.what());
+        load_.fail(failure);
     }
-    loading_ = false;
     if (definition_ && !editor_)
         buildEditor();
     render();
@@ -782,10 +781,8 @@ void HelpCenterPage::removeEntry(const QString &entryId, QWidget *row)
 
 void HelpCenterPage::render()
 {
-    quorvia_ui::setShown(spinner_, loading_);
-    quorvia_ui::setShown(loadError_, !loading_ && !definition_);
-    loadError_->setText(QuorText::literal(error_));
-    quorvia_ui::setShown(scroll_, !loading_ && definition_);
+    loadState_->show(load_, definition_.has_value());
+    quorvia_ui::setShown(scroll_, definition_.has_value());
     if (!editor_)
         return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/design/page_state.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/quorvia_ui_menus.h"
 #include "foundation/net/api_session.h"
@@ -44,7 +45,7 @@ public:
     // The back button: asks "Unsaved changes" when dirty, then calls back.
     QCoro::Task<> back();
 
-    bool isLoading() const { return loading_; }
+    bool isLoading() const { return load_.loading; }
     bool isBusy() const { return busy_; }
     bool isDirty() const { return dirty_; }
     bool isLive() const { return live_; }
@@ -112,7 +113,7 @@ private:
     qint64 publishedRevision_ = 0;
     bool live_ = false;
     QString publicSlug_;
-    bool loading_ = true;
+    i18n::LoadStatus load_{true, {}, false};
     bool busy_ = false;
     bool dirty_ = false;
     QString error_;   // shown as it came, untranslated
@@ -123,8 +124,8 @@ private:
     QTimer topicLabels_; // entry selects follow topic titles shortly after typing
 
     // widgets
-    QuorSpinner *spinner_;
-    QuorLabel *loadError_;
+    // Until the help center is loaded: loading, or why it is not.
+    QuorPageState *loadState_;
     QScrollArea *scroll_;
     QWidget *editor_ = nullptr;
     QVBoxLayout *column_ = nullptr;

@@ -223,11 +223,13 @@ ServiceMailPage::ServiceMailPage(ApiCall api, QString apiBase, bool owner,
             Q_EMIT list_->activated(index);
     });
     listColumn->addWidget(list_, 1);
-    listEmpty_ = new QuorLabel(QuorText(), QuorMetrics::kBodyTextSize, QFont::Normal, QuorColorRole::muted, listPane_);
-    listEmpty_->setObjectName(QStringLiteral("service-mail-list-empty"));
-    listEmpty_->setMaxLines(0);
-    listEmpty_->setAlignment(Qt::AlignCenter);
-    listColumn->addWidget(listEmpty_, 1);
+    // No letter listed: loading, none, or why they are not.
+    listState_ = new QuorPageState(
+        "No service mail here yet.",
+        [this] { quiet_task::spawn(this, state_->load(false, false), "Service mail retry", settingsLog()); },
+        listPane_);
+    listState_->setObjectName(QStringLiteral("service-mail-list-state"));
+    listColumn->addWidget(listState_, 1);
     loadMore_ = new QuorButton("Load more", QuorButtonKind::secondary, {}, listPane_);
     loadMore_->setObjectName(QStringLiteral("service-mail-load-more"));
     listColumn->addWidget(loadMore_, 0, Qt::AlignHCenter);
@@ -332,16 +334,19 @@ void ServiceMailPage::render()
         })
                                      : QuorAction());
     }
-    errorLabel_->setText(QuorText::literal(state_->error()));
-    quorvia_ui::setShown(errorRow_, !state_->error().isEmpty());
-    quorvia_ui::setShown(progress_, loading || busy);
+    const bool rows = state_->model()->rowCount() > 0;
+    const i18n::LoadStatus load = state_->loadStatus();
+    listState_->show(load, rows);
+    // A failed load with no letter listed is the list's to tell.
+    const QString error = state_->error();
+    const bool told = !rows && load.failed() && error == load.failure;
+    errorLabel_->setText(QuorText::literal(error));
+    quorvia_ui::setShown(errorRow_, !error.isEmpty() && !told);
+    quorvia_ui::setShown(progress_, (loading && rows) || busy);
 
     incoming_->setSelected(!state_->archived());
     archiveFolder_->setSelected(state_->archived());
-    const bool rows = state_->model()->rowCount() > 0;
     quorvia_ui::setShown(list_, rows);
-    quorvia_ui::setShown(listEmpty_, !rows);
-    listEmpty_->setText(loading ? QuorText("Loading…") : QuorText("No service mail here yet."));
     quorvia_ui::setShown(loadMore_, rows && state_->hasMore());
     loadMore_->setOnPressed(loading ? QuorAction() : QuorAction([this] {
         quiet_task::spawn(this, state_->load(true, false), "Service mail next page", settingsLog());

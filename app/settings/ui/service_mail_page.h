@@ -6,6 +6,7 @@
 // read, archives or unarchives it and turns it into a support conversation.
 // Owners open a mailbox's mail rules from here.
 
+#include "foundation/design/page_state.h"
 #include "foundation/design/quorvia_ui_base.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
@@ -85,7 +86,7 @@ private:
     QuorButton *incoming_;
     QuorButton *archiveFolder_;
     QListView *list_;
-    QuorLabel *listEmpty_;
+    QuorPageState *listState_;
     QuorButton *loadMore_;
     QVBoxLayout *readerColumn_;
     QuorLabel *readerEmpty_;

@@ -1,5 +1,6 @@
 #include "settings/ui/support_care.h"
 
+#include "foundation/i18n/failure_text.h"
 #include "foundation/base/quiet_task.h"
 #include "settings/base/settings_log.h"
 #include "settings/state/support_care.h"
@@ -168,7 +169,7 @@ QCoro::Task<> SupportSettings::load()
     } catch (const std::exception &failure) {
         if (!self || generation != loadGeneration_)
             co_return;
-        error_ = QuorText::literal(i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what())));
+        error_ = QuorText::literal(i18n::serviceMessage(failure));
     }
     loading_ = false;
     render();
@@ -199,7 +200,7 @@ QCoro::Task<> SupportSettings::save()
     } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        error_ = QuorText::literal(i18n::withoutExceptionPrefix(QString::fromUtf8(failure.what())));
+        error_ = QuorText::literal(i18n::serviceMessage(failure));
     }
     saving_ = false;
     render();

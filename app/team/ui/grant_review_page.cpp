@@ -100,12 +100,11 @@ GrantReviewPage::GrantReviewPage(ApiCall api, QString initialApplication, QWidge
     progress_ = team_rows::progressBar(QStringLiteral("grant-progress"), body);
     column->addWidget(progress_);
 
-    emptyCard_ = new QuorSection(QuorText(), body);
-    empty_ = new QuorLabel("No applications match this filter.", QuorMetrics::kControlTextSize, QFont::Normal,
-                           QuorColorRole::muted, emptyCard_);
-    empty_->setObjectName(QStringLiteral("grant-empty"));
-    emptyCard_->addWidget(empty_);
-    column->addWidget(emptyCard_);
+    pageState_ = new QuorPageState(
+        "No applications match this filter.",
+        [this] { quiet_task::spawn(this, load(), QStringLiteral("Loading applications"), teamLog()); }, body);
+    pageState_->setObjectName(QStringLiteral("grant-state"));
+    column->addWidget(pageState_);
 
     model_ = new TeamRecordsModel<GrantListEntry>(&grantLines, this);
     list_ = new QListView(body);
@@ -244,7 +243,7 @@ QWidget *GrantReviewPage::itemActions(QWidget *parent, const QModelIndex &index)
         "View application", QuorButtonKind::quiet,
         [this, id] { quiet_task::spawn(this, open(id), QStringLiteral("Opening an application"), teamLog()); }, row);
     view->setObjectName(QStringLiteral("grant-view-") + id);
-    row->setEnabled(!loading_ && !busy_);
+    row->setEnabled(!load_.loading && !busy_);
     layout->addWidget(view);
     layout->addStretch(1);
     return row;
@@ -254,7 +253,7 @@ QCoro::Task<> GrantReviewPage::load(QString initial)
 {
     const QPointer<GrantReviewPage> self(this);
     const quint64 generation = ++generation_;
-    loading_ = true;
+    load_.start();
     error_.clear();
     application_.reset();
     audit_.clear();
@@ -267,14 +266,14 @@ QCoro::Task<> GrantReviewPage::load(QString initial)
     if (!initial.isEmpty())
         detail.emplace(api_(QStringLiteral("/platform/grant-applications/") + api_transport::pathSegment(initial),
                             QStringLiteral("GET"), std::nullopt));
-    std::optional<QString> failure;
+    i18n::LoadStatus outcome;
     std::optional<GrantListPage> listed;
     std::optional<GrantDetail> opened;
     try {
         const QJsonValue listReply = co_await std::move(list);
         listed = GrantListPage::fromJson(listReply);
     } catch (const std::exception &error) {
-        failure = i18n::errorText(error);
+        outcome.fail(error);
     }
     if (!self)
         co_return;
@@ -283,24 +282,22 @@ QCoro::Task<> GrantReviewPage::load(QString initial)
             const QJsonValue detailReply = co_await std::move(*detail);
             opened = GrantDetail::fromJson(detailReply);
         } catch (const std::exception &error) {
-            if (!failure)
-                failure = i18n::errorText(error);
+            if (!outcome.failed())
+                outcome.fail(error);
         }
         if (!self)
             co_return;
     }
     if (generation != generation_)
         co_return;
-    if (failure) {
-        error_ = *failure;
-    } else {
+    load_ = outcome;
+    if (!outcome.failed()) {
         model_->setRows(listed->items);
         total_ = listed->total;
         if (opened)
             applyDetail(*opened);
         reason_->setText(QString());
     }
-    loading_ = false;
     render();
 }
 
@@ -308,12 +305,12 @@ QCoro::Task<> GrantReviewPage::open(QString id)
 {
     const QPointer<GrantReviewPage> self(this);
     const quint64 generation = ++generation_;
-    loading_ = true;
+    load_.start();
     error_.clear();
     application_.reset();
     audit_.clear();
     render();
-    std::optional<QString> failure;
+    i18n::LoadStatus outcome;
     std::optional<GrantDetail> opened;
     try {
         const QJsonValue reply = co_await api_(QStringLiteral("/platform/grant-applications/")
@@ -321,17 +318,15 @@ QCoro::Task<> GrantReviewPage::open(QString id)
                                                QStringLiteral("GET"), std::nullopt);
         opened = GrantDetail::fromJson(reply);
     } catch (const std::exception &error) {
-        failure = i18n::errorText(error);
+        outcome.fail(error);
     }
     if (!self || generation != generation_)
         co_return;
-    if (failure) {
-        error_ = *failure;
-    } else {
+    load_ = outcome;
+    if (!outcome.failed()) {
         applyDetail(*opened);
         reason_->setText(QString());
     }
-    loading_ = false;
     render();
 }
 
@@ -422,7 +417,7 @@ QCoro::Task<bool> GrantReviewPage::confirm(const QString &action, const grant_re
 
 void GrantReviewPage::setStatusFilter(const QString &status)
 {
-    if (loading_ || busy_)
+    if (load_.loading || busy_)
         return;
     status_ = status;
     page_ = 1;
@@ -431,7 +426,7 @@ void GrantReviewPage::setStatusFilter(const QString &status)
 
 void GrantReviewPage::previousPage()
 {
-    if (page_ <= 1 || loading_ || busy_)
+    if (page_ <= 1 || load_.loading || busy_)
         return;
     --page_;
     quiet_task::spawn(this, load(), QStringLiteral("Loading applications"), teamLog());
@@ -439,7 +434,7 @@ void GrantReviewPage::previousPage()
 
 void GrantReviewPage::nextPage()
 {
-    if (page_ * grant_review::kPageSize >= total_ || loading_ || busy_)
+    if (page_ * grant_review::kPageSize >= total_ || load_.loading || busy_)
         return;
     ++page_;
     quiet_task::spawn(this, load(), QStringLiteral("Loading applications"), teamLog());
@@ -520,20 +515,23 @@ void GrantReviewPage::retranslate()
 void GrantReviewPage::render()
 {
     const bool open = application_.has_value();
-    filter_->setEnabled(!loading_ && !busy_);
-    refresh_->setEnabled(!loading_ && !busy_);
-    errorLabel_->setText(QuorText::literal(error_));
-    quorvia_ui::setShown(errorLabel_, !error_.isEmpty());
-    quorvia_ui::setShown(progress_, loading_);
-    quorvia_ui::setShown(emptyCard_, !loading_ && !open && model_->rowCount() == 0 && error_.isEmpty());
+    filter_->setEnabled(!load_.loading && !busy_);
+    refresh_->setEnabled(!load_.loading && !busy_);
+    // A failed load with nothing shown is the page state's to tell.
+    const bool shown = open || model_->rowCount() > 0;
+    const QString error = shown ? errorText() : error_;
+    errorLabel_->setText(QuorText::literal(error));
+    quorvia_ui::setShown(errorLabel_, !error.isEmpty());
+    quorvia_ui::setShown(progress_, load_.loading && shown);
+    pageState_->show(load_, shown);
     quorvia_ui::setShown(list_, !open && model_->rowCount() > 0);
     for (int row = 0; row < model_->rowCount(); ++row) {
         if (QWidget *actions = team_rows::actionsOf(list_, row))
-            actions->setEnabled(!loading_ && !busy_);
+            actions->setEnabled(!load_.loading && !busy_);
     }
     quorvia_ui::setShown(paging_, !open && total_ > grant_review::kPageSize);
-    previous_->setEnabled(page_ != 1 && !loading_ && !busy_);
-    next_->setEnabled(page_ * grant_review::kPageSize < total_ && !loading_ && !busy_);
+    previous_->setEnabled(page_ != 1 && !load_.loading && !busy_);
+    next_->setEnabled(page_ * grant_review::kPageSize < total_ && !load_.loading && !busy_);
     pageLabel_->setText(QuorText::literal(QString::number(page_) + QStringLiteral(" / ")
                                           + QString::number(grant_review::pageCount(total_))));
     quorvia_ui::setShown(back_, open);

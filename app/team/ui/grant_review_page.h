@@ -5,6 +5,7 @@
 // its delivery states and decision history; and its approval (with limits)
 // or rejection, always with a reason the applicant sees.
 
+#include "foundation/design/page_state.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/i18n/i18n.h"
 #include "foundation/net/api_session.h"
@@ -46,9 +47,10 @@ public:
     QString statusFilter() const { return status_; }
     int page() const { return page_; }
     int total() const { return total_; }
-    bool isLoading() const { return loading_; }
+    bool isLoading() const { return load_.loading; }
     bool isBusy() const { return busy_; }
-    QString errorText() const { return error_; }
+    // An action's failure, else the last load's.
+    QString errorText() const { return error_.isEmpty() ? load_.failure : error_; }
     const QList<GrantListEntry> &items() const;
     std::optional<GrantApplication> application() const { return application_; }
     const QList<GrantAuditEntry> &audit() const { return audit_; }
@@ -57,7 +59,8 @@ public:
     QuorButton *refreshButton() const { return refresh_; }
     QuorLabel *errorLabel() const { return errorLabel_; }
     QListView *applicationList() const { return list_; }
-    QuorLabel *emptyLabel() const { return empty_; }
+    // Loading, no applications, or why none are shown.
+    QuorPageState *pageState() const { return pageState_; }
     QWidget *pagingRow() const { return paging_; }
     QuorButton *previousButton() const { return previous_; }
     QuorButton *nextButton() const { return next_; }
@@ -91,7 +94,7 @@ private:
     int total_ = 0;
     std::optional<GrantApplication> application_;
     QList<GrantAuditEntry> audit_;
-    bool loading_ = true;
+    i18n::LoadStatus load_{true, {}, false};
     bool busy_ = false;
     QString error_;
     quint64 generation_ = 0;
@@ -100,8 +103,7 @@ private:
     QuorButton *refresh_;
     QuorLabel *errorLabel_;
     QProgressBar *progress_;
-    QuorSection *emptyCard_;
-    QuorLabel *empty_;
+    QuorPageState *pageState_;
     TeamRecordsModel<GrantListEntry> *model_;
     QListView *list_;
     QWidget *paging_;

@@ -621,6 +621,11 @@ TeamPage::TeamPage(ApiCall api, std::function<void()> onBack, QWidget *parent)
     column->addWidget(noticeLabel_);
     progress_ = team_rows::progressBar(QStringLiteral("team-progress"), body);
     column->addWidget(progress_);
+    // Until the team is loaded: loading, or why it is not.
+    pageState_ = new QuorPageState(QuorText(), [this] {
+        quiet_task::spawn(this, load(), QStringLiteral("Loading the team"), teamLog());
+    });
+    column->addWidget(pageState_, 1);
 
     membersCard_ = new QuorSection("Team members", body);
     membersCard_->setObjectName(QStringLiteral("team-members-card"));
@@ -739,17 +744,19 @@ QWidget *TeamPage::invitationActions(QWidget *parent, const QModelIndex &index)
 QCoro::Task<> TeamPage::load()
 {
     const QPointer<TeamPage> self(this);
+    load_.start();
+    render();
     // Both requests leave before either is awaited.
     QCoro::Task<QJsonValue> team = api_(QStringLiteral("/team"), QStringLiteral("GET"), std::nullopt);
     QCoro::Task<QJsonValue> projects = api_(QStringLiteral("/projects"), QStringLiteral("GET"), std::nullopt);
-    std::optional<QString> failure;
+    i18n::LoadStatus outcome;
     std::optional<TeamRoster> roster;
     std::optional<QList<ProjectEntry>> loadedProjects;
     try {
         const QJsonValue teamReply = co_await std::move(team);
         roster = TeamRoster::fromJson(teamReply);
     } catch (const std::exception &error) {
-        failure = teamErrorText(error);
+        outcome.fail(error);
     }
     if (!self)
         co_return;
@@ -757,18 +764,17 @@ QCoro::Task<> TeamPage::load()
         const QJsonValue projectReply = co_await std::move(projects);
         loadedProjects = ProjectEntry::listFromJson(projectReply);
     } catch (const std::exception &error) {
-        if (!failure)
-            failure = teamErrorText(error);
+        if (!outcome.failed())
+            outcome.fail(error);
     }
     if (!self)
         co_return;
-    loading_ = false;
-    if (failure) {
-        error_ = *failure;
-    } else {
+    load_ = outcome;
+    if (!outcome.failed()) {
         memberModel_->setRows(roster->members);
         invitationModel_->setRows(roster->invitations);
         projects_ = *loadedProjects;
+        loaded_ = true;
         error_.clear();
     }
     render();
@@ -871,15 +877,19 @@ void TeamPage::retranslate()
 
 void TeamPage::render()
 {
-    groups_->setEnabled(!loading_ && !busy_);
-    invite_->setEnabled(!loading_ && !busy_);
-    errorLabel_->setText(QuorText::literal(error_));
-    quorvia_ui::setShown(errorLabel_, !error_.isEmpty());
+    const bool loading = load_.loading;
+    groups_->setEnabled(loaded_ && !busy_);
+    invite_->setEnabled(loaded_ && !busy_);
+    // A failed load with nothing shown yet is the page state's to tell.
+    const QString error = loaded_ ? errorText() : error_;
+    errorLabel_->setText(QuorText::literal(error));
+    quorvia_ui::setShown(errorLabel_, !error.isEmpty());
     noticeLabel_->setText(QuorText::literal(notice_));
     quorvia_ui::setShown(noticeLabel_, !notice_.isEmpty());
-    quorvia_ui::setShown(progress_, loading_);
-    quorvia_ui::setShown(membersCard_, !loading_);
-    quorvia_ui::setShown(invitationsCard_, !loading_);
+    pageState_->show(load_, loaded_);
+    quorvia_ui::setShown(progress_, loading && loaded_);
+    quorvia_ui::setShown(membersCard_, loaded_);
+    quorvia_ui::setShown(invitationsCard_, loaded_);
     const bool none = invitationModel_->rowCount() == 0;
     quorvia_ui::setShown(noInvitations_, none);
     quorvia_ui::setShown(invitationList_, !none);

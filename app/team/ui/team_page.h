@@ -7,6 +7,7 @@
 // buttons beside or below them). Which projects an operator sees, and who
 // may change it, is the service's: a refusal shows as the page's error.
 
+#include "foundation/design/page_state.h"
 #include "foundation/design/quorvia_ui_forms.h"
 #include "foundation/design/row_controls.h"
 #include "foundation/i18n/i18n.h"
@@ -249,9 +250,10 @@ public:
     // Opens the operator groups over the console.
     QCoro::Task<> openGroups();
 
-    bool isLoading() const { return loading_; }
+    bool isLoading() const { return load_.loading; }
     bool isBusy() const { return busy_; }
-    QString errorText() const { return error_; }
+    // An action's failure, else the last load's.
+    QString errorText() const { return error_.isEmpty() ? load_.failure : error_; }
     QString noticeText() const { return notice_; }
     const QList<TeamMember> &members() const;
     const QList<TeamInvitation> &invitations() const;
@@ -280,7 +282,8 @@ private:
     std::function<void()> onBack_;
 
     QList<ProjectEntry> projects_;
-    bool loading_ = true;
+    i18n::LoadStatus load_{true, {}, false};
+    bool loaded_ = false;
     bool busy_ = false;
     QString error_;
     QString notice_;
@@ -291,6 +294,7 @@ private:
     QuorLabel *errorLabel_;
     QuorLabel *noticeLabel_;
     QProgressBar *progress_;
+    QuorPageState *pageState_;
     QuorSection *membersCard_;
     QuorSection *invitationsCard_;
     TeamRecordsModel<TeamMember> *memberModel_;
