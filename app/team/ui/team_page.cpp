@@ -31,14 +31,6 @@ namespace {
 constexpr QuorIcon kFolderIcon{0xe2c7};    // folder
 constexpr QuorIcon kPersonAddIcon{0xe7fe}; // person_add
 
-// The error of a team request: its text without "Exception: ", looked up
-// as a translation key (a text that is no key shows unchanged); no
-// connection or a reply of the wrong shape as the application words them.
-QString teamErrorText(const std::exception &error)
-{
-    return i18n::serviceMessage(error);
-}
-
 QString firstGrapheme(const QString &text)
 {
     const QString trimmed = text.trimmed();
