@@ -553,7 +553,7 @@ OperatorMorePanel *ConsoleShell::moreNavigation(bool compact)
 
     const QString company = state_ ? state_->company() : QString();
     panel->setConnected(state_ && state_->live());
-    panel->setWorkspace(company.isEmpty() ? i18n::t(QStringLiteral("Workspace")) : company, region::current().domain);
+    panel->setWorkspace(company.isEmpty() ? i18n::t("Workspace") : company, region::current().domain);
     panel->setOperatorName(state_ ? state_->operatorName() : QString());
 
     // Every entry and card closes the sheet before it acts.

@@ -41,7 +41,7 @@ public:
     }
 
 protected:
-    void retranslate() override { setAccessibleName(i18n::t(QStringLiteral("Customer information"))); }
+    void retranslate() override { setAccessibleName(i18n::t("Customer information")); }
 
     void paintEvent(QPaintEvent *) override
     {

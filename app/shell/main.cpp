@@ -68,15 +68,15 @@ QString firstScreenText(const InboxState &state)
 {
     switch (state.firstScreen()) {
     case InboxState::FirstScreen::Spinner:
-        return i18n::t(QStringLiteral("Please wait…"));
+        return i18n::t("Please wait…");
     case InboxState::FirstScreen::AccountFlow:
-        return i18n::t(QStringLiteral("Reset your password"));
+        return i18n::t("Reset your password");
     case InboxState::FirstScreen::Console:
         return state.operatorName();
     case InboxState::FirstScreen::SignIn:
         break;
     }
-    return i18n::t(QStringLiteral("Welcome back"));
+    return i18n::t("Welcome back");
 }
 
 } // namespace

@@ -97,7 +97,7 @@ public:
     Barrier(QuorAction onPress, QWidget *parent) : QWidget(parent), onPress_(std::move(onPress))
     {
         setObjectName(QStringLiteral("moreSheetBarrier"));
-        setAccessibleName(i18n::t(QStringLiteral("Close")));
+        setAccessibleName(i18n::t("Close"));
     }
 
     void setFrame(const QRect &frame, qreal radius)

@@ -165,16 +165,15 @@ QString kindWord(const QString &kind)
 QString grantLabel(const BillingProject &project, const QString &currentPlan)
 {
     if (!project.grant)
-        return i18n::t(currentPlan == QLatin1String("startup") ? QStringLiteral("Startup programme")
-                                                               : QStringLiteral("Free"));
+        return i18n::t(currentPlan == QLatin1String("startup") ? i18n::key("Startup programme") : i18n::key("Free"));
     const ProgrammeGrant &grant = *project.grant;
     QString state;
     if (grant.state == QLatin1String("active"))
-        state = i18n::t(QStringLiteral("Active"));
+        state = i18n::t("Active");
     else if (grant.state == QLatin1String("grace"))
-        state = i18n::t(QStringLiteral("Transition period"));
+        state = i18n::t("Transition period");
     else
-        state = i18n::t(QStringLiteral("Expired"));
+        state = i18n::t("Expired");
     const QString until = grant.state == QLatin1String("grace") ? grant.graceUntil : grant.endsAt;
     return kindWord(grant.kind) + QStringLiteral(" · ") + state + QStringLiteral(" · ") + writtenDate(until);
 }
@@ -217,25 +216,23 @@ QString applicationError(const ApplicationForm &form)
 {
     const QJsonObject body = applicationBody(form);
     if (form.projectId.isEmpty())
-        return i18n::t(QStringLiteral("Select a project."));
+        return i18n::t("Select a project.");
     if (body.value(QStringLiteral("links")).toArray().isEmpty())
-        return i18n::t(QStringLiteral("Add a website, bot or app link."));
+        return i18n::t("Add a website, bot or app link.");
     const qsizetype description = codePoints(body.value(QStringLiteral("description")).toString());
     if (description < 10 || description > 4000)
-        return i18n::t(QStringLiteral("About the project")) + QStringLiteral(": ")
-            + i18n::t(QStringLiteral("Enter 10–4000 characters."));
+        return i18n::t("About the project") + QStringLiteral(": ") + i18n::t("Enter 10–4000 characters.");
     const qsizetype monetization = codePoints(body.value(QStringLiteral("monetization")).toString());
     if (monetization < 3 || monetization > 2000)
-        return i18n::t(QStringLiteral("Monetization plans")) + QStringLiteral(": ")
-            + i18n::t(QStringLiteral("Enter 3–2000 characters."));
+        return i18n::t("Monetization plans") + QStringLiteral(": ") + i18n::t("Enter 3–2000 characters.");
     const qint64 operators = body.value(QStringLiteral("operators")).toInteger();
     if (operators < 1 || operators > 10000)
-        return i18n::t(QStringLiteral("Enter 1–10,000 agents."));
+        return i18n::t("Enter 1–10,000 agents.");
     const qint64 intakes = body.value(QStringLiteral("monthly_intakes")).toInteger();
     if (intakes < 0 || intakes > 10000000)
-        return i18n::t(QStringLiteral("Enter 0–10,000,000 requests per month."));
+        return i18n::t("Enter 0–10,000,000 requests per month.");
     if (!form.confirmEligible || !form.confirmChanges)
-        return i18n::t(QStringLiteral("Confirm both programme statements."));
+        return i18n::t("Confirm both programme statements.");
     return {};
 }
 

@@ -293,9 +293,8 @@ void AnalyticsPage::renderProjects()
 {
     QuorSelect::Options options{{QString(), QuorText("All projects")}};
     for (const AnalyticsProject &project : std::as_const(projects_)) {
-        const QString label = project.archived
-            ? project.name + QStringLiteral(" · ") + i18n::t(QStringLiteral("Archived"))
-            : project.name;
+        const QString label = project.archived ? project.name + QStringLiteral(" · ") + i18n::t("Archived")
+                                               : project.name;
         options.append({project.id, QuorText::literal(label)});
     }
     project_->setOptions(options);
@@ -331,8 +330,7 @@ QWidget *AnalyticsPage::buildBody(const AnalyticsRecord &record)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(QuorMetrics::kPageSectionGap);
 
-    auto *zone = new QuorLabel(QuorText::literal(i18n::t(QStringLiteral("Time zone")) + QStringLiteral(": ")
-                                                 + record.timezone),
+    auto *zone = new QuorLabel(QuorText::literal(i18n::t("Time zone") + QStringLiteral(": ") + record.timezone),
                                QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, body);
     zone->setObjectName(QStringLiteral("analyticsTimezone"));
     column->addWidget(zone);
@@ -349,10 +347,10 @@ QWidget *AnalyticsPage::buildBody(const AnalyticsRecord &record)
                              PageMetrics::kAmber, QuorText("Current queue, regardless of period")));
     tileGrid->addWidget(tile(QStringLiteral("Resolved in period"), locale_format::count(record.resolvedCount),
                              kAnalyticsCheckIcon, PageMetrics::kGreen, {}));
-    tileGrid->addWidget(
-        tile(QStringLiteral("First reply · median"), locale_format::duration(record.firstResponseSeconds),
-             kAnalyticsBoltIcon, PageMetrics::kViolet,
-             QuorText(QStringLiteral("{count} replies"), {{QStringLiteral("count"), record.responseSamples}})));
+    tileGrid->addWidget(tile(QStringLiteral("First reply · median"),
+                             locale_format::duration(record.firstResponseSeconds), kAnalyticsBoltIcon,
+                             PageMetrics::kViolet,
+                             QuorText("{count} replies", {{QStringLiteral("count"), record.responseSamples}})));
     column->addWidget(tiles);
 
     auto *pair = new QWidget(body);
@@ -403,8 +401,8 @@ QWidget *AnalyticsPage::trafficCard(const TrafficRecord &traffic)
                          locale_format::conversion(traffic.convertedVisits, traffic.visits), kAnalyticsPercentIcon,
                          PageMetrics::kBlue, {}));
     section->addWidget(tiles);
-    section->addWidget(mutedNote(QuorText(QStringLiteral("New visitors: {new}; returning: {returning}. Based on "
-                                                         "retained history."),
+    section->addWidget(mutedNote(QuorText("New visitors: {new}; returning: {returning}. Based on "
+                                          "retained history.",
                                           {{QStringLiteral("new"), traffic.newVisitors},
                                            {QStringLiteral("returning"), traffic.returningVisitors}}),
                                  section));
@@ -523,7 +521,7 @@ QWidget *AnalyticsPage::teamCard(const AnalyticsRecord &record)
     team_->setRows(record.team);
     auto *table = new QTableView(section);
     table->setObjectName(QStringLiteral("analyticsTeamTable"));
-    table->setAccessibleName(i18n::t(QStringLiteral("Team")));
+    table->setAccessibleName(i18n::t("Team"));
     table->setModel(team_);
     table->setShowGrid(false);
     // Tab goes on to the next control of the page; the arrows move between
@@ -549,7 +547,7 @@ QWidget *AnalyticsPage::teamCard(const AnalyticsRecord &record)
                                  "non-working hours.",
                                  section));
     if (record.unattributedResolutions > 0) {
-        auto *note = mutedNote(QuorText(QStringLiteral("{count} resolutions have no operator attribution."),
+        auto *note = mutedNote(QuorText("{count} resolutions have no operator attribution.",
                                         {{QStringLiteral("count"), record.unattributedResolutions}}),
                                section);
         note->setObjectName(QStringLiteral("analyticsUnattributed"));

@@ -224,16 +224,15 @@ QWidget *pillFor(PlanPill pill, const QString &paidUntil)
 {
     switch (pill) {
     case PlanPill::paidUntil:
-        return new BillingPill(i18n::t(QStringLiteral("Paid until {date}"), {{QStringLiteral("date"), paidUntil}}),
-                               PillTone::green);
+        return new BillingPill(i18n::t("Paid until {date}", {{QStringLiteral("date"), paidUntil}}), PillTone::green);
     case PlanPill::transition:
-        return new BillingPill(i18n::t(QStringLiteral("Transition period")), PillTone::purple);
+        return new BillingPill(i18n::t("Transition period"), PillTone::purple);
     case PlanPill::throughProgramme:
-        return new BillingPill(i18n::t(QStringLiteral("Available through programme")), PillTone::purple);
+        return new BillingPill(i18n::t("Available through programme"), PillTone::purple);
     case PlanPill::baseWorkspace:
-        return new BillingPill(i18n::t(QStringLiteral("Base workspace plan")), PillTone::blue);
+        return new BillingPill(i18n::t("Base workspace plan"), PillTone::blue);
     case PlanPill::current:
-        return new BillingPill(i18n::t(QStringLiteral("Current plan")), PillTone::green);
+        return new BillingPill(i18n::t("Current plan"), PillTone::green);
     case PlanPill::none:
         break;
     }
@@ -452,10 +451,10 @@ QString BillingPage::money(double minorUnits) const
 
 QString BillingPage::grantedLimits(const ProgrammeGrant &grant) const
 {
-    return i18n::t(QStringLiteral("Granted limits")) + QStringLiteral(": ")
-        + i18n::t(QStringLiteral("{count} agents"), {{QStringLiteral("count"), grant.operators.text}})
-        + QStringLiteral(", ") + locale_format::bytes(grant.storageBytes) + QStringLiteral(", ")
-        + i18n::t(QStringLiteral("{count} AI credits"), {{QStringLiteral("count"), grant.monthlyAiCredits.text}});
+    return i18n::t("Granted limits") + QStringLiteral(": ")
+        + i18n::t("{count} agents", {{QStringLiteral("count"), grant.operators.text}}) + QStringLiteral(", ")
+        + locale_format::bytes(grant.storageBytes) + QStringLiteral(", ")
+        + i18n::t("{count} AI credits", {{QStringLiteral("count"), grant.monthlyAiCredits.text}});
 }
 
 // ---- Rendering ------------------------------------------------------------------------
@@ -537,7 +536,7 @@ void BillingPage::updatePlans()
         currencySelect_->setValue(currency_);
     if (agentPrice_) {
         agentPrice_->setText(QuorText::literal(
-            i18n::t(QStringLiteral("Additional agent: {price}/month"),
+            i18n::t("Additional agent: {price}/month",
                     {{QStringLiteral("price"), money(billing_rules::additionalAgentPrice(currency_))}})));
     }
     for (const PlanPriceLines &lines : std::as_const(planPrices_)) {
@@ -545,9 +544,8 @@ void BillingPage::updatePlans()
         if (lines.price)
             lines.price->setText(QuorText::literal(money(price)));
         if (lines.billed) {
-            lines.billed->setText(
-                QuorText::literal(i18n::t(QStringLiteral("Billed yearly: {price}"),
-                                          {{QStringLiteral("price"), money(locale_format::yearlyTotal(price))}})));
+            lines.billed->setText(QuorText::literal(i18n::t(
+                "Billed yearly: {price}", {{QStringLiteral("price"), money(locale_format::yearlyTotal(price))}})));
             quorvia_ui::setShown(lines.billed, yearly_ && !lines.plan.isFree());
         }
     }
@@ -561,8 +559,8 @@ void BillingPage::updateProgramme()
         withdrawButton_->setEnabled(!busy_);
     if (programmeTerm_) {
         programmeTerm_->setText(
-            QuorText::literal(i18n::t(kind_ == QLatin1String("startup") ? QStringLiteral("6 months · Renewable")
-                                                                        : QStringLiteral("One year · Renewable"))));
+            QuorText::literal(i18n::t(kind_ == QLatin1String("startup") ? i18n::key("6 months · Renewable")
+                                                                        : i18n::key("One year · Renewable"))));
     }
     refreshForm();
 }
@@ -654,14 +652,14 @@ QWidget *BillingPage::plansBody()
     for (const QString &kind : {QStringLiteral("startup"), QStringLiteral("nonprofit")}) {
         const bool startup = kind == QLatin1String("startup");
         auto *offer = new QuorSection;
-        offer->addWidget(billingLabel(i18n::t(startup ? QStringLiteral("Project without monetization")
-                                                      : QStringLiteral("Noncommercial project")),
+        offer->addWidget(billingLabel(i18n::t(startup ? i18n::key("Project without monetization")
+                                                      : i18n::key("Noncommercial project")),
                                       BM::kOfferTitleSize, QFont::Bold));
         offer->addWidget(billingText(startup ? QStringLiteral("All Business features free for 6 months")
                                              : QStringLiteral("All Business features free for one year")));
         offer->addWidget(billingText(QStringLiteral("By application · For the selected project"), true));
-        auto *apply = new QuorButton(QuorText::literal(i18n::t(QStringLiteral("Apply")) + QStringLiteral(" →")),
-                                     QuorButtonKind::quiet, [this, kind] {
+        auto *apply = new QuorButton(QuorText::literal(i18n::t("Apply") + QStringLiteral(" →")), QuorButtonKind::quiet,
+                                     [this, kind] {
                                          kind_ = kind;
                                          setTab(programmeTab);
                                      });
@@ -704,8 +702,7 @@ QWidget *BillingPage::planCard(const BillingPlan &plan)
     auto *priceLabel = billingLabel(QString(), BM::kPriceSize, QFont::Bold);
     priceLabel->setObjectName(QStringLiteral("billingPlanPrice"));
     column->addWidget(priceLabel);
-    column->addWidget(
-        billingLabel(i18n::t(QStringLiteral("per month")), BM::kMutedTextSize, QFont::Normal, QuorColorRole::muted));
+    column->addWidget(billingLabel(i18n::t("per month"), BM::kMutedTextSize, QFont::Normal, QuorColorRole::muted));
     auto *billed = billingLabel(QString(), BM::kFineTextSize, QFont::Normal, QuorColorRole::muted);
     billed->setObjectName(QStringLiteral("billingBilledYearly"));
     billed->hide();
@@ -719,18 +716,15 @@ QWidget *BillingPage::planCard(const BillingPlan &plan)
         row->addWidget(billingLabel(text, BM::kFeatureTextSize), 1);
         column->addLayout(row);
     };
-    feature(kBillingPersonIcon,
-            i18n::t(QStringLiteral("{count} agents"), {{QStringLiteral("count"), plan.operators.text}}));
-    feature(kBillingFolderIcon,
-            i18n::t(QStringLiteral("{count} projects"), {{QStringLiteral("count"), plan.projects.text}}));
+    feature(kBillingPersonIcon, i18n::t("{count} agents", {{QStringLiteral("count"), plan.operators.text}}));
+    feature(kBillingFolderIcon, i18n::t("{count} projects", {{QStringLiteral("count"), plan.projects.text}}));
     feature(kBillingStorageIcon, locale_format::bytes(plan.storageBytes));
     feature(kBillingSparkleIcon,
-            plan.isFree() ? i18n::t(QStringLiteral("AI: trial package"))
-                          : i18n::t(QStringLiteral("{count} AI credits"),
+            plan.isFree() ? i18n::t("AI: trial package")
+                          : i18n::t("{count} AI credits",
                                     {{QStringLiteral("count"), locale_format::number(plan.monthlyAiCredits)}}));
     feature(kBillingBubbleIcon,
-            i18n::t(plan.isFree() ? QStringLiteral("Unlimited conversations")
-                                  : QStringLiteral("All available channels")));
+            i18n::t(plan.isFree() ? i18n::key("Unlimited conversations") : i18n::key("All available channels")));
     column->addStretch(1);
     const BillingPlan copy = plan;
     auto *action = new QuorButton(
@@ -755,7 +749,7 @@ QWidget *BillingPage::billingSummary()
         auto *row = new QHBoxLayout;
         row->setSpacing(14);
         row->addWidget(billingLabel(QStringLiteral("Free"), BM::kFreeTitleSize, QFont::Bold));
-        row->addWidget(new BillingPill(i18n::t(QStringLiteral("Current plan")), PillTone::green), 0, Qt::AlignVCenter);
+        row->addWidget(new BillingPill(i18n::t("Current plan"), PillTone::green), 0, Qt::AlignVCenter);
         row->addStretch(1);
         section->addLayout(row);
         section->addWidget(billingText(QStringLiteral("Free plan · 3 agents")));
@@ -809,19 +803,18 @@ QWidget *BillingPage::paidSummary(const BillingSubscription &subscription)
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(14);
     titleRow->addWidget(billingLabel(billing_rules::planName(subscription.plan), BM::kPaidTitleSize, QFont::Bold));
-    titleRow->addWidget(new BillingPill(i18n::t(QStringLiteral("Paid")), PillTone::green), 0, Qt::AlignVCenter);
+    titleRow->addWidget(new BillingPill(i18n::t("Paid"), PillTone::green), 0, Qt::AlignVCenter);
     titleRow->addStretch(1);
     column->addLayout(titleRow);
     column->addWidget(billingDetail(kBillingCalendarIcon,
                                     billing_rules::longDate(subscription.startsAt) + QStringLiteral(" — ")
                                         + billing_rules::longDate(subscription.endsAt)));
-    column->addWidget(
-        billingDetail(kBillingRenewIcon, i18n::t(QStringLiteral("Manual renewal · No automatic charges")), true));
+    column->addWidget(billingDetail(kBillingRenewIcon, i18n::t("Manual renewal · No automatic charges"), true));
     column->addWidget(billingDivider());
     auto *payment = new QHBoxLayout;
     payment->setSpacing(QuorMetrics::kNavItemIconGap);
     payment->addWidget(new QuorIconView(kBillingCheckCircleIcon, BM::kDetailIconSize, QuorColorRole::successInk, card));
-    QString last = i18n::t(QStringLiteral("Last payment"));
+    QString last = i18n::t("Last payment");
     if (subscription.amountKopecks && !subscription.paidAt.isEmpty()) {
         last += QStringLiteral(" ")
             + locale_format::money(*subscription.amountKopecks, billing_rules::paidCurrencySign(subscription.currency))
@@ -835,8 +828,8 @@ QWidget *BillingPage::paidSummary(const BillingSubscription &subscription)
     auto *actions = new QWidget(card);
     auto *flow = new QuorFlowLayout(actions, QuorMetrics::kSectionSpacing, Qt::AlignLeft);
     auto *renew = new QuorButton(
-        QuorText::literal(i18n::t(QStringLiteral("Renew {plan}"),
-                                  {{QStringLiteral("plan"), billing_rules::planName(subscription.plan)}})),
+        QuorText::literal(
+            i18n::t("Renew {plan}", {{QStringLiteral("plan"), billing_rules::planName(subscription.plan)}})),
         QuorButtonKind::primary, [this] { renewCurrentPlan(); }, actions);
     renew->setObjectName(QStringLiteral("billingRenew"));
     flow->addWidget(renew);
@@ -868,13 +861,13 @@ QWidget *BillingPage::programmeSummary(const WorkspaceProgramme &programme)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(BM::kSummaryPadding, BM::kSummaryPadding, BM::kSummaryPadding, BM::kSummaryPadding);
     column->setSpacing(BM::kSmallGap + 2);
-    column->addWidget(billingDetail(kBillingGiftIcon, i18n::t(QStringLiteral("Free programme"))));
-    column->addWidget(billingTitle(i18n::t(QStringLiteral("Business features"))));
+    column->addWidget(billingDetail(kBillingGiftIcon, i18n::t("Free programme")));
+    column->addWidget(billingTitle(i18n::t("Business features")));
     column->addWidget(billingDetail(
         kBillingCalendarIcon,
-        programme.inGrace() ? i18n::t(QStringLiteral("Transition until {date}"),
+        programme.inGrace() ? i18n::t("Transition until {date}",
                                       {{QStringLiteral("date"), billing_rules::longDate(programme.graceUntil)}})
-                            : i18n::t(QStringLiteral("Available until {date}"),
+                            : i18n::t("Available until {date}",
                                       {{QStringLiteral("date"), billing_rules::longDate(programme.endsAt)}})));
     QString note;
     if (billing_->subscription)
@@ -896,12 +889,12 @@ QWidget *BillingPage::projectProgrammeSummary(const BillingProject &project)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(BM::kSummaryPadding, BM::kSummaryPadding, BM::kSummaryPadding, BM::kSummaryPadding);
     column->setSpacing(BM::kSmallGap + 2);
-    column->addWidget(billingDetail(kBillingGiftIcon, i18n::t(QStringLiteral("Free programme"))));
-    column->addWidget(billingTitle(i18n::t(QStringLiteral("Business through the free programme"))));
+    column->addWidget(billingDetail(kBillingGiftIcon, i18n::t("Free programme")));
+    column->addWidget(billingTitle(i18n::t("Business through the free programme")));
     column->addWidget(billingLabel(project.name, BM::kOfferTitleSize, QFont::DemiBold));
     const ProgrammeGrant grant = project.grant.value_or(ProgrammeGrant());
     column->addWidget(billingDetail(kBillingCalendarIcon,
-                                    i18n::t(QStringLiteral("Available until {date}"),
+                                    i18n::t("Available until {date}",
                                             {{QStringLiteral("date"), billing_rules::longDate(grant.endsAt)}})));
     column->addWidget(billingLabel(grantedLimits(grant), QuorMetrics::kControlTextSize));
     column->addWidget(billingText(QStringLiteral("All Business features are included in your free programme."), true));
@@ -931,8 +924,8 @@ void BillingPage::planDetails(const BillingPlan &plan, double price)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(billingLabel(money(price) + QStringLiteral(" / ") + i18n::t(QStringLiteral("per month")),
-                                   BM::kDialogPriceSize, QFont::Bold));
+    column->addWidget(
+        billingLabel(money(price) + QStringLiteral(" / ") + i18n::t("per month"), BM::kDialogPriceSize, QFont::Bold));
     column->addWidget(
         billingText(QStringLiteral("Payments are not available yet. Your current access will not change.")));
     dialog->setBody(body);
@@ -983,7 +976,7 @@ QWidget *BillingPage::usageBody()
     monthRow->addWidget(month);
     monthRow->addStretch(1);
     const QString planLine = (record.currentPlan == QLatin1String("startup")
-                                  ? i18n::t(QStringLiteral("Startup programme"))
+                                  ? i18n::t("Startup programme")
                                   : billing_rules::planName(record.currentPlan))
         + QStringLiteral(" · UTC");
     monthRow->addWidget(billingLabel(planLine, QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::muted));
@@ -1067,9 +1060,7 @@ QWidget *BillingPage::projectsUsage()
         }
         rows->addWidget(row);
     };
-    tableRow({i18n::t(QStringLiteral("Project")), i18n::t(QStringLiteral("Terms")), i18n::t(QStringLiteral("Files")),
-              i18n::t(QStringLiteral("Requests"))},
-             true, false);
+    tableRow({i18n::t("Project"), i18n::t("Terms"), i18n::t("Files"), i18n::t("Requests")}, true, false);
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("billingUsageList"));
     auto *entries = new QVBoxLayout(list);
@@ -1088,8 +1079,7 @@ QWidget *BillingPage::projectsUsage()
         entryColumn->addWidget(billingLabel(project.name, BM::kProjectTitleSize, QFont::DemiBold));
         entryColumn->addWidget(billingLabel(label, QuorMetrics::kControlTextSize, QFont::Normal, QuorColorRole::muted));
         entryColumn->addWidget(billingLabel(locale_format::bytes(project.storageBytes) + QStringLiteral(" · ")
-                                                + locale_format::number(project.intakes) + u' '
-                                                + i18n::t(QStringLiteral("Requests")),
+                                                + locale_format::number(project.intakes) + u' ' + i18n::t("Requests"),
                                             QuorMetrics::kControlTextSize));
         entries->addWidget(entry);
     }
@@ -1261,7 +1251,7 @@ QWidget *BillingPage::programmeBody()
     programmeTerm_ = nullptr;
     const QList<BillingProject> eligible = record.eligibleProjects();
     if (eligible.isEmpty()) {
-        column->addWidget(billingNote(i18n::t(QStringLiteral("Create a project before applying."))));
+        column->addWidget(billingNote(i18n::t("Create a project before applying.")));
         return body;
     }
     std::optional<BillingProject> selected;
@@ -1288,8 +1278,7 @@ QWidget *BillingPage::programmeBody()
 
     auto *application = new QuorSection("Application");
     application->setObjectName(QStringLiteral("billingApplication"));
-    application->addWidget(
-        billingLabel(i18n::t(QStringLiteral("Project")), BM::kMutedTextSize, QFont::Normal, QuorColorRole::muted));
+    application->addWidget(billingLabel(i18n::t("Project"), BM::kMutedTextSize, QFont::Normal, QuorColorRole::muted));
     QuorSelect::Options projects;
     for (const BillingProject &project : eligible)
         projects.append({project.id, QuorText::literal(project.name)});
@@ -1305,8 +1294,8 @@ QWidget *BillingPage::programmeBody()
     review->setMaxLines(0);
     application->addWidget(review);
     if (pending) {
-        application->addWidget(billingNote(
-            i18n::t(QStringLiteral("Your application is awaiting review. The decision will appear here."))));
+        application->addWidget(
+            billingNote(i18n::t("Your application is awaiting review. The decision will appear here.")));
         application->addWidget(billingLabel(pending->description, QuorMetrics::kControlTextSize));
         const QString id = pending->id;
         auto *withdraw = new QuorButton("Withdraw application", QuorButtonKind::secondary, [this, id] {

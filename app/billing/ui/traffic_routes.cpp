@@ -60,8 +60,8 @@ public:
         draw(route.project, RoutesMetrics::kCellTextSize, QFont::DemiBold, ink);
         draw(TrafficRoutesModel::destinationLine(route), RoutesMetrics::kCellTextSize, QFont::Normal, muted);
         draw(route.entryPage, RoutesMetrics::kCellTextSize, QFont::Normal, ink);
-        draw(i18n::t(QStringLiteral("Visits")) + QStringLiteral(": ") + locale_format::count(route.visits)
-                 + QStringLiteral("   ") + i18n::t(QStringLiteral("Visits with a message")) + QStringLiteral(": ")
+        draw(i18n::t("Visits") + QStringLiteral(": ") + locale_format::count(route.visits) + QStringLiteral("   ")
+                 + i18n::t("Visits with a message") + QStringLiteral(": ")
                  + locale_format::count(route.convertedVisits),
              RoutesMetrics::kCellTextSize, QFont::Normal, ink);
         painter->setPen(QPen(QuorColors::line(), QuorMetrics::kHairline));
@@ -147,7 +147,7 @@ int TrafficRoutesModel::columnCount(const QModelIndex &parent) const
 
 QString TrafficRoutesModel::sourceText(const TrafficRoute &route)
 {
-    return route.source.isEmpty() ? i18n::t(QStringLiteral("Unknown source")) : route.source;
+    return route.source.isEmpty() ? i18n::t("Unknown source") : route.source;
 }
 
 QString TrafficRoutesModel::destinationLine(const TrafficRoute &route)
@@ -284,7 +284,7 @@ TrafficRoutesReport::TrafficRoutesReport(ApiCall api, int days, QString projectI
     model_ = new TrafficRoutesModel(this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("trafficRoutesTable"));
-    table_->setAccessibleName(i18n::t(QStringLiteral("Sources and landing pages")));
+    table_->setAccessibleName(i18n::t("Sources and landing pages"));
     table_->setModel(model_);
     table_->setItemDelegate(new RouteCellDelegate(table_));
     table_->setShowGrid(false);
@@ -308,7 +308,7 @@ TrafficRoutesReport::TrafficRoutesReport(ApiCall api, int days, QString projectI
         table_, {{2, 0}, {2, 0}, {3, 0}, {0, RoutesMetrics::kCountColumn}, {0, RoutesMetrics::kConvertedColumn}});
     blocks_ = new QListView;
     blocks_->setObjectName(QStringLiteral("trafficRoutesBlocks"));
-    blocks_->setAccessibleName(i18n::t(QStringLiteral("Sources and landing pages")));
+    blocks_->setAccessibleName(i18n::t("Sources and landing pages"));
     blocks_->setModel(model_);
     blocks_->setItemDelegate(new RouteBlockDelegate(blocks_));
     blocks_->setFrameShape(QFrame::NoFrame);
@@ -427,7 +427,7 @@ QString TrafficRoutesReport::rangeText() const
         return {};
     const auto range = analytics_rules::routesRange(page_, data_->pageSize, data_->totalGroups,
                                                     int(data_->items.size()));
-    return i18n::t(QStringLiteral("{first}–{last} of {total}"),
+    return i18n::t("{first}–{last} of {total}",
                    {{QStringLiteral("first"), range.first},
                     {QStringLiteral("last"), range.last},
                     {QStringLiteral("total"), data_->totalGroups}});
@@ -437,7 +437,7 @@ QString TrafficRoutesReport::totalsText() const
 {
     if (!data_)
         return {};
-    return i18n::t(QStringLiteral("{visits} visits · {converted} with a message"),
+    return i18n::t("{visits} visits · {converted} with a message",
                    {{QStringLiteral("visits"), locale_format::count(data_->visits)},
                     {QStringLiteral("converted"), locale_format::count(data_->convertedVisits)}});
 }
@@ -487,6 +487,6 @@ void TrafficRoutesReport::retranslate()
     totals_->setText(QuorText::literal(totalsText()));
     range_->setText(QuorText::literal(rangeText()));
     errorLabel_->setText(QuorText::literal(error_));
-    table_->setAccessibleName(i18n::t(QStringLiteral("Sources and landing pages")));
-    blocks_->setAccessibleName(i18n::t(QStringLiteral("Sources and landing pages")));
+    table_->setAccessibleName(i18n::t("Sources and landing pages"));
+    blocks_->setAccessibleName(i18n::t("Sources and landing pages"));
 }

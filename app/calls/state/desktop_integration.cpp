@@ -198,9 +198,9 @@ void DesktopIntegration::firstFrameDrawn()
 
 QVariantMap DesktopIntegration::trayLabels() const
 {
-    return {{QStringLiteral("open"), i18n::t(QStringLiteral("Open Quorvia"))},
-            {QStringLiteral("exit"), i18n::t(QStringLiteral("Quit Quorvia"))},
-            {QStringLiteral("updates"), i18n::t(QStringLiteral("Check for updates"))}};
+    return {{QStringLiteral("open"), i18n::t("Open Quorvia")},
+            {QStringLiteral("exit"), i18n::t("Quit Quorvia")},
+            {QStringLiteral("updates"), i18n::t("Check for updates")}};
 }
 
 QCoro::Task<> DesktopIntegration::configureTray()

@@ -250,8 +250,7 @@ QCoro::Task<> DesktopNotificationPoller::pollPages(QString key, std::shared_ptr<
                         quiet_task::spawn(poller, poller->open(accountKey, weak, target),
                                           "Opening a desktop notification", callsLog());
                 };
-                co_await desktop_.notifications()->show(item.title, item.body, i18n::t(QStringLiteral("Open")),
-                                                        std::move(click));
+                co_await desktop_.notifications()->show(item.title, item.body, i18n::t("Open"), std::move(click));
                 if (!self)
                     co_return;
             }

@@ -16,13 +16,13 @@ std::optional<QDateTime> time(const SupportAlert &alert)
 QString day(const std::optional<QDateTime> &time, const QDateTime &now)
 {
     if (!time)
-        return i18n::t(QStringLiteral("Today"));
+        return i18n::t("Today");
     const QDate date = time->toLocalTime().date();
     const QDate today = now.toLocalTime().date();
     if (date == today)
-        return i18n::t(QStringLiteral("Today"));
+        return i18n::t("Today");
     if (date == today.addDays(-1))
-        return i18n::t(QStringLiteral("Yesterday"));
+        return i18n::t("Yesterday");
     return locale_format::date(date, locale_format::Skeleton::MMMd);
 }
 
@@ -33,12 +33,12 @@ QString relative(const std::optional<QDateTime> &time, const QDateTime &now)
     const qint64 seconds = time->secsTo(now);
     const qint64 minutes = seconds / 60;
     if (minutes < 1)
-        return i18n::t(QStringLiteral("Just now"));
+        return i18n::t("Just now");
     if (minutes < 60)
-        return i18n::t(QStringLiteral("{count} min ago"), {{QStringLiteral("count"), minutes}});
+        return i18n::t("{count} min ago", {{QStringLiteral("count"), minutes}});
     const qint64 hours = minutes / 60;
     if (hours < 24 && day(time, now) == day(now, now))
-        return i18n::t(QStringLiteral("{count} h ago"), {{QStringLiteral("count"), hours}});
+        return i18n::t("{count} h ago", {{QStringLiteral("count"), hours}});
     return locale_format::time(time->toLocalTime().time(), locale_format::Skeleton::Hm);
 }
 
@@ -46,13 +46,13 @@ QString label(SupportAlert::Kind kind)
 {
     switch (kind) {
     case SupportAlert::Kind::VisitorLeft:
-        return i18n::t(QStringLiteral("Visitor left the website"));
+        return i18n::t("Visitor left the website");
     case SupportAlert::Kind::ResponseTimeExceeded:
-        return i18n::t(QStringLiteral("Response time exceeded"));
+        return i18n::t("Response time exceeded");
     case SupportAlert::Kind::CustomerWaiting:
         break;
     }
-    return i18n::t(QStringLiteral("Customer is waiting for a reply"));
+    return i18n::t("Customer is waiting for a reply");
 }
 
 } // namespace support_alert_time

@@ -221,7 +221,7 @@ DesktopRemoteCanvas::DesktopRemoteCanvas(bool actualSize, std::function<void(con
         send_ = [](const QJsonObject &) {};
     setObjectName(QStringLiteral("remoteScreen"));
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(i18n::t(QStringLiteral("Remote screen")));
+    setAccessibleName(i18n::t("Remote screen"));
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
     auto *layout = new QHBoxLayout(this);
@@ -335,7 +335,7 @@ bool DesktopRemoteCanvas::event(QEvent *event)
         event->accept();
         return true;
     case QEvent::LanguageChange:
-        setAccessibleName(i18n::t(QStringLiteral("Remote screen")));
+        setAccessibleName(i18n::t("Remote screen"));
         return QWidget::event(event);
     default:
         return QWidget::event(event);

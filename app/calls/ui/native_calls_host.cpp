@@ -259,7 +259,7 @@ QString NativeCallPanel::timerText(std::chrono::milliseconds elapsed)
 QString NativeCallPanel::shownName(const QString &name)
 {
     const QString trimmed = name.trimmed();
-    return trimmed.isEmpty() ? i18n::t(QStringLiteral("Visitor")) : trimmed;
+    return trimmed.isEmpty() ? i18n::t("Visitor") : trimmed;
 }
 
 void NativeCallPanel::setValues(Values values)
@@ -329,16 +329,15 @@ void NativeCallPanel::describe()
     const QString name = shownName(values_.name);
     const QString status = values_.compact || values_.status.isEmpty() ? QString() : i18n::t(values_.status);
     setAccessibleName(status.isEmpty() ? name : status + QStringLiteral(": ") + name);
-    answer_->setAccessibleName(i18n::t(QStringLiteral("Answer call")));
-    decline_->setAccessibleName(i18n::t(QStringLiteral("Decline call")));
+    answer_->setAccessibleName(i18n::t("Answer call"));
+    decline_->setAccessibleName(i18n::t("Decline call"));
     if (shortcut_.isEmpty())
         return;
     const QString keys = shortcut_.toString(QKeySequence::NativeText);
-    const QString told = i18n::t(QStringLiteral("Shortcut: {shortcut}"), {{QStringLiteral("shortcut"), keys}});
+    const QString told = i18n::t("Shortcut: {shortcut}", {{QStringLiteral("shortcut"), keys}});
     answer_->setAccessibleDescription(told);
-    answer_->setToolTip(i18n::t(QStringLiteral("Answer call")) + QLatin1Char('\n') + told);
-    setAccessibleDescription(
-        i18n::t(QStringLiteral("Go to the call: {shortcut}"), {{QStringLiteral("shortcut"), keys}}));
+    answer_->setToolTip(i18n::t("Answer call") + QLatin1Char('\n') + told);
+    setAccessibleDescription(i18n::t("Go to the call: {shortcut}", {{QStringLiteral("shortcut"), keys}}));
 }
 
 void NativeCallPanel::announceCall()

@@ -79,9 +79,9 @@ public:
     {
         QStringList lines;
         if (alert.inProgress)
-            lines << i18n::t(QStringLiteral("In progress"));
+            lines << i18n::t("In progress");
         if (alert.kind == SupportAlert::Kind::ResponseTimeExceeded)
-            lines << i18n::t(QStringLiteral("Customer is waiting for a reply"));
+            lines << i18n::t("Customer is waiting for a reply");
         return lines;
     }
 
@@ -195,7 +195,7 @@ public:
                                                          Qt::ElideRight, textWidth));
         for (const QString &line : extraLines(alert)) {
             y += smallHeight + CenterMetrics::kLineGap;
-            painter->setPen(line == i18n::t(QStringLiteral("In progress")) && alert.inProgress ? accent : muted);
+            painter->setPen(line == i18n::t("In progress") && alert.inProgress ? accent : muted);
             painter->drawText(QRect(left, y, textWidth, smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
                               QFontMetrics(small).elidedText(line, Qt::ElideRight, textWidth));
         }
@@ -297,7 +297,7 @@ SupportNotificationCenter::SupportNotificationCenter(SupportNotificationControll
     writing_->setRange(0, 0);
     writing_->setTextVisible(false);
     writing_->setFixedHeight(CenterMetrics::kProgressHeight);
-    writing_->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
+    writing_->setAccessibleName(i18n::t("Loading…"));
     column->addWidget(writing_);
 
     // The error line over a list.
@@ -325,7 +325,7 @@ SupportNotificationCenter::SupportNotificationCenter(SupportNotificationControll
     listLayout->setContentsMargins(0, 0, 0, 0);
     list_ = new QListView(listPage_);
     list_->setObjectName(QStringLiteral("notificationsList"));
-    list_->setAccessibleName(i18n::t(QStringLiteral("Notifications")));
+    list_->setAccessibleName(i18n::t("Notifications"));
     list_->setFrameShape(QFrame::NoFrame);
     list_->setMouseTracking(true);
     list_->setUniformItemSizes(false);
@@ -417,8 +417,8 @@ void SupportNotificationCenter::openRow(const QModelIndex &index)
 
 void SupportNotificationCenter::retranslate()
 {
-    list_->setAccessibleName(i18n::t(QStringLiteral("Notifications")));
-    writing_->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
+    list_->setAccessibleName(i18n::t("Notifications"));
+    writing_->setAccessibleName(i18n::t("Loading…"));
     render();
 }
 
@@ -438,8 +438,8 @@ void SupportNotificationCenter::render()
         return;
     const SupportNotificationController &state = *controller_;
     const QPointer guard(this);
-    newFilter_->setLabel(QuorText::literal(i18n::t(QStringLiteral("New")) + QStringLiteral(" · ")
-                                           + QString::number(state.unreadCount())));
+    newFilter_->setLabel(
+        QuorText::literal(i18n::t("New") + QStringLiteral(" · ") + QString::number(state.unreadCount())));
     newFilter_->setSelected(!state.all());
     allFilter_->setSelected(state.all());
     newFilter_->setEnabled(!state.writing());

@@ -79,7 +79,7 @@ public:
         , close_(std::move(close))
     {
         setObjectName(QStringLiteral("supportNotificationOverlay"));
-        setAccessibleName(i18n::t(QStringLiteral("Close")));
+        setAccessibleName(i18n::t("Close"));
         window->installEventFilter(this);
         setGeometry(window->rect());
     }

@@ -49,7 +49,7 @@ QCoro::Task<> IntegrationCustomerState::load()
     } catch (...) {
         if (!self)
             co_return;
-        error_ = i18n::t(QStringLiteral("Could not load application data"));
+        error_ = i18n::t("Could not load application data");
     }
     busy_ = false;
     loading_ = false;
@@ -137,7 +137,7 @@ void IntegrationCustomerState::open(const QString &address)
         opened = false;
     }
     if (!opened) {
-        error_ = i18n::t(QStringLiteral("Could not open link"));
+        error_ = i18n::t("Could not open link");
         Q_EMIT changed();
     }
 }
@@ -160,7 +160,7 @@ QCoro::Task<> IntegrationCustomerState::attachment(QString attachmentId)
     } catch (...) {
         if (!self)
             co_return;
-        error_ = i18n::t(QStringLiteral("Attachment is unavailable"));
+        error_ = i18n::t("Attachment is unavailable");
         Q_EMIT changed();
     }
 }
@@ -190,7 +190,7 @@ QString IntegrationCustomerState::display(const QJsonValue &value, const QString
     if (value.isNull())
         return QStringLiteral("—");
     if (type == QLatin1String("boolean"))
-        return i18n::t(value.isBool() && value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No"));
+        return i18n::t(value.isBool() && value.toBool() ? i18n::key("Yes") : i18n::key("No"));
     QString text = VisitorDetailsState::displayText(value);
     if (type == QLatin1String("date")) {
         const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);

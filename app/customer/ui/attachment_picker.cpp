@@ -64,10 +64,9 @@ QCoro::Task<std::optional<ChatFile>> pickChatAttachment(QPointer<QWidget> contex
         co_return recorded;
     }
     const bool photo = *chosen == QLatin1String(kPhoto);
-    const QString title = i18n::t(photo ? QStringLiteral("Photo or screenshot") : QStringLiteral("File"));
-    const QString filter = photo
-        ? i18n::t(QStringLiteral("Images")) + QStringLiteral(" (") + QLatin1String(kImagePatterns) + u')'
-        : QString();
+    const QString title = i18n::t(photo ? i18n::key("Photo or screenshot") : i18n::key("File"));
+    const QString filter = photo ? i18n::t("Images") + QStringLiteral(" (") + QLatin1String(kImagePatterns) + u')'
+                                 : QString();
     const std::optional<QString> path = co_await chooseFile(context, title, filter);
     if (!path || !context)
         co_return std::nullopt;

@@ -73,6 +73,5 @@ QString ConversationRating::comment() const
 
 void ConversationRating::retranslate()
 {
-    setAccessibleName(
-        i18n::t(good_ ? QStringLiteral("Customer rating: good") : QStringLiteral("Customer rating: bad")));
+    setAccessibleName(i18n::t(good_ ? i18n::key("Customer rating: good") : i18n::key("Customer rating: bad")));
 }

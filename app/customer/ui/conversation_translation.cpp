@@ -131,7 +131,7 @@ void TranslationPreview::retranslate()
 {
     QuorDialog::retranslate();
     if (field_) {
-        field_->setLabel(QuorText::literal(i18n::t(QStringLiteral("Customer will receive")) + QStringLiteral(" · ")
+        field_->setLabel(QuorText::literal(i18n::t("Customer will receive") + QStringLiteral(" · ")
                                            + conversation_translation::messageLanguageName(language_)));
     }
 }

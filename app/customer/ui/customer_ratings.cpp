@@ -37,10 +37,10 @@ QString headline(qint64 positive, qint64 negative)
 {
     const qint64 total = positive + negative;
     if (total == 0)
-        return i18n::t(QStringLiteral("No customer ratings yet"));
+        return i18n::t("No customer ratings yet");
     // Halves round up: 12.5 -> 13.
     const qint64 percent = (200 * positive + total) / (2 * total);
-    return i18n::t(QStringLiteral("{percent}% positive · {count} ratings"),
+    return i18n::t("{percent}% positive · {count} ratings",
                    {{QStringLiteral("percent"), QString::number(percent)},
                     {QStringLiteral("count"), QString::number(total)}});
 }
@@ -146,9 +146,8 @@ void CustomerRatings::render()
     column_->addWidget(line(QStringLiteral("customerRatingsHeadline"),
                             customer_ratings::headline(reply_->positive, reply_->negative), QuorMetrics::kCardTitleSize,
                             QFont::DemiBold, QuorColorRole::ink, content_));
-    column_->addWidget(line(QStringLiteral("customerRatingsNote"),
-                            i18n::t(QStringLiteral("Only submitted ratings are counted")), QuorMetrics::kSmallTextSize,
-                            QFont::Normal, QuorColorRole::muted, content_));
+    column_->addWidget(line(QStringLiteral("customerRatingsNote"), i18n::t("Only submitted ratings are counted"),
+                            QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, content_));
 
     const QList<CustomerRatingsReply::Review> &reviews = reply_->reviews;
     for (const CustomerRatingsReply::Review &review : reviews) {
@@ -161,7 +160,7 @@ void CustomerRatings::render()
                                        good ? QuorColorRole::accent : QuorColorRole::danger, content_);
         thumb->setObjectName(QStringLiteral("customerRatingsThumb"));
         thumb->setAccessibleName(
-            i18n::t(good ? QStringLiteral("Customer rating: good") : QStringLiteral("Customer rating: bad")));
+            i18n::t(good ? i18n::key("Customer rating: good") : i18n::key("Customer rating: bad")));
         row->addWidget(thumb);
         row->addWidget(line(QStringLiteral("customerRatingsName"), review.name, QuorMetrics::kControlTextSize,
                             QFont::DemiBold, QuorColorRole::ink, content_),
@@ -196,9 +195,8 @@ void CustomerRatings::render()
     }
     if (reviews.size() == customer_ratings::kMaxReviews) {
         column_->addSpacing(M::kReviewGap - M::kLineGap);
-        column_->addWidget(line(QStringLiteral("customerRatingsLimit"),
-                                i18n::t(QStringLiteral("Showing the latest 50 ratings")), QuorMetrics::kSmallTextSize,
-                                QFont::Normal, QuorColorRole::muted, content_));
+        column_->addWidget(line(QStringLiteral("customerRatingsLimit"), i18n::t("Showing the latest 50 ratings"),
+                                QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted, content_));
     }
     addWidget(content_);
 }

@@ -93,16 +93,15 @@ void EmailSubject::render()
         return;
     }
     const QString &subject = email_->subject;
-    subject_->setText(
-        QuorText::literal(i18n::t(QStringLiteral("Subject")) + QStringLiteral(": ")
-                          + (subject.isEmpty() ? i18n::t(QStringLiteral("No subject")) : bidi_text::plain(subject))));
+    subject_->setText(QuorText::literal(i18n::t("Subject") + QStringLiteral(": ")
+                                        + (subject.isEmpty() ? i18n::t("No subject") : bidi_text::plain(subject))));
     quorvia_ui::setShown(subject_, true);
     const QString &sender = email_->sender;
     const QString &recipient = email_->recipient;
     const bool differs = sender != recipient;
     if (differs)
-        destination_->setText(QuorText::literal(i18n::t(QStringLiteral("Reply destination differs"))
-                                                + QStringLiteral(": ") + bidi_text::plain(recipient)));
+        destination_->setText(QuorText::literal(i18n::t("Reply destination differs") + QStringLiteral(": ")
+                                                + bidi_text::plain(recipient)));
     quorvia_ui::setShown(destination_, differs);
 }
 

@@ -230,7 +230,7 @@ AttachmentImageArea::AttachmentImageArea(QUrl url, AttachmentImageViewer *viewer
     , viewer_(viewer)
 {
     setObjectName(QStringLiteral("attachment-image-area"));
-    setAccessibleName(i18n::t(QStringLiteral("Photo")));
+    setAccessibleName(i18n::t("Photo"));
     auto *provider = AttachmentImageProvider::instance();
     connect(provider, &AttachmentImageProvider::finished, this, [this](const QUrl &url, int width, bool) {
         if (url == url_ && width == 0)
@@ -288,7 +288,7 @@ void AttachmentImageArea::paintEvent(QPaintEvent *)
     if (failed()) {
         painter.setPen(QuorColors::muted());
         painter.setFont(quorvia_style::font(MM::kTextSize));
-        painter.drawText(rect(), Qt::AlignCenter, i18n::t(QStringLiteral("Attachment is unavailable")));
+        painter.drawText(rect(), Qt::AlignCenter, i18n::t("Attachment is unavailable"));
         return;
     }
     const QRectF ring(QPointF(rect().center())

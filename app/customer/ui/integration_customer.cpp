@@ -223,17 +223,16 @@ void IntegrationCustomerCard::render()
         nameLabel->setObjectName(QStringLiteral("integrationCustomerName"));
         top->addWidget(nameLabel);
     }
-    pair(top, i18n::t(QStringLiteral("Customer ID")), record.customerId, QStringLiteral("integrationCustomerId"));
+    pair(top, i18n::t("Customer ID"), record.customerId, QStringLiteral("integrationCustomerId"));
     if (!record.customerEmail.isEmpty())
-        pair(top, i18n::t(QStringLiteral("Email")), record.customerEmail);
+        pair(top, i18n::t("Email"), record.customerEmail);
     if (!record.customerLanguage.isEmpty())
-        pair(top, i18n::t(QStringLiteral("Language")), record.customerLanguage);
+        pair(top, i18n::t("Language"), record.customerLanguage);
     for (const QString &scope : {QStringLiteral("customer"), QStringLiteral("conversation")}) {
         if (scope == QLatin1String("conversation")) {
             divider(top);
             heading(top, QStringLiteral("Current conversation"));
-            pair(top, i18n::t(QStringLiteral("External conversation ID")), record.externalId,
-                 QStringLiteral("integrationExternalId"));
+            pair(top, i18n::t("External conversation ID"), record.externalId, QStringLiteral("integrationExternalId"));
         }
         for (const IntegrationRecord::Field &definition : record.fields) {
             if (definition.scope == scope)
@@ -248,8 +247,8 @@ void IntegrationCustomerCard::render()
     const QDateTime at = QDateTime::fromString(record.updatedAt, Qt::ISODateWithMs);
     const QString time = at.isValid() ? locale_format::time(at.toLocalTime().time(), locale_format::Skeleton::Hm)
                                       : QString();
-    auto *updatedLabel = new QuorLabel(QuorText::literal(i18n::t(QStringLiteral("Data updated at {time}"),
-                                                                 {{QStringLiteral("time"), time}})),
+    auto *updatedLabel = new QuorLabel(QuorText::literal(
+                                           i18n::t("Data updated at {time}", {{QStringLiteral("time"), time}})),
                                        CustomerMetrics::kLabelSize, QFont::Normal, QuorColorRole::muted);
     updatedLabel->setObjectName(QStringLiteral("integrationUpdatedAt"));
     updated->addWidget(updatedLabel, 1);
@@ -313,7 +312,7 @@ void IntegrationCustomerCard::render()
         }
         auto *button = new QuorButton(QuorText::literal(
                                           conversation.name + QStringLiteral(" · ")
-                                          + i18n::t(resolved ? QStringLiteral("Resolved") : QStringLiteral("Open"))),
+                                          + i18n::t(resolved ? i18n::key("Resolved") : i18n::key("Open"))),
                                       QuorButtonKind::quiet, std::move(open));
         button->setObjectName(QStringLiteral("integrationConversation"));
         button->setStretchContent(true);

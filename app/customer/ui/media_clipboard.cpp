@@ -307,7 +307,7 @@ QMenu *MediaPasteRegion::contextMenu(const QPoint &position)
 
     auto *paste = new QAction(menu);
     paste->setObjectName(QStringLiteral("media-paste"));
-    paste->setText(i18n::t(QStringLiteral("Paste")));
+    paste->setText(i18n::t("Paste"));
     paste->setShortcut(QKeySequence::Paste);
     const QPointer<MediaPasteRegion> self(this);
     connect(paste, &QAction::triggered, this, [self] {

@@ -448,17 +448,17 @@ QString MessageAttachmentPresenter::actionLabel(Action action) const
 {
     switch (action) {
     case Action::OpenImage:
-        return i18n::t(QStringLiteral("Open image")) + QStringLiteral(": ") + bidi_text::plain(record_.name);
+        return i18n::t("Open image") + QStringLiteral(": ") + bidi_text::plain(record_.name);
     case Action::Retry:
-        return i18n::t(QStringLiteral("Retry"));
+        return i18n::t("Retry");
     case Action::Download:
-        return i18n::t(QStringLiteral("Download"));
+        return i18n::t("Download");
     case Action::Play:
         return attachment_access::durationText(record_.toJson());
     case Action::ToggleTranscript:
-        return i18n::t(QStringLiteral("Transcription"));
+        return i18n::t("Transcription");
     case Action::RetryTranscription:
-        return i18n::t(QStringLiteral("Retry transcription"));
+        return i18n::t("Retry transcription");
     case Action::None:
         break;
     }
@@ -546,8 +546,8 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
             y += MM::kTextButtonHeight;
         } else {
             addText(left + MM::kCardPadding, std::max(1, inner),
-                    i18n::t(record_.state == u"failed" ? QStringLiteral("Attachment is unavailable")
-                                                       : QStringLiteral("Downloading attachment…")),
+                    i18n::t(record_.state == u"failed" ? i18n::key("Attachment is unavailable")
+                                                       : i18n::key("Downloading attachment…")),
                     captionFont, muted);
         }
         y += MM::kCardPadding;
@@ -576,12 +576,12 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
         if (ready())
             subtitle = attachment_access::sizeText(record_.toJson());
         else if (record_.error == u"file_too_large")
-            subtitle = i18n::t(QStringLiteral("Files must be no larger than 20 MB"));
+            subtitle = i18n::t("Files must be no larger than 20 MB");
         else if (record_.state == u"failed")
-            subtitle = i18n::t(QStringLiteral("Attachment is unavailable"));
+            subtitle = i18n::t("Attachment is unavailable");
         else
-            subtitle = i18n::t(QStringLiteral("Downloading attachment…"));
-        const QString title = voice ? i18n::t(QStringLiteral("Voice message")) : name("File");
+            subtitle = i18n::t("Downloading attachment…");
+        const QString title = voice ? i18n::t("Voice message") : name("File");
         const int rowTop = y;
         addName(textX, textWidth, title, titleFont, ink, MM::kTitleLines);
         addText(textX, textWidth, subtitle, captionFont, muted);
@@ -609,20 +609,19 @@ MessageAttachmentPresenter::Layout MessageAttachmentPresenter::layout(const QRec
         }
         if (voice && (!inBubble_ || transcriptOpen_)) {
             y += MM::kSmallGap;
-            addText(x0, inner, i18n::t(QStringLiteral("Transcription")), captionFont, muted);
+            addText(x0, inner, i18n::t("Transcription"), captionFont, muted);
             y += MM::kSmallGap;
             const QString state = record_.transcriptState;
             if (state == u"done") {
                 const QString transcript = record_.transcript;
-                addText(x0, inner, transcript.isEmpty() ? i18n::t(QStringLiteral("No speech detected")) : transcript,
-                        bodyFont, ink);
+                addText(x0, inner, transcript.isEmpty() ? i18n::t("No speech detected") : transcript, bodyFont, ink);
             } else if (state == u"failed" || state == u"unavailable") {
-                addText(x0, inner, i18n::t(QStringLiteral("Voice transcription is unavailable")), bodyFont, muted);
+                addText(x0, inner, i18n::t("Voice transcription is unavailable"), bodyFont, muted);
                 y += MM::kSmallGap;
                 addTextButton(x0, Action::RetryTranscription);
                 y += MM::kTextButtonHeight;
             } else {
-                addText(x0, inner, i18n::t(QStringLiteral("Transcribing voice…")), bodyFont, muted);
+                addText(x0, inner, i18n::t("Transcribing voice…"), bodyFont, muted);
             }
         }
         y += pad;

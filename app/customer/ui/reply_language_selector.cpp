@@ -13,7 +13,7 @@ QuorSelect::Options ReplyLanguageSelector::optionsFor(const ReplyTranslation &tr
 {
     const QString &detected = translation.replyLanguage;
     const QString &manual = translation.manualLanguage;
-    QString automatic = i18n::t(QStringLiteral("Automatic"));
+    QString automatic = i18n::t("Automatic");
     if (!detected.isEmpty())
         automatic += QStringLiteral(" · ") + conversation_translation::messageLanguageName(detected);
     QuorSelect::Options options;
@@ -36,7 +36,7 @@ ReplyLanguageSelector::ReplyLanguageSelector(InboxState *state, QWidget *parent)
     row->setContentsMargins(ThreadMetrics::kLanguageRowPadding);
     select_ = new QuorSelect(this);
     select_->setObjectName(QStringLiteral("reply-language-select"));
-    select_->setAccessibleName(i18n::t(QStringLiteral("Reply language")));
+    select_->setAccessibleName(i18n::t("Reply language"));
     select_->setLabelStyle(ThreadMetrics::kLanguageTextSize, QFont::Normal);
     select_->setOnChanged([this](const QVariant &value) { choose(value); });
     row->addWidget(select_, 0, Qt::AlignLeft);
@@ -66,6 +66,6 @@ void ReplyLanguageSelector::choose(const QVariant &value)
 
 void ReplyLanguageSelector::retranslate()
 {
-    select_->setAccessibleName(i18n::t(QStringLiteral("Reply language")));
+    select_->setAccessibleName(i18n::t("Reply language"));
     render();
 }

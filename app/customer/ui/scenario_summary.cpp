@@ -142,7 +142,7 @@ void ScenarioSummary::setExpanded(bool expanded)
 
 QString ScenarioSummary::title() const
 {
-    QString title = i18n::t(running_ ? QStringLiteral("Assistant") : QStringLiteral("Customer questionnaire"));
+    QString title = i18n::t(running_ ? i18n::key("Assistant") : i18n::key("Customer questionnaire"));
     if (!scenario_.topic.isEmpty())
         title += QStringLiteral(" · ") + scenario_.topic;
     return title;

@@ -169,7 +169,7 @@ void VisitorDetails::renderHeader()
     if (name_)
         name_->setText(QuorText::literal(i18n::visitorName(row.name())));
     if (source_) {
-        const QString channelName = row.channel().value_or(i18n::t(QStringLiteral("Website")));
+        const QString channelName = row.channel().value_or(i18n::t("Website"));
         source_->setText(QuorText::literal(row.project() + QStringLiteral(" · ") + channelName));
     }
 }
@@ -213,8 +213,7 @@ void VisitorDetails::literalDetail(QVBoxLayout *into, const QString &label, cons
 {
     auto *row = new QWidget;
     row->setProperty("detailLabel", label);
-    QLabel *shown = valueLabel(value.isEmpty() ? i18n::t(QStringLiteral("Not available")) : value,
-                               CustomerMetrics::kValueSize);
+    QLabel *shown = valueLabel(value.isEmpty() ? i18n::t("Not available") : value, CustomerMetrics::kValueSize);
     shown->setObjectName(QStringLiteral("detailValue"));
     auto *caption = new QuorLabel(QuorText::literal(label), CustomerMetrics::kLabelSize, QFont::Normal,
                                   QuorColorRole::muted);
@@ -370,8 +369,7 @@ void VisitorDetails::renderCompactRows()
     const ConversationRow &row = state_->conversation();
     if (row.status != ConversationStatus::None) {
         const bool resolved = row.status == ConversationStatus::Resolved;
-        detail(column, QStringLiteral("Status"),
-               i18n::t(resolved ? QStringLiteral("Resolved") : QStringLiteral("In progress")));
+        detail(column, QStringLiteral("Status"), i18n::t(resolved ? i18n::key("Resolved") : i18n::key("In progress")));
     }
     if (!row.agentName().isEmpty())
         detail(column, QStringLiteral("Operator"), row.agentName());
@@ -505,8 +503,8 @@ void VisitorDetails::renderVisit()
            QStringLiteral("visitorLocation"));
     if (!place.isEmpty()) {
         note(column, "Approximate, based on IP", CustomerMetrics::kLabelSize);
-        link(column, QString::fromLatin1(visitor_details::kGeolocationProvider),
-             i18n::t(QStringLiteral("IP Geolocation by DB-IP")), QStringLiteral("visitorGeolocationProvider"));
+        link(column, QString::fromLatin1(visitor_details::kGeolocationProvider), i18n::t("IP Geolocation by DB-IP"),
+             QStringLiteral("visitorGeolocationProvider"));
     }
 
     divider(column, CustomerMetrics::kLargeDivider);

@@ -6,7 +6,7 @@
 
 QuorSpinner::QuorSpinner(int size, QWidget *parent) : QWidget(parent), size_(size)
 {
-    setAccessibleName(i18n::t(QStringLiteral("Please wait…")));
+    setAccessibleName(i18n::t("Please wait…"));
     setFixedSize(sizeHint());
 }
 

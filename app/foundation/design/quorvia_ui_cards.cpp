@@ -346,7 +346,7 @@ QuorWordmark::QuorWordmark(QWidget *parent) : QWidget(parent)
 
 QString QuorWordmark::text()
 {
-    return i18n::t(QStringLiteral("Quorvia"));
+    return i18n::t("Quorvia");
 }
 
 QSize QuorWordmark::sizeHint() const

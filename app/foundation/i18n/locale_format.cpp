@@ -221,8 +221,8 @@ QString bytes(double count, const QString &language)
     constexpr double kGigabyte = 1073741824.0;
     constexpr double kMegabyte = 1048576.0;
     if (count >= kGigabyte)
-        return number(roundTo(count / kGigabyte, 1), language) + u' ' + i18n::t(QStringLiteral("GB"));
-    return number(roundTo(count / kMegabyte, 1), language) + u' ' + i18n::t(QStringLiteral("MB"));
+        return number(roundTo(count / kGigabyte, 1), language) + u' ' + i18n::t("GB");
+    return number(roundTo(count / kMegabyte, 1), language) + u' ' + i18n::t("MB");
 }
 
 QString bytes(double count)
@@ -236,11 +236,10 @@ QString duration(std::optional<double> seconds)
         return QStringLiteral("—");
     const double value = *seconds;
     if (value < 60)
-        return i18n::t(QStringLiteral("{count} s"), {{QStringLiteral("count"), qint64(std::round(value))}});
+        return i18n::t("{count} s", {{QStringLiteral("count"), qint64(std::round(value))}});
     if (value < 3600)
-        return i18n::t(QStringLiteral("{count} min"), {{QStringLiteral("count"), qint64(std::round(value / 60))}});
-    return i18n::t(QStringLiteral("{count} h"),
-                   {{QStringLiteral("count"), fixed(value / 3600, 1, localeOf(currentLanguage()))}});
+        return i18n::t("{count} min", {{QStringLiteral("count"), qint64(std::round(value / 60))}});
+    return i18n::t("{count} h", {{QStringLiteral("count"), fixed(value / 3600, 1, localeOf(currentLanguage()))}});
 }
 
 Span span(qint64 minutes)
@@ -262,13 +261,13 @@ QString spanText(qint64 minutes)
     const i18n::Params params{{QStringLiteral("count"), found.count}};
     switch (found.unit) {
     case Span::Unit::minutes:
-        return i18n::t(QStringLiteral("{count} min"), params);
+        return i18n::t("{count} min", params);
     case Span::Unit::hours:
-        return i18n::t(QStringLiteral("{count} hours"), params);
+        return i18n::t("{count} hours", params);
     case Span::Unit::days:
         break;
     }
-    return i18n::t(QStringLiteral("{count} days"), params);
+    return i18n::t("{count} days", params);
 }
 
 QString conversion(double converted, double visits, const QString &language)

@@ -199,8 +199,7 @@ void InboxState::announceKeychainLoss()
     if (!keychainLossUntold_ || disposed_ || starting_ || signingIn_)
         return;
     keychainLossUntold_ = false;
-    Q_EMIT message(
-        i18n::t(QStringLiteral("The system keychain is not available. This sign-in will not be remembered.")));
+    Q_EMIT message(i18n::t("The system keychain is not available. This sign-in will not be remembered."));
 }
 
 ApiCall InboxState::api() const
@@ -455,18 +454,18 @@ QCoro::Task<> InboxState::authenticate(bool registerFlag, QString email, QString
         }
     } catch (const TransportException &error) {
         failure = error.isTimeout()
-            ? i18n::t(QStringLiteral("Sign-in connection timed out. Check your connection or VPN and try again."))
+            ? i18n::t("Sign-in connection timed out. Check your connection or VPN and try again.")
             : i18n::t(
                 QStringLiteral("Could not connect to the sign-in server. Check your connection or VPN and try again."));
     } catch (const std::exception &error) {
         failure = i18n::withoutExceptionPrefix(QString::fromUtf8(error.what()));
     } catch (...) {
-        failure = i18n::t(QStringLiteral("Please try again"));
+        failure = i18n::t("Please try again");
     }
     if (!self)
         co_return;
     if (failure) {
-        notice_ = failure->isEmpty() ? i18n::t(QStringLiteral("Please try again")) : *failure;
+        notice_ = failure->isEmpty() ? i18n::t("Please try again") : *failure;
         noticeComposed_ = false;
     }
     if (attached())
@@ -659,7 +658,7 @@ QCoro::Task<> InboxState::logout()
             clearSession();
     } catch (...) {
         if (self) {
-            notice_ = i18n::t(QStringLiteral("Could not sign out. Please retry."));
+            notice_ = i18n::t("Could not sign out. Please retry.");
             noticeComposed_ = false;
             Q_EMIT changed();
         }
@@ -684,7 +683,7 @@ QCoro::Task<> InboxState::profileDone(bool deleted)
             qCDebug(foundationLog).noquote()
                 << "Could not remove the stored language:" << QString::fromUtf8(error.what());
         }
-        Q_EMIT message(i18n::t(QStringLiteral("Your account has been deleted.")));
+        Q_EMIT message(i18n::t("Your account has been deleted."));
     }
 }
 

@@ -84,7 +84,7 @@ QCoro::Task<> chooseCurrentWorkspace(QPointer<InboxState> self, Hooks hooks)
         failure = QString();
     }
     if (failure && stillOnScreen(self, hooks))
-        self->setNotice(failure->isEmpty() ? i18n::t(QStringLiteral("Please try again")) : *failure);
+        self->setNotice(failure->isEmpty() ? i18n::t("Please try again") : *failure);
 }
 
 } // namespace workspace_switching

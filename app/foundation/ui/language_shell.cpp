@@ -127,7 +127,7 @@ void LanguagePicker::openMenu()
     if (busy_ || !isEnabled() || isMenuOpen())
         return;
     menu_ = new QuorMenuPopup(this);
-    menu_->setAccessibleName(i18n::t(QStringLiteral("Language")));
+    menu_->setAccessibleName(i18n::t("Language"));
     const QString current = i18n::appLanguage().value();
     for (const auto &language : i18n::supportedLanguages()) {
         const QString code = language.first;

@@ -450,13 +450,13 @@ QList<QWidget *> OperatorMorePanel::listWidgets() const
 
 QString OperatorMorePanel::statusLine() const
 {
-    return i18n::t(QStringLiteral("Profile")) + QStringLiteral(" · ")
-        + i18n::t(connected_ ? QStringLiteral("Connected") : QStringLiteral("Reconnecting"));
+    return i18n::t("Profile") + QStringLiteral(" · ")
+        + i18n::t(connected_ ? i18n::key("Connected") : i18n::key("Reconnecting"));
 }
 
 void OperatorMorePanel::retranslate()
 {
-    setAccessibleName(i18n::t(QStringLiteral("More")));
+    setAccessibleName(i18n::t("More"));
     profileCard_->setSubtitle(QuorText::literal(statusLine()));
 }
 

@@ -231,7 +231,7 @@ QCoro::Task<> WorkspacePicker::reload()
     if (!self || generation != loadGeneration_)
         co_return;
     if (failure)
-        error_ = failure->isEmpty() ? i18n::t(QStringLiteral("Please try again")) : *failure;
+        error_ = failure->isEmpty() ? i18n::t("Please try again") : *failure;
     else
         workspaces_ = Workspace::listFromJson(list);
     loading_ = false;

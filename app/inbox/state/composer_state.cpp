@@ -628,7 +628,7 @@ QCoro::Task<ComposerState::ReplyText> ComposerState::translateReply(Outgoing out
     leaveInput();
     result.language = conversation_fields::text(*translation, "reply_language");
     if (result.language.isEmpty()) {
-        result.deliver = co_await confirmOriginal(i18n::t(QStringLiteral("Select a reply language")));
+        result.deliver = co_await confirmOriginal(i18n::t("Select a reply language"));
         co_return result;
     }
     std::optional<QJsonObject> reply;
@@ -648,7 +648,7 @@ QCoro::Task<ComposerState::ReplyText> ComposerState::translateReply(Outgoing out
     if (!reply) {
         result.deliver = false;
         if (stillOpen)
-            result.deliver = co_await confirmOriginal(i18n::t(QStringLiteral("Translation is unavailable")));
+            result.deliver = co_await confirmOriginal(i18n::t("Translation is unavailable"));
         co_return result;
     }
     if (!stillOpen) {
@@ -791,7 +791,7 @@ QCoro::Task<> ComposerState::reportSendFailure(Outgoing out, std::optional<QJson
     const QPointer self(this);
     const QPointer<InboxState> state = state_;
     const QString notice = i18n::errorText(failureText(failure)) + QLatin1Char(' ')
-        + i18n::t(QStringLiteral("Your draft is saved — press Send to retry."));
+        + i18n::t("Your draft is saved — press Send to retry.");
     if (editing) {
         // The refresh comes first: a successful one clears the notice.
         co_await state->refresh();

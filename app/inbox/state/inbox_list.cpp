@@ -330,7 +330,7 @@ QCoro::Task<> InboxList::runRefresh()
         // An unreachable service keeps its kind, which the notice words.
         const QString text = i18n::isUnreachable(error) ? QString::fromUtf8(error.what())
                                                         : i18n::withoutExceptionPrefix(QString::fromUtf8(error.what()));
-        state->setNotice(text.isEmpty() ? i18n::t(QStringLiteral("Please try again")) : text);
+        state->setNotice(text.isEmpty() ? i18n::t("Please try again") : text);
         if (!applied) {
             inboxFailed_ = true;
             Q_EMIT changed();

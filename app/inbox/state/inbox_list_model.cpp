@@ -30,7 +30,7 @@ ConversationTile tile(const ConversationRow &row, const QString &selectedId)
     // One line: the lines of a multi-line preview are read as one.
     tile.preview = row.preview().simplified();
     if (tile.preview.isEmpty())
-        tile.preview = i18n::t(QStringLiteral("New conversation"));
+        tile.preview = i18n::t("New conversation");
     tile.time = inboxTime(row.updatedAt);
     tile.project = row.project();
     const std::optional<QString> channelKind = row.channelKind();
@@ -41,12 +41,12 @@ ConversationTile tile(const ConversationRow &row, const QString &selectedId)
     if (!agentName.isEmpty() && !row.isMine)
         tile.tags.append(agentName);
     if (row.automation)
-        tile.tags.append(i18n::t(QStringLiteral("Assistant")));
+        tile.tags.append(i18n::t("Assistant"));
     const QString group = row.operatorGroup();
     if (!group.isEmpty())
         tile.tags.append(group);
     if (row.blocked)
-        tile.tags.append(i18n::t(QStringLiteral("Customer blocked")));
+        tile.tags.append(i18n::t("Customer blocked"));
     tile.avatarUrl = row.avatarUrl();
     return tile;
 }

@@ -32,7 +32,7 @@ QString label(const QDateTime &moment, const QDateTime &now, const QString &lang
     if (local.date() == current.date())
         return locale_format::time(local.time(), locale_format::Skeleton::Hm, language);
     if (local.date() == current.addSecs(-86400).date())
-        return i18n::t(QStringLiteral("Yesterday"));
+        return i18n::t("Yesterday");
     if (local.date().year() == current.date().year())
         return locale_format::date(local.date(), locale_format::Skeleton::MMMd, language);
     return locale_format::date(local.date(), locale_format::Skeleton::yMd, language);

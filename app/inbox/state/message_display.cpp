@@ -85,21 +85,21 @@ QString localFailure(const ThreadEntry &entry)
 QString systemCaption(const ThreadEntry &event)
 {
     const QString &actor = event.actorName();
-    const i18n::Params name{{QStringLiteral("name"), actor.isEmpty() ? i18n::t(QStringLiteral("Operator")) : actor}};
+    const i18n::Params name{{QStringLiteral("name"), actor.isEmpty() ? i18n::t("Operator") : actor}};
     if (event.reason() == u"auto_close")
-        return i18n::t(QStringLiteral("Conversation closed automatically"));
+        return i18n::t("Conversation closed automatically");
     const QString &kind = event.kind();
     if (kind == u"blocked")
-        return i18n::t(QStringLiteral("{name} blocked the customer"), name);
+        return i18n::t("{name} blocked the customer", name);
     if (kind == u"unblocked")
-        return i18n::t(QStringLiteral("{name} unblocked the customer"), name);
+        return i18n::t("{name} unblocked the customer", name);
     if (kind == u"assigned")
-        return i18n::t(QStringLiteral("Assigned to {name}"), name);
+        return i18n::t("Assigned to {name}", name);
     if (kind == u"joined")
-        return i18n::t(QStringLiteral("{name} joined the conversation"), name);
+        return i18n::t("{name} joined the conversation", name);
     if (kind == u"resolved")
-        return i18n::t(QStringLiteral("{name} resolved the conversation"), name);
-    return i18n::t(QStringLiteral("Conversation reopened"));
+        return i18n::t("{name} resolved the conversation", name);
+    return i18n::t("Conversation reopened");
 }
 
 bool consecutiveChatMessages(const std::optional<ThreadEntry> &previous, const ThreadEntry &current)
@@ -127,7 +127,7 @@ QString timeText(const ThreadEntry &entry)
 {
     QString text;
     if (entry.edited())
-        text = i18n::t(QStringLiteral("Edited")) + QStringLiteral(" · ");
+        text = i18n::t("Edited") + QStringLiteral(" · ");
     try {
         return text + i18n::localizedTime(entry.createdAt());
     } catch (const std::exception &) {
@@ -139,30 +139,30 @@ QString timeText(const ThreadEntry &entry)
 QString deliveryLabel(const QString &channelKind, const QString &delivery, const QString &deliveryError)
 {
     if (deliveryError == u"telegram_bot_blocked")
-        return i18n::t(QStringLiteral("The customer blocked the bot"));
+        return i18n::t("The customer blocked the bot");
     if (channelKind == u"whatsapp" || channelKind == u"messenger" || channelKind == u"instagram") {
         if (delivery == u"sent")
-            return i18n::t(QStringLiteral("Accepted by Meta"));
+            return i18n::t("Accepted by Meta");
         if (delivery == u"delivered")
-            return i18n::t(QStringLiteral("Delivered"));
+            return i18n::t("Delivered");
         if (delivery == u"read")
-            return i18n::t(QStringLiteral("Read"));
+            return i18n::t("Read");
         if (delivery == u"failed")
-            return i18n::t(QStringLiteral("Meta delivery failed"));
+            return i18n::t("Meta delivery failed");
         if (delivery == u"unknown")
-            return i18n::t(QStringLiteral("Meta delivery unconfirmed"));
-        return i18n::t(QStringLiteral("Sending to Meta…"));
+            return i18n::t("Meta delivery unconfirmed");
+        return i18n::t("Sending to Meta…");
     }
     if (channelKind == u"email") {
         if (delivery == u"sent")
-            return i18n::t(QStringLiteral("Email sent"));
+            return i18n::t("Email sent");
         if (delivery == u"delivered")
-            return i18n::t(QStringLiteral("Delivered"));
+            return i18n::t("Delivered");
         if (delivery == u"failed")
-            return i18n::t(QStringLiteral("Email delivery failed"));
+            return i18n::t("Email delivery failed");
         if (delivery == u"unknown")
-            return i18n::t(QStringLiteral("Email sending unconfirmed"));
-        return i18n::t(QStringLiteral("Sending email…"));
+            return i18n::t("Email sending unconfirmed");
+        return i18n::t("Sending email…");
     }
     QString key;
     if (delivery == u"sent")
@@ -232,7 +232,7 @@ QString pageCaption(const ThreadEntry &entry)
         return {};
     const QUrl url(page);
     const QString shown = url.isValid() && !url.scheme().isEmpty() ? url.path() : page;
-    return i18n::t(QStringLiteral("Sent from {page}"), {{QStringLiteral("page"), shown}});
+    return i18n::t("Sent from {page}", {{QStringLiteral("page"), shown}});
 }
 
 std::optional<Translated> translatedOf(const ThreadEntry &entry, const Services &services)
@@ -243,7 +243,7 @@ std::optional<Translated> translatedOf(const ThreadEntry &entry, const Services 
     Translated result;
     result.original = entry.hasOriginal() ? entry.originalContent() : entry.content();
     result.translation = received ? entry.translation() : entry.content();
-    result.caption = i18n::t(received ? QStringLiteral("Translated") : QStringLiteral("Sent translation"));
+    result.caption = i18n::t(received ? i18n::key("Translated") : i18n::key("Sent translation"));
     const QString &code = received ? entry.translationSource() : entry.translatedLanguage();
     if (!code.isEmpty())
         result.caption += QStringLiteral(" · ") + (services.languageName ? services.languageName(code) : code);

@@ -294,7 +294,7 @@ QCoro::Task<> OpenConversation::choose(QJsonObject row)
     if (gone)
         forgetConversation(id);
     else
-        state_->setNotice(failure->isEmpty() ? i18n::t(QStringLiteral("Please try again")) : *failure);
+        state_->setNotice(failure->isEmpty() ? i18n::t("Please try again") : *failure);
 }
 
 void OpenConversation::close()
@@ -411,7 +411,7 @@ void OpenConversation::forgetConversation(const QString &conversationId)
     shell_->setSourceMessageId(QString());
     shell_->setSelected(std::nullopt);
     if (state_)
-        state_->setNotice(i18n::t(QStringLiteral("This conversation is no longer available to you.")));
+        state_->setNotice(i18n::t("This conversation is no longer available to you."));
     Q_EMIT selectionChanged();
     Q_EMIT threadChanged();
 }

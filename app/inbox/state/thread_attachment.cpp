@@ -54,8 +54,8 @@ QString ThreadAttachment::shownName() const
     if (!fileName.isEmpty())
         return bidi_text::plain(fileName);
     if (kind == u"photo")
-        return i18n::t(QStringLiteral("Photo"));
+        return i18n::t("Photo");
     if (kind == u"voice")
-        return i18n::t(QStringLiteral("Voice message"));
-    return i18n::t(QStringLiteral("File"));
+        return i18n::t("Voice message");
+    return i18n::t("File");
 }

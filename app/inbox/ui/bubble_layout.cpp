@@ -268,7 +268,7 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
 
     if (note) {
         const QFont font = quorvia_style::font(BLM::kNoteCaptionSize);
-        const QString caption = i18n::t(QStringLiteral("Internal note · only your team"));
+        const QString caption = i18n::t("Internal note · only your team");
         shape.noteCaption = QRect(0, y, QFontMetrics(font).horizontalAdvance(caption), lineHeightOf(font));
         contentWidth = std::max(contentWidth, shape.noteCaption.width());
         y = shape.noteCaption.bottom() + 1 + BLM::kNoteCaptionGap;
@@ -288,7 +288,7 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
         const int step = messageLineStep();
         if (text.height() > BLM::kCollapseFromLines * step) {
             const bool expanded = isExpanded(entry);
-            shape.moreText = i18n::t(expanded ? QStringLiteral("Show less") : QStringLiteral("Show more"));
+            shape.moreText = i18n::t(expanded ? i18n::key("Show less") : i18n::key("Show more"));
             if (!expanded)
                 text.setHeight(BLM::kCollapsedLines * step);
         }
@@ -305,8 +305,7 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
         if (const auto translated = message_display::translatedOf(entry, displayServices_)) {
             y += BLM::kNoteCaptionGap;
             shape.captionText = translated->caption;
-            shape.toggleText = i18n::t(showsAlternate(entry) ? QStringLiteral("Translation")
-                                                             : QStringLiteral("Original"));
+            shape.toggleText = i18n::t(showsAlternate(entry) ? i18n::key("Translation") : i18n::key("Original"));
             shape.caption = QRect(0, y, toggleMetrics.horizontalAdvance(shape.captionText), lineHeightOf(toggleFont));
             shape.toggle = QRect(shape.caption.right() + 1 + BLM::kAuthorGap, y,
                                  toggleMetrics.horizontalAdvance(shape.toggleText), lineHeightOf(toggleFont));
@@ -315,8 +314,8 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
         } else if (channelKind_ == u"email" && !note
                    && !message_display::splitEmail(content, displayServices_).quote.isEmpty()) {
             y += BLM::kNoteCaptionGap;
-            shape.toggleText = i18n::t(showsAlternate(entry) ? QStringLiteral("Hide quote and signature")
-                                                             : QStringLiteral("Show quote and signature"));
+            shape.toggleText = i18n::t(showsAlternate(entry) ? i18n::key("Hide quote and signature")
+                                                             : i18n::key("Show quote and signature"));
             shape.toggle = QRect(0, y, toggleMetrics.horizontalAdvance(shape.toggleText), lineHeightOf(toggleFont));
             contentWidth = std::max(contentWidth, std::min(limit, shape.toggle.width()));
             y += lineHeightOf(toggleFont);
@@ -348,7 +347,7 @@ BubbleShape BubbleLayout::shapeOf(const ThreadEntry &entry, const std::optional<
     }
     if (outgoing && !note && channelKind_ == u"email" && entry.delivery() == u"unknown") {
         gap();
-        const QString label = i18n::t(QStringLiteral("Retry email"));
+        const QString label = i18n::t("Retry email");
         const QFont font = quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Medium);
         shape.retry = QRect(0, y, QFontMetrics(font).horizontalAdvance(label) + 2 * BLM::kRetryPadding,
                             BLM::kRetryHeight);

@@ -202,7 +202,7 @@ void BubblePainter::paintBubble(QPainter *painter, const QStyleOptionViewItem &o
     if (!shape.noteCaption.isNull()) {
         painter->setFont(quorvia_style::font(BPM::kNoteCaptionSize));
         painter->drawText(shape.noteCaption, Qt::AlignLeft | Qt::AlignVCenter,
-                          i18n::t(QStringLiteral("Internal note · only your team")));
+                          i18n::t("Internal note · only your team"));
     }
     if (!shape.text.isNull()) {
         const BubbleText &text = layout.laidOut(shape.shownText, BubbleTextStyle::Message, shape.wrap);
@@ -285,7 +285,7 @@ void BubblePainter::paintBubble(QPainter *painter, const QStyleOptionViewItem &o
         painter->drawRoundedRect(shape.retry, shape.retry.height() / 2.0, shape.retry.height() / 2.0);
         painter->setFont(quorvia_style::font(QuorMetrics::kControlTextSize, QFont::Medium));
         painter->setPen(QuorColors::accent());
-        painter->drawText(shape.retry, Qt::AlignCenter, i18n::t(QStringLiteral("Retry email")));
+        painter->drawText(shape.retry, Qt::AlignCenter, i18n::t("Retry email"));
     }
     if (!shape.page.isNull()) {
         const QFont font = quorvia_style::font(BPM::kPageCaptionSize);

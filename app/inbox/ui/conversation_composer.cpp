@@ -224,7 +224,7 @@ int composerInset(int windowWidth)
 ConversationComposerTabs::ConversationComposerTabs(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("composer-tabs"));
-    setAccessibleName(i18n::t(QStringLiteral("Composer mode")));
+    setAccessibleName(i18n::t("Composer mode"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(ThreadMetrics::kTabsPadding, ThreadMetrics::kTabsPadding, ThreadMetrics::kTabsPadding,
                             ThreadMetrics::kTabsPadding);
@@ -530,7 +530,7 @@ ConversationComposer::ConversationComposer(ComposerState *state, QWidget *parent
         progress_->setRange(0, 0);
         progress_->setTextVisible(false);
         progress_->setFixedHeight(ThreadMetrics::kComposerProgressHeight);
-        progress_->setAccessibleName(i18n::t(QStringLiteral("Uploading attachment…")));
+        progress_->setAccessibleName(i18n::t("Uploading attachment…"));
         lines->addWidget(progress_);
         errorLine_ = new QuorLabel({}, ThreadMetrics::kComposerStatusSize, QFont::Normal, QuorColorRole::danger,
                                    status_);
@@ -833,8 +833,7 @@ void ConversationComposer::render()
     }
     tools_->setActions(actions);
 
-    field_->setPlaceholderText(
-        i18n::t(note ? QStringLiteral("Write a private note…") : QStringLiteral("Write a reply…")));
+    field_->setPlaceholderText(i18n::t(note ? i18n::key("Write a private note…") : i18n::key("Write a reply…")));
     field_->setAccessibleName(field_->placeholderText());
     field_->setReadOnly(sending || state_->pendingEdit());
     renderValue();

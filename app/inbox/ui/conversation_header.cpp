@@ -160,14 +160,14 @@ void ConversationHeader::renderSubtitle()
 {
     QString first;
     if (row_.projectArchived)
-        first = i18n::t(row_.channelEnabled ? QStringLiteral("Archived") : QStringLiteral("Disconnected"));
+        first = i18n::t(row_.channelEnabled ? i18n::key("Archived") : i18n::key("Disconnected"));
     else if (row_.status == ConversationStatus::Resolved)
-        first = i18n::t(QStringLiteral("Resolved"));
+        first = i18n::t("Resolved");
     else
         first = row_.project();
     QString second = row_.channel().value_or(QString());
     if (second.isEmpty())
-        second = i18n::t(QStringLiteral("Website"));
+        second = i18n::t("Website");
     QStringList parts;
     if (!first.isEmpty())
         parts.append(first);

@@ -123,9 +123,9 @@ QString ThreadModel::accessibleText(const ThreadEntry &entry) const
         if (author.isEmpty())
             author = entry.senderName();
         if (author.isEmpty() || ChatBubble::isSystem(entry)) {
-            author = ChatBubble::isSystem(entry) ? i18n::t(QStringLiteral("System"))
-                : ChatBubble::isOwn(entry)       ? i18n::t(QStringLiteral("Operator"))
-                                                 : i18n::t(QStringLiteral("Customer"));
+            author = ChatBubble::isSystem(entry) ? i18n::t("System")
+                : ChatBubble::isOwn(entry)       ? i18n::t("Operator")
+                                                 : i18n::t("Customer");
         }
     }
     QString text = author + QStringLiteral(": ") + ChatBubble::textOf(entry);
@@ -204,10 +204,10 @@ QString JumpToLatestButton::badgeText() const
 
 void JumpToLatestButton::retranslate()
 {
-    setToolTip(i18n::t(QStringLiteral("Jump to latest")).toHtmlEscaped());
-    setAccessibleName(count_ == 0 ? i18n::t(QStringLiteral("Jump to latest"))
-                                  : i18n::t(QStringLiteral("{count} new messages"),
-                                            {{QStringLiteral("count"), QString::number(count_)}}));
+    setToolTip(i18n::t("Jump to latest").toHtmlEscaped());
+    setAccessibleName(count_ == 0
+                          ? i18n::t("Jump to latest")
+                          : i18n::t("{count} new messages", {{QStringLiteral("count"), QString::number(count_)}}));
 }
 
 void JumpToLatestButton::paintEvent(QPaintEvent *)
@@ -251,7 +251,7 @@ ConversationHistory::ConversationHistory(QWidget *parent)
 {
     setObjectName(QStringLiteral("conversationHistory"));
     view_->setObjectName(QStringLiteral("conversation-history"));
-    view_->setAccessibleName(i18n::t(QStringLiteral("Conversation history")));
+    view_->setAccessibleName(i18n::t("Conversation history"));
     view_->setModel(model_);
     // The queued replies' "Retry" and "Cancel" stand on their rows.
     row_controls::attach(view_);
@@ -712,7 +712,7 @@ void ConversationHistory::retranslate()
     // What is measured may depend on the language's fonts.
     bubble_->clearSizes();
     relayout();
-    view_->setAccessibleName(i18n::t(QStringLiteral("Conversation history")));
+    view_->setAccessibleName(i18n::t("Conversation history"));
     // The accessible names of the entries are read again.
     if (model_->rowCount() > 0)
         Q_EMIT model_->dataChanged(model_->index(0), model_->index(model_->rowCount() - 1), {Qt::AccessibleTextRole});

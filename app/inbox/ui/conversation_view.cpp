@@ -474,7 +474,7 @@ void ForwardSelectionBar::setCount(int count)
     if (shownCount_ == count)
         return;
     shownCount_ = count;
-    count_->setText(QuorText(QStringLiteral("{count} selected messages"), {{QStringLiteral("count"), count}}));
+    count_->setText(QuorText("{count} selected messages", {{QStringLiteral("count"), count}}));
     forward_->setOnPressed(count > 0 ? onForward_ : std::function<void()>());
 }
 

@@ -216,7 +216,7 @@ private:
 ConversationListView::ConversationListView(QWidget *parent) : QListView(parent)
 {
     setObjectName(QStringLiteral("conversationList"));
-    setAccessibleName(i18n::t(QStringLiteral("Conversations")));
+    setAccessibleName(i18n::t("Conversations"));
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -393,8 +393,8 @@ InboxListPane::InboxListPane(InboxList *list, Actions actions, QWidget *parent)
     headerField_ = new QLineEdit(searchHeader_);
     headerField_->setObjectName(QStringLiteral("inboxHeaderSearch"));
     headerField_->setClearButtonEnabled(false);
-    headerField_->setPlaceholderText(i18n::t(QStringLiteral("Search conversations…")));
-    headerField_->setAccessibleName(i18n::t(QStringLiteral("Search conversations…")));
+    headerField_->setPlaceholderText(i18n::t("Search conversations…"));
+    headerField_->setAccessibleName(i18n::t("Search conversations…"));
     quorvia_style::setRole(headerField_, QStringLiteral("field"));
     connect(headerField_, &QLineEdit::textEdited, this, &InboxListPane::setSearchText);
     connect(headerField_, &QLineEdit::returnPressed, this, [self] {
@@ -492,7 +492,7 @@ InboxListPane::InboxListPane(InboxList *list, Actions actions, QWidget *parent)
     column->addWidget(body_, 1);
 
     // F5 and the list's context action refresh the list.
-    refreshAction_ = new QAction(i18n::t(QStringLiteral("Refresh")), this);
+    refreshAction_ = new QAction(i18n::t("Refresh"), this);
     refreshAction_->setObjectName(QStringLiteral("inboxRefresh"));
     refreshAction_->setShortcut(QKeySequence::Refresh);
     refreshAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -742,11 +742,11 @@ void InboxListPane::render()
 
 void InboxListPane::retranslate()
 {
-    refreshAction_->setText(i18n::t(QStringLiteral("Refresh")));
+    refreshAction_->setText(i18n::t("Refresh"));
     contextRefresh_->setText(refreshAction_->text());
-    view_->setAccessibleName(i18n::t(QStringLiteral("Conversations")));
-    headerField_->setPlaceholderText(i18n::t(QStringLiteral("Search conversations…")));
-    headerField_->setAccessibleName(i18n::t(QStringLiteral("Search conversations…")));
+    view_->setAccessibleName(i18n::t("Conversations"));
+    headerField_->setPlaceholderText(i18n::t("Search conversations…"));
+    headerField_->setAccessibleName(i18n::t("Search conversations…"));
     if (list_)
         list_->model()->refreshTexts();
     delegate_->clearCache();

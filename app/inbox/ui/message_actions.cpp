@@ -178,7 +178,7 @@ void MessageActions::openMenu(const ThreadEntry &message, const QPoint &globalPo
         menu_->close();
     QWidget *opener = history_->listView()->viewport();
     auto *menu = new QuorMenuPopup(opener);
-    menu->setAccessibleName(i18n::t(QStringLiteral("Message actions")));
+    menu->setAccessibleName(i18n::t("Message actions"));
     const QPointer<QuorMenuPopup> guarded(menu);
     for (const QuorMenuAction &action : actionsFor(message)) {
         const QuorAction selected = action.onSelected;

@@ -79,7 +79,7 @@ void TypingIndicator::hideEvent(QHideEvent *event)
 
 void TypingIndicator::retranslate()
 {
-    text_ = i18n::t(QStringLiteral("Customer is typing…"));
+    text_ = i18n::t("Customer is typing…");
     setAccessibleName(text_);
     updateGeometry();
     update();
@@ -177,7 +177,7 @@ void VisitorDraftPreview::setDraft(const QString &draft)
         return;
     draft_ = draft;
     text_->setText(draft);
-    setAccessibleName(i18n::t(QStringLiteral("Visitor is typing…")) + QLatin1Char(' ') + draft);
+    setAccessibleName(i18n::t("Visitor is typing…") + QLatin1Char(' ') + draft);
 }
 
 void VisitorDraftPreview::paintEvent(QPaintEvent *)

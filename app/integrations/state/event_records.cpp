@@ -167,20 +167,20 @@ QList<EventMemberRecord> EventMemberRecord::listFromJson(const QJsonValue &json)
 QString EventHistoryEntry::label() const
 {
     if (kind == QLatin1String("action_result"))
-        return i18n::t(status == QLatin1String("succeeded") ? QStringLiteral("Action completed")
-                                                            : QStringLiteral("Action failed"));
+        return i18n::t(status == QLatin1String("succeeded") ? i18n::key("Action completed")
+                                                            : i18n::key("Action failed"));
     if (!title.isEmpty())
         return title;
     if (!actionLabel.isEmpty())
         return actionLabel;
     if (kind == QLatin1String("claim"))
-        return i18n::t(QStringLiteral("Claim event"));
+        return i18n::t("Claim event");
     if (kind == QLatin1String("release"))
-        return i18n::t(QStringLiteral("Release"));
+        return i18n::t("Release");
     if (kind == QLatin1String("transfer"))
-        return i18n::t(QStringLiteral("Transfer"));
+        return i18n::t("Transfer");
     if (kind == QLatin1String("resolve"))
-        return i18n::t(QStringLiteral("Resolve"));
+        return i18n::t("Resolve");
     return i18n::t(kind);
 }
 

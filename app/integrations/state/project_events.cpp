@@ -143,7 +143,7 @@ QCoro::Task<> ProjectEventsState::load(bool append, bool silent)
                 // The event is gone: drop the deep link so that the next load
                 // (Retry, the poller) shows the page instead of failing again.
                 focusEventId_.reset();
-                throw QuorviaException(i18n::t(QStringLiteral("Not found")));
+                throw QuorviaException(i18n::t("Not found"));
             }
             focus = found.first();
             sourceId = focus->sourceId;
@@ -250,7 +250,7 @@ QCoro::Task<bool> ProjectEventsState::change(QString path, std::optional<QJsonVa
             co_return false;
         if (const IssuedSecret issued = IssuedSecret::fromJson(reply); issued.key)
             sourceKey_ = *issued.key;
-        notice_ = i18n::t(QStringLiteral("Saved"));
+        notice_ = i18n::t("Saved");
         succeeded = true;
         Q_EMIT changed();
     } catch (const std::exception &error) {
@@ -411,7 +411,7 @@ QCoro::Task<> ProjectEventsState::sendSourceAction(QString eventId, QString acti
     } catch (const std::exception &) {
         if (!self)
             co_return;
-        actionErrors_.insert(key, i18n::t(QStringLiteral("Could not send action. Please retry.")));
+        actionErrors_.insert(key, i18n::t("Could not send action. Please retry."));
     }
     pendingActions_.remove(key);
     Q_EMIT changed();

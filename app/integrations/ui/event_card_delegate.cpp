@@ -51,12 +51,12 @@ QColor severityColor(const EventRecord &event)
 QString statusLabel(const EventRecord &event)
 {
     if (event.resolved)
-        return i18n::t(QStringLiteral("Resolved"));
+        return i18n::t("Resolved");
     if (event.severity == QLatin1String("critical"))
-        return i18n::t(QStringLiteral("Critical"));
+        return i18n::t("Critical");
     if (event.severity == QLatin1String("warning"))
-        return i18n::t(QStringLiteral("Warning"));
-    return i18n::t(QStringLiteral("Information"));
+        return i18n::t("Warning");
+    return i18n::t("Information");
 }
 
 QString cardTime(const QString &iso)
@@ -154,15 +154,11 @@ QList<EventCardButton> EventCardDelegate::buttons(const EventRecord &event) cons
                      !event.stateOf(action.id) && !pending, action.id});
     }
     if (event.claimable && !event.resolved && event.assignee.isEmpty())
-        list.append(
-            {EventCardButton::claim, i18n::t(QStringLiteral("Claim event")), QuorButtonKind::primary, !saving, {}});
+        list.append({EventCardButton::claim, i18n::t("Claim event"), QuorButtonKind::primary, !saving, {}});
     if (event.claimable && !event.resolved && event.mine) {
-        list.append(
-            {EventCardButton::transfer, i18n::t(QStringLiteral("Transfer")), QuorButtonKind::secondary, !saving, {}});
-        list.append(
-            {EventCardButton::release, i18n::t(QStringLiteral("Release")), QuorButtonKind::secondary, !saving, {}});
-        list.append(
-            {EventCardButton::resolve, i18n::t(QStringLiteral("Resolve")), QuorButtonKind::secondary, !saving, {}});
+        list.append({EventCardButton::transfer, i18n::t("Transfer"), QuorButtonKind::secondary, !saving, {}});
+        list.append({EventCardButton::release, i18n::t("Release"), QuorButtonKind::secondary, !saving, {}});
+        list.append({EventCardButton::resolve, i18n::t("Resolve"), QuorButtonKind::secondary, !saving, {}});
     }
     if (!event.url.isEmpty())
         list.append({EventCardButton::link,
@@ -170,7 +166,7 @@ QList<EventCardButton> EventCardDelegate::buttons(const EventRecord &event) cons
                      QuorButtonKind::secondary,
                      !saving,
                      {}});
-    list.append({EventCardButton::history, i18n::t(QStringLiteral("History")), QuorButtonKind::quiet, true, {}});
+    list.append({EventCardButton::history, i18n::t("History"), QuorButtonKind::quiet, true, {}});
     return list;
 }
 
@@ -184,17 +180,16 @@ QList<QPair<QString, QuorColorRole>> EventCardDelegate::statusLines(const EventR
             QString text;
             QuorColorRole role = QuorColorRole::muted;
             if (state->status == QLatin1String("succeeded")) {
-                text = i18n::t(QStringLiteral("Action completed"));
+                text = i18n::t("Action completed");
                 role = QuorColorRole::successInk;
             } else if (state->status == QLatin1String("failed")) {
-                text = i18n::t(QStringLiteral("Action failed"));
+                text = i18n::t("Action failed");
                 role = QuorColorRole::danger;
             } else if (state->status == QLatin1String("unknown")) {
-                text = i18n::t(QStringLiteral("Check result in source system"));
+                text = i18n::t("Check result in source system");
                 role = QuorColorRole::danger;
             } else {
-                text = i18n::t(state->delivered ? QStringLiteral("Awaiting source result")
-                                                : QStringLiteral("Sending action…"));
+                text = i18n::t(state->delivered ? i18n::key("Awaiting source result") : i18n::key("Sending action…"));
             }
             if (!state->result.isEmpty())
                 text += QStringLiteral(" · ") + state->result;

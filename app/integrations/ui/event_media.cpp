@@ -50,7 +50,7 @@ QFont mediaButtonFont()
 
 QString mediaName(const EventAttachment &attachment)
 {
-    return attachment.name.isEmpty() ? i18n::t(QStringLiteral("File")) : attachment.name;
+    return attachment.name.isEmpty() ? i18n::t("File") : attachment.name;
 }
 
 int mediaButtonWidth(const QString &label)
@@ -91,7 +91,7 @@ QRect centred(const QRect &area, const QSize &size)
 void paintPlayButton(QPainter *painter, const QRect &box)
 {
     constexpr QuorIcon kPlayArrow{0xe037}; // play_arrow
-    const QString label = i18n::t(QStringLiteral("Play video"));
+    const QString label = i18n::t("Play video");
     const QFont font = quorvia_style::font(QuorMetrics::kControlTextSize, QFont::DemiBold);
     const QMargins padding = QuorMetrics::kButtonPadding;
     const int icon = int(QuorMetrics::kIconSize);
@@ -128,7 +128,7 @@ void paintSpinnerArc(QPainter *painter, const QRect &area, int size)
 
 QRect retryRect(const QRect &box)
 {
-    const QString label = i18n::t(QStringLiteral("Retry"));
+    const QString label = i18n::t("Retry");
     return centred(box, QSize(mediaButtonWidth(label), MediaM::kActionRowHeight)).intersected(box);
 }
 
@@ -230,8 +230,7 @@ EventMediaLayout EventMediaLayout::make(const QList<EventAttachment> &attachment
         tile.name = QRect(textLeft, cy, textWidth, nameHeight);
         tile.size = QRect(textLeft, cy + nameHeight, textWidth, caption.lineSpacing());
         cy += std::max(MediaM::kFileIconSize, nameHeight + caption.lineSpacing()) + MediaM::kMediaGap;
-        tile.download = QRect(inner.left(), cy, mediaButtonWidth(i18n::t(QStringLiteral("Download"))),
-                              MediaM::kActionRowHeight);
+        tile.download = QRect(inner.left(), cy, mediaButtonWidth(i18n::t("Download")), MediaM::kActionRowHeight);
         cy += MediaM::kActionRowHeight;
         if (errorOf && !errorOf(attachment.id).isEmpty()) {
             tile.error = QRect(inner.left(), cy + MediaM::kMediaGap / 2, inner.width(), small.lineSpacing());
@@ -418,7 +417,7 @@ void paint(QPainter *painter, const QPoint &origin, const EventMediaLayout &layo
                 painter->drawPixmap(tile.box.topLeft(), pixmap);
                 painter->restore();
             } else if (status == EventPreviewCache::Status::failed) {
-                paintPill(painter, retryRect(tile.box), i18n::t(QStringLiteral("Retry")), QuorButtonKind::quiet);
+                paintPill(painter, retryRect(tile.box), i18n::t("Retry"), QuorButtonKind::quiet);
             } else {
                 paintSpinnerArc(painter, tile.box, MediaM::kTileSpinner);
             }
@@ -454,7 +453,7 @@ void paint(QPainter *painter, const QPoint &origin, const EventMediaLayout &layo
         painter->setFont(mediaCaptionFont());
         painter->setPen(quorvia_style::color(QuorColorRole::muted));
         painter->drawText(tile.size, Qt::AlignLeft | Qt::AlignVCenter, attachment.sizeText());
-        paintPill(painter, tile.download, i18n::t(QStringLiteral("Download")), QuorButtonKind::quiet);
+        paintPill(painter, tile.download, i18n::t("Download"), QuorButtonKind::quiet);
         if (!tile.error.isEmpty() && cache) {
             painter->setFont(quorvia_style::font(QuorMetrics::kSmallTextSize));
             painter->setPen(quorvia_style::color(QuorColorRole::danger));
@@ -547,7 +546,7 @@ EventMedia::EventMedia(QList<EventAttachment> attachments, ApiCall api, QString 
         auto *download = new QuorButton("Download", QuorButtonKind::quiet, {}, this);
         download->setObjectName(QStringLiteral("event-media-download"));
         download->setAccessibleLabel(
-            QuorText::literal(i18n::t(QStringLiteral("Download")) + QStringLiteral(" · ") + mediaName(attachment)));
+            QuorText::literal(i18n::t("Download") + QStringLiteral(" · ") + mediaName(attachment)));
         const QString id = attachment.id;
         download->setOnPressed([this, id] {
             if (!cache_)
@@ -630,7 +629,7 @@ void EventMedia::place()
         if (tile.image >= 0) {
             control->setGeometry(tile.box);
             const bool failed = cache_ && cache_->status(attachment.id) == EventPreviewCache::Status::failed;
-            control->setAccessibleName(failed ? i18n::t(QStringLiteral("Retry")) : mediaName(attachment));
+            control->setAccessibleName(failed ? i18n::t("Retry") : mediaName(attachment));
         } else {
             control->setGeometry(tile.download);
         }
@@ -777,7 +776,7 @@ void EventGallery::render()
     waiting_->setVisible(!known);
     spinner_->setVisible(!known && error_.isEmpty());
     retry_->setVisible(!known && !error_.isEmpty());
-    retry_->setLabel(QuorText::literal(i18n::t(QStringLiteral("Retry")) + QStringLiteral(" · ") + i18n::t(error_)));
+    retry_->setLabel(QuorText::literal(i18n::t("Retry") + QStringLiteral(" · ") + i18n::t(error_)));
     if (!known)
         return;
     const EventAttachment &image = images_.at(index_);

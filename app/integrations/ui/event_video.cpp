@@ -105,7 +105,7 @@ EventVideo::EventVideo(Args args, QWidget *parent) : QWidget(parent), args_(std:
     toggle_->setObjectName(QStringLiteral("event-video-toggle"));
     row->addWidget(toggle_);
     progress_ = new QSlider(Qt::Horizontal, row_);
-    progress_->setAccessibleName(i18n::t(QStringLiteral("Playback position")));
+    progress_->setAccessibleName(i18n::t("Playback position"));
     connect(progress_, &QSlider::sliderMoved, this, [this](int value) {
         if (player_)
             player_->seek(value);

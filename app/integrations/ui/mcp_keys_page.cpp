@@ -162,8 +162,7 @@ QCoro::Task<> McpKeysPage::load()
     } catch (const std::exception &failure) {
         if (!self)
             co_return;
-        error_ = i18n::isUnreachable(failure) ? i18n::errorText(failure)
-                                              : i18n::t(QStringLiteral("Could not load MCP settings"));
+        error_ = i18n::isUnreachable(failure) ? i18n::errorText(failure) : i18n::t("Could not load MCP settings");
         if (!loaded_)
             pageState_->setState(i18n::isUnreachable(failure) ? PageLoad::offline : PageLoad::failed, error_);
     }
@@ -222,9 +221,8 @@ QCoro::Task<> McpKeysPage::revoke(McpKeyRecord key)
     auto *dialog = new QuorDialog("Revoke MCP key", this);
     dialog->setObjectName(QStringLiteral("mcp-revoke-dialog"));
     dialog->setMaxWidth(QuorMetrics::kDialogMaxWidth);
-    dialog->setBody(new QuorLabel(
-        QuorText::literal(key.name + QStringLiteral("\n\n")
-                          + i18n::t(QStringLiteral("The agent will immediately lose access through this key.")))));
+    dialog->setBody(new QuorLabel(QuorText::literal(
+        key.name + QStringLiteral("\n\n") + i18n::t("The agent will immediately lose access through this key."))));
     auto answer = std::make_shared<bool>(false);
     dialog->setActions({new QuorButton("Cancel", QuorButtonKind::secondary, [dialog] { dialog->reject(); }),
                         new QuorButton("Revoke key", QuorButtonKind::dangerFilled, [dialog, answer] {
@@ -491,9 +489,9 @@ QWidget *McpKeysPage::keys(int width)
             top->addWidget(revokeCell);
             section->addLayout(top);
             section->addWidget(scopeChips(key.scopes));
-            section->addWidget(mcpText(QuorText::literal(i18n::t(QStringLiteral("Last used")) + QStringLiteral(": ")
+            section->addWidget(mcpText(QuorText::literal(i18n::t("Last used") + QStringLiteral(": ")
                                                          + mcp_keys::timestamp(key.lastUsedAt) + QStringLiteral(" · ")
-                                                         + i18n::t(QStringLiteral("Expires")) + QStringLiteral(": ")
+                                                         + i18n::t("Expires") + QStringLiteral(": ")
                                                          + mcp_keys::timestamp(key.expiresAt))));
         }
     }

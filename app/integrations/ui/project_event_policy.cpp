@@ -179,7 +179,7 @@ void EventPolicyDialog::render()
         auto *secret = new QLineEdit(secret_);
         secret->setObjectName(QStringLiteral("event-policy-secret"));
         secret->setReadOnly(true);
-        secret->setAccessibleName(i18n::t(QStringLiteral("Webhook signing secret")));
+        secret->setAccessibleName(i18n::t("Webhook signing secret"));
         column->addWidget(secret);
     } else if (policy_) {
         column->addWidget(policyHeading("Visible to groups"));
@@ -212,10 +212,8 @@ void EventPolicyDialog::render()
         webhook_->setObjectName(QStringLiteral("event-policy-webhook"));
         webhook_->setText(webhookText_);
         column->addWidget(webhook_);
-        column->addWidget(
-            policyLine(i18n::t(QStringLiteral("Received in 24 hours")) + QStringLiteral(" · ") + policy_->received));
-        column->addWidget(
-            policyLine(i18n::t(QStringLiteral("Failed callbacks")) + QStringLiteral(" · ") + policy_->failedCallbacks));
+        column->addWidget(policyLine(i18n::t("Received in 24 hours") + QStringLiteral(" · ") + policy_->received));
+        column->addWidget(policyLine(i18n::t("Failed callbacks") + QStringLiteral(" · ") + policy_->failedCallbacks));
         if (!policy_->lastErrorAt.isEmpty())
             column->addWidget(
                 policyLine(policyTime(policy_->lastErrorAt) + QStringLiteral(" · ") + i18n::t(policy_->lastError)));

@@ -162,7 +162,7 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
     progress_->setFixedHeight(PageM::kProgressLine);
-    progress_->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
+    progress_->setAccessibleName(i18n::t("Loading…"));
     column->addWidget(progress_);
 
     columns_ = new QWidget(this);
@@ -191,8 +191,8 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
         sourceSearch_ = new QLineEdit(sourceColumn_);
         sourceSearch_->setObjectName(QStringLiteral("event-source-search"));
         sourceSearch_->setClearButtonEnabled(true);
-        sourceSearch_->setPlaceholderText(i18n::t(QStringLiteral("Search")));
-        sourceSearch_->setAccessibleName(i18n::t(QStringLiteral("Search")));
+        sourceSearch_->setPlaceholderText(i18n::t("Search"));
+        sourceSearch_->setAccessibleName(i18n::t("Search"));
         quorvia_style::setRole(sourceSearch_, QStringLiteral("field"));
         sourceSearch_->addAction(eventSearchGlyph(), QLineEdit::LeadingPosition);
         connect(sourceSearch_, &QLineEdit::textEdited, this,
@@ -213,7 +213,7 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
         sourceList_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         sourceList_->viewport()->setAutoFillBackground(false);
         sourceList_->setFrameShape(QFrame::NoFrame);
-        sourceList_->setAccessibleName(i18n::t(QStringLiteral("Event sources")));
+        sourceList_->setAccessibleName(i18n::t("Event sources"));
         connect(sourceList_, &QListView::activated, this,
                 [this](const QModelIndex &index) { state_->openSource(index.data(SourceIdRole).toString()); });
         connect(sourceList_, &QListView::clicked, this,
@@ -308,7 +308,7 @@ ProjectEventsPage::ProjectEventsPage(ApiCall api, Options options, QWidget *pare
         feedList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         feedList_->setSelectionMode(QAbstractItemView::NoSelection);
         feedList_->setResizeMode(QListView::Adjust);
-        feedList_->setAccessibleName(i18n::t(QStringLiteral("Events")));
+        feedList_->setAccessibleName(i18n::t("Events"));
         // Only the current card has real buttons; Tab steps from card to card.
         row_controls::attach(feedList_, row_controls::Realised::currentRow);
         feedList_->viewport()->setAutoFillBackground(false);
@@ -385,8 +385,8 @@ void ProjectEventsPage::keyPressEvent(QKeyEvent *event)
 void ProjectEventsPage::retranslate()
 {
     delegate_->clearSizes();
-    sourceSearch_->setPlaceholderText(i18n::t(QStringLiteral("Search")));
-    sourceSearch_->setAccessibleName(i18n::t(QStringLiteral("Search")));
+    sourceSearch_->setPlaceholderText(i18n::t("Search"));
+    sourceSearch_->setAccessibleName(i18n::t("Search"));
     render();
 }
 
@@ -448,9 +448,8 @@ void ProjectEventsPage::renderSources()
     for (int row = 0; row < shown.size(); ++row) {
         const EventSourceRecord &source = shown.at(row);
         QStringList lines{source.name, source.project,
-                          source.hasLastEvent && !source.lastTitle.isEmpty()
-                              ? source.lastTitle
-                              : i18n::t(QStringLiteral("No events for these filters"))};
+                          source.hasLastEvent && !source.lastTitle.isEmpty() ? source.lastTitle
+                                                                             : i18n::t("No events for these filters")};
         QString trailing = sourceTime(source.lastUpdatedAt);
         if (source.unreadCount > 0)
             trailing += (trailing.isEmpty() ? QString() : QStringLiteral(" · "))
@@ -698,7 +697,7 @@ QCoro::Task<> ProjectEventsPage::requestSourceAction(QString eventId, QString ac
     if (action == event.actions.cend() || state_->actionPending(ProjectEventsState::actionKey(event, actionId)))
         co_return;
     const QString body = action->confirmation + QStringLiteral("\n\n")
-        + i18n::t(QStringLiteral("This action will be sent to the source system."));
+        + i18n::t("This action will be sent to the source system.");
     const bool confirmed = co_await confirm(action->label, body,
                                             action->danger ? QuorButtonKind::danger : QuorButtonKind::primary,
                                             PageM::kActionDialogWidth);
@@ -938,7 +937,7 @@ void ProjectEventsPage::renderSettings()
         auto *key = new QLineEdit(state_->sourceKey());
         key->setObjectName(QStringLiteral("event-source-key-text"));
         key->setReadOnly(true);
-        key->setAccessibleName(i18n::t(QStringLiteral("Save this source key now")));
+        key->setAccessibleName(i18n::t("Save this source key now"));
         keyCard->addWidget(key);
         keyCard->addWidget(new QuorButton("Close", QuorButtonKind::secondary, [this] { state_->clearSourceKey(); }));
         column->addWidget(keyCard);
@@ -951,7 +950,7 @@ void ProjectEventsPage::renderSettings()
     for (const EventSourceRecord &source : state_->sources()) {
         auto *card = new QuorSection(QuorText::literal(source.name + QStringLiteral(" · ") + source.project));
         card->setObjectName(QStringLiteral("event-source:") + source.id);
-        QString status = i18n::t(source.enabled ? QStringLiteral("Active") : QStringLiteral("Disabled"));
+        QString status = i18n::t(source.enabled ? i18n::key("Active") : i18n::key("Disabled"));
         if (!source.lastReceivedAt.isEmpty())
             status += QStringLiteral(" · ") + settingsTime(source.lastReceivedAt);
         auto *statusLine = plainLabel(status);
@@ -1051,8 +1050,8 @@ QCoro::Task<> ProjectEventsPage::confirmKey(QString sourceId, QString operation)
         if (source.id == sourceId)
             name = source.name;
     const bool rotate = operation == QLatin1String("rotate");
-    const bool confirmed = co_await confirm(i18n::t(rotate ? QStringLiteral("Replace the source key?")
-                                                           : QStringLiteral("Revoke the source key?")),
+    const bool confirmed = co_await confirm(i18n::t(rotate ? i18n::key("Replace the source key?")
+                                                           : i18n::key("Revoke the source key?")),
                                             name, QuorButtonKind::danger, PageM::kDialogWidth);
     if (!self || !confirmed)
         co_return;
@@ -1137,8 +1136,8 @@ QCoro::Task<> ProjectEventsPage::retention()
     if (!self || !chosen)
         co_return;
     const int value = chosen->toInt();
-    const bool confirmed = co_await confirm(i18n::t(QStringLiteral("Apply retention to all project events?")),
-                                            QString::number(value), QuorButtonKind::primary, PageM::kDialogWidth);
+    const bool confirmed = co_await confirm(i18n::t("Apply retention to all project events?"), QString::number(value),
+                                            QuorButtonKind::primary, PageM::kDialogWidth);
     if (!self || !confirmed)
         co_return;
     QJsonObject retentionBody;

@@ -105,7 +105,7 @@ QCoro::Task<> CopilotState::load(bool start)
         if (!self || generation != generation_)
             co_return;
         loading_ = false;
-        error_ = i18n::t(QStringLiteral("Could not load copilot"));
+        error_ = i18n::t("Could not load copilot");
         Q_EMIT changed();
     }
 }
@@ -127,7 +127,7 @@ QCoro::Task<> CopilotState::generate()
         if (!self)
             co_return;
         loading_ = false;
-        error_ = i18n::t(QStringLiteral("Could not generate a reply. Try again."));
+        error_ = i18n::t("Could not generate a reply. Try again.");
         Q_EMIT changed();
         co_return;
     }
@@ -151,7 +151,7 @@ QCoro::Task<> CopilotState::enable()
         if (!self)
             co_return;
         loading_ = false;
-        error_ = i18n::t(QStringLiteral("Could not save copilot settings"));
+        error_ = i18n::t("Could not save copilot settings");
         Q_EMIT changed();
         co_return;
     }
@@ -174,7 +174,7 @@ QCoro::Task<> CopilotState::insert(bool asNote)
         const CopilotRecord fresh = CopilotRecord::fromJson(json::requireObject(reply, "copilot record"));
         if (fresh.state != CopilotRecord::State::Ready || fresh.runId != shownRun) {
             record_ = fresh;
-            error_ = i18n::t(QStringLiteral("Conversation changed. Refresh the suggestion."));
+            error_ = i18n::t("Conversation changed. Refresh the suggestion.");
         } else {
             const QString inserted = asNote ? analysisNote() : draft_.trimmed();
             if (!inserted.isEmpty() && insert_) {
@@ -188,7 +188,7 @@ QCoro::Task<> CopilotState::insert(bool asNote)
     } catch (...) {
         if (!self)
             co_return;
-        error_ = i18n::t(QStringLiteral("Could not load copilot"));
+        error_ = i18n::t("Could not load copilot");
     }
     inserting_ = false;
     Q_EMIT changed();
@@ -196,21 +196,20 @@ QCoro::Task<> CopilotState::insert(bool asNote)
 
 QString CopilotState::analysisNote() const
 {
-    QStringList paragraphs{i18n::t(QStringLiteral("Diagnostic analysis"))};
+    QStringList paragraphs{i18n::t("Diagnostic analysis")};
     const std::optional<CopilotRecord::Result> &shown = result();
     if (!shown)
         return paragraphs.join(QStringLiteral("\n\n"));
     for (const CopilotRecord::Fact &fact : shown->facts)
         paragraphs.append(QStringLiteral("• ") + fact.text);
     if (!shown->hypothesis.isEmpty())
-        paragraphs.append(i18n::t(QStringLiteral("Hypothesis · needs verification")) + QStringLiteral(": ")
-                          + shown->hypothesis);
+        paragraphs.append(i18n::t("Hypothesis · needs verification") + QStringLiteral(": ") + shown->hypothesis);
     if (!shown->nextStep.isEmpty())
-        paragraphs.append(i18n::t(QStringLiteral("Next step")) + QStringLiteral(": ") + shown->nextStep);
+        paragraphs.append(i18n::t("Next step") + QStringLiteral(": ") + shown->nextStep);
     for (const CopilotRecord::Source &source : shown->sources) {
         if (source.kind == CopilotRecord::Source::Kind::Case) {
             const QString where = source.url.value_or(source.conversationId);
-            paragraphs.append(i18n::t(QStringLiteral("Similar conversation")) + QStringLiteral(": ") + where);
+            paragraphs.append(i18n::t("Similar conversation") + QStringLiteral(": ") + where);
         } else if (source.kind == CopilotRecord::Source::Kind::Article) {
             paragraphs.append(source.title + QStringLiteral(": ") + source.url.value_or(QString()));
         }

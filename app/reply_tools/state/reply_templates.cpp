@@ -181,7 +181,7 @@ QString previewProjectFor(const std::optional<ReplyTemplate> &replyTemplate, con
 QString projectsText(const ReplyTemplate &replyTemplate, const QList<TemplateProject> &projects)
 {
     if (replyTemplate.projectScope != QLatin1String("selected"))
-        return i18n::t(QStringLiteral("All available projects"));
+        return i18n::t("All available projects");
     QStringList names;
     for (const TemplateProject &project : projects) {
         if (replyTemplate.projectIds.contains(project.id))

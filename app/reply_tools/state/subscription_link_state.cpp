@@ -46,7 +46,7 @@ SubscriptionLinkState::SubscriptionLinkState(ApiCall api, QString conversationId
 QString SubscriptionLinkState::title() const
 {
     if (key_ == QLatin1String("subscription_url"))
-        return i18n::t(QStringLiteral("Subscription link"));
+        return i18n::t("Subscription link");
     return label_;
 }
 
@@ -118,7 +118,7 @@ QCoro::Task<std::optional<QString>> SubscriptionLinkState::load()
             throw Unresolved(template_variables::templateMissing(answer));
         const QString content = answer.content;
         if (content.isEmpty())
-            throw Unresolved(i18n::t(QStringLiteral("Link is unavailable")));
+            throw Unresolved(i18n::t("Link is unavailable"));
         value_ = content;
         result = content;
     } catch (const Unresolved &failure) {
@@ -143,7 +143,7 @@ QCoro::Task<> SubscriptionLinkState::copy()
     if (!self || !value)
         co_return;
     QGuiApplication::clipboard()->setText(*value);
-    notice_ = i18n::t(QStringLiteral("Copied"));
+    notice_ = i18n::t("Copied");
     Q_EMIT changed();
 }
 
@@ -181,7 +181,7 @@ QString SubscriptionLinkState::masked(const QString &value)
 QString SubscriptionLinkState::displayValue() const
 {
     if (loading_)
-        return i18n::t(QStringLiteral("Loading…"));
+        return i18n::t("Loading…");
     if (value_.isEmpty())
         return QStringLiteral("—");
     return revealed_ ? value_ : masked(value_);

@@ -35,9 +35,9 @@ QString templateMissing(const TemplateResolution &resolution)
     QStringList lines;
     const QString separator = QStringLiteral(", ");
     if (!unknown.isEmpty())
-        lines.append(i18n::t(QStringLiteral("Unknown variables")) + QStringLiteral(": ") + unknown.join(separator));
+        lines.append(i18n::t("Unknown variables") + QStringLiteral(": ") + unknown.join(separator));
     if (!withoutValue.isEmpty())
-        lines.append(i18n::t(QStringLiteral("Missing values")) + QStringLiteral(": ") + withoutValue.join(separator));
+        lines.append(i18n::t("Missing values") + QStringLiteral(": ") + withoutValue.join(separator));
     return lines.join(u'\n');
 }
 

@@ -159,7 +159,7 @@ CopilotPanel::CopilotPanel(ApiCall api, QString conversationId, CopilotState::In
     replyColumn->addWidget(caption("Reply to customer", QStringLiteral("copilotReplyCaption")));
     draft_ = new QPlainTextEdit(reply_);
     draft_->setObjectName(QStringLiteral("copilotDraft"));
-    draft_->setAccessibleName(i18n::t(QStringLiteral("Reply to customer")));
+    draft_->setAccessibleName(i18n::t("Reply to customer"));
     draft_->setFont(quorvia_style::font(QuorMetrics::kControlTextSize));
     const int lineHeight = draft_->fontMetrics().lineSpacing();
     draft_->setMinimumHeight(lineHeight * ReplyToolsMetrics::kCopilotDraftMinLines
@@ -325,9 +325,8 @@ void CopilotPanel::renderResult(QVBoxLayout *column)
     }
     const QStringList &skipped = result.skippedFiles;
     if (!skipped.isEmpty())
-        column->addWidget(
-            muted(QuorText::literal(i18n::t(QStringLiteral("Files not analyzed (text and JSON diagnostics only)"))
-                                    + QStringLiteral(": ") + skipped.join(QStringLiteral(", ")))));
+        column->addWidget(muted(QuorText::literal(i18n::t("Files not analyzed (text and JSON diagnostics only)")
+                                                  + QStringLiteral(": ") + skipped.join(QStringLiteral(", ")))));
 
     auto *columns = new SourceColumns;
     for (const bool cases : {true, false}) {

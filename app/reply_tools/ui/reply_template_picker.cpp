@@ -32,7 +32,7 @@ const QString kPersonal = QStringLiteral("personal");
 
 QString visibilityText(const QString &visibility)
 {
-    return i18n::t(visibility == kPersonal ? QStringLiteral("Personal template") : QStringLiteral("Shared template"));
+    return i18n::t(visibility == kPersonal ? i18n::key("Personal template") : i18n::key("Shared template"));
 }
 
 } // namespace
@@ -228,7 +228,7 @@ ReplyTemplatePicker::ReplyTemplatePicker(ApiCall api, QString projectId, const Q
     auto *spinnerLayout = new QVBoxLayout(spinnerPage);
     spinner_ = new QuorSpinner(QuorMetrics::kSpinnerSize, spinnerPage);
     spinner_->setObjectName(QStringLiteral("reply-template-loading"));
-    spinner_->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
+    spinner_->setAccessibleName(i18n::t("Loading…"));
     spinnerLayout->addWidget(spinner_, 0, Qt::AlignCenter);
     stack_->addWidget(spinnerPage);
 
@@ -330,7 +330,7 @@ QCoro::Task<> ReplyTemplatePicker::load()
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
-        failure = i18n::t(QStringLiteral("Please try again"));
+        failure = i18n::t("Please try again");
     }
     if (!self || generation != loadGeneration_)
         co_return;
@@ -358,7 +358,7 @@ QCoro::Task<> ReplyTemplatePicker::pick(QString templateId)
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
-        failure = i18n::t(QStringLiteral("Please try again"));
+        failure = i18n::t("Please try again");
     }
     if (!self)
         co_return;
@@ -524,8 +524,8 @@ void ReplyTemplatePicker::showEvent(QShowEvent *event)
 void ReplyTemplatePicker::retranslate()
 {
     QuorDialog::retranslate();
-    list_->setAccessibleName(i18n::t(QStringLiteral("Reply templates")));
-    spinner_->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
+    list_->setAccessibleName(i18n::t("Reply templates"));
+    spinner_->setAccessibleName(i18n::t("Loading…"));
     list_->viewport()->update();
-    myTemplates_->setLabel(QuorText::literal(i18n::t(QStringLiteral("My templates")) + QStringLiteral(" →")));
+    myTemplates_->setLabel(QuorText::literal(i18n::t("My templates") + QStringLiteral(" →")));
 }

@@ -606,7 +606,7 @@ QCoro::Task<> ReplyTemplatesPage::load()
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
-        failure = i18n::t(QStringLiteral("Please try again"));
+        failure = i18n::t("Please try again");
     }
     if (!self)
         co_return;
@@ -618,7 +618,7 @@ QCoro::Task<> ReplyTemplatesPage::load()
             failure = reply_templates::templateError(error);
     } catch (...) {
         if (!failure)
-            failure = i18n::t(QStringLiteral("Please try again"));
+            failure = i18n::t("Please try again");
     }
     if (!self)
         co_return;
@@ -744,7 +744,7 @@ QCoro::Task<> ReplyTemplatesPage::save()
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
-        failure = i18n::t(QStringLiteral("Please try again"));
+        failure = i18n::t("Please try again");
     }
     if (!self)
         co_return;
@@ -757,7 +757,7 @@ QCoro::Task<> ReplyTemplatesPage::save()
         for (const ReplyTemplate &record : std::as_const(templates_)) {
             if (record.id == savedId) {
                 fill(record);
-                notice_ = i18n::t(QStringLiteral("Saved"));
+                notice_ = i18n::t("Saved");
                 break;
             }
         }
@@ -788,7 +788,7 @@ QCoro::Task<> ReplyTemplatesPage::remove()
     } catch (const std::exception &error) {
         failure = reply_templates::templateError(error);
     } catch (...) {
-        failure = i18n::t(QStringLiteral("Please try again"));
+        failure = i18n::t("Please try again");
     }
     if (!self)
         co_return;
@@ -797,7 +797,7 @@ QCoro::Task<> ReplyTemplatesPage::remove()
     } else {
         edited_.reset();
         editing_ = false;
-        notice_ = i18n::t(QStringLiteral("Deleted"));
+        notice_ = i18n::t("Deleted");
         render();
         co_await load();
         if (!self)
@@ -1020,9 +1020,9 @@ void ReplyTemplatesPage::renderEditor()
     }
 
     const QString applies = scope_ == kSelected
-        ? i18n::t(QStringLiteral("Selected projects")) + QStringLiteral(" (%1)").arg(projectIds_.size())
-        : i18n::t(QStringLiteral("All available projects"));
-    appliesTo_->setLabel(QuorText::literal(i18n::t(QStringLiteral("Applies to")) + QStringLiteral(": ") + applies));
+        ? i18n::t("Selected projects") + QStringLiteral(" (%1)").arg(projectIds_.size())
+        : i18n::t("All available projects");
+    appliesTo_->setLabel(QuorText::literal(i18n::t("Applies to") + QStringLiteral(": ") + applies));
     appliesTo_->setOnPressed(
         enabled ? QuorAction([this] { quiet_task::spawn(this, editApplicability(), "Project access"); })
                 : QuorAction());
@@ -1086,10 +1086,9 @@ void ReplyTemplatesPage::resizeEvent(QResizeEvent *event)
 
 void ReplyTemplatesPage::retranslate()
 {
-    spinner_->setAccessibleName(i18n::t(QStringLiteral("Loading…")));
-    cards_->setAccessibleName(personal_ ? i18n::t(QStringLiteral("My templates"))
-                                        : i18n::t(QStringLiteral("Reply templates")));
-    variableList_->setAccessibleName(i18n::t(QStringLiteral("Project variables")));
+    spinner_->setAccessibleName(i18n::t("Loading…"));
+    cards_->setAccessibleName(personal_ ? i18n::t("My templates") : i18n::t("Reply templates"));
+    variableList_->setAccessibleName(i18n::t("Project variables"));
     if (!loading_)
         render();
 }

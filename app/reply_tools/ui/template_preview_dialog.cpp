@@ -121,7 +121,7 @@ QCoro::Task<> TemplatePreviewDialog::chooseObject(QString selectionId)
     if (resolved && stillHolds(stillCurrent_))
         reply_ = *resolved;
     if (failed)
-        error_ = i18n::t(QStringLiteral("Could not resolve template variables"));
+        error_ = i18n::t("Could not resolve template variables");
     busy_ = false;
     render();
 }

@@ -253,7 +253,7 @@ QCoro::Task<> TemplatePreviewPanel::load()
         failed = true;
     }
     if (failed && self && generation == catalogGeneration_) {
-        error_ = i18n::t(QStringLiteral("Could not load template variables"));
+        error_ = i18n::t("Could not load template variables");
         loading_ = false;
         render();
     }
@@ -282,7 +282,7 @@ QCoro::Task<> TemplatePreviewPanel::refresh()
         if (reply->selectionId)
             selectionId_ = *reply->selectionId;
     } else {
-        error_ = i18n::t(QStringLiteral("Could not resolve template variables"));
+        error_ = i18n::t("Could not resolve template variables");
     }
     previewing_ = false;
     render();
@@ -367,15 +367,13 @@ void TemplatePreviewPanel::render()
     quorvia_ui::setShown(retrieved_, ready && !reply_->updatedAt.isEmpty());
     quorvia_ui::setShown(hint_, !reply_ && !conversationId_.isEmpty() && !previewing_);
     if (ready) {
-        status_->setText(QuorText::literal(i18n::t(QStringLiteral("Variables filled")) + QStringLiteral(": ")
-                                           + reply_->variableCount));
+        status_->setText(QuorText::literal(i18n::t("Variables filled") + QStringLiteral(": ") + reply_->variableCount));
         content_->setText(QuorText::literal(reply_->content));
         content_->setColorRole(QuorColorRole::ink);
-        retrieved_->setText(
-            QuorText::literal(i18n::t(QStringLiteral("Data retrieved at")) + QStringLiteral(": ") + reply_->updatedAt));
+        retrieved_->setText(QuorText::literal(i18n::t("Data retrieved at") + QStringLiteral(": ") + reply_->updatedAt));
     } else if (reply_) {
-        content_->setText(QuorText::literal(i18n::t(QStringLiteral("Choose an object or refresh the source data."))
-                                            + u'\n' + template_variables::templateMissing(*reply_)));
+        content_->setText(QuorText::literal(i18n::t("Choose an object or refresh the source data.") + u'\n'
+                                            + template_variables::templateMissing(*reply_)));
         content_->setColorRole(QuorColorRole::danger);
     }
 }

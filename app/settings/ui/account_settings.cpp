@@ -658,12 +658,12 @@ void AccountSettings::edited()
 QString AccountSettings::status() const
 {
     if (busy_)
-        return i18n::t(QStringLiteral("Saving…"));
+        return i18n::t("Saving…");
     if (dirty())
-        return i18n::t(QStringLiteral("Unsaved changes"));
+        return i18n::t("Unsaved changes");
     if (!note_.isEmpty())
         return note_.resolve();
-    return i18n::t(QStringLiteral("No unsaved changes"));
+    return i18n::t("No unsaved changes");
 }
 
 QString AccountSettings::avatarInitial() const

@@ -126,7 +126,7 @@ QCoro::Task<> HelpCenterPage::save(bool publish)
         co_return;
     if (!help_center::acceptableLink(definition_->logo) || !help_center::acceptableLink(definition_->privacy)) {
         notice_ = QuorText();
-        error_ = i18n::t(QStringLiteral("Logo and privacy policy addresses must start with https://"));
+        error_ = i18n::t("Logo and privacy policy addresses must start with https://");
         render();
         co_return;
     }
@@ -163,7 +163,7 @@ QCoro::Task<> HelpCenterPage::save(bool publish)
         }
     }
     if (done)
-        notice_ = QuorText(publish ? QStringLiteral("Published") : QStringLiteral("Saved"));
+        notice_ = QuorText(publish ? i18n::key("Published") : i18n::key("Saved"));
     busy_ = false;
     render();
 }
@@ -182,7 +182,7 @@ QCoro::Task<> HelpCenterPage::unpublish()
     if (removed) {
         live_ = false;
         publishedRevision_ = 0;
-        notice_ = QuorText(QStringLiteral("Draft"));
+        notice_ = QuorText("Draft");
     }
     busy_ = false;
     render();
@@ -786,9 +786,9 @@ void HelpCenterPage::render()
     if (!editor_)
         return;
 
-    status_->setText(QuorText(live_ ? QStringLiteral("Published") : QStringLiteral("Draft")));
-    publishedVersion_->setText(QuorText::literal(i18n::t(QStringLiteral("Published version")) + QStringLiteral(": ")
-                                                 + QString::number(publishedRevision_)));
+    status_->setText(QuorText(live_ ? i18n::key("Published") : i18n::key("Draft")));
+    publishedVersion_->setText(
+        QuorText::literal(i18n::t("Published version") + QStringLiteral(": ") + QString::number(publishedRevision_)));
     quorvia_ui::setShown(publishedVersion_, live_);
     saveButton_->setEnabled(!busy_);
     publishButton_->setEnabled(!busy_);

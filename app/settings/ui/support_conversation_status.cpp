@@ -151,11 +151,11 @@ QString SupportConversationStatus::reminderText() const
 {
     const std::optional<QDateTime> &remindAt = support_.remindAt;
     if (!remindAt)
-        return i18n::t(QStringLiteral("Reminders every hour"));
+        return i18n::t("Reminders every hour");
     const qint64 minutes = QDateTime::currentDateTimeUtc().secsTo(*remindAt) / 60;
     if (minutes < 1)
-        return i18n::t(QStringLiteral("Reminder due"));
-    return i18n::t(QStringLiteral("Remind in {count} min"), {{QStringLiteral("count"), minutes}});
+        return i18n::t("Reminder due");
+    return i18n::t("Remind in {count} min", {{QStringLiteral("count"), minutes}});
 }
 
 // "closes in" with the time left in its largest unit: minutes below an
@@ -208,8 +208,7 @@ void SupportConversationStatus::render()
         quorvia_ui::setShown(autoCloseWork_, inProgress);
     }
     if (showWork) {
-        work_->setLabel(
-            QuorText::literal(i18n::t(QStringLiteral("In progress")) + QStringLiteral(" · ") + reminderText()));
+        work_->setLabel(QuorText::literal(i18n::t("In progress") + QStringLiteral(" · ") + reminderText()));
         work_->setOnPressed(open);
     }
     if (showWaiting) {
@@ -220,9 +219,9 @@ void SupportConversationStatus::render()
                                                                     : QuorText("Customer left the website"));
         quorvia_ui::setShown(presence_, presenceShown);
         const qint64 minutes = support_.waitSeconds / 60;
-        wait_->setText(QuorText::literal(
-            i18n::t(overdue() ? QStringLiteral("Response SLA exceeded") : QStringLiteral("Waiting for a reply"))
-            + QStringLiteral(" · ") + locale_format::spanText(minutes)));
+        wait_->setText(
+            QuorText::literal(i18n::t(overdue() ? i18n::key("Response SLA exceeded") : i18n::key("Waiting for a reply"))
+                              + QStringLiteral(" · ") + locale_format::spanText(minutes)));
         wait_->setColorRole(overdue() ? QuorColorRole::warningInk : QuorColorRole::accent);
         quorvia_ui::setShown(wait_, waiting);
     }
@@ -263,7 +262,7 @@ void SupportConversationStatus::openChooser()
     const bool nextDay = support_.reminderNextDay;
     const qint64 repeat = support_.repeatSeconds;
     chooser_ = new QuorMenuPopup(opener);
-    chooser_->setAccessibleName(i18n::t(QStringLiteral("In progress")));
+    chooser_->setAccessibleName(i18n::t("In progress"));
     const QPointer<SupportConversationStatus> self(this);
     const auto add = [&](const QuorText &label, QuorIcon icon, int value, bool checked) {
         const QuorAction run = [self, value] {
@@ -291,7 +290,7 @@ void SupportConversationStatus::openChooser()
         chooser_->addItem(entry);
     };
     for (const int hours : {1, 2, 4})
-        add(QuorText(QStringLiteral("In {count} hours"), {{QStringLiteral("count"), hours}}), kStatusClock, hours,
+        add(QuorText("In {count} hours", {{QStringLiteral("count"), hours}}), kStatusClock, hours,
             !nextDay && repeat == qint64(hours) * 3600);
     add(QuorText("Next working day"), QuorIcons::calendar, -1, nextDay);
     if (inProgress)

@@ -238,7 +238,7 @@ void TelegramNotificationSettings::render()
     quorvia_ui::setShown(linkedLine_, ready && linked);
     linkedLine_->setText(
         QuorText::literal(status_.displayName + QStringLiteral(" · ")
-                          + i18n::t(status_.enabled ? QStringLiteral("Connected") : QStringLiteral("Disabled"))));
+                          + i18n::t(status_.enabled ? i18n::key("Connected") : i18n::key("Disabled"))));
     quorvia_ui::setShown(disconnect_, ready && linked);
     quorvia_ui::setShown(connect_, ready && !pending && (!linked || !status_.enabled));
     quorvia_ui::setShown(pendingHint_, ready && pending);

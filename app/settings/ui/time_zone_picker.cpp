@@ -53,7 +53,7 @@ void TimeZonePicker::retranslate()
 {
     const QString label = time_zone_picker::timeZoneLabel(timezone_);
     button_->setLabel(QuorText::literal(label));
-    button_->setAccessibleLabel(QuorText::literal(i18n::t(QStringLiteral("Time zone")) + QStringLiteral(": ") + label));
+    button_->setAccessibleLabel(QuorText::literal(i18n::t("Time zone") + QStringLiteral(": ") + label));
 }
 
 void TimeZonePicker::changeEvent(QEvent *event)
@@ -172,7 +172,7 @@ TimeZoneDialog::TimeZoneDialog(const QString &current, QWidget *parent, std::opt
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setAccessibleName(i18n::t(QStringLiteral("Time zone")));
+    list_->setAccessibleName(i18n::t("Time zone"));
     connect(list_, &QListView::clicked, this, &TimeZoneDialog::pick);
     connect(list_, &QListView::activated, this, &TimeZoneDialog::pick);
     column->addWidget(list_);
@@ -242,7 +242,7 @@ void TimeZoneDialog::showEvent(QShowEvent *event)
 void TimeZoneDialog::retranslate()
 {
     QuorDialog::retranslate();
-    list_->setAccessibleName(i18n::t(QStringLiteral("Time zone")));
+    list_->setAccessibleName(i18n::t("Time zone"));
     // The candidates follow the language (the zones of Russia come first in
     // Russian) and their labels are translated.
     rebuild();

@@ -102,27 +102,27 @@ int pageCount(int total)
 QString statusLabel(const QString &status)
 {
     if (status == QLatin1String("pending"))
-        return i18n::t(QStringLiteral("Awaiting review"));
+        return i18n::t("Awaiting review");
     if (status == QLatin1String("approved"))
-        return i18n::t(QStringLiteral("Approved"));
+        return i18n::t("Approved");
     if (status == QLatin1String("rejected"))
-        return i18n::t(QStringLiteral("Rejected"));
+        return i18n::t("Rejected");
     if (status == QLatin1String("withdrawn"))
-        return i18n::t(QStringLiteral("Withdrawn"));
+        return i18n::t("Withdrawn");
     if (status == QLatin1String("all"))
-        return i18n::t(QStringLiteral("All"));
+        return i18n::t("All");
     return i18n::t(status);
 }
 
 QString deliveryLabel(const QString &state)
 {
     if (state == QLatin1String("sent"))
-        return i18n::t(QStringLiteral("Sent"));
+        return i18n::t("Sent");
     if (state == QLatin1String("queued"))
-        return i18n::t(QStringLiteral("Queued"));
+        return i18n::t("Queued");
     if (state == QLatin1String("review"))
-        return i18n::t(QStringLiteral("Delivery needs review"));
-    return i18n::t(QStringLiteral("Not queued"));
+        return i18n::t("Delivery needs review");
+    return i18n::t("Not queued");
 }
 
 Decision decide(const QString &action, const QString &reason, const QString &agents, const QString &storageGb,

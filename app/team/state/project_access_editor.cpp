@@ -66,12 +66,12 @@ QJsonObject ProjectAccess::toJson() const
 QString ProjectAccess::label() const
 {
     if (isAll())
-        return i18n::t(QStringLiteral("All projects"));
+        return i18n::t("All projects");
     if (ids_.isEmpty())
-        return i18n::t(QStringLiteral("No project access"));
+        return i18n::t("No project access");
     if (ids_.size() == 1)
-        return i18n::t(QStringLiteral("1 project"));
-    return i18n::t(QStringLiteral("{count} projects"), {{QStringLiteral("count"), int(ids_.size())}});
+        return i18n::t("1 project");
+    return i18n::t("{count} projects", {{QStringLiteral("count"), int(ids_.size())}});
 }
 
 namespace project_access {

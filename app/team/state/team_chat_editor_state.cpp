@@ -117,7 +117,7 @@ QCoro::Task<> TeamChatEditorState::init()
         if (!self)
             co_return;
         qCDebug(teamLog) << "Team chat editor could not load:" << error.what();
-        error_ = i18n::t(QStringLiteral("Could not load team"));
+        error_ = i18n::t("Could not load team");
     }
     Q_EMIT changed();
 }

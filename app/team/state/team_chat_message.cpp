@@ -38,7 +38,7 @@ namespace {
 // the forwarded text.
 QString teamForwardedBlock(const QJsonObject &from, qsizetype attachments)
 {
-    QStringList lines{i18n::t(QStringLiteral("Forwarded from conversation"))};
+    QStringList lines{i18n::t("Forwarded from conversation")};
     lines.append(json::text(from.value(QLatin1String("name"))));
     QStringList where;
     for (const char *key : {"project", "channel"}) {
@@ -50,10 +50,10 @@ QString teamForwardedBlock(const QJsonObject &from, qsizetype attachments)
         lines.append(where.join(QStringLiteral(" · ")));
     if (from.value(QLatin1String("author")).toString() == u"operator") {
         const QString author = json::text(from.value(QLatin1String("author_name")));
-        lines.append(author.isEmpty() ? i18n::t(QStringLiteral("Operator")) : author);
+        lines.append(author.isEmpty() ? i18n::t("Operator") : author);
     }
     if (from.value(QLatin1String("internal")).toBool(false))
-        lines.append(i18n::t(QStringLiteral("Internal note · only your team")));
+        lines.append(i18n::t("Internal note · only your team"));
     const QString content = json::text(from.value(QLatin1String("content")));
     if (message_display::showChatText(content, attachments)) {
         lines.append(QString());

@@ -372,7 +372,7 @@ QCoro::Task<> TeamChatsPageState::load()
                     back();
                 if (ChatCache *cached = cache())
                     cached->remove(QStringLiteral("team:") + *openId);
-                setNotice(i18n::t(QStringLiteral("Team chat not found")));
+                setNotice(i18n::t("Team chat not found"));
             } else {
                 const TeamChat row = *fresh;
                 const QJsonValue reply = co_await api_(teamChatPath(*openId, QStringLiteral("/messages")),
@@ -527,7 +527,7 @@ QCoro::Task<> TeamChatsPageState::earlier()
         if (chat_ && chat_->id == chatId) {
             const QList<ThreadEntry> fetched = thread_entries::read(json::requireArray(reply, "team messages"));
             if (fetched.isEmpty()) {
-                setNotice(i18n::t(QStringLiteral("Beginning of conversation")));
+                setNotice(i18n::t("Beginning of conversation"));
             } else {
                 // Prepended without repeating an id the thread already holds.
                 QSet<QString> shown;
@@ -549,7 +549,7 @@ QCoro::Task<> TeamChatsPageState::earlier()
         if (!self)
             co_return;
         qCDebug(teamLog) << "Earlier team messages failed:" << error.what();
-        setNotice(i18n::t(QStringLiteral("Could not load messages")));
+        setNotice(i18n::t("Could not load messages"));
     }
     earlierRunning_ = false;
     Q_EMIT changed();

@@ -31,7 +31,7 @@ constexpr QuorIcon kChosenSymbol{0xe86c};  // check_circle
 
 QString forwardChatKind(bool direct)
 {
-    return i18n::t(direct ? QStringLiteral("Personal chat") : QStringLiteral("Group chat"));
+    return i18n::t(direct ? i18n::key("Personal chat") : i18n::key("Group chat"));
 }
 
 QFont forwardChatNameFont()
@@ -346,7 +346,7 @@ QWidget *ForwardToTeamDialog::makeSummary(const QString &name, const QString &su
         }
     }
 
-    count_ = new QuorLabel(QuorText(QStringLiteral("{count} selected messages"),
+    count_ = new QuorLabel(QuorText("{count} selected messages",
                                     {{QStringLiteral("count"), int(state_->messages().size())}}),
                            TeamMetrics::kSummaryCountSize, QFont::Normal, QuorColorRole::muted, box);
     count_->setObjectName(QStringLiteral("forward-summary-count"));

@@ -109,7 +109,7 @@ GrantReviewPage::GrantReviewPage(ApiCall api, QString initialApplication, QWidge
     model_ = new TeamRecordsModel<GrantListEntry>(&grantLines, this);
     list_ = new QListView(body);
     list_->setObjectName(QStringLiteral("grant-list"));
-    list_->setAccessibleName(i18n::t(QStringLiteral("Free programme applications")));
+    list_->setAccessibleName(i18n::t("Free programme applications"));
     team_rows::attach(list_, model_,
                       new TeamRowDelegate(
                           TeamRowDelegate::Actions::below,
@@ -396,11 +396,10 @@ QCoro::Task<bool> GrantReviewPage::confirm(const QString &action, const grant_re
     line(application_->project + kGrantSeparator + application_->workspace);
     line(decision.reason);
     if (approve) {
-        line(i18n::t(QStringLiteral("Agents")) + QStringLiteral(": ") + QString::number(decision.agents)
-             + kGrantSeparator + i18n::t(QStringLiteral("Storage (GB)")) + QStringLiteral(": ")
-             + QString::number(decision.storageGb) + kGrantSeparator + i18n::t(QStringLiteral("Monthly AI credits"))
-             + QStringLiteral(": ") + QString::number(decision.credits));
-        line(i18n::t(application_->nonprofit() ? QStringLiteral("12 months") : QStringLiteral("6 months")));
+        line(i18n::t("Agents") + QStringLiteral(": ") + QString::number(decision.agents) + kGrantSeparator
+             + i18n::t("Storage (GB)") + QStringLiteral(": ") + QString::number(decision.storageGb) + kGrantSeparator
+             + i18n::t("Monthly AI credits") + QStringLiteral(": ") + QString::number(decision.credits));
+        line(i18n::t(application_->nonprofit() ? i18n::key("12 months") : i18n::key("6 months")));
     }
     dialog->setBody(body);
     auto *cancel = new QuorButton("Cancel", QuorButtonKind::quiet, [dialog] { dialog->reject(); });
@@ -475,16 +474,15 @@ void GrantReviewPage::renderDetail()
     column->addWidget(value("Workspace", a.workspace, values_));
     column->addWidget(value("Applicant", a.applicant + kGrantSeparator + a.email, values_));
     column->addWidget(value("Free programme",
-                            i18n::t(a.kind == QLatin1String("startup") ? QStringLiteral("Without monetization")
-                                                                       : QStringLiteral("Noncommercial")),
+                            i18n::t(a.kind == QLatin1String("startup") ? i18n::key("Without monetization")
+                                                                       : i18n::key("Noncommercial")),
                             values_));
     column->addWidget(value("Website, bot or app", a.links.join(QLatin1Char('\n')), values_));
     column->addWidget(value("About the project", a.description, values_));
     column->addWidget(value("Monetization plans", a.monetization, values_));
     column->addWidget(value("Requested resources",
-                            i18n::t(QStringLiteral("Agents")) + QStringLiteral(": ") + a.operators + kGrantSeparator
-                                + i18n::t(QStringLiteral("Requests per month")) + QStringLiteral(": ")
-                                + a.monthlyIntakes,
+                            i18n::t("Agents") + QStringLiteral(": ") + a.operators + kGrantSeparator
+                                + i18n::t("Requests per month") + QStringLiteral(": ") + a.monthlyIntakes,
                             values_));
     column->addWidget(value("Owner notification", grant_review::deliveryLabel(a.notification), values_));
     column->addWidget(value("Application receipt email", grant_review::deliveryLabel(a.applicantReceived), values_));

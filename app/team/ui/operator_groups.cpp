@@ -18,7 +18,7 @@ namespace {
 QList<TeamRowLine> groupLines(const OperatorGroup &group)
 {
     return {{group.name, QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::ink},
-            {i18n::t(QStringLiteral("Members: {count}"), {{QStringLiteral("count"), int(group.members.size())}}),
+            {i18n::t("Members: {count}", {{QStringLiteral("count"), int(group.members.size())}}),
              QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted}};
 }
 
@@ -190,7 +190,7 @@ OperatorGroupsPage::OperatorGroupsPage(ApiCall api, QWidget *parent) : QWidget(p
     model_ = new TeamRecordsModel<OperatorGroup>(&groupLines, this);
     list_ = new QListView(body);
     list_->setObjectName(QStringLiteral("groups-list"));
-    list_->setAccessibleName(i18n::t(QStringLiteral("Operator groups")));
+    list_->setAccessibleName(i18n::t("Operator groups"));
     team_rows::attach(list_, model_,
                       new TeamRowDelegate(
                           TeamRowDelegate::Actions::end,
@@ -223,7 +223,7 @@ QWidget *OperatorGroupsPage::groupActions(QWidget *parent, const QModelIndex &in
         [this, group] { quiet_task::spawn(this, edit(group), QStringLiteral("Editing an operator group"), teamLog()); },
         parent);
     button->setObjectName(QStringLiteral("group-edit-") + group.id);
-    button->setAccessibleLabel(QuorText(QStringLiteral("Edit {name}"), {{QStringLiteral("name"), group.name}}));
+    button->setAccessibleLabel(QuorText("Edit {name}", {{QStringLiteral("name"), group.name}}));
     return button;
 }
 

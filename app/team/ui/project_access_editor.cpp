@@ -378,7 +378,7 @@ void ProjectAccessDialog::refilter()
     for (const ProjectEntry &project : shown) {
         QString label = project.name;
         if (project.archived)
-            label += QStringLiteral(" · ") + i18n::t(QStringLiteral("Archived"));
+            label += QStringLiteral(" · ") + i18n::t("Archived");
         rows.append({project.id, label});
     }
     model_->setRows(rows);

@@ -322,14 +322,14 @@ TeamChatsPage::TeamChatsPage(team_chats_page::Args args, Views views, QWidget *p
     ThreadModel *thread = history_->model();
     thread->authorOf = [](const ThreadEntry &entry) {
         if (ChatBubble::isOwn(entry))
-            return i18n::t(QStringLiteral("You"));
+            return i18n::t("You");
         const QString name = entry.authorName().isEmpty() ? entry.senderName() : entry.authorName();
-        return name.isEmpty() ? i18n::t(QStringLiteral("Operator")) : name;
+        return name.isEmpty() ? i18n::t("Operator") : name;
     };
     thread->deliveryText = [outboxLine = thread->deliveryText](const ThreadEntry &entry) {
         if (entry.inOutbox)
             return outboxLine ? outboxLine(entry) : QString();
-        return ChatBubble::isOwn(entry) ? i18n::t(QStringLiteral("Sent")) : QString();
+        return ChatBubble::isOwn(entry) ? i18n::t("Sent") : QString();
     };
     connect(history_->bubble(), &ChatBubble::linkActivated, this, &TeamChatsPage::openLink);
     connect(history_->bubble(), &ChatBubble::actionsRequested, this,
@@ -461,8 +461,7 @@ void TeamChatsPage::render()
     quorvia_ui::setShown(list_, listLoad == PageLoad::ready);
     if (const std::optional<TeamChat> &chat = state_->chat()) {
         title_->setText(QuorText::literal(bidi_text::plain(chat->name)));
-        participants_->setText(
-            QuorText(QStringLiteral("{count} participants"), {{QStringLiteral("count"), chat->members}}));
+        participants_->setText(QuorText("{count} participants", {{QStringLiteral("count"), chat->members}}));
     }
     quorvia_ui::setShown(earlier_, state_->chat() && state_->showsEarlier());
     composer_->render();
@@ -525,7 +524,7 @@ void TeamChatsPage::openMessageMenu(int row, const QPoint &globalPos)
         return;
     const ThreadEntry message = state_->messages().at(row);
     auto *menu = new QuorMenuPopup(history_->listView()->viewport());
-    menu->setAccessibleName(i18n::t(QStringLiteral("Message actions")));
+    menu->setAccessibleName(i18n::t("Message actions"));
     const QPointer<QuorMenuPopup> guarded(menu);
     const QPointer<TeamChatsPage> self(this);
     QList<QuorMenuAction> actions;
@@ -569,7 +568,7 @@ void TeamChatsPage::copyConversationLink(int row)
     if (!source)
         return;
     QGuiApplication::clipboard()->setText(team_chats_page::customerSourceURL(*source));
-    state_->setNotice(i18n::t(QStringLiteral("Link copied")));
+    state_->setNotice(i18n::t("Link copied"));
 }
 
 void TeamChatsPage::openConversation(int row)

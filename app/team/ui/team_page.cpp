@@ -50,8 +50,7 @@ QList<TeamRowLine> memberLines(const TeamMember &member)
 QList<TeamRowLine> invitationLines(const TeamInvitation &invitation)
 {
     return {{invitation.email, QuorMetrics::kControlTextSize, QFont::DemiBold, QuorColorRole::ink},
-            {i18n::t(QStringLiteral("Expires: {date}"),
-                     {{QStringLiteral("date"), team_page::expiryText(invitation.expiresAt)}}),
+            {i18n::t("Expires: {date}", {{QStringLiteral("date"), team_page::expiryText(invitation.expiresAt)}}),
              QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted}};
 }
 
@@ -307,7 +306,7 @@ void MemberRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setPen(quorvia_style::color(QuorColorRole::accent, widget));
     painter->drawText(circle, Qt::AlignCenter, firstGrapheme(member.name));
 
-    const QString role = i18n::t(member.owner ? QStringLiteral("Owner") : QStringLiteral("Operator"));
+    const QString role = i18n::t(member.owner ? i18n::key("Owner") : i18n::key("Operator"));
     const QFont roleFont = quorvia_style::font(QuorMetrics::kControlTextSize);
     const QFontMetricsF roleMetrics(roleFont);
     qreal textRight = identity.right();
@@ -334,7 +333,7 @@ void MemberRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->drawText(roleRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       roleMetrics.elidedText(role, Qt::ElideRight, roleRect.width()));
     if (member.owner) {
-        const QString all = i18n::t(QStringLiteral("All projects"));
+        const QString all = i18n::t("All projects");
         painter->drawText(accessRect, (stack ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
                           roleMetrics.elidedText(all, Qt::ElideRight, accessRect.width()));
     }
@@ -441,7 +440,7 @@ QuorText accessText(const ProjectAccess &access)
         return QuorText("No project access");
     if (access.ids().size() == 1)
         return QuorText("1 project");
-    return QuorText(QStringLiteral("{count} projects"), {{QStringLiteral("count"), int(access.ids().size())}});
+    return QuorText("{count} projects", {{QStringLiteral("count"), int(access.ids().size())}});
 }
 
 } // namespace team_rows
@@ -624,7 +623,7 @@ TeamPage::TeamPage(ApiCall api, std::function<void()> onBack, QWidget *parent)
     memberModel_ = new TeamRecordsModel<TeamMember>(&memberLines, this);
     memberList_ = new QListView(membersCard_);
     memberList_->setObjectName(QStringLiteral("team-members"));
-    memberList_->setAccessibleName(i18n::t(QStringLiteral("Team members")));
+    memberList_->setAccessibleName(i18n::t("Team members"));
     team_rows::attach(memberList_, memberModel_,
                       new MemberRowDelegate([this](QWidget *parent,
                                                    const QModelIndex &index) { return memberActions(parent, index); },
@@ -641,7 +640,7 @@ TeamPage::TeamPage(ApiCall api, std::function<void()> onBack, QWidget *parent)
     invitationModel_ = new TeamRecordsModel<TeamInvitation>(&invitationLines, this);
     invitationList_ = new QListView(invitationsCard_);
     invitationList_->setObjectName(QStringLiteral("team-invitations"));
-    invitationList_->setAccessibleName(i18n::t(QStringLiteral("Pending invitations")));
+    invitationList_->setAccessibleName(i18n::t("Pending invitations"));
     team_rows::attach(invitationList_, invitationModel_,
                       new TeamRowDelegate(
                           TeamRowDelegate::Actions::below,
@@ -803,8 +802,8 @@ QCoro::Task<> TeamPage::editAccess(const QString &id, bool invitation)
                                                                                   !invitation, std::move(onSave));
     if (!self || !saved)
         co_return;
-    notice_ = *released < 1 ? i18n::t(QStringLiteral("Project access saved."))
-                            : i18n::t(QStringLiteral("Project access saved. Conversations returned to queue: {count}"),
+    notice_ = *released < 1 ? i18n::t("Project access saved.")
+                            : i18n::t("Project access saved. Conversations returned to queue: {count}",
                                       {{QStringLiteral("count"), *released}});
     render();
     co_await load();
@@ -821,8 +820,8 @@ QCoro::Task<> TeamPage::invitationAction(QString path, QString method)
     const auto done = co_await page_request::run(this, error_, api_(path, method, std::nullopt),
                                                  page_request::Wording::serviceMessage);
     if (done) {
-        notice_ = i18n::t(method == QLatin1String("DELETE") ? QStringLiteral("Invitation revoked.")
-                                                            : QStringLiteral("Invitation email queued."));
+        notice_ = i18n::t(method == QLatin1String("DELETE") ? i18n::key("Invitation revoked.")
+                                                            : i18n::key("Invitation email queued."));
         render();
         co_await page_request::run(this, error_, load(), page_request::Wording::serviceMessage);
     }
@@ -836,7 +835,7 @@ QCoro::Task<> TeamPage::invite()
     const bool sent = co_await InviteDialog::invite(this, api_, projects_);
     if (!self || !sent)
         co_return;
-    notice_ = i18n::t(QStringLiteral("Invitation email queued."));
+    notice_ = i18n::t("Invitation email queued.");
     render();
     co_await load();
 }
