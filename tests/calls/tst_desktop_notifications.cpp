@@ -217,9 +217,11 @@ private Q_SLOTS:
         service_.queue("GET", kFeed, fake::Reply::json(200, feedPage({feedItem("c")}, "", "2026-03-01T10:00:03.500Z")));
         service_.route("GET", kFeed, fake::Reply::json(200, feedPage({})));
         attach({account("42", "T1")});
-        QTRY_COMPARE(server_->shown().size(), 3);
-        QTRY_COMPARE(Preferences::shared().getString("quorvia.windows.cursor.global:42"),
-                     std::optional<QString>("2026-03-01T10:00:03.500Z"));
+        // Three pages, each a request and a notification: a loaded machine
+        // may take more than the default wait.
+        QTRY_COMPARE_WITH_TIMEOUT(server_->shown().size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Preferences::shared().getString("quorvia.windows.cursor.global:42"),
+                                  std::optional<QString>("2026-03-01T10:00:03.500Z"), 30000);
         const QList<fake::Request> requests = service_.requests("GET", kFeed);
         const QUrlQuery one(requests[0].query);
         const QUrlQuery two(requests[1].query);
