@@ -331,6 +331,37 @@ private Q_SLOTS:
 
     // The deletion review ends as every dialog does: the dialogs' action
     // bar (a divider, the buttons right-aligned with the dialogs' margins).
+    // The three appearance choices read whole at every width: at 360 px
+    // they wrap onto a further line instead of cutting their labels.
+    void appearanceChoicesReadWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("360") << 360;
+        QTest::newRow("900") << 900;
+    }
+    void appearanceChoicesReadWhole()
+    {
+        QFETCH(int, width);
+        AccountSettings page(api(), args());
+        page.resize(width, 700);
+        page.show();
+        QTRY_VERIFY(page.isLoaded());
+        QList<QuorButton *> choices;
+        for (const char *mode : {"appearance-system", "appearance-light", "appearance-dark"}) {
+            auto *button = page.findChild<QuorButton *>(QString::fromLatin1(mode));
+            QVERIFY2(button && button->isVisible(), mode);
+            choices.append(button);
+        }
+        for (QuorButton *button : std::as_const(choices)) {
+            for (const QuorLabel *label : button->findChildren<QuorLabel *>())
+                QVERIFY2(!label->isVisible() || !label->isElided(), qPrintable(label->text()));
+            for (QuorButton *other : std::as_const(choices)) {
+                if (other != button)
+                    QVERIFY(!button->geometry().intersects(other->geometry()));
+            }
+        }
+    }
+
     void deletionEndsWithTheDialogActionBar()
     {
         service_.route("GET", kDeletion, fake::Reply::json(200, QJsonObject{{"email", "dana@example.com"}}));
@@ -338,11 +369,15 @@ private Q_SLOTS:
         page.resize(900, 700);
         page.show();
         QTRY_VERIFY(page.isLoaded());
+        // The status line above the actions starts where the page's text does.
+        auto *footer = page.findChild<QWidget *>(QStringLiteral("accountFooter"));
+        QVERIFY(footer);
+        auto *status = footer->findChild<QuorLabel *>(QStringLiteral("accountStatus"));
+        QTRY_VERIFY(status && status->isVisible());
+        QCOMPARE(status->mapTo(footer, QPoint(0, 0)).x(), QuorMetrics::kPageMargins.left());
         press(page, "accountDelete");
         QTRY_VERIFY(page.inDeletionReview());
         QTRY_VERIFY(!page.isBusy());
-        auto *footer = page.findChild<QWidget *>(QStringLiteral("accountFooter"));
-        QVERIFY(footer);
         auto *bar = footer->findChild<QWidget *>(QStringLiteral("dialogActions"));
         QVERIFY(bar && bar->isVisible());
         auto *remove = bar->findChild<QuorButton *>(QStringLiteral("accountDeletePermanently"));

@@ -224,8 +224,9 @@ QWidget *AccountSettings::buildHeader()
 QWidget *AccountSettings::buildAppearance()
 {
     auto *section = new QuorSection("Appearance");
-    auto *row = new QHBoxLayout;
-    row->setSpacing(SettingsMetrics::kRowGap);
+    // The choices wrap onto a further line where they do not fit whole.
+    auto *holder = new QWidget;
+    auto *row = new QuorFlowLayout(holder, SettingsMetrics::kRowGap, Qt::AlignLeft);
     for (int i = 0; i < 3; ++i) {
         const AppearanceChoice &choice = kAppearanceChoices[i];
         const AppearanceMode mode = choice.mode;
@@ -238,8 +239,7 @@ QWidget *AccountSettings::buildAppearance()
         appearanceButtons_[i] = button;
         row->addWidget(button);
     }
-    row->addStretch(1);
-    section->addLayout(row);
+    section->addWidget(holder);
     section->addWidget(accountCaption("Appearance is saved on this device"));
     return section;
 }
@@ -412,9 +412,11 @@ QWidget *AccountSettings::buildFooter()
     column->setSpacing(0);
     statusLabel_ = new QuorLabel(QuorText(), QuorMetrics::kSmallTextSize, QFont::Normal, QuorColorRole::muted);
     statusLabel_->setObjectName(QStringLiteral("accountStatus"));
-    statusLabel_->setContentsMargins(QuorMetrics::kDialogActionMargins.left(), 0,
-                                     QuorMetrics::kDialogActionMargins.right(), 0);
-    column->addWidget(statusLabel_);
+    // In line with the page's text (a label draws from its own edge).
+    auto *statusRow = new QHBoxLayout;
+    statusRow->setContentsMargins(QuorMetrics::kPageMargins.left(), 0, QuorMetrics::kPageMargins.right(), 0);
+    statusRow->addWidget(statusLabel_);
+    column->addLayout(statusRow);
     QuorFlowLayout *buttons = nullptr;
     QWidget *bar = quorvia_ui::actionBar(&buttons, footer);
     column->addWidget(bar);
