@@ -151,6 +151,13 @@ bool keyboardSettled(QWidget *page)
         if (bar->isVisibleTo(page))
             return false;
     }
+    // Laid out: what appeared with the data has its place (a loaded machine
+    // may not have run the layouts yet).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget *control : page->findChildren<QWidget *>()) {
+        if (control->isVisibleTo(page) && (control->focusPolicy() & Qt::TabFocus) && control->size().isEmpty())
+            return false;
+    }
     return true;
 }
 

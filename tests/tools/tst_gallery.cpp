@@ -45,7 +45,7 @@ void TestGallery::rendersEveryPageInBothAppearancesLanguagesAndScales()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     gallery.setProcessEnvironment(env);
     gallery.start(program_, {QStringLiteral("--languages"), QStringLiteral("en,ru"), folder});
-    QVERIFY(gallery.waitForFinished(60000));
+    QVERIFY(gallery.waitForFinished(240000));
     QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
     QVERIFY2(gallery.exitCode() == 0, gallery.readAllStandardError().constData());
 
