@@ -201,8 +201,6 @@ PageSlot *ConsolePages::make(Page page)
     switch (page) {
     case Page::team:
     case Page::grantReview:
-    case Page::contacts:
-    case Page::analytics:
     case Page::teamChats:
     case Page::events:
     case Page::serviceMail:

@@ -85,7 +85,8 @@ QJsonObject layoutEvent(const QString &id, double activity, const QJsonObject &p
 // the fake service, looked at in a window as narrow as the console allows,
 // a middle one and a wide one: no two controls overlap, no button cuts its
 // label and no label is cut to a letter or two, every focus ring shows
-// whole, nothing scrolls sideways and the page has one title.
+// whole, nothing scrolls sideways and the page has one title, neither two
+// nor none.
 class PageLayoutTest : public QObject
 {
     Q_OBJECT
@@ -281,7 +282,11 @@ private Q_SLOTS:
         const QStringList sideways = layout_check::sidewaysScrolling(looked);
         QVERIFY2(sideways.isEmpty(), qPrintable(sideways.join('\n')));
         const QStringList titles = layout_check::titles(looked);
-        QVERIFY2(titles.size() <= 1, qPrintable(titles.join(" / ")));
+        // A narrow events page showing a source's events is headed by the
+        // source's name (with the way back) instead.
+        const auto *feedTitle = looked->findChild<QuorLabel *>(QStringLiteral("event-feed-title"));
+        const bool feedHeaded = feedTitle && feedTitle->isVisible() && !feedTitle->text().isEmpty();
+        QVERIFY2(titles.size() == 1 || (titles.isEmpty() && feedHeaded), qPrintable(titles.join(" / ")));
         const QStringList rings = layout_check::clippedRings(looked);
         QVERIFY2(rings.isEmpty(), qPrintable(rings.join('\n')));
     }
