@@ -101,6 +101,10 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        // A poll still on its way would reach the service during the next
+        // test and take the replies queued for it: the polls end first.
+        if (desktop_)
+            QTRY_VERIFY_WITH_TIMEOUT(!desktop_->poller().polling(), 30000);
         desktop_.reset();
         server_.reset();
         calls_.reset();

@@ -120,6 +120,15 @@ QStringList DesktopNotificationPoller::seen(const QString &key) const
     return {};
 }
 
+bool DesktopNotificationPoller::polling() const
+{
+    for (const auto &[key, account] : accounts_) {
+        if (account->busy)
+            return true;
+    }
+    return false;
+}
+
 std::shared_ptr<DesktopNotificationPoller::Account> DesktopNotificationPoller::restore(const SavedAccount &saved) const
 {
     auto account = std::make_shared<Account>(Account{saved, {}, false, {}, {}, {}});

@@ -51,6 +51,8 @@ public:
     QList<SavedAccount> attachedAccounts() const;
     notification_targets::AccountRequestFactory requestFactory() const { return factory_; }
     bool timerRunning() const { return timer_.isActive(); }
+    // Whether an attached account's poll is running now.
+    bool polling() const;
     // The seen ids of an attached account, oldest first (tests).
     QStringList seen(const QString &key) const;
 
