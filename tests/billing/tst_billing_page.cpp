@@ -8,6 +8,7 @@
 #include "foundation/state/inbox_state.h"
 #include "../foundation/signed_in_session.h"
 #include "../inbox/inbox_test_util.h"
+#include "support/signed_in_console.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,34 +23,11 @@ namespace {
 QJsonObject billingPageRecord(const QString &receipt = QStringLiteral("processed"),
                               const QString &month = QStringLiteral("2026-11"))
 {
-    return QJsonObject{
-        {"month", month},
-        {"plans",
-         QJsonArray{
-             QJsonObject{{"code", "free"}, {"monthly_rub_kopecks", 0}, {"monthly_usd_cents", 0}, {"operators", 3}},
-             QJsonObject{{"code", "business"},
-                         {"monthly_rub_kopecks", 9900},
-                         {"monthly_usd_cents", 1900},
-                         {"operators", 15},
-                         {"projects", 10},
-                         {"storage_bytes", 10737418240.0},
-                         {"monthly_ai_credits", 5000}}}},
-        {"subscription",
-         QJsonObject{{"plan", "business"},
-                     {"starts_at", "2026-11-01T00:00:00Z"},
-                     {"ends_at", "2026-12-01T00:00:00Z"},
-                     {"paid_at", "2026-11-01T09:00:00Z"},
-                     {"amount_kopecks", 990000},
-                     {"currency", "RUB"},
-                     {"receipt_state", receipt}}},
-        {"projects",
-         QJsonArray{QJsonObject{{"id", "p-old"}, {"name", "Old"}, {"archived", true}},
-                    QJsonObject{{"id", "p1"}, {"name", "Helio"}, {"storage_bytes", 1048576}, {"intakes", 1200}},
-                    QJsonObject{{"id", "p2"}, {"name", "Docs"}}}},
-        {"current_plan", "business"},
-        {"summary", QJsonObject{{"members", 4}, {"projects", 2}, {"team_storage_bytes", 0}}},
-        {"limits", QJsonObject{{"operators", 15}, {"projects", 10}, {"storage_bytes", 10737418240.0}}},
-    };
+    return console_fixture::billing(
+        QJsonArray{QJsonObject{{"id", "p-old"}, {"name", "Old"}, {"archived", true}},
+                   QJsonObject{{"id", "p1"}, {"name", "Helio"}, {"storage_bytes", 1048576}, {"intakes", 1200}},
+                   QJsonObject{{"id", "p2"}, {"name", "Docs"}}},
+        receipt, month);
 }
 
 } // namespace

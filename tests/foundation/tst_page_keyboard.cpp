@@ -2,118 +2,25 @@
 #include "foundation/design/page_stack.h"
 #include "foundation/design/page_state.h"
 #include "foundation/design/row_controls.h"
-#include "foundation/i18n/i18n.h"
-#include "foundation/platform/url_opener.h"
-#include "foundation/state/current_region.h"
 #include "foundation/state/shell_state.h"
-#include "foundation/store/preferences.h"
-#include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
-#include "integrations/state/project_events.h"
-#include "integrations/ui/project_events.h"
 #include "settings/ui/admin_hub.h"
 #include "shell/console_shell.h"
 #include "shell/quorvia_app.h"
-#include "support/fake_service.h"
+#include "support/signed_in_console.h"
 #include "support/tab_walk.h"
-#include "support/test_env.h"
 #include "task_outcome.h"
 
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include "support/test_main.h"
 #include <QtTest>
 
-#include <functional>
-#include <memory>
-
-using namespace std::chrono_literals;
 using shell_layout::Page;
 
 namespace {
-
-QJsonObject keyboardOwnerProfile()
-{
-    return QJsonObject{{"user_id", 42},          {"email", "dana@example.com"},
-                       {"name", "Dana"},         {"company", "Acme"},
-                       {"role", "owner"},        {"org_id", "org-1"},
-                       {"email_verified", true}, {"platform_reviewer", true},
-                       {"language", "en"}};
-}
-
-QJsonObject keyboardTeam()
-{
-    QJsonArray members{QJsonObject{{"id", "u1"},
-                                   {"name", "Dana"},
-                                   {"email", "dana@example.com"},
-                                   {"role", "owner"},
-                                   {"project_scope", "all"},
-                                   {"project_ids", QJsonArray{}}}};
-    for (int i = 2; i <= 5; ++i)
-        members.append(QJsonObject{{"id", QStringLiteral("u%1").arg(i)},
-                                   {"name", QStringLiteral("Operator %1").arg(i)},
-                                   {"email", QStringLiteral("op%1@example.org").arg(i)},
-                                   {"role", "operator"},
-                                   {"project_scope", "selected"},
-                                   {"project_ids", QJsonArray{"p1"}}});
-    QJsonArray invitations;
-    for (int i = 1; i <= 2; ++i)
-        invitations.append(QJsonObject{{"id", QStringLiteral("inv%1").arg(i)},
-                                       {"email", QStringLiteral("new%1@example.org").arg(i)},
-                                       {"expires_at", "2030-01-02T10:00:00Z"},
-                                       {"project_scope", "all"},
-                                       {"project_ids", QJsonArray{}}});
-    return QJsonObject{{"members", members}, {"invitations", invitations}};
-}
-
-QJsonObject keyboardEvent(const QString &id, double activity, const QJsonObject &payload)
-{
-    QJsonObject full = payload;
-    full.insert("title", "Event " + id);
-    full.insert("severity", "warning");
-    return QJsonObject{{"id", id},
-                       {"source_id", "s1"},
-                       {"project", "Shop"},
-                       {"source", "Monitor"},
-                       {"revision", 1},
-                       {"activity", activity},
-                       {"updated_at", "2026-01-02T10:00:00Z"},
-                       {"read", true},
-                       {"payload", full}};
-}
-
-QJsonObject keyboardBilling()
-{
-    return QJsonObject{
-        {"month", "2026-11"},
-        {"plans",
-         QJsonArray{
-             QJsonObject{{"code", "free"}, {"monthly_rub_kopecks", 0}, {"monthly_usd_cents", 0}, {"operators", 3}},
-             QJsonObject{{"code", "business"},
-                         {"monthly_rub_kopecks", 9900},
-                         {"monthly_usd_cents", 1900},
-                         {"operators", 15},
-                         {"projects", 10},
-                         {"storage_bytes", 10737418240.0},
-                         {"monthly_ai_credits", 5000}}}},
-        {"subscription",
-         QJsonObject{{"plan", "business"},
-                     {"starts_at", "2026-11-01T00:00:00Z"},
-                     {"ends_at", "2026-12-01T00:00:00Z"},
-                     {"paid_at", "2026-11-01T09:00:00Z"},
-                     {"amount_kopecks", 990000},
-                     {"currency", "RUB"},
-                     {"receipt_state", "processed"}}},
-        {"projects", QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Shop"}, {"storage_bytes", 1048576}}}},
-        {"current_plan", "business"},
-        {"summary", QJsonObject{{"members", 4}, {"projects", 1}, {"team_storage_bytes", 0}}},
-        {"limits", QJsonObject{{"operators", 15}, {"projects", 10}, {"storage_bytes", 10737418240.0}}},
-    };
-}
 
 QJsonObject keyboardSchedule()
 {
@@ -121,22 +28,6 @@ QJsonObject keyboardSchedule()
     for (const char *day : {"mon", "tue", "wed", "thu", "fri", "sat", "sun"})
         hours.insert(QLatin1String(day), QJsonObject{{"enabled", true}, {"start", "09:00"}, {"end", "18:00"}});
     return QJsonObject{{"timezone", "UTC"}, {"hours", hours}};
-}
-
-QJsonObject keyboardAnalytics()
-{
-    return QJsonObject{
-        {"timezone", "Europe/Berlin"},
-        {"new_count", 12},
-        {"open_count", 3},
-        {"resolved_count", 9},
-        {"first_response_seconds", 150},
-        {"response_samples", 8},
-        {"daily", QJsonArray{QJsonObject{{"day", "2026-12-01"}, {"incoming", 3}, {"resolved", 1}}}},
-        {"channels", QJsonArray{QJsonObject{{"kind", "telegram"}, {"count", 5}}}},
-        {"team", QJsonArray{QJsonObject{{"name", "Dana"}, {"first_response_seconds", 5400}, {"resolved", 7}}}},
-        {"unattributed_resolutions", 2},
-    };
 }
 
 // Whether what the page loads has come: no state view and no bar says it
@@ -174,150 +65,38 @@ class PageKeyboardTest : public QObject
     Q_OBJECT
 
 private:
-    fake::Service service_;
-    QTemporaryDir preferencesDir_;
-    std::unique_ptr<QuorviaApp> app_;
+    SignedInConsole console_;
 
-    Inbox &inbox() const { return *app_->inbox(); }
+    Inbox &inbox() const { return console_.inbox(); }
 
+    // The whole console with something on every page, the workspace's
+    // settings and billing too.
     void routes()
     {
-        service_.route("POST", "/api/v1/auth/login", [](const fake::Request &) {
-            QJsonObject profile = keyboardOwnerProfile();
-            profile.insert("token", "T1");
-            return fake::Reply::json(200, profile);
-        });
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, keyboardOwnerProfile()));
-        service_.route("POST", "/api/v1/auth/logout", fake::Reply::json(200, QJsonObject{}));
-        service_.route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray{}));
-        service_.route("GET", "/api/v1/conversations/unread", fake::Reply::json(200, QJsonObject{}));
-        service_.route("GET", "/api/v1/team", fake::Reply::json(200, keyboardTeam()));
-        service_.route("GET", "/api/v1/projects",
-                       fake::Reply::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Shop"}}}));
-        service_.route(
-            "GET", "/api/v1/operator-groups",
-            fake::Reply::json(
-                200,
-                QJsonArray{QJsonObject{{"id", "g1"}, {"name", "Managers"}, {"members", QJsonArray{"u2"}}},
-                           QJsonObject{{"id", "g2"}, {"name", "Consultants"}, {"members", QJsonArray{"u3", "u4"}}}}));
-        service_.route(
-            "GET", "/api/v1/event-sources",
-            fake::Reply::json(
-                200,
-                QJsonArray{QJsonObject{
-                    {"id", "s1"}, {"name", "Monitor"}, {"project", "Shop"}, {"project_id", "p1"}, {"enabled", true}}}));
-        const QJsonArray actions{QJsonObject{{"id", "restart"}, {"label", "Restart"}}};
-        service_.route("GET", "/api/v1/project-events",
-                       fake::Reply::json(200,
-                                         QJsonArray{keyboardEvent("e3", 3, {{"claimable", true}}),
-                                                    keyboardEvent("e2", 2, {{"url", "https://example.org/e2"}}),
-                                                    keyboardEvent("e1", 1, {{"actions", actions}})}));
-        service_.route(
-            "GET", "/api/v1/crm/projects",
-            fake::Reply::json(200,
-                              QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Shop"}, {"stages", QJsonArray{"Lead"}}}}));
-        QJsonArray contacts;
-        for (int i = 1; i <= 2; ++i)
-            contacts.append(QJsonObject{{"id", QStringLiteral("c%1").arg(i)},
-                                        {"project_id", "p1"},
-                                        {"name", QStringLiteral("Contact %1").arg(i)},
-                                        {"stage", 0},
-                                        {"stage_name", "Lead"},
-                                        {"owner_id", ""},
-                                        {"owner_name", ""},
-                                        {"next_action", ""},
-                                        {"due_at", QJsonValue::Null},
-                                        {"version", 1}});
-        service_.route("GET", "/api/v1/crm/contacts",
-                       fake::Reply::json(200, QJsonObject{{"items", contacts}, {"more", false}}));
-        service_.route(
-            "GET", "/api/v1/team-chats",
-            fake::Reply::json(
-                200,
-                QJsonArray{QJsonObject{
-                    {"id", "g1"}, {"kind", "group"}, {"name", "Support leads"}, {"unread", 0}, {"members", 3}}}));
-        service_.route("GET", "/api/v1/team-chats/people",
-                       fake::Reply::json(200, QJsonObject{{"user_id", "u1"}, {"people", QJsonArray()}}));
-        service_.route("GET", "/api/v1/me/profile",
-                       fake::Reply::json(200,
-                                         QJsonObject{{"name", "Dana Smith"},
-                                                     {"public_name", "Dana"},
-                                                     {"email", "dana@example.com"},
-                                                     {"language", "en"},
-                                                     {"translation_language", QJsonValue::Null}}));
-        service_.route("GET", "/api/v1/me/telegram", fake::Reply::json(200, QJsonObject{{"available", false}}));
-        service_.route("GET", "/api/v1/me/max", fake::Reply::json(200, QJsonObject{{"available", false}}));
-        service_.route("GET", "/api/v1/service-mail/connections",
-                       fake::Reply::json(200,
-                                         QJsonArray{QJsonObject{{"project_id", "p1"},
-                                                                {"project", "Shop"},
-                                                                {"channel_id", "ch1"},
-                                                                {"address", "mail@shop.example"}}}));
-        QJsonArray letters;
-        for (int i = 1; i <= 2; ++i)
-            letters.append(QJsonObject{{"id", QStringLiteral("t%1").arg(i)},
-                                       {"name", "Payments"},
-                                       {"unread", false},
-                                       {"has_attachments", false},
-                                       {"subject", "Invoice"},
-                                       {"preview", "Your invoice"},
-                                       {"updated_at", "2026-12-14T09:30:00Z"},
-                                       {"sender", "billing@pay.example"},
-                                       {"address", "mail@shop.example"},
-                                       {"project_id", "p1"},
-                                       {"channel_id", "ch1"}});
-        service_.route("GET", "/api/v1/service-mail",
-                       fake::Reply::json(200, QJsonObject{{"items", letters}, {"has_more", false}}));
-        service_.route("GET", "/api/v1/analytics", fake::Reply::json(200, keyboardAnalytics()));
-        QJsonArray applications;
-        for (int i = 1; i <= 2; ++i)
-            applications.append(QJsonObject{{"id", QStringLiteral("a%1").arg(i)},
-                                            {"project", "Open Maps"},
-                                            {"workspace", "Acme"},
-                                            {"status", "pending"},
-                                            {"email", "x@acme.org"}});
-        service_.route("GET", "/api/v1/platform/grant-applications",
-                       fake::Reply::json(200, QJsonObject{{"items", applications}, {"total", 2}}));
-        service_.route("GET", "/api/v1/workspace/support-policy",
-                       fake::Reply::json(200,
-                                         QJsonObject{{"enabled", true},
-                                                     {"email_after_seconds", 180},
-                                                     {"remind_after_seconds", 600},
-                                                     {"escalate_after_seconds", 1800},
-                                                     {"repeat_seconds", 900}}));
-        service_.route("GET", "/api/v1/workspace/schedule", fake::Reply::json(200, keyboardSchedule()));
-        service_.route("GET", "/api/v1/billing", fake::Reply::json(200, keyboardBilling()));
-        service_.route("GET", "/api/v1/billing/applications", fake::Reply::json(200, QJsonArray{}));
-        service_.route("GET", "/api/v1/projects/p1/help-center",
-                       fake::Reply::json(200,
-                                         QJsonObject{{"definition", QJsonValue::Null},
-                                                     {"revision", 0},
-                                                     {"published_revision", 0},
-                                                     {"live", false},
-                                                     {"public_slug", QJsonValue::Null}}));
-    }
-
-    ConsoleShell *signIn()
-    {
-        app_ = std::make_unique<QuorviaApp>(realtime_channel::ChannelOpener{});
-        app_->resize(1400, 1000);
-        app_->show();
-        app_->activateWindow();
-        if (!QTest::qWaitForWindowActive(app_.get()))
-            qWarning("window not active");
-        [this] { QTRY_COMPARE(inbox().screen(), InboxState::FirstScreen::SignIn); }();
-        QWidget *screen = inbox().currentScreen();
-        auto *email = screen->findChild<QuorField *>(QStringLiteral("authEmail"));
-        auto *password = screen->findChild<QuorField *>(QStringLiteral("authPassword"));
-        if (!email || !password)
-            return nullptr;
-        email->lineEdit()->setFocus();
-        QTest::keyClicks(email->lineEdit(), QStringLiteral("dana@example.com"));
-        password->lineEdit()->setFocus();
-        QTest::keyClicks(password->lineEdit(), QStringLiteral("pw"));
-        QTest::keyClick(password->lineEdit(), Qt::Key_Return);
-        [this] { QTRY_COMPARE(inbox().screen(), InboxState::FirstScreen::Console); }();
-        return inbox().console();
+        fake::Service &service = console_.service();
+        console_fixture::routeSignIn(service, console_fixture::ownerProfile());
+        console_fixture::routeTeamAndEvents(service);
+        console_fixture::routePages(service, 2);
+        service.route("GET", "/api/v1/workspace/support-policy",
+                      fake::Reply::json(200,
+                                        QJsonObject{{"enabled", true},
+                                                    {"email_after_seconds", 180},
+                                                    {"remind_after_seconds", 600},
+                                                    {"escalate_after_seconds", 1800},
+                                                    {"repeat_seconds", 900}}));
+        service.route("GET", "/api/v1/workspace/schedule", fake::Reply::json(200, keyboardSchedule()));
+        service.route("GET", "/api/v1/billing",
+                      fake::Reply::json(200,
+                                        console_fixture::billing(QJsonArray{
+                                            QJsonObject{{"id", "p1"}, {"name", "Shop"}, {"storage_bytes", 1048576}}})));
+        service.route("GET", "/api/v1/billing/applications", fake::Reply::json(200, QJsonArray{}));
+        service.route("GET", "/api/v1/projects/p1/help-center",
+                      fake::Reply::json(200,
+                                        QJsonObject{{"definition", QJsonValue::Null},
+                                                    {"revision", 0},
+                                                    {"published_revision", 0},
+                                                    {"live", false},
+                                                    {"public_slug", QJsonValue::Null}}));
     }
 
     // Tab through `page` from its first control and back with Shift+Tab.
@@ -397,23 +176,14 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        testenv::isolateProfile();
-        QVERIFY(service_.start());
-        testenv::serveRegionsFrom(service_.baseUrl());
-        QVERIFY(preferencesDir_.isValid());
-        Preferences::setShared(std::make_unique<Preferences>(preferencesDir_.filePath("preferences.sqlite")));
-        SecureStore::setShared(makeMemorySecureStore());
-        Preferences::shared().set(preference_keys::kRegion, QStringLiteral("global"));
-        CurrentRegion::instance().set(QuorviaRegion::global());
-        i18n::appLanguage().set(QStringLiteral("en"));
-        url_opener::setHandler([](const QUrl &) { return true; });
+        QVERIFY(console_.start());
         tabwalk::followAccessibleFocus();
         routes();
     }
 
     void cleanupTestCase()
     {
-        app_.reset();
+        console_.close();
         QVERIFY(finished(SessionStore::settled()));
     }
 
@@ -442,43 +212,20 @@ private Q_SLOTS:
     {
         QFETCH(int, page);
         QFETCH(QString, section);
-        if (!app_)
-            QVERIFY(signIn());
-        ConsoleShell *console = inbox().console();
-        QVERIFY(console);
+        if (!console_.app())
+            QVERIFY(console_.signIn());
+        QuorviaApp *app = console_.app();
+        QVERIFY(inbox().console());
         // The window of the console has the keys (again after a dialog).
-        app_->activateWindow();
-        QApplication::setActiveWindow(app_.get());
-        QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-        ShellState *shell = inbox().shell();
-        shell->showInbox();
-        switch (Page(page)) {
-        case Page::team:
-            shell->openTeam();
-            break;
-        case Page::events:
-            shell->openEvents();
-            break;
-        case Page::teamChats:
-            shell->openTeamChats();
-            break;
-        case Page::contacts:
-            shell->openContacts();
-            break;
-        case Page::account:
-            shell->showAccountSettings();
-            break;
-        default:
-            shell->openSection(section.section(QLatin1Char('/'), 0, 0));
-            break;
-        }
-        QWidget *slot = nullptr;
-        QTRY_VERIFY((slot = console->findChild<QWidget *>(QStringLiteral("page-%1").arg(page))) && slot->isVisible());
+        app->activateWindow();
+        QApplication::setActiveWindow(app);
+        QVERIFY(QTest::qWaitForWindowActive(app));
+        inbox().shell()->showInbox();
+        QWidget *slot = console_fixture::openPage(inbox(), Page(page), section);
+        QVERIFY(slot);
+        QVERIFY(console_fixture::pageFilled(slot, Page(page)));
         QWidget *walked = slot;
         if (Page(page) == Page::team) {
-            QuorButton *groups = nullptr;
-            QTRY_VERIFY((groups = slot->findChild<QuorButton *>(QStringLiteral("team-groups"))) && groups->isEnabled());
-            QTRY_VERIFY(!slot->findChildren<QuorButton *>(QStringLiteral("invitation-revoke-inv2")).isEmpty());
             if (section == QLatin1String("invite")) {
                 // A dialog of the page, walked as its own window.
                 QuorButton *invite = slot->findChild<QuorButton *>(QStringLiteral("team-invite"));
@@ -491,19 +238,12 @@ private Q_SLOTS:
                 QVERIFY(QTest::qWaitForWindowActive(walked));
             }
             if (section == QLatin1String("groups")) {
-                groups->press();
-                QTRY_VERIFY((walked = app_->findChild<QWidget *>(QStringLiteral("operator-groups-page")))
+                slot->findChild<QuorButton *>(QStringLiteral("team-groups"))->press();
+                QTRY_VERIFY((walked = app->findChild<QWidget *>(QStringLiteral("operator-groups-page")))
                             && walked->isVisible());
                 QTRY_VERIFY(walked->findChild<QWidget *>(QStringLiteral("groups-list"))->isVisible());
                 QTRY_VERIFY(!walked->findChildren<QuorButton *>().isEmpty());
             }
-        }
-        if (Page(page) == Page::events) {
-            auto *events = slot->findChild<ProjectEventsPage *>();
-            QVERIFY(events);
-            QTRY_VERIFY(!events->state()->loading());
-            events->state()->openSource(QStringLiteral("s1"));
-            QTRY_VERIFY(!events->state()->loading() && events->state()->events().size() == 3);
         }
         if (auto *hub = slot->findChild<AdminHub *>()) {
             const QString part = section.section(QLatin1Char('/'), 1);

@@ -1,141 +1,21 @@
 #include "foundation/base/quiet_task.h"
 #include "foundation/design/page_state.h"
-#include "foundation/i18n/i18n.h"
-#include "foundation/platform/url_opener.h"
-#include "foundation/state/current_region.h"
 #include "foundation/state/inbox_state.h"
 #include "foundation/state/shell_state.h"
-#include "foundation/store/preferences.h"
-#include "foundation/store/secure_store.h"
 #include "foundation/store/session_store.h"
 #include "shell/console_shell.h"
 #include "shell/quorvia_app.h"
-#include "support/fake_service.h"
-#include "support/test_env.h"
+#include "support/signed_in_console.h"
 #include "task_outcome.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include "support/test_main.h"
 #include <QtTest>
-
-#include <memory>
 
 using shell_layout::Page;
 
 namespace {
-
-QJsonObject loadStatesProfile(int user)
-{
-    return QJsonObject{{"user_id", user},        {"email", "dana@example.com"},
-                       {"name", "Dana"},         {"company", "Acme"},
-                       {"role", "owner"},        {"org_id", "org-1"},
-                       {"email_verified", true}, {"platform_reviewer", true},
-                       {"language", "en"}};
-}
-
-QJsonObject loadStatesTeam()
-{
-    return QJsonObject{{"members",
-                        QJsonArray{QJsonObject{{"id", "u1"},
-                                               {"name", "Dana"},
-                                               {"email", "dana@example.com"},
-                                               {"role", "owner"},
-                                               {"project_scope", "all"},
-                                               {"project_ids", QJsonArray{}}}}},
-                       {"invitations", QJsonArray{}}};
-}
-
-QJsonArray loadStatesProjects()
-{
-    return QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Shop"}}};
-}
-
-QJsonObject loadStatesContacts(int count)
-{
-    QJsonArray items;
-    for (int i = 0; i < count; ++i)
-        items.append(QJsonObject{{"id", QStringLiteral("c%1").arg(i)},
-                                 {"project_id", "p1"},
-                                 {"name", QStringLiteral("Contact %1").arg(i)},
-                                 {"stage", 0},
-                                 {"stage_name", "Lead"},
-                                 {"owner_id", ""},
-                                 {"owner_name", ""},
-                                 {"next_action", ""},
-                                 {"due_at", QJsonValue::Null},
-                                 {"version", 1}});
-    return QJsonObject{{"items", items}, {"more", false}};
-}
-
-QJsonArray loadStatesSources()
-{
-    return QJsonArray{
-        QJsonObject{{"id", "s1"}, {"name", "Monitor"}, {"project", "Shop"}, {"project_id", "p1"}, {"enabled", true}}};
-}
-
-QJsonArray loadStatesChats()
-{
-    return QJsonArray{
-        QJsonObject{{"id", "g1"}, {"kind", "group"}, {"name", "Support leads"}, {"unread", 0}, {"members", 3}}};
-}
-
-QJsonObject loadStatesMail(int count)
-{
-    QJsonArray items;
-    for (int i = 0; i < count; ++i)
-        items.append(QJsonObject{{"id", QStringLiteral("t%1").arg(i)},
-                                 {"name", "Payments"},
-                                 {"unread", false},
-                                 {"has_attachments", false},
-                                 {"subject", "Invoice"},
-                                 {"preview", "Your invoice"},
-                                 {"updated_at", "2026-12-14T09:30:00Z"},
-                                 {"sender", "billing@pay.example"},
-                                 {"address", "mail@shop.example"},
-                                 {"project_id", "p1"},
-                                 {"channel_id", "ch1"}});
-    return QJsonObject{{"items", items}, {"has_more", false}};
-}
-
-QJsonObject loadStatesAnalytics()
-{
-    return QJsonObject{
-        {"timezone", "Europe/Berlin"},
-        {"new_count", 12},
-        {"open_count", 3},
-        {"resolved_count", 9},
-        {"first_response_seconds", 150},
-        {"response_samples", 8},
-        {"daily", QJsonArray{QJsonObject{{"day", "2026-12-01"}, {"incoming", 3}, {"resolved", 1}}}},
-        {"channels", QJsonArray{QJsonObject{{"kind", "telegram"}, {"count", 5}}}},
-        {"team", QJsonArray{QJsonObject{{"name", "Dana"}, {"first_response_seconds", 5400}, {"resolved", 7}}}},
-        {"unattributed_resolutions", 2},
-    };
-}
-
-QJsonObject loadStatesGrants(int count)
-{
-    QJsonArray items;
-    for (int i = 1; i <= count; ++i)
-        items.append(QJsonObject{{"id", QStringLiteral("a%1").arg(i)},
-                                 {"project", "Open Maps"},
-                                 {"workspace", "Acme"},
-                                 {"status", "pending"},
-                                 {"email", "x@acme.org"}});
-    return QJsonObject{{"items", items}, {"total", count}};
-}
-
-QJsonObject loadStatesAccount()
-{
-    return QJsonObject{{"name", "Dana Smith"},
-                       {"public_name", "Dana"},
-                       {"email", "dana@example.com"},
-                       {"language", "en"},
-                       {"translation_language", QJsonValue::Null}};
-}
 
 const QString kUnreachable = QStringLiteral("The service cannot be reached. Check your connection and try again.");
 
@@ -154,99 +34,26 @@ class PageLoadStatesTest : public QObject
     Q_OBJECT
 
 private:
-    fake::Service service_;
-    QTemporaryDir preferencesDir_;
-    std::unique_ptr<QuorviaApp> app_;
+    SignedInConsole console_;
+    fake::Service &service_ = console_.service();
     // Each row signs in as an account of its own: nothing a page kept (the
     // team chats' cache) comes from the row before.
     int account_ = 100;
 
-    Inbox &inbox() const { return *app_->inbox(); }
+    Inbox &inbox() const { return console_.inbox(); }
 
+    // The team of Dana alone, a source without events, no mailbox, one
+    // row on every other page.
     void routes()
     {
         service_.clearRoutes();
-        const int account = ++account_;
-        service_.route("POST", "/api/v1/auth/login", [account](const fake::Request &) {
-            QJsonObject profile = loadStatesProfile(account);
-            profile.insert("token", "T1");
-            return fake::Reply::json(200, profile);
-        });
-        service_.route("GET", "/api/v1/me", fake::Reply::json(200, loadStatesProfile(account)));
-        service_.route("POST", "/api/v1/auth/logout", fake::Reply::json(200, QJsonObject{}));
-        service_.route("GET", "/api/v1/conversations", fake::Reply::json(200, QJsonArray{}));
-        service_.route("GET", "/api/v1/conversations/unread", fake::Reply::json(200, QJsonObject{}));
-        service_.route("GET", "/api/v1/team", fake::Reply::json(200, loadStatesTeam()));
-        service_.route("GET", "/api/v1/projects", fake::Reply::json(200, loadStatesProjects()));
-        service_.route(
-            "GET", "/api/v1/crm/projects",
-            fake::Reply::json(200,
-                              QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Shop"}, {"stages", QJsonArray{"Lead"}}}}));
-        service_.route("GET", "/api/v1/crm/contacts", fake::Reply::json(200, loadStatesContacts(1)));
-        service_.route("GET", "/api/v1/event-sources", fake::Reply::json(200, loadStatesSources()));
+        console_fixture::routeSignIn(service_, console_fixture::ownerProfile(++account_));
+        console_fixture::routePages(service_, 1);
+        service_.route("GET", "/api/v1/team", fake::Reply::json(200, console_fixture::team(0, 0)));
+        service_.route("GET", "/api/v1/projects", fake::Reply::json(200, console_fixture::projects()));
+        service_.route("GET", "/api/v1/event-sources", fake::Reply::json(200, console_fixture::eventSources()));
         service_.route("GET", "/api/v1/project-events", fake::Reply::json(200, QJsonArray{}));
-        service_.route("GET", "/api/v1/team-chats", fake::Reply::json(200, loadStatesChats()));
-        service_.route("GET", "/api/v1/team-chats/people",
-                       fake::Reply::json(200, QJsonObject{{"user_id", "u1"}, {"people", QJsonArray()}}));
         service_.route("GET", "/api/v1/service-mail/connections", fake::Reply::json(200, QJsonArray{}));
-        service_.route("GET", "/api/v1/service-mail", fake::Reply::json(200, loadStatesMail(1)));
-        service_.route("GET", "/api/v1/analytics", fake::Reply::json(200, loadStatesAnalytics()));
-        service_.route("GET", "/api/v1/platform/grant-applications", fake::Reply::json(200, loadStatesGrants(1)));
-        service_.route("GET", "/api/v1/me/profile", fake::Reply::json(200, loadStatesAccount()));
-        service_.route("GET", "/api/v1/me/telegram", fake::Reply::json(200, QJsonObject{{"available", false}}));
-        service_.route("GET", "/api/v1/me/max", fake::Reply::json(200, QJsonObject{{"available", false}}));
-    }
-
-    bool signIn()
-    {
-        app_ = std::make_unique<QuorviaApp>(realtime_channel::ChannelOpener{});
-        app_->resize(1280, 800);
-        app_->show();
-        app_->activateWindow();
-        if (!QTest::qWaitForWindowActive(app_.get()))
-            qWarning("window not active");
-        // The session of the row before comes back by itself.
-        [this] {
-            QTRY_VERIFY(inbox().screen() == InboxState::FirstScreen::SignIn
-                        || inbox().screen() == InboxState::FirstScreen::Console);
-        }();
-        if (inbox().screen() == InboxState::FirstScreen::Console)
-            return true;
-        QWidget *screen = inbox().currentScreen();
-        auto *email = screen->findChild<QuorField *>(QStringLiteral("authEmail"));
-        auto *password = screen->findChild<QuorField *>(QStringLiteral("authPassword"));
-        if (!email || !password)
-            return false;
-        email->lineEdit()->setText(QStringLiteral("dana@example.com"));
-        password->lineEdit()->setText(QStringLiteral("pw"));
-        QTest::keyClick(password->lineEdit(), Qt::Key_Return);
-        [this] { QTRY_COMPARE(inbox().screen(), InboxState::FirstScreen::Console); }();
-        return inbox().screen() == InboxState::FirstScreen::Console;
-    }
-
-    void open(Page page, const QString &section)
-    {
-        ShellState *shell = inbox().shell();
-        switch (page) {
-        case Page::team:
-            shell->openTeam();
-            break;
-        case Page::events:
-            shell->openEvents();
-            break;
-        case Page::teamChats:
-            shell->openTeamChats();
-            break;
-        case Page::contacts:
-            shell->openContacts();
-            break;
-        case Page::account:
-            shell->showAccountSettings();
-            break;
-        default:
-            shell->openSection(section);
-            break;
-        }
     }
 
     // The one state view of the page on screen (null while there is none or
@@ -269,11 +76,12 @@ private:
     QStringList shownAt(const QString &text) const
     {
         QStringList where;
-        for (QuorLabel *label : app_->findChildren<QuorLabel *>()) {
+        QuorviaApp *app = console_.app();
+        for (QuorLabel *label : app->findChildren<QuorLabel *>()) {
             if (!label->isVisible() || label->text() != text)
                 continue;
             QStringList path;
-            for (QWidget *at = label; at && at != app_.get(); at = at->parentWidget()) {
+            for (QWidget *at = label; at && at != app; at = at->parentWidget()) {
                 if (!at->objectName().isEmpty())
                     path.prepend(at->objectName());
             }
@@ -284,24 +92,12 @@ private:
     int shownTimes(const QString &text) const { return int(shownAt(text).size()); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        testenv::isolateProfile();
-        QVERIFY(service_.start());
-        testenv::serveRegionsFrom(service_.baseUrl());
-        QVERIFY(preferencesDir_.isValid());
-        Preferences::setShared(std::make_unique<Preferences>(preferencesDir_.filePath("preferences.sqlite")));
-        SecureStore::setShared(makeMemorySecureStore());
-        Preferences::shared().set(preference_keys::kRegion, QStringLiteral("global"));
-        CurrentRegion::instance().set(QuorviaRegion::global());
-        i18n::appLanguage().set(QStringLiteral("en"));
-        url_opener::setHandler([](const QUrl &) { return true; });
-    }
+    void initTestCase() { QVERIFY(console_.start()); }
 
     void cleanup()
     {
         service_.resumeConnections();
-        app_.reset();
+        console_.close();
     }
 
     void cleanupTestCase() { QVERIFY(finished(SessionStore::settled())); }
@@ -329,20 +125,27 @@ private Q_SLOTS:
             QJsonValue wrong;
         };
         const QList<Loaded> pages{
-            {"team", Page::team, {}, "/api/v1/projects", loadStatesProjects(), {}, {}, QJsonObject{{"projects", 1}}},
+            {"team",
+             Page::team,
+             {},
+             "/api/v1/projects",
+             console_fixture::projects(),
+             {},
+             {},
+             QJsonObject{{"projects", 1}}},
             {"contacts",
              Page::contacts,
              {},
              "/api/v1/crm/contacts",
-             loadStatesContacts(1),
-             loadStatesContacts(0),
+             console_fixture::contacts(1),
+             console_fixture::contacts(0),
              "No contacts match these filters.",
              QJsonArray{}},
             {"events",
              Page::events,
              {},
              "/api/v1/event-sources",
-             loadStatesSources(),
+             console_fixture::eventSources(),
              QJsonArray{},
              "No event sources yet",
              QJsonObject{}},
@@ -350,25 +153,33 @@ private Q_SLOTS:
              Page::teamChats,
              {},
              "/api/v1/team-chats",
-             loadStatesChats(),
+             console_fixture::teamChats(),
              QJsonArray{},
              "Start a conversation with your team",
              QJsonObject{}},
-            {"service mail", Page::serviceMail, "service-mail", "/api/v1/service-mail", loadStatesMail(1),
-             loadStatesMail(0), "No service mail here yet.", QJsonArray{}},
+            {"service mail", Page::serviceMail, "service-mail", "/api/v1/service-mail", console_fixture::serviceMail(1),
+             console_fixture::serviceMail(0), "No service mail here yet.", QJsonArray{}},
             {"analytics",
              Page::analytics,
              "analytics",
              "/api/v1/analytics",
-             loadStatesAnalytics(),
+             console_fixture::analytics(),
              {},
              {},
              QJsonArray{}},
-            {"knowledge base", Page::adminHub, "knowledge", "/api/v1/projects", loadStatesProjects(), QJsonArray{},
-             "No projects", QJsonObject{{"projects", 1}}},
-            {"account settings", Page::account, {}, "/api/v1/me/profile", loadStatesAccount(), {}, {}, QJsonArray{}},
+            {"knowledge base", Page::adminHub, "knowledge", "/api/v1/projects", console_fixture::projects(),
+             QJsonArray{}, "No projects", QJsonObject{{"projects", 1}}},
+            {"account settings",
+             Page::account,
+             {},
+             "/api/v1/me/profile",
+             console_fixture::accountProfile(),
+             {},
+             {},
+             QJsonArray{}},
             {"grant review", Page::grantReview, "grant-review", "/api/v1/platform/grant-applications",
-             loadStatesGrants(1), loadStatesGrants(0), "No applications match this filter.", QJsonArray{}},
+             console_fixture::grantApplications(1), console_fixture::grantApplications(0),
+             "No applications match this filter.", QJsonArray{}},
         };
         for (const Loaded &loaded : pages) {
             for (const char *state : {"loading", "empty", "failed", "offline", "wrong shape"}) {
@@ -393,7 +204,8 @@ private Q_SLOTS:
         QFETCH(QString, state);
 
         routes();
-        QVERIFY(signIn());
+        // The session of the row before comes back by itself.
+        QVERIFY(console_.signIn(QSize(1280, 800), true));
         if (state == u"loading")
             service_.route("GET", path, fake::Reply::hang());
         else if (state == u"empty")
@@ -406,10 +218,8 @@ private Q_SLOTS:
             service_.refuseConnections();
         const int before = service_.count("GET", path);
 
-        open(Page(page), section);
-        ConsoleShell *console = inbox().console();
-        QWidget *slot = nullptr;
-        QTRY_VERIFY((slot = console->findChild<QWidget *>(QStringLiteral("page-%1").arg(page))) && slot->isVisible());
+        QWidget *slot = console_fixture::openPage(inbox(), Page(page), section);
+        QVERIFY(slot);
         QuorPageState *shown = nullptr;
 
         if (state == u"loading") {
