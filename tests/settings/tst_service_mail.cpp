@@ -460,8 +460,8 @@ private Q_SLOTS:
         QTRY_VERIFY(page.state()->details().has_value());
         QTRY_VERIFY(reader->isVisible());
         QVERIFY(!list->isVisible());
-        auto *back = page.findChild<QuorButton *>(QStringLiteral("service-mail-back"));
-        QVERIFY(back && back->isVisible());
+        QuorButton *back = nullptr;
+        QTRY_VERIFY((back = page.findChild<QuorButton *>(QStringLiteral("service-mail-back"))) && back->isVisible());
         back->press();
         QTRY_VERIFY(list->isVisible());
         QVERIFY(!reader->isVisible());

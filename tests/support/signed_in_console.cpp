@@ -279,8 +279,9 @@ QWidget *openPage(Inbox &inbox, Page page, const QString &section)
     ConsoleShell *console = inbox.console();
     QWidget *slot = nullptr;
     const bool shown = console && QTest::qWaitFor([&] {
-        return (slot = console->findChild<QWidget *>(QStringLiteral("page-%1").arg(int(page)))) && slot->isVisible();
-    });
+                           return (slot = console->findChild<QWidget *>(QStringLiteral("page-%1").arg(int(page))))
+                               && slot->isVisible();
+                       });
     return shown ? slot : nullptr;
 }
 
@@ -335,9 +336,7 @@ bool SignedInConsole::signIn(QSize size, bool sessionMayResume)
         qWarning("window not active");
     using FirstScreen = InboxState::FirstScreen;
     if (sessionMayResume) {
-        [this] {
-            QTRY_VERIFY(inbox().screen() == FirstScreen::SignIn || inbox().screen() == FirstScreen::Console);
-        }();
+        [this] { QTRY_VERIFY(inbox().screen() == FirstScreen::SignIn || inbox().screen() == FirstScreen::Console); }();
         if (inbox().screen() == FirstScreen::Console)
             return true;
     } else {
