@@ -17,6 +17,7 @@
 #include "support/test_env.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QFile>
@@ -250,6 +251,13 @@ private slots:
         QCoro::waitFor(SessionStore::settled());
         SecureStore::setShared(nullptr);
         bus_.stopKeychains();
+        // The keychain has left the bus before the next test asks for it: a
+        // client that still knew its unique name would call a name that is
+        // gone instead of starting the keychain anew.
+        if (skip_.isEmpty()) {
+            QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+            QTRY_VERIFY_WITH_TIMEOUT(!bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")), 30000);
+        }
     }
 
     // A keychain whose start fails or times out is asked for once; from
