@@ -412,25 +412,25 @@ QList<OperatorNavigationItem> ConsoleShell::navigationItems(bool mobile) const
         && section != QLatin1String("contacts");
     const bool moreSelected = moreOpen || (mobile && elsewhere);
     return {
-        {QStringLiteral("Conversations"), OperatorIcons::conversations,
+        {i18n::key("Conversations"), OperatorIcons::conversations,
          [shell] {
              if (shell)
                  shell->showInbox();
          },
          inbox},
-        {QStringLiteral("Events"), OperatorIcons::events,
+        {i18n::key("Events"), OperatorIcons::events,
          [shell] {
              if (shell)
                  shell->openEvents();
          },
          events},
-        {QStringLiteral("Contacts"), OperatorIcons::contacts,
+        {i18n::key("Contacts"), OperatorIcons::contacts,
          [shell] {
              if (shell)
                  shell->openContacts();
          },
          contacts},
-        {QStringLiteral("More"), OperatorIcons::more,
+        {i18n::key("More"), OperatorIcons::more,
          [self] {
              if (self)
                  self->openMoreNavigation();

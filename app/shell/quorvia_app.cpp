@@ -237,7 +237,8 @@ void Inbox::follow()
     if (AuthScreen *auth = authScreen()) {
         auth->setBusy(state_->signingIn());
         auth->setError(state_->notice());
-        auth->setStatus(state_->keychainStarting() ? QStringLiteral("Waiting for the system keychain…") : QString());
+        auth->setStatus(state_->keychainStarting() ? QString::fromUtf8(i18n::key("Waiting for the system keychain…"))
+                                                   : QString());
     }
 }
 

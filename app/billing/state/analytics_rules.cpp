@@ -108,31 +108,31 @@ QString channelLabelKey(const QString &kind)
 {
     static const QList<QPair<QString, QString>> labels = {
         {QStringLiteral("telegram"), QStringLiteral("Telegram")},
-        {QStringLiteral("email"), QStringLiteral("Email")},
+        {QStringLiteral("email"), i18n::key("Email")},
         {QStringLiteral("wwchat"), QStringLiteral("WWChat")},
         {QStringLiteral("max"), QStringLiteral("MAX")},
         {QStringLiteral("vk"), QStringLiteral("VK")},
-        {QStringLiteral("web_app"), QStringLiteral("Web application")},
+        {QStringLiteral("web_app"), i18n::key("Web application")},
         {QStringLiteral("telegram_miniapp"), QStringLiteral("Telegram Mini App")},
     };
     for (const auto &[value, label] : labels) {
         if (kind == value)
             return label;
     }
-    return QStringLiteral("Website");
+    return i18n::key("Website");
 }
 
 QString sourceTypeLabelKey(const QString &type)
 {
     if (type.isEmpty())
-        return QStringLiteral("All source types");
+        return i18n::key("All source types");
     if (type == QLatin1String("service"))
-        return QStringLiteral("Payment / sign-in");
+        return i18n::key("Payment / sign-in");
     if (type == QLatin1String("internal"))
-        return QStringLiteral("Within the website");
+        return i18n::key("Within the website");
     if (type == QLatin1String("unknown"))
-        return QStringLiteral("Unknown source");
-    return QStringLiteral("Referral / campaign");
+        return i18n::key("Unknown source");
+    return i18n::key("Referral / campaign");
 }
 
 const QList<QString> &sourceTypes()

@@ -124,13 +124,13 @@ double storageInUse(const BillingRecord &record)
 const QList<QPair<QString, QString>> &aiRequestKinds()
 {
     static const QList<QPair<QString, QString>> kinds = {
-        {QStringLiteral("Incoming translations"), QStringLiteral("translation_incoming")},
-        {QStringLiteral("Reply previews"), QStringLiteral("translation_preview")},
-        {QStringLiteral("AI suggestions"), QStringLiteral("copilot_reply")},
-        {QStringLiteral("AI consultant replies"), QStringLiteral("consultant_reply")},
-        {QStringLiteral("AI reply checks"), QStringLiteral("consultant_verify")},
-        {QStringLiteral("Search history"), QStringLiteral("copilot_search")},
-        {QStringLiteral("Knowledge updates"), QStringLiteral("copilot_index")},
+        {i18n::key("Incoming translations"), QStringLiteral("translation_incoming")},
+        {i18n::key("Reply previews"), QStringLiteral("translation_preview")},
+        {i18n::key("AI suggestions"), QStringLiteral("copilot_reply")},
+        {i18n::key("AI consultant replies"), QStringLiteral("consultant_reply")},
+        {i18n::key("AI reply checks"), QStringLiteral("consultant_verify")},
+        {i18n::key("Search history"), QStringLiteral("copilot_search")},
+        {i18n::key("Knowledge updates"), QStringLiteral("copilot_index")},
     };
     return kinds;
 }

@@ -341,15 +341,14 @@ QWidget *AnalyticsPage::buildBody(const AnalyticsRecord &record)
     auto *tileGrid = new AdaptiveGrid(AdaptiveGrid::equal(analytics_rules::conversationTileColumns),
                                       PageMetrics::kTileGap, tiles);
     tileGrid->setStretchRows(true);
-    tileGrid->addWidget(tile(QStringLiteral("New conversations"), locale_format::count(record.newCount),
-                             kAnalyticsChatIcon, PageMetrics::kBlue, {}));
-    tileGrid->addWidget(tile(QStringLiteral("Open now"), locale_format::count(record.openCount), kAnalyticsClockIcon,
+    tileGrid->addWidget(tile(i18n::key("New conversations"), locale_format::count(record.newCount), kAnalyticsChatIcon,
+                             PageMetrics::kBlue, {}));
+    tileGrid->addWidget(tile(i18n::key("Open now"), locale_format::count(record.openCount), kAnalyticsClockIcon,
                              PageMetrics::kAmber, QuorText("Current queue, regardless of period")));
-    tileGrid->addWidget(tile(QStringLiteral("Resolved in period"), locale_format::count(record.resolvedCount),
+    tileGrid->addWidget(tile(i18n::key("Resolved in period"), locale_format::count(record.resolvedCount),
                              kAnalyticsCheckIcon, PageMetrics::kGreen, {}));
-    tileGrid->addWidget(tile(QStringLiteral("First reply · median"),
-                             locale_format::duration(record.firstResponseSeconds), kAnalyticsBoltIcon,
-                             PageMetrics::kViolet,
+    tileGrid->addWidget(tile(i18n::key("First reply · median"), locale_format::duration(record.firstResponseSeconds),
+                             kAnalyticsBoltIcon, PageMetrics::kViolet,
                              QuorText("{count} replies", {{QStringLiteral("count"), record.responseSamples}})));
     column->addWidget(tiles);
 
@@ -361,9 +360,9 @@ QWidget *AnalyticsPage::buildBody(const AnalyticsRecord &record)
         PageMetrics::kChartGap, pair);
     pairGrid->setStretchRows(true);
     auto *chartSection = new QuorSection("Conversations by day", pair);
-    chartSection->addWidget(new AnalyticsChart(QStringLiteral("New conversations"),
-                                               QStringLiteral("Resolved in period"), record.daily, chartSection));
-    chartSection->addWidget(legend(QStringLiteral("New conversations"), QStringLiteral("Resolved in period")));
+    chartSection->addWidget(new AnalyticsChart(i18n::key("New conversations"), i18n::key("Resolved in period"),
+                                               record.daily, chartSection));
+    chartSection->addWidget(legend(i18n::key("New conversations"), i18n::key("Resolved in period")));
     pairGrid->addWidget(chartSection);
     pairGrid->addWidget(channelCard(record.channels));
     column->addWidget(pair);
@@ -386,18 +385,17 @@ QWidget *AnalyticsPage::trafficCard(const TrafficRecord &traffic)
     auto *grid = new AdaptiveGrid(AdaptiveGrid::equal(analytics_rules::trafficTileColumns), PageMetrics::kTileGap,
                                   tiles);
     grid->setStretchRows(true);
-    grid->addWidget(tile(QStringLiteral("Page views"), locale_format::count(traffic.pageviews), kAnalyticsEyeIcon,
+    grid->addWidget(tile(i18n::key("Page views"), locale_format::count(traffic.pageviews), kAnalyticsEyeIcon,
                          PageMetrics::kBlue, {}));
-    grid->addWidget(tile(QStringLiteral("Visits"), locale_format::number(std::round(traffic.visits)),
-                         kAnalyticsGlobeIcon, PageMetrics::kBlue, {}));
-    grid->addWidget(tile(QStringLiteral("Website visitors"), locale_format::count(traffic.visitors),
-                         kAnalyticsPeopleIcon, PageMetrics::kBlue, {}));
-    grid->addWidget(tile(QStringLiteral("Visits with chat opened"), locale_format::count(traffic.openedVisits),
+    grid->addWidget(tile(i18n::key("Visits"), locale_format::number(std::round(traffic.visits)), kAnalyticsGlobeIcon,
+                         PageMetrics::kBlue, {}));
+    grid->addWidget(tile(i18n::key("Website visitors"), locale_format::count(traffic.visitors), kAnalyticsPeopleIcon,
+                         PageMetrics::kBlue, {}));
+    grid->addWidget(tile(i18n::key("Visits with chat opened"), locale_format::count(traffic.openedVisits),
                          kAnalyticsChatIcon, PageMetrics::kBlue, {}));
-    grid->addWidget(tile(QStringLiteral("Visits with a message"),
-                         locale_format::number(std::round(traffic.convertedVisits)), kAnalyticsEnvelopeIcon,
-                         PageMetrics::kBlue, {}));
-    grid->addWidget(tile(QStringLiteral("Visit-to-message conversion"),
+    grid->addWidget(tile(i18n::key("Visits with a message"), locale_format::number(std::round(traffic.convertedVisits)),
+                         kAnalyticsEnvelopeIcon, PageMetrics::kBlue, {}));
+    grid->addWidget(tile(i18n::key("Visit-to-message conversion"),
                          locale_format::conversion(traffic.convertedVisits, traffic.visits), kAnalyticsPercentIcon,
                          PageMetrics::kBlue, {}));
     section->addWidget(tiles);
@@ -406,19 +404,19 @@ QWidget *AnalyticsPage::trafficCard(const TrafficRecord &traffic)
                                           {{QStringLiteral("new"), traffic.newVisitors},
                                            {QStringLiteral("returning"), traffic.returningVisitors}}),
                                  section));
-    auto *chart = new AnalyticsChart(QStringLiteral("Page views"), QStringLiteral("Visits"), traffic.daily, section);
+    auto *chart = new AnalyticsChart(i18n::key("Page views"), i18n::key("Visits"), traffic.daily, section);
     chart->setObjectName(QStringLiteral("analyticsTrafficChart"));
     section->addWidget(chart);
-    section->addWidget(legend(QStringLiteral("Page views"), QStringLiteral("Visits")));
+    section->addWidget(legend(i18n::key("Page views"), i18n::key("Visits")));
     routes_ = new TrafficRoutesReport(api_, days_, projectId_, section);
     section->addWidget(routes_);
 
     auto *details = new QWidget;
     auto *detailGrid = new AdaptiveGrid(AdaptiveGrid::equal([](int width) { return std::clamp(width / 260, 1, 3); }),
                                         QuorMetrics::kSectionSpacing, details);
-    detailGrid->addWidget(ranking(QStringLiteral("Popular pages · views"), traffic.pages));
-    detailGrid->addWidget(ranking(QStringLiteral("Campaigns · visits"), traffic.campaigns));
-    detailGrid->addWidget(ranking(QStringLiteral("Websites · views"), traffic.websites));
+    detailGrid->addWidget(ranking(i18n::key("Popular pages · views"), traffic.pages));
+    detailGrid->addWidget(ranking(i18n::key("Campaigns · visits"), traffic.campaigns));
+    detailGrid->addWidget(ranking(i18n::key("Websites · views"), traffic.websites));
     auto *disclosure = new QuorDisclosure("More traffic details", details, section);
     disclosure->setObjectName(QStringLiteral("analyticsTrafficDetails"));
     section->addWidget(disclosure);

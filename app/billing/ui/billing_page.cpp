@@ -634,10 +634,10 @@ QWidget *BillingPage::plansBody()
         plans->addWidget(planCard(plan));
     column->addWidget(grid);
     column->addSpacing(18);
-    column->addWidget(billingText(QStringLiteral("Free: website, Telegram, WWChat and email forwarding.")));
+    column->addWidget(billingText(i18n::key("Free: website, Telegram, WWChat and email forwarding.")));
     column->addSpacing(BM::kTinyGap);
-    column->addWidget(billingText(
-        QStringLiteral("All core features are included in paid plans. AI packages are provisional."), true));
+    column->addWidget(
+        billingText(i18n::key("All core features are included in paid plans. AI packages are provisional."), true));
     column->addSpacing(QuorMetrics::kSectionSpacing);
     column->addWidget(billingDivider());
     column->addSpacing(QuorMetrics::kSectionSpacing);
@@ -655,9 +655,9 @@ QWidget *BillingPage::plansBody()
         offer->addWidget(billingLabel(i18n::t(startup ? i18n::key("Project without monetization")
                                                       : i18n::key("Noncommercial project")),
                                       BM::kOfferTitleSize, QFont::Bold));
-        offer->addWidget(billingText(startup ? QStringLiteral("All Business features free for 6 months")
-                                             : QStringLiteral("All Business features free for one year")));
-        offer->addWidget(billingText(QStringLiteral("By application · For the selected project"), true));
+        offer->addWidget(billingText(startup ? i18n::key("All Business features free for 6 months")
+                                             : i18n::key("All Business features free for one year")));
+        offer->addWidget(billingText(i18n::key("By application · For the selected project"), true));
         auto *apply = new QuorButton(QuorText::literal(i18n::t("Apply") + QStringLiteral(" →")), QuorButtonKind::quiet,
                                      [this, kind] {
                                          kind_ = kind;
@@ -752,7 +752,7 @@ QWidget *BillingPage::billingSummary()
         row->addWidget(new BillingPill(i18n::t("Current plan"), PillTone::green), 0, Qt::AlignVCenter);
         row->addStretch(1);
         section->addLayout(row);
-        section->addWidget(billingText(QStringLiteral("Free plan · 3 agents")));
+        section->addWidget(billingText(i18n::key("Free plan · 3 agents")));
         return section;
     }
     auto *holder = new QWidget;
@@ -799,7 +799,7 @@ QWidget *BillingPage::paidSummary(const BillingSubscription &subscription)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(BM::kSummaryPadding, BM::kSummaryPadding, BM::kSummaryPadding, BM::kSummaryPadding);
     column->setSpacing(BM::kSmallGap + 2);
-    column->addWidget(billingText(QStringLiteral("YOUR PAID PLAN"), true));
+    column->addWidget(billingText(i18n::key("YOUR PAID PLAN"), true));
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(14);
     titleRow->addWidget(billingLabel(billing_rules::planName(subscription.plan), BM::kPaidTitleSize, QFont::Bold));
@@ -871,11 +871,11 @@ QWidget *BillingPage::programmeSummary(const WorkspaceProgramme &programme)
                                       {{QStringLiteral("date"), billing_rules::longDate(programme.endsAt)}})));
     QString note;
     if (billing_->subscription)
-        note = QStringLiteral("Programme benefits remain available alongside your paid plan.");
+        note = i18n::key("Programme benefits remain available alongside your paid plan.");
     else if (programme.inGrace())
-        note = QStringLiteral("Choose a paid plan before the transition period ends.");
+        note = i18n::key("Choose a paid plan before the transition period ends.");
     else
-        note = QStringLiteral("All Business features are included in your free programme.");
+        note = i18n::key("All Business features are included in your free programme.");
     column->addWidget(billingText(note, true));
     column->addStretch(1);
     return card;
@@ -897,8 +897,8 @@ QWidget *BillingPage::projectProgrammeSummary(const BillingProject &project)
                                     i18n::t("Available until {date}",
                                             {{QStringLiteral("date"), billing_rules::longDate(grant.endsAt)}})));
     column->addWidget(billingLabel(grantedLimits(grant), QuorMetrics::kControlTextSize));
-    column->addWidget(billingText(QStringLiteral("All Business features are included in your free programme."), true));
-    column->addWidget(billingText(QStringLiteral("Business features apply only to the approved project."), true));
+    column->addWidget(billingText(i18n::key("All Business features are included in your free programme."), true));
+    column->addWidget(billingText(i18n::key("Business features apply only to the approved project."), true));
     return card;
 }
 
@@ -926,8 +926,7 @@ void BillingPage::planDetails(const BillingPlan &plan, double price)
     column->setSpacing(14);
     column->addWidget(
         billingLabel(money(price) + QStringLiteral(" / ") + i18n::t("per month"), BM::kDialogPriceSize, QFont::Bold));
-    column->addWidget(
-        billingText(QStringLiteral("Payments are not available yet. Your current access will not change.")));
+    column->addWidget(billingText(i18n::key("Payments are not available yet. Your current access will not change.")));
     dialog->setBody(body);
     auto *close = new QuorButton("Close", QuorButtonKind::secondary, [dialog] { dialog->reject(); });
     close->setObjectName(QStringLiteral("billingPlanDialogClose"));
@@ -992,15 +991,15 @@ QWidget *BillingPage::usageBody()
     const BillingCount projects = billing_rules::projectsInUse(record);
     const double storage = billing_rules::storageInUse(record);
     QList<QWidget *> metrics{
-        metric(QStringLiteral("Agents"), agents.text + QStringLiteral(" / ") + record.limitOperators.text,
+        metric(i18n::key("Agents"), agents.text + QStringLiteral(" / ") + record.limitOperators.text,
                fractionOf(agents.value, record.limitOperators)),
-        metric(QStringLiteral("Projects"), projects.text + QStringLiteral(" / ") + record.limitProjects.text,
+        metric(i18n::key("Projects"), projects.text + QStringLiteral(" / ") + record.limitProjects.text,
                fractionOf(projects.value, record.limitProjects)),
-        metric(QStringLiteral("Files"),
+        metric(i18n::key("Files"),
                locale_format::bytes(storage) + QStringLiteral(" / ")
                    + locale_format::bytes(record.limitStorageBytes.value),
                fractionOf(storage, record.limitStorageBytes)),
-        metric(QStringLiteral("AI credits"), QStringLiteral("—"), std::nullopt),
+        metric(i18n::key("AI credits"), QStringLiteral("—"), std::nullopt),
     };
     column->addWidget(billingColumns(metrics, 4));
     column->addSpacing(BM::kGap);
@@ -1008,11 +1007,10 @@ QWidget *BillingPage::usageBody()
         QStringLiteral("Plan limits apply to new resources. AI credits are provisional and are not charged."))));
 
     auto *projectsSection = new QuorSection("Usage by project");
-    projectsSection->addWidget(
-        billingText(QStringLiteral("Free project packages are accounted for separately."), true));
+    projectsSection->addWidget(billingText(i18n::key("Free project packages are accounted for separately."), true));
     projectsSection->addWidget(projectsUsage());
     projectsSection->addWidget(billingText(
-        QStringLiteral("Team chat files are included in workspace storage. Forwarded files are counted once."), true));
+        i18n::key("Team chat files are included in workspace storage. Forwarded files are counted once."), true));
     column->addWidget(projectsSection);
 
     auto *ai = new QuorSection("AI requests during the period");
@@ -1026,12 +1024,11 @@ QWidget *BillingPage::usageBody()
         ai->addLayout(row);
     }
     ai->addWidget(
-        billingText(QStringLiteral("These are provider requests, including retries, not billable credits."), true));
+        billingText(i18n::key("These are provider requests, including retries, not billable credits."), true));
     auto *extra = new QuorSection("Additional resources");
-    extra->addWidget(
-        billingText(QStringLiteral("AI packages and extra storage will be available when billing launches.")));
-    extra->addWidget(billingText(QStringLiteral("Auto top-up is off"), true));
-    extra->addWidget(billingText(QStringLiteral("Regular replies work without AI credits."), true));
+    extra->addWidget(billingText(i18n::key("AI packages and extra storage will be available when billing launches.")));
+    extra->addWidget(billingText(i18n::key("Auto top-up is off"), true));
+    extra->addWidget(billingText(i18n::key("Regular replies work without AI credits."), true));
     column->addWidget(billingColumns({ai, extra}, 2));
     return body;
 }
@@ -1324,12 +1321,12 @@ QWidget *BillingPage::programmeBody()
     QWidget *term = billingNote(QString());
     programmeTerm_ = term->findChild<QuorLabel *>();
     get->addWidget(term);
-    get->addWidget(billingText(QStringLiteral("The programme applies only to the selected project."), true));
+    get->addWidget(billingText(i18n::key("The programme applies only to the selected project."), true));
     infoColumn->addWidget(get);
     auto *after = new QuorSection("After sales begin");
-    after->addWidget(billingText(QStringLiteral("30 days to choose a paid plan. Conversation history is preserved.")));
+    after->addWidget(billingText(i18n::key("30 days to choose a paid plan. Conversation history is preserved.")));
     after->addWidget(
-        billingText(QStringLiteral("Donations without paid benefits are allowed for noncommercial projects."), true));
+        billingText(i18n::key("Donations without paid benefits are allowed for noncommercial projects."), true));
     infoColumn->addWidget(after);
     infoColumn->addStretch(1);
 

@@ -1,6 +1,7 @@
 #include "calls/state/native_calls.h"
 
 #include "calls/base/calls_log.h"
+#include "foundation/i18n/i18n.h"
 #include "calls/platform/webrtc_peer_connection.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/base/quorvia_exception.h"
@@ -11,9 +12,9 @@
 
 namespace {
 
-const QString kIncoming = QStringLiteral("Incoming voice call");
-const QString kCallEnded = QStringLiteral("Call ended");
-const QString kCallFailed = QStringLiteral("Call failed");
+const QString kIncoming = QString::fromUtf8(i18n::key("Incoming voice call"));
+const QString kCallEnded = QString::fromUtf8(i18n::key("Call ended"));
+const QString kCallFailed = QString::fromUtf8(i18n::key("Call failed"));
 
 QCoro::Task<QList<SavedAccount>> storedCallAccounts()
 {
@@ -74,11 +75,11 @@ bool NativeCalls::ringing() const
 QString NativeCalls::recordingTextFor(const QString &state)
 {
     if (state == QLatin1String("recording"))
-        return QStringLiteral("Recording");
+        return i18n::key("Recording");
     if (state == QLatin1String("ready"))
-        return QStringLiteral("Recording saved");
+        return i18n::key("Recording saved");
     if (state == QLatin1String("failed") || state == QLatin1String("partial"))
-        return QStringLiteral("Recording incomplete");
+        return i18n::key("Recording incomplete");
     return {};
 }
 
@@ -200,7 +201,7 @@ QCoro::Task<> NativeCalls::answer(NativeCallTicket ticket)
     auto *session = new NativeVoiceSession(ticket, std::move(callbacks), environment_.connections, environment_.timings,
                                            this);
     session_ = session;
-    status_ = QStringLiteral("Connecting…");
+    status_ = QString::fromUtf8(i18n::key("Connecting…"));
     failure_.clear();
     recording_.clear();
     announce();

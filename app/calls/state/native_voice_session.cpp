@@ -1,6 +1,7 @@
 #include "calls/state/native_voice_session.h"
 
 #include "calls/base/calls_log.h"
+#include "foundation/i18n/i18n.h"
 #include "foundation/base/quiet_task.h"
 #include "foundation/base/quorvia_exception.h"
 #include "foundation/base/request_id.h"
@@ -83,7 +84,7 @@ QCoro::Task<> NativeVoiceSession::answerSteps(NativeCallRead reply)
 {
     const QPointer self(this);
     if (callbacks_.status)
-        callbacks_.status(QStringLiteral("Connecting…"));
+        callbacks_.status(QString::fromUtf8(i18n::key("Connecting…")));
     if (!self || closed_)
         co_return;
     lastContact_.restart();
@@ -157,12 +158,12 @@ void NativeVoiceSession::onConnectionState(const QString &state)
             connectedAt_->start();
         }
         if (callbacks_.status)
-            callbacks_.status(QStringLiteral("In call"));
+            callbacks_.status(QString::fromUtf8(i18n::key("In call")));
     } else if (state == QLatin1String("disconnected")) {
         disconnectedSince_.emplace();
         disconnectedSince_->start();
         if (callbacks_.status)
-            callbacks_.status(QStringLiteral("Reconnecting…"));
+            callbacks_.status(QString::fromUtf8(i18n::key("Reconnecting…")));
     } else if (state == QLatin1String("failed")) {
         fail(kCouldNotConnect);
     }
@@ -199,7 +200,7 @@ QCoro::Task<> NativeVoiceSession::heartbeat()
             if (!self)
                 co_return;
             if (callbacks_.status)
-                callbacks_.status(QStringLiteral("Call ended"));
+                callbacks_.status(QString::fromUtf8(i18n::key("Call ended")));
             co_return;
         }
     } catch (const APIRequestException &error) {
@@ -243,7 +244,7 @@ QCoro::Task<> NativeVoiceSession::end()
     if (!self)
         co_return;
     if (callbacks_.status)
-        callbacks_.status(QStringLiteral("Call ended"));
+        callbacks_.status(QString::fromUtf8(i18n::key("Call ended")));
     co_await tellEnd();
 }
 

@@ -1,6 +1,7 @@
 #include "customer/state/visitor_record.h"
 
 #include "customer/state/visitor_details_state.h"
+#include "foundation/i18n/i18n.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ VisitorRecord VisitorRecord::fromJson(const QJsonObject &json)
         const char *name;
         const char *label;
     } kMessengers[] = {
-        {"vk", "VK", "VK user ID"},
-        {"max", "MAX", "MAX user ID"},
-        {"wwchat", "WWChat", "WWChat user ID"},
-        {"telegram", "Telegram", "Telegram user ID"},
+        {"vk", "VK", i18n::key("VK user ID")},
+        {"max", "MAX", i18n::key("MAX user ID")},
+        {"wwchat", "WWChat", i18n::key("WWChat user ID")},
+        {"telegram", "Telegram", i18n::key("Telegram user ID")},
     };
     for (const auto &entry : kMessengers) {
         const QJsonValue value = json.value(QLatin1String(entry.key));

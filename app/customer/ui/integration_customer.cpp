@@ -215,7 +215,7 @@ void IntegrationCustomerCard::render()
 
     const IntegrationRecord &record = state_->record();
 
-    heading(top, QStringLiteral("Customer"));
+    heading(top, i18n::key("Customer"));
     const QString &name = record.customerName;
     if (!name.isEmpty()) {
         auto *nameLabel = new QuorLabel(QuorText::literal(name), CustomerMetrics::kValueSize, QFont::DemiBold,
@@ -231,7 +231,7 @@ void IntegrationCustomerCard::render()
     for (const QString &scope : {QStringLiteral("customer"), QStringLiteral("conversation")}) {
         if (scope == QLatin1String("conversation")) {
             divider(top);
-            heading(top, QStringLiteral("Current conversation"));
+            heading(top, i18n::key("Current conversation"));
             pair(top, i18n::t("External conversation ID"), record.externalId, QStringLiteral("integrationExternalId"));
         }
         for (const IntegrationRecord::Field &definition : record.fields) {
@@ -261,7 +261,7 @@ void IntegrationCustomerCard::render()
     const QList<IntegrationRecord::Action> &actions = record.actions;
     if (!actions.isEmpty()) {
         divider(bottom);
-        heading(bottom, QStringLiteral("Operator actions"));
+        heading(bottom, i18n::key("Operator actions"));
         const QPointer<IntegrationCustomerCard> self(this);
         for (const IntegrationRecord::Action &action : actions) {
             QuorAction run;
@@ -281,7 +281,7 @@ void IntegrationCustomerCard::render()
 
     const QList<IntegrationCustomerState::ResultLine> results = state_->resultLines();
     if (!results.isEmpty()) {
-        heading(bottom, QStringLiteral("Action results"));
+        heading(bottom, i18n::key("Action results"));
         for (const auto &line : results) {
             auto *title = new QuorLabel(QuorText::literal(line.title), CustomerMetrics::kPairLabelSize, QFont::DemiBold,
                                         QuorColorRole::ink);
@@ -301,7 +301,7 @@ void IntegrationCustomerCard::render()
     }
 
     divider(bottom);
-    heading(bottom, QStringLiteral("All conversations"));
+    heading(bottom, i18n::key("All conversations"));
     for (const IntegrationRecord::Conversation &conversation : record.conversations) {
         const QString id = conversation.id;
         const bool resolved = conversation.resolved;

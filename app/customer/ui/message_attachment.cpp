@@ -243,7 +243,7 @@ QCoro::Task<> MessageAttachmentPresenter::loadPhoto()
         co_return;
     loading_ = false;
     if (failed) {
-        error_ = QStringLiteral("Attachment is unavailable");
+        error_ = QString::fromUtf8(i18n::key("Attachment is unavailable"));
     } else {
         photoUrl_ = url;
         error_.clear();
@@ -271,7 +271,7 @@ QCoro::Task<> MessageAttachmentPresenter::download()
         opened = false;
     }
     if (self && !opened)
-        setError(QStringLiteral("Could not download attachment"));
+        setError(QString::fromUtf8(i18n::key("Could not download attachment")));
 }
 
 QCoro::Task<> MessageAttachmentPresenter::play()
@@ -286,7 +286,7 @@ QCoro::Task<> MessageAttachmentPresenter::play()
         player_ = audio_media::newPlayer(this);
         if (!player_) {
             busy_ = false;
-            setError(QStringLiteral("Could not play voice message"));
+            setError(QString::fromUtf8(i18n::key("Could not play voice message")));
             co_return;
         }
         player_->finished = [this] {
@@ -295,7 +295,7 @@ QCoro::Task<> MessageAttachmentPresenter::play()
         };
         player_->failed = [this] {
             playing_ = false;
-            setError(QStringLiteral("Could not play voice message"));
+            setError(QString::fromUtf8(i18n::key("Could not play voice message")));
         };
     }
     const QPointer<MessageAttachmentPresenter> self(this);
@@ -314,7 +314,7 @@ QCoro::Task<> MessageAttachmentPresenter::play()
     } catch (...) {
         if (self) {
             playing_ = false;
-            error_ = QStringLiteral("Could not play voice message");
+            error_ = QString::fromUtf8(i18n::key("Could not play voice message"));
         }
     }
     if (!self)
@@ -342,7 +342,7 @@ QCoro::Task<> MessageAttachmentPresenter::openImage()
     if (failed || !context_) {
         busy_ = false;
         if (failed)
-            error_ = QStringLiteral("Attachment is unavailable");
+            error_ = QString::fromUtf8(i18n::key("Attachment is unavailable"));
         Q_EMIT updated();
         co_return;
     }
@@ -368,7 +368,7 @@ QCoro::Task<> MessageAttachmentPresenter::retryTranscription()
         failed = true;
     }
     if (self && failed)
-        setError(QStringLiteral("Voice transcription is unavailable"));
+        setError(QString::fromUtf8(i18n::key("Voice transcription is unavailable")));
 }
 
 void MessageAttachmentPresenter::loadLocal()

@@ -338,7 +338,7 @@ void VisitorDetails::renderEvents()
     const QList<ProjectEvent> &events = state_->events();
     if (events.isEmpty())
         return;
-    heading(column, QStringLiteral("Events"));
+    heading(column, i18n::key("Events"));
     const QPointer<VisitorDetails> self(this);
     for (const ProjectEvent &event : events) {
         const QString id = event.id;
@@ -363,16 +363,16 @@ void VisitorDetails::renderCompactRows()
     const QString &visitorEmail = state_->record().visitorEmail;
     const QString &customerEmail = state_->record().customerEmail;
     if (!visitorEmail.isEmpty() || !customerEmail.isEmpty()) {
-        heading(column, QStringLiteral("Contact"));
-        detail(column, QStringLiteral("Email"), visitorEmail.isEmpty() ? customerEmail : visitorEmail);
+        heading(column, i18n::key("Contact"));
+        detail(column, i18n::key("Email"), visitorEmail.isEmpty() ? customerEmail : visitorEmail);
     }
     const ConversationRow &row = state_->conversation();
     if (row.status != ConversationStatus::None) {
         const bool resolved = row.status == ConversationStatus::Resolved;
-        detail(column, QStringLiteral("Status"), i18n::t(resolved ? i18n::key("Resolved") : i18n::key("In progress")));
+        detail(column, i18n::key("Status"), i18n::t(resolved ? i18n::key("Resolved") : i18n::key("In progress")));
     }
     if (!row.agentName().isEmpty())
-        detail(column, QStringLiteral("Operator"), row.agentName());
+        detail(column, i18n::key("Operator"), row.agentName());
 }
 
 void VisitorDetails::renderStatus()
@@ -408,14 +408,15 @@ void VisitorDetails::renderEmail()
     const VisitorRecord &record = state_->record();
     if (record.empty || state_->channelKind() != QLatin1String("email"))
         return;
-    heading(column, QStringLiteral("Email"));
-    detail(column, QStringLiteral("Sender"), record.sender);
-    detail(column, QStringLiteral("Recipient"), record.recipient);
-    detail(column, QStringLiteral("Sending address"), record.fromAddress);
-    detail(column, QStringLiteral("Subject"), record.subject);
-    static const QHash<QString, QString> kHeaderLabels{{QStringLiteral("reply_to"), QStringLiteral("Reply-To")},
-                                                       {QStringLiteral("to"), QStringLiteral("To")},
-                                                       {QStringLiteral("cc"), QStringLiteral("CC")}};
+    heading(column, i18n::key("Email"));
+    detail(column, i18n::key("Sender"), record.sender);
+    detail(column, i18n::key("Recipient"), record.recipient);
+    detail(column, i18n::key("Sending address"), record.fromAddress);
+    detail(column, i18n::key("Subject"), record.subject);
+    static const QHash<QString, QString> kHeaderLabels{{QStringLiteral("reply_to"),
+                                                        QString::fromUtf8(i18n::key("Reply-To"))},
+                                                       {QStringLiteral("to"), QString::fromUtf8(i18n::key("To"))},
+                                                       {QStringLiteral("cc"), QString::fromUtf8(i18n::key("CC"))}};
     for (const auto &[name, text] : record.headers)
         detail(column, kHeaderLabels.value(name), text);
 }
@@ -426,8 +427,8 @@ void VisitorDetails::renderMessenger(const VisitorRecord::Messenger &messenger)
     heading(column, messenger.name);
     detail(column, messenger.idLabel, messenger.userId, QStringLiteral("messengerUserId"));
     if (!messenger.username.isEmpty())
-        detail(column, QStringLiteral("Username"), QStringLiteral("@") + messenger.username);
-    detail(column, QStringLiteral("Language"), messenger.language);
+        detail(column, i18n::key("Username"), QStringLiteral("@") + messenger.username);
+    detail(column, i18n::key("Language"), messenger.language);
 }
 
 void VisitorDetails::renderVisit()
@@ -443,11 +444,11 @@ void VisitorDetails::renderVisit()
     }
 
     if (const std::optional<VisitorRecord::Customer> &customer = record.customer) {
-        heading(column, QStringLiteral("Application data"));
-        detail(column, QStringLiteral("Customer ID"), customer->id);
+        heading(column, i18n::key("Application data"));
+        detail(column, i18n::key("Customer ID"), customer->id);
         for (const auto &[text, label] :
-             {std::pair{customer->name, "Customer name"}, std::pair{customer->email, "Email"},
-              std::pair{customer->language, "Language"}}) {
+             {std::pair{customer->name, i18n::key("Customer name")}, std::pair{customer->email, i18n::key("Email")},
+              std::pair{customer->language, i18n::key("Language")}}) {
             if (!text.isEmpty())
                 detail(column, QLatin1String(label), text);
         }
@@ -456,17 +457,17 @@ void VisitorDetails::renderVisit()
         divider(column, CustomerMetrics::kDivider);
     }
 
-    heading(column, QStringLiteral("Current page"));
+    heading(column, i18n::key("Current page"));
     link(column, record.pageUrl, record.pageTitle, QStringLiteral("visitorPage"));
     divider(column, CustomerMetrics::kDivider);
 
-    heading(column, QStringLiteral("First visit"));
+    heading(column, i18n::key("First visit"));
     link(column, record.entryUrl, QString(), QStringLiteral("visitorEntry"));
     if (!record.firstSeen.isEmpty())
         note(column, QuorText::literal(shownDate(record.firstSeen)), CustomerMetrics::kNoteSize,
              QStringLiteral("visitorFirstSeen"));
 
-    heading(column, QStringLiteral("Acquisition source"));
+    heading(column, i18n::key("Acquisition source"));
     if (!record.referrer.isEmpty())
         link(column, record.referrer, QString(), QStringLiteral("visitorReferrer"));
     else
@@ -486,12 +487,12 @@ void VisitorDetails::renderVisit()
     }
 
     divider(column, CustomerMetrics::kLargeDivider);
-    heading(column, QStringLiteral("Network and location"));
+    heading(column, i18n::key("Network and location"));
     const QString &lastIp = record.lastIp;
     const QString &firstIp = record.firstIp;
-    ip(column, QStringLiteral("IP address"), lastIp, QStringLiteral("visitorIp"));
+    ip(column, i18n::key("IP address"), lastIp, QStringLiteral("visitorIp"));
     if (firstIp != lastIp)
-        ip(column, QStringLiteral("First IP address"), firstIp, QStringLiteral("visitorFirstIp"));
+        ip(column, i18n::key("First IP address"), firstIp, QStringLiteral("visitorFirstIp"));
     const QString language = i18n::appLanguage().value();
     QStringList place;
     for (const QHash<QString, QString> *names : {&record.cityNames, &record.countryNames}) {
@@ -499,7 +500,7 @@ void VisitorDetails::renderVisit()
         if (!name.isEmpty())
             place.append(name);
     }
-    detail(column, QStringLiteral("Approximate location"), place.join(QStringLiteral(", ")),
+    detail(column, i18n::key("Approximate location"), place.join(QStringLiteral(", ")),
            QStringLiteral("visitorLocation"));
     if (!place.isEmpty()) {
         note(column, "Approximate, based on IP", CustomerMetrics::kLabelSize);
@@ -508,16 +509,16 @@ void VisitorDetails::renderVisit()
     }
 
     divider(column, CustomerMetrics::kLargeDivider);
-    heading(column, QStringLiteral("Device"));
+    heading(column, i18n::key("Device"));
     const QString &agent = record.userAgent;
     QStringList device;
     for (const QString &part : {VisitorDetailsState::browserName(agent), VisitorDetailsState::osName(agent)}) {
         if (!part.isEmpty())
             device.append(part);
     }
-    detail(column, QStringLiteral("Browser / OS"), device.join(QStringLiteral(" · ")), QStringLiteral("visitorDevice"));
-    detail(column, QStringLiteral("Language"), record.language);
-    detail(column, QStringLiteral("Time zone"), record.timezone);
+    detail(column, i18n::key("Browser / OS"), device.join(QStringLiteral(" · ")), QStringLiteral("visitorDevice"));
+    detail(column, i18n::key("Language"), record.language);
+    detail(column, i18n::key("Time zone"), record.timezone);
     if (!record.lastSeen.isEmpty())
-        detail(column, QStringLiteral("Context updated"), shownDate(record.lastSeen));
+        detail(column, i18n::key("Context updated"), shownDate(record.lastSeen));
 }

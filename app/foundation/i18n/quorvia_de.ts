@@ -4735,5 +4735,9 @@
         <source>The service cannot be reached. Check your connection and try again.</source>
         <translation>Der Dienst ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Verbindung prüfen</translation>
+    </message>
 </context>
 </TS>

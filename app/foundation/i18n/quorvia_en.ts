@@ -4735,5 +4735,9 @@
         <source>The service cannot be reached. Check your connection and try again.</source>
         <translation>The service cannot be reached. Check your connection and try again.</translation>
     </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Check connection</translation>
+    </message>
 </context>
 </TS>

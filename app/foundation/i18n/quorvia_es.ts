@@ -4735,5 +4735,9 @@
         <source>The service cannot be reached. Check your connection and try again.</source>
         <translation>No se puede conectar con el servicio. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Comprobar conexión</translation>
+    </message>
 </context>
 </TS>

@@ -4735,5 +4735,9 @@
         <source>The service cannot be reached. Check your connection and try again.</source>
         <translation>Impossible de joindre le service. Vérifiez votre connexion et réessayez.</translation>
     </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Vérifier la connexion</translation>
+    </message>
 </context>
 </TS>

@@ -4735,5 +4735,9 @@
         <source>The service cannot be reached. Check your connection and try again.</source>
         <translation>Impossibile raggiungere il servizio. Controlla la connessione e riprova.</translation>
     </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Verifica connessione</translation>
+    </message>
 </context>
 </TS>

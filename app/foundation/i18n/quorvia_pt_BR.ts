@@ -4735,5 +4735,9 @@
         <source>The service cannot be reached. Check your connection and try again.</source>
         <translation>Não foi possível acessar o serviço. Verifique sua conexão e tente novamente.</translation>
     </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Verificar conexão</translation>
+    </message>
 </context>
 </TS>

@@ -4759,5 +4759,9 @@
         <source>The service cannot be reached. Check your connection and try again.</source>
         <translation>Не удаётся связаться с сервисом. Проверьте подключение и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Проверить подключение</translation>
+    </message>
 </context>
 </TS>

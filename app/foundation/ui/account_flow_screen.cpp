@@ -14,7 +14,7 @@ namespace {
 
 namespace FlowMetrics = QuorMetrics::AccountFlow;
 
-const char *const kSentNotice = "If an account exists, we will send a reset link.";
+const char *const kSentNotice = i18n::key("If an account exists, we will send a reset link.");
 
 } // namespace
 

@@ -166,13 +166,13 @@ QString deliveryLabel(const QString &channelKind, const QString &delivery, const
     }
     QString key;
     if (delivery == u"sent")
-        key = QStringLiteral("Accepted by Telegram");
+        key = i18n::key("Accepted by Telegram");
     else if (delivery == u"failed")
-        key = QStringLiteral("Telegram delivery failed");
+        key = i18n::key("Telegram delivery failed");
     else if (delivery == u"unknown")
-        key = QStringLiteral("Telegram delivery unconfirmed");
+        key = i18n::key("Telegram delivery unconfirmed");
     else
-        key = QStringLiteral("Sending to Telegram…");
+        key = i18n::key("Sending to Telegram…");
     static const QList<std::pair<QString, QString>> networks{{QStringLiteral("avito"), QStringLiteral("Avito")},
                                                              {QStringLiteral("vk"), QStringLiteral("VK")},
                                                              {QStringLiteral("max"), QStringLiteral("MAX")},

@@ -39,10 +39,10 @@ EventPolicyRecord EventPolicyRecord::fromReply(const QJsonValue &reply)
 QString EventAuditEntry::label() const
 {
     static const QList<QPair<const char *, const char *>> labels{
-        {"create", "Create source"},     {"rotate", "Replace key"},
-        {"revoke", "Revoke key"},        {"rename", "Rename"},
-        {"test", "Send test event"},     {"policy", "Source settings"},
-        {"retention", "Event retention"}};
+        {"create", i18n::key("Create source")},     {"rotate", i18n::key("Replace key")},
+        {"revoke", i18n::key("Revoke key")},        {"rename", i18n::key("Rename")},
+        {"test", i18n::key("Send test event")},     {"policy", i18n::key("Source settings")},
+        {"retention", i18n::key("Event retention")}};
     for (const auto &[name, label] : labels)
         if (action == QLatin1String(name))
             return i18n::t(QString::fromLatin1(label));

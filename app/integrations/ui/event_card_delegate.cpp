@@ -162,7 +162,7 @@ QList<EventCardButton> EventCardDelegate::buttons(const EventRecord &event) cons
     }
     if (!event.url.isEmpty())
         list.append({EventCardButton::link,
-                     i18n::t(event.urlLabel.isEmpty() ? QStringLiteral("Open link") : event.urlLabel),
+                     i18n::t(event.urlLabel.isEmpty() ? QString::fromUtf8(i18n::key("Open link")) : event.urlLabel),
                      QuorButtonKind::secondary,
                      !saving,
                      {}});

@@ -30,7 +30,7 @@ namespace MediaM = EventsMetrics;
 
 constexpr QuorIcon kMediaFileIcon{0xe24d};  // insert_drive_file
 constexpr QuorIcon kMediaVideoIcon{0xe039}; // play_circle_outline
-constexpr const char *kMediaUnavailable = "Attachment is unavailable";
+constexpr const char *kMediaUnavailable = i18n::key("Attachment is unavailable");
 constexpr int kPreviewWidth = attachment_image_provider::kThumbnailWidth;
 
 QFont mediaNameFont()

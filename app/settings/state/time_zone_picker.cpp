@@ -34,18 +34,18 @@ QString zoneSearchText(const QString &text)
 const QList<RussianZone> &russianZones()
 {
     static const QList<RussianZone> zones{
-        {QStringLiteral("Europe/Kaliningrad"), QStringLiteral("Kaliningrad")},
-        {QStringLiteral("Europe/Moscow"), QStringLiteral("Moscow")},
-        {QStringLiteral("Europe/Samara"), QStringLiteral("Samara")},
-        {QStringLiteral("Asia/Yekaterinburg"), QStringLiteral("Yekaterinburg")},
-        {QStringLiteral("Asia/Omsk"), QStringLiteral("Omsk")},
-        {QStringLiteral("Asia/Novosibirsk"), QStringLiteral("Novosibirsk")},
-        {QStringLiteral("Asia/Krasnoyarsk"), QStringLiteral("Krasnoyarsk")},
-        {QStringLiteral("Asia/Irkutsk"), QStringLiteral("Irkutsk")},
-        {QStringLiteral("Asia/Yakutsk"), QStringLiteral("Yakutsk")},
-        {QStringLiteral("Asia/Vladivostok"), QStringLiteral("Vladivostok")},
-        {QStringLiteral("Asia/Magadan"), QStringLiteral("Magadan")},
-        {QStringLiteral("Asia/Kamchatka"), QStringLiteral("Kamchatka")},
+        {QStringLiteral("Europe/Kaliningrad"), i18n::key("Kaliningrad")},
+        {QStringLiteral("Europe/Moscow"), i18n::key("Moscow")},
+        {QStringLiteral("Europe/Samara"), i18n::key("Samara")},
+        {QStringLiteral("Asia/Yekaterinburg"), i18n::key("Yekaterinburg")},
+        {QStringLiteral("Asia/Omsk"), i18n::key("Omsk")},
+        {QStringLiteral("Asia/Novosibirsk"), i18n::key("Novosibirsk")},
+        {QStringLiteral("Asia/Krasnoyarsk"), i18n::key("Krasnoyarsk")},
+        {QStringLiteral("Asia/Irkutsk"), i18n::key("Irkutsk")},
+        {QStringLiteral("Asia/Yakutsk"), i18n::key("Yakutsk")},
+        {QStringLiteral("Asia/Vladivostok"), i18n::key("Vladivostok")},
+        {QStringLiteral("Asia/Magadan"), i18n::key("Magadan")},
+        {QStringLiteral("Asia/Kamchatka"), i18n::key("Kamchatka")},
     };
     return zones;
 }

@@ -440,15 +440,15 @@ void ServiceMailPage::renderReader()
     QLabel *subjectLine = selectableLine(QStringLiteral("service-mail-subject"), QuorMetrics::kCardTitleSize,
                                          QFont::Bold, readerBody_);
     if (subject.isEmpty()) {
-        subjectLine->setProperty("key", QStringLiteral("No subject"));
+        subjectLine->setProperty("key", QString::fromUtf8(i18n::key("No subject")));
         subjectLine->setText(i18n::t("No subject"));
     } else {
         subjectLine->setText(bidi_text::plain(subject));
     }
     column->addWidget(subjectLine);
     const QString sender = details && !details->sender.isEmpty() ? details->sender : row->sender;
-    column->addWidget(addressLine(QStringLiteral("service-mail-from"), "From", sender, readerBody_));
-    column->addWidget(addressLine(QStringLiteral("service-mail-to"), "To", row->address, readerBody_));
+    column->addWidget(addressLine(QStringLiteral("service-mail-from"), i18n::key("From"), sender, readerBody_));
+    column->addWidget(addressLine(QStringLiteral("service-mail-to"), i18n::key("To"), row->address, readerBody_));
 
     if (details && (details->matchingServiceRule || details->purpose == QLatin1String("inbox"))) {
         auto *note = new QuorLabel(

@@ -245,8 +245,8 @@ void TelegramNotificationSettings::render()
     const bool confirming = pending && status_.pending->state == QLatin1String("confirm");
     quorvia_ui::setShown(pendingAccount_, ready && confirming);
     if (confirming)
-        pendingAccount_->setText(QuorText::literal(mt(QStringLiteral("Telegram account")) + QStringLiteral(": ")
-                                                   + status_.pending->displayName));
+        pendingAccount_->setText(
+            QuorText::literal(mt(i18n::key("Telegram account")) + QStringLiteral(": ") + status_.pending->displayName));
     quorvia_ui::setShown(confirm_, ready && confirming);
     quorvia_ui::setShown(openBot_, ready && pending && !confirming);
     quorvia_ui::setShown(check_, ready && pending && !confirming);
@@ -291,21 +291,20 @@ void TelegramNotificationSettings::render()
 
 void TelegramNotificationSettings::retranslate()
 {
-    section_->setTitle(QuorText::literal(mt(QStringLiteral("Telegram notifications"))));
-    description_->setText(QuorText::literal(mt(
-        QStringLiteral("Receive notifications in Telegram without installing the Quorvia app. Read customer messages "
-                       "and attachments, and reply directly in Telegram."))));
-    loadingLabel_->setText(QuorText::literal(mt(QStringLiteral("Loading…"))));
-    unavailable_->setText(QuorText::literal(mt(QStringLiteral("Telegram notifications are not configured"))));
+    section_->setTitle(QuorText::literal(mt(i18n::key("Telegram notifications"))));
+    description_->setText(QuorText::literal(
+        mt(i18n::key("Receive notifications in Telegram without installing the Quorvia app. Read customer messages "
+                     "and attachments, and reply directly in Telegram."))));
+    loadingLabel_->setText(QuorText::literal(mt(i18n::key("Loading…"))));
+    unavailable_->setText(QuorText::literal(mt(i18n::key("Telegram notifications are not configured"))));
     pendingHint_->setText(QuorText::literal(
-        mt(QStringLiteral("Open the bot, press Start, then return here to confirm your Telegram account."))));
-    footnote_->setText(
-        QuorText::literal(mt(QStringLiteral("Your project access and notification hours apply. Use "
-                                            "/stop in the bot or disconnect here to stop notifications."))));
-    disconnect_->setLabel(QuorText::literal(mt(QStringLiteral("Disconnect Telegram"))));
-    connect_->setLabel(QuorText::literal(mt(QStringLiteral("Connect Telegram"))));
-    confirm_->setLabel(QuorText::literal(mt(QStringLiteral("Confirm this Telegram account"))));
-    openBot_->setLabel(QuorText::literal(mt(QStringLiteral("Open Telegram"))));
-    check_->setLabel(QuorText::literal(mt(QStringLiteral("Check connection"))));
+        mt(i18n::key("Open the bot, press Start, then return here to confirm your Telegram account."))));
+    footnote_->setText(QuorText::literal(mt(i18n::key("Your project access and notification hours apply. Use "
+                                                      "/stop in the bot or disconnect here to stop notifications."))));
+    disconnect_->setLabel(QuorText::literal(mt(i18n::key("Disconnect Telegram"))));
+    connect_->setLabel(QuorText::literal(mt(i18n::key("Connect Telegram"))));
+    confirm_->setLabel(QuorText::literal(mt(i18n::key("Confirm this Telegram account"))));
+    openBot_->setLabel(QuorText::literal(mt(i18n::key("Open Telegram"))));
+    check_->setLabel(QuorText::literal(mt(i18n::key("Check connection"))));
     render();
 }

@@ -133,7 +133,7 @@ Decision decide(const QString &action, const QString &reason, const QString &age
     // Code points: a character outside the basic plane counts once.
     const qsizetype points = trimmed.toUcs4().size();
     if (points < kMinReason || points > kMaxReason) {
-        decision.error = QStringLiteral("Choose a decision and enter a reason of 3–2000 characters");
+        decision.error = QString::fromUtf8(i18n::key("Choose a decision and enter a reason of 3–2000 characters"));
         return decision;
     }
     decision.body = {{QStringLiteral("action"), action}, {QStringLiteral("reason"), trimmed}};
@@ -145,7 +145,7 @@ Decision decide(const QString &action, const QString &reason, const QString &age
     const std::optional<qint64> c = grantWholeNumber(credits);
     if (!a || !s || !c || *a < 1 || *a > kMaxAgents || *s < 1 || *s > kMaxStorageGb || *c < 0 || *c > kMaxCredits) {
         decision.body = {};
-        decision.error = QStringLiteral("Enter valid grant limits");
+        decision.error = QString::fromUtf8(i18n::key("Enter valid grant limits"));
         return decision;
     }
     decision.agents = int(*a);
