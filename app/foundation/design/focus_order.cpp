@@ -26,25 +26,30 @@ namespace {
 class FocusMemory : public QObject
 {
 public:
+    // The application's one memory, made on first use as its child (so it
+    // goes with the application, before main returns); null without one.
     static FocusMemory *instance()
     {
-        static QPointer<FocusMemory> memory;
         auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
-        if (!memory && app) {
-            memory = new FocusMemory(app);
-            connect(app, &QApplication::focusChanged, memory.data(), [](QWidget *, QWidget *now) {
-                if (now && memory)
-                    memory->last_ = now;
-            });
-            memory->last_ = QApplication::focusWidget();
-        }
+        if (!app)
+            return nullptr;
+        if (QObject *found = app->findChild<QObject *>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly))
+            return static_cast<FocusMemory *>(found);
+        auto *memory = new FocusMemory(app);
+        connect(app, &QApplication::focusChanged, memory, [memory](QWidget *, QWidget *now) {
+            if (now)
+                memory->last_ = now;
+        });
+        memory->last_ = QApplication::focusWidget();
         return memory;
     }
 
     QWidget *last() const { return last_; }
 
 private:
-    explicit FocusMemory(QObject *parent) : QObject(parent) {}
+    explicit FocusMemory(QObject *parent) : QObject(parent) { setObjectName(QString::fromLatin1(kName)); }
+
+    static constexpr const char *kName = "quorviaFocusMemory";
 
     QPointer<QWidget> last_;
 };
